@@ -1,0 +1,24 @@
+// Character classes of UTF-16 units, locale-independent: the bits the engine
+// tests (the Windows CT_CTYPE1 set) answered from ICU's properties, and one
+// fixed white-space table used everywhere.
+#pragma once
+
+enum : unsigned {
+    C1_UPPER = 0x1,
+    C1_LOWER = 0x2,
+    C1_DIGIT = 0x4,
+    C1_SPACE = 0x8,
+    C1_PUNCT = 0x10,
+    C1_CNTRL = 0x20,
+    C1_BLANK = 0x40,
+    C1_XDIGIT = 0x80,
+    C1_ALPHA = 0x100,
+};
+
+// All class bits of one unit. A lone surrogate has none.
+unsigned charTypeBits(char16_t c);
+
+// The fixed white-space table: the Unicode White_Space characters of the BMP
+// (tab to carriage return, space, U+0085, U+00A0, U+1680, U+2000-U+200A,
+// U+2028, U+2029, U+202F, U+205F, U+3000).
+bool isWhiteSpaceUnit(char16_t c);

@@ -1,0 +1,110 @@
+#include "platform/FileSystem.h"
+
+#include "platform/U16.h"
+#include "platform/Utf.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string nativePath(const char16_t *path)
+{
+    return path ? utf16ToUtf8(std::u16string_view(path, u16len(path))) : std::string();
+}
+
+std::string nativePath(const std::u16string &path)
+{
+    return utf16ToUtf8(path);
+}
+
+FILE *openFile(const char16_t *path, const char *mode)
+{
+    if (!path || !*path)
+        return nullptr;
+    return std::fopen(nativePath(path).c_str(), mode);
+}
+
+bool fileExists(const char16_t *path)
+{
+    FILE *f = openFile(path, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
+namespace {
+
+bool writeAll(int fd, const char *data, size_t n)
+{
+    while (n) {
+        ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+}
+
+bool copyFileReplacing(const char16_t *source, const char16_t *target)
+{
+    if (!source || !target || !*source || !*target)
+        return false;
+    std::string src = nativePath(source), dst = nativePath(target);
+    int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    mode_t mode = st.st_mode & 07777;
+    struct stat old;
+    if (::stat(dst.c_str(), &old) == 0)
+        mode = old.st_mode & 07777;
+
+    std::string temp = dst + ".XXXXXX";
+    int out = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buf[65536];
+    for (;;) {
+        ssize_t r = ::read(in, buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        if (r == 0)
+            break;
+        if (!writeAll(out, buf, size_t(r))) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(in);
+    if (ok && ::fchmod(out, mode) != 0)
+        ok = false;
+    if (ok && ::fsync(out) != 0)
+        ok = false;
+    if (::close(out) != 0)
+        ok = false;
+    if (ok && ::rename(temp.c_str(), dst.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}

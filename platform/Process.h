@@ -1,0 +1,11 @@
+// Starting outside programs: always an argument vector, never a shell. The
+// started program runs on its own (it is detached and reaped, no zombie is
+// left); the caller learns whether it could be started.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Starts program with the given arguments (program is looked up on PATH when
+// it holds no "/"). True when the program was executed.
+bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments);

@@ -1,0 +1,27 @@
+// Locale-independent case mapping and ignore-case comparison of UTF-16 units.
+// The process locale never changes a result: a Turkish or German user gets the
+// same answers as anyone. Mapping is per code unit (surrogates map to
+// themselves), as the engine's per-character loops expect.
+#pragma once
+
+#include <cstddef>
+
+char16_t toLowerW(char16_t c);
+char16_t toUpperW(char16_t c);
+// Simple case folding: the key that ignore-case comparisons use.
+char16_t foldCaseW(char16_t c);
+
+// Ignore-case comparisons of zero-terminated texts (null counts as empty).
+// Negative, zero or positive like strcmp, ordered by folded code units.
+int compareIgnoreCaseW(const char16_t *a, const char16_t *b);
+int compareIgnoreCaseNW(const char16_t *a, const char16_t *b, size_t n);
+// Counted form; the texts may hold 0 units.
+int compareIgnoreCaseCountedW(const char16_t *a, size_t na, const char16_t *b, size_t nb);
+
+// The one collation used wherever records are sorted or searched by name
+// ignoring case (configuration tables, the configuration compiler, name
+// searches): folded code-unit order, a shorter text before a longer one with
+// the same beginning. Answers -1, 0 or 1. Fixed, so that binary searches find
+// what another program sorted.
+int collateNamesW(const char16_t *a, size_t na, const char16_t *b, size_t nb);
+int collateNamesW(const char16_t *a, const char16_t *b);

@@ -1,0 +1,566 @@
+#include "util/StrStoreW.h"
+
+#include "platform/AnsiCodePage.h"
+#include "platform/Exception.h"
+#include "platform/NumberText.h"
+#include "platform/U16.h"
+#include "util/EOutOfMemoryError.h"
+
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr uint32_t kDefaultCapacity = 32;
+constexpr uint32_t kShortCut = 1024;
+constexpr uint32_t kLimitRecord = 100000;
+// The largest buffer we ask for, in units; beyond it a request is treated as
+// an allocation failure rather than overflowing the arithmetic.
+constexpr uint64_t kMaxUnits = (uint64_t(1) << 31) - 1;
+
+uint32_t slackFor(uint32_t length)
+{
+    if (length <= 100)
+        return 64;
+    if (length <= 1000)
+        return 200;
+    if (length <= 10000)
+        return 1000;
+    if (length <= 100000)
+        return 10000;
+    return 100000;
+}
+
+char16_t *heapUnits(char16_t *old, uint64_t units)
+{
+    if (units == 0 || units > kMaxUnits)
+        return nullptr;
+    return static_cast<char16_t *>(std::realloc(old, size_t(units) * sizeof(char16_t)));
+}
+
+[[noreturn]] void outOfMemory(const char16_t *site)
+{
+    throw EOutOfMemoryError(site);
+}
+
+const char kEmptyAnsi[1] = {0};
+
+}
+
+bool StrStoreW::inBuffer(const char16_t *p) const
+{
+    return buffer_ && p >= buffer_ && p < buffer_ + capacity_;
+}
+
+void StrStoreW::allocateExactly(unsigned capacity, const char16_t *site)
+{
+    char16_t *b = heapUnits(nullptr, capacity);
+    if (!b) {
+        length_ = 0;
+        capacity_ = 0;
+        outOfMemory(site);
+    }
+    buffer_ = b;
+    capacity_ = capacity;
+    length_ = 0;
+    buffer_[0] = 0;
+}
+
+void StrStoreW::reallocateExactly(unsigned capacity, const char16_t *site)
+{
+    char16_t *b = heapUnits(buffer_, capacity);
+    if (!b)
+        outOfMemory(site);
+    buffer_ = b;
+    capacity_ = capacity;
+}
+
+StrStoreW::StrStoreW(NoAllocation) {}
+
+StrStoreW::StrStoreW(void)
+{
+    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(void)");
+}
+
+StrStoreW::StrStoreW(const char *ansiText)
+{
+    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(const char *)");
+    setStringAndStringLength(ansiText, -1);
+}
+
+StrStoreW::StrStoreW(const char16_t *text) : StrStoreW(text, 0u) {}
+
+StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
+{
+    uint64_t n = text ? u16len(text) : 0;
+    uint64_t capacity = n + 1;
+    if (!(flags & 1) && capacity < kDefaultCapacity)
+        capacity = kDefaultCapacity;
+    const char16_t *site = (flags == 0) ? u"StrStoreW::StrStoreW(const char16_t *)" : u"StrStoreW::StrStoreW(const char16_t *, unsigned)";
+    if (capacity > kMaxUnits) {
+        length_ = capacity_ = 0;
+        outOfMemory(site);
+    }
+    allocateExactly(unsigned(capacity), site);
+    if (n)
+        std::memcpy(buffer_, text, size_t(n) * sizeof(char16_t));
+    buffer_[n] = 0;
+    length_ = uint32_t(n);
+}
+
+StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned flags)
+{
+    const char16_t *site = u"StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned)";
+    uint64_t n = (start && end && end >= start) ? uint64_t(end - start) + 1 : 0;
+    uint64_t capacity = n + 1;
+    if (!(flags & 1) && capacity < kDefaultCapacity)
+        capacity = kDefaultCapacity;
+    if (capacity > kMaxUnits) {
+        length_ = capacity_ = 0;
+        outOfMemory(site);
+    }
+    allocateExactly(unsigned(capacity), site);
+    if (n)
+        std::memcpy(buffer_, start, size_t(n) * sizeof(char16_t));
+    buffer_[n] = 0;
+    length_ = uint32_t(u16len(buffer_));
+}
+
+StrStoreW::StrStoreW(int, int capacity)
+{
+    allocateExactly(capacity < 1 ? 1u : unsigned(capacity), u"StrStoreW::StrStoreW(int, int)");
+}
+
+StrStoreW::StrStoreW(int value)
+{
+    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(int)");
+    std::u16string digits = decimalText(value);
+    std::memcpy(buffer_, digits.data(), digits.size() * sizeof(char16_t));
+    length_ = uint32_t(digits.size());
+    buffer_[length_] = 0;
+}
+
+StrStoreW::StrStoreW(unsigned value)
+{
+    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(unsigned)");
+    std::u16string digits = decimalTextUnsigned(value);
+    std::memcpy(buffer_, digits.data(), digits.size() * sizeof(char16_t));
+    length_ = uint32_t(digits.size());
+    buffer_[length_] = 0;
+}
+
+StrStoreW::StrStoreW(const StrStoreW &other) : StrStoreW(other, 0u) {}
+
+StrStoreW::StrStoreW(const StrStoreW &other, unsigned flags)
+{
+    const char16_t *site = flags == 0 ? u"StrStoreW::StrStoreW(const StrStoreW &)" : u"StrStoreW::StrStoreW(const StrStoreW &, unsigned)";
+    uint32_t n = other.buffer_ ? other.length_ : 0;
+    uint32_t capacity = other.capacity_;
+    if ((flags & 1) || uint64_t(n) * 2 < capacity || capacity < n + 1)
+        capacity = n + 1;
+    allocateExactly(capacity, site);
+    if (n)
+        std::memcpy(buffer_, other.buffer_, size_t(n) * sizeof(char16_t));
+    buffer_[n] = 0;
+    length_ = n;
+}
+
+StrStoreW::~StrStoreW()
+{
+    std::free(buffer_);
+    delete[] ansiCopy_;
+}
+
+StrStoreW_NoPreAlloc::StrStoreW_NoPreAlloc() : StrStoreW(NoAllocation{}) {}
+
+StrStoreW_NoPreAlloc::~StrStoreW_NoPreAlloc() = default;
+
+StrStoreW &StrStoreW::operator=(const StrStoreW &other)
+{
+    if (this == &other)
+        return *this;
+    uint32_t n = other.buffer_ ? other.length_ : 0;
+    if (buffer_ && n < capacity_) {
+        if (n)
+            std::memmove(buffer_, other.buffer_, size_t(n) * sizeof(char16_t));
+        buffer_[n] = 0;
+        length_ = n;
+    } else {
+        setStringAndStringLength(other.buffer_, int(n));
+    }
+    return *this;
+}
+
+// The set rule: exact growth, and the cut back to 1024 units for a short text
+// on a big buffer (unless the text lies in the buffer itself).
+void StrStoreW::setUnits(const char16_t *text, unsigned n, const char16_t *site)
+{
+    if (uint64_t(n) + 1 > kMaxUnits)
+        outOfMemory(site);
+    bool inside = inBuffer(text);
+    if (capacity_ < n + 1) {
+        if (inside) {
+            std::u16string copy(text, n);
+            reallocateExactly(n + 1, site);
+            std::memcpy(buffer_, copy.data(), size_t(n) * sizeof(char16_t));
+        } else {
+            reallocateExactly(n + 1, site);
+            if (n)
+                std::memcpy(buffer_, text, size_t(n) * sizeof(char16_t));
+        }
+    } else {
+        if (capacity_ > kShortCut && n < 127 && !inside)
+            unAllocate(n + 1);
+        if (n)
+            std::memmove(buffer_, text, size_t(n) * sizeof(char16_t));
+    }
+    buffer_[n] = 0;
+    length_ = n;
+}
+
+void StrStoreW::setString(const char16_t *text)
+{
+    if (buffer_ && text == buffer_)
+        return;
+    if (!text)
+        text = u"";
+    setUnits(text, unsigned(u16len(text)), u"StrStoreW::setString()");
+}
+
+void StrStoreW::setStringAndStringLength(const char16_t *text, int count)
+{
+    if (buffer_ && text == buffer_ && (count == -1 || unsigned(count) == length_))
+        return;
+    if (!text) {
+        text = u"";
+        count = 0;
+    }
+    unsigned n = count < 0 ? unsigned(u16len(text)) : unsigned(count);
+    setUnits(text, n, u"StrStoreW::setStringAndStringLength()");
+}
+
+void StrStoreW::setStringAndStringLength(const char *ansiText, int count)
+{
+    if (!ansiText || !*ansiText || count == 0) {
+        setStringAndStringLength(u"", 0);
+        return;
+    }
+    size_t n = count < 0 ? std::strlen(ansiText) : size_t(count);
+    std::u16string wide = ansiToWide(std::string_view(ansiText, n));
+    setStringAndStringLength(wide.c_str(), int(wide.size()));
+}
+
+void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
+{
+    // The range may lie in our own text, which emptying would destroy.
+    std::u16string copy;
+    if (first && last && last >= first && inBuffer(first)) {
+        copy.assign(first, size_t(last - first) + 1);
+        first = copy.data();
+        last = first + copy.size() - 1;
+    }
+    if (buffer_) {
+        buffer_[0] = 0;
+        length_ = 0;
+    }
+    if (!first || !last)
+        return;
+    if (last < first) {
+        unAllocate(1);
+        return;
+    }
+    if (*first == 0)
+        return;
+    uint64_t n = uint64_t(last - first) + 1;
+    if (n + 1 > kMaxUnits)
+        outOfMemory(u"StrStoreW::appendString()");
+    unAllocate(unsigned(n + 1));
+    appendString(first, int(n), true);
+}
+
+void StrStoreW::setStringRangeA(const char *first, const char *last)
+{
+    if (buffer_) {
+        buffer_[0] = 0;
+        length_ = 0;
+    }
+    if (!first)
+        return;
+    if (!last) {
+        appendStringA(first, -1);
+        return;
+    }
+    if (last < first) {
+        unAllocate(1);
+        return;
+    }
+    uint64_t n = uint64_t(last - first) + 1;
+    if (n + 1 > kMaxUnits)
+        outOfMemory(u"StrStoreW::appendString()");
+    unAllocate(unsigned(n + 1));
+    appendStringA(first, int(n));
+}
+
+// The growth rule: room for n more units plus the slack of the current length.
+void StrStoreW::growFor(uint64_t n, const char16_t *site)
+{
+    uint64_t needed = uint64_t(length_) + n + 1;
+    if (needed > kMaxUnits)
+        outOfMemory(site);
+    if (needed <= capacity_)
+        return;
+    uint64_t grown = needed + slackFor(length_);
+    reallocateExactly(unsigned(grown > kMaxUnits ? needed : grown), site);
+}
+
+void StrStoreW::appendString(const char16_t *text, int count, bool trim)
+{
+    if (!text || !*text)
+        return;
+    if (count < -1)
+        return;
+    uint64_t n = count == -1 ? u16len(text) : unsigned(count);
+    if (count != -1 && trim)
+        while (n && text[n - 1] == 0)
+            --n;
+    if (n == 0)
+        return;
+    ptrdiff_t offset = inBuffer(text) ? text - buffer_ : -1;
+    growFor(n, u"StrStoreW::appendString()");
+    if (offset >= 0)
+        text = buffer_ + offset;
+    std::memmove(buffer_ + length_, text, size_t(n) * sizeof(char16_t));
+    length_ += uint32_t(n);
+    buffer_[length_] = 0;
+}
+
+void StrStoreW::appendStringA(const char *ansiText, int count)
+{
+    if (!ansiText)
+        return;
+    size_t n = count < 0 ? std::strlen(ansiText) : size_t(count);
+    if (n == 0)
+        return;
+    std::u16string wide = ansiToWide(std::string_view(ansiText, n));
+    appendString(wide.data(), int(wide.size()));
+}
+
+void StrStoreW::appendRepeated(char16_t c, int n)
+{
+    if (n < 1)
+        return;
+    growFor(unsigned(n), u"StrStoreW::appendString()");
+    for (int i = 0; i < n; ++i)
+        buffer_[length_ + unsigned(i)] = c;
+    length_ += unsigned(n);
+    buffer_[length_] = 0;
+}
+
+StrStoreW &StrStoreW::appendExceptionText(const Exception &e)
+{
+    appendString(e.className());
+    appendString(u": ");
+    appendString(e.message().c_str(), int(e.message().size()));
+    return *this;
+}
+
+int StrStoreW::adoptBuffer(char16_t *heapText, unsigned length)
+{
+    if (!heapText) {
+        if (buffer_) {
+            buffer_[0] = 0;
+            length_ = 0;
+        }
+        return 1;
+    }
+    std::free(buffer_);
+    buffer_ = heapText;
+    length_ = length;
+    capacity_ = length + 1;
+    buffer_[length_] = 0;
+    return 0;
+}
+
+void StrStoreW::setStringLength(unsigned n, char16_t fill)
+{
+    if (n == 0)
+        return;
+    if (capacity_ < n) {
+        uint32_t oldCapacity = capacity_;
+        reallocateExactly(n, u"StrStoreW::setStringLength()");
+        // The new units are defined even without a fill.
+        std::memset(buffer_ + oldCapacity, 0, size_t(n - oldCapacity) * sizeof(char16_t));
+    }
+    if (fill) {
+        for (unsigned i = 0; i + 1 < n; ++i)
+            buffer_[i] = fill;
+    } else if (n - 1 > length_) {
+        std::memset(buffer_ + length_, 0, size_t(n - 1 - length_) * sizeof(char16_t));
+    }
+    length_ = n - 1;
+    buffer_[length_] = 0;
+}
+
+void StrStoreW::resetWithLength(unsigned n)
+{
+    if (capacity_ < n) {
+        char16_t *b = heapUnits(buffer_, n);
+        if (!b) {
+            std::free(buffer_);
+            buffer_ = nullptr;
+            length_ = capacity_ = 0;
+            outOfMemory(u"StrStoreW::resetWithLength()");
+        }
+        buffer_ = b;
+        capacity_ = n;
+    }
+    if (buffer_)
+        buffer_[0] = 0;
+    length_ = 0;
+}
+
+void StrStoreW::unAllocate(unsigned n)
+{
+    if (!(capacity_ > kShortCut && n < 128))
+        return;
+    char16_t *b = heapUnits(buffer_, kShortCut);
+    if (!b) {
+        std::free(buffer_);
+        buffer_ = nullptr;
+        length_ = capacity_ = 0;
+        outOfMemory(u"StrStoreW::unAllocate()");
+    }
+    buffer_ = b;
+    capacity_ = kShortCut;
+    buffer_[0] = 0;
+    length_ = 0;
+}
+
+void StrStoreW::minimizeMemory()
+{
+    if (buffer_) {
+        // A failed shrink keeps the old, larger buffer.
+        char16_t *b = heapUnits(buffer_, uint64_t(length_) + 1);
+        if (b) {
+            buffer_ = b;
+            capacity_ = length_ + 1;
+        }
+    }
+    delete[] ansiCopy_;
+    ansiCopy_ = nullptr;
+}
+
+const char *StrStoreW::getStringA()
+{
+    if (length_ == 0 || !buffer_)
+        return kEmptyAnsi;
+    std::string bytes = wideToAnsi(std::u16string_view(buffer_, length_));
+    char *fresh = new (std::nothrow) char[bytes.size() + 1];
+    if (!fresh)
+        throw EOutOfMemoryError(u"StrStoreW::getStringA(): can't allocate memory");
+    std::memcpy(fresh, bytes.data(), bytes.size());
+    fresh[bytes.size()] = 0;
+    if (ansiCopy_ && ansiCopyLength_ == bytes.size() && std::memcmp(ansiCopy_, fresh, bytes.size()) == 0) {
+        delete[] fresh;
+        return ansiCopy_;
+    }
+    delete[] ansiCopy_;
+    ansiCopy_ = fresh;
+    ansiCopyLength_ = bytes.size();
+    return ansiCopy_;
+}
+
+namespace {
+
+bool readInt32(FILE *stream, int32_t &value)
+{
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, stream) != 4)
+        return false;
+    value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    return true;
+}
+
+}
+
+bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
+{
+    if (!stream)
+        return false;
+    int32_t kind = 2;
+    if (versioned && !readInt32(stream, kind))
+        return false;
+    if (kind == 1) {
+        int32_t count;
+        if (!readInt32(stream, count) || count < 0 || (limit && count > int32_t(kLimitRecord)))
+            return false;
+        if (buffer_) {
+            buffer_[0] = 0;
+            length_ = 0;
+        }
+        if (count == 0) {
+            if (!buffer_)
+                allocateExactly(1, u"StrStoreW::LoadString2(): string is NULL");
+            return true;
+        }
+        std::string bytes(size_t(count), '\0');
+        if (std::fread(bytes.data(), 1, bytes.size(), stream) != bytes.size())
+            return false;
+        setStringAndStringLength(bytes.data(), count);
+        return true;
+    }
+    if (kind != 2)
+        return false;
+    int32_t rawCount;
+    if (!readInt32(stream, rawCount))
+        return false;
+    uint32_t count = uint32_t(rawCount);
+    if (limit && count > kLimitRecord)
+        return false;
+    if (uint64_t(count) + 1 > kMaxUnits) {
+        std::free(buffer_);
+        buffer_ = nullptr;
+        length_ = capacity_ = 0;
+        outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
+    }
+    if (capacity_ < count + 1) {
+        // Without the limit a count is only trusted as far as the stream
+        // really holds units; a short read then fails below.
+        char16_t *b = heapUnits(buffer_, uint64_t(count) + 1);
+        if (!b) {
+            std::free(buffer_);
+            buffer_ = nullptr;
+            length_ = capacity_ = 0;
+            outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
+        }
+        buffer_ = b;
+        capacity_ = count + 1;
+    }
+    if (count == 0) {
+        buffer_[0] = 0;
+        length_ = 0;
+        return true;
+    }
+    static_assert(sizeof(char16_t) == 2);
+    size_t got = 0;
+    unsigned char chunk[8192];
+    while (got < count) {
+        size_t want = std::min<size_t>(sizeof chunk / 2, count - got);
+        size_t r = std::fread(chunk, 2, want, stream);
+        for (size_t i = 0; i < r; ++i)
+            buffer_[got + i] = char16_t(chunk[2 * i] | (chunk[2 * i + 1] << 8));
+        got += r;
+        if (r < want)
+            break;
+    }
+    if (got < count) {
+        buffer_[0] = 0;
+        length_ = 0;
+        return false;
+    }
+    length_ = count;
+    buffer_[length_] = 0;
+    return true;
+}
