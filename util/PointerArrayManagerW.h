@@ -1,0 +1,91 @@
+// PointerArrayManagerW: the growable array of untyped pointers under every
+// list of the engine (the handle table, the lines of a file, node children,
+// structure components, symbols, string arrays). It owns its items only when
+// it has a deleter; a deleter may refuse an item, which then stays.
+//
+// Dense mode: items in slots 0..count-1 (null holes allowed and skipped).
+// Fixed-slot mode (entered by setPointer): any slot of the capacity may hold
+// an item and items keep their index for life. The walk length is the count
+// in dense mode and the capacity in fixed-slot mode.
+#pragma once
+
+#include <cstdint>
+
+class StrStoreW;
+
+class PointerArrayManagerW {
+public:
+    // Destroys one item; true when it was destroyed (false keeps it).
+    using Deleter = bool (*)(void *item);
+    using Cloner = void *(*)(void *item);
+    // (probe, item) -> negative, zero or positive.
+    using Compare = int (*)(const void *probe, const void *item);
+    using Shrinker = void (*)(void *item);
+
+    PointerArrayManagerW();
+    explicit PointerArrayManagerW(Deleter deleter);
+    PointerArrayManagerW(Deleter deleter, Cloner cloner);
+    PointerArrayManagerW(const PointerArrayManagerW &) = delete;
+    ~PointerArrayManagerW();
+
+    PointerArrayManagerW &operator=(const PointerArrayManagerW &other);
+    void assign(const PointerArrayManagerW &other, unsigned limit);
+
+    unsigned getCount() const { return count_; }
+    unsigned getCapacity() const { return capacity_; }
+    void *getPointer(unsigned index) const { return slots_[index]; }
+    bool isFixedSlot() const { return fixedSlot_; }
+    unsigned walkLength() const { return fixedSlot_ ? capacity_ : count_; }
+
+    void setDeleter(Deleter deleter) { deleter_ = deleter; }
+    void setReleaseDeleter(Deleter deleter) { releaseDeleter_ = deleter; }
+    void setCloner(Cloner cloner) { cloner_ = cloner; }
+    Deleter getDeleter() const { return deleter_; }
+
+    int push(void *item);
+    int addSorted(void *item, Compare compare);
+    int insertAt(void *item, unsigned index);
+    bool setPointer(void *item, unsigned index, bool deleteOld, bool mayGrow, unsigned options);
+
+    int indexOf(const void *item) const;
+    int findSortedPosition(const void *item, Compare compare) const;
+    int findSorted(const void *item, Compare compare) const;
+    int findEmptySlot(int mode) const;
+    unsigned usedLength() const;
+    unsigned countNonNull() const;
+
+    bool deleteAt(unsigned index, bool deleteItem);
+    int deleteFrom(unsigned index, unsigned flags);
+    bool clear(bool release, int mode);
+    int compact(unsigned options);
+
+    void updateArrayLength(unsigned n);
+    int shrinkArrayLength();
+    void minimizeMemory(Shrinker shrink);
+
+    // Growth step: capacity grows in multiples of it (10 by default).
+    int growthStep = 10;
+
+private:
+    bool fixedSlot_ = false;
+    unsigned count_ = 0;
+    Deleter deleter_ = nullptr;
+    Deleter releaseDeleter_ = nullptr;
+    Cloner cloner_ = nullptr;
+    void **slots_ = nullptr;
+    unsigned capacity_ = 0;
+};
+
+// Typed deleter and cloner for owners that keep objects of one class.
+template <class T>
+bool deleteObject(void *item)
+{
+    delete static_cast<T *>(item);
+    return true;
+}
+
+template <class T>
+void *cloneObject(void *item)
+{
+    return new T(*static_cast<T *>(item));
+}
