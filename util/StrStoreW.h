@@ -73,6 +73,11 @@ public:
     // Reads one stored string record (kind, count, text) from the stream.
     bool LoadString2(FILE *stream, bool limit, bool versioned);
 
+    // Conversions and escapes (StrStoreWConvert.cpp).
+
+    // Editing, search and tests (StrStoreWEdit.cpp).
+
+
 protected:
     struct NoAllocation {};
     explicit StrStoreW(NoAllocation);
