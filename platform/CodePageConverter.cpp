@@ -107,8 +107,34 @@ Converter openConverter(const CodePageName &page)
     return c;
 }
 
-// ICU counts its buffers in int32_t; long inputs go through in slices.
-constexpr size_t kSlice = size_t(1) << 20;
+// Runs one ICU conversion over the whole input. ICU counts its buffers in
+// int32_t, so long inputs go through in slices; the converter keeps a sequence
+// cut by a slice boundary until the next slice completes it.
+template <typename In, typename Out, typename Step>
+bool convertInSlices(UConverter *cnv, std::basic_string_view<In> in, std::basic_string<Out> &out, Step step)
+{
+    constexpr size_t kSlice = size_t(1) << 20;
+    out.reserve(in.size());
+    const In *source = in.data();
+    const In *end = source + in.size();
+    Out chunk[4096];
+    do {
+        const In *sliceEnd = source + std::min<size_t>(size_t(end - source), kSlice);
+        bool last = sliceEnd == end;
+        UErrorCode err;
+        do {
+            err = U_ZERO_ERROR;
+            Out *target = chunk;
+            step(cnv, &target, chunk + std::size(chunk), &source, sliceEnd, last, &err);
+            out.append(chunk, size_t(target - chunk));
+        } while (err == U_BUFFER_OVERFLOW_ERROR);
+        if (U_FAILURE(err)) {
+            out.clear();
+            return false;
+        }
+    } while (source != end);
+    return true;
+}
 
 }
 
@@ -131,26 +157,10 @@ bool codePageToUtf16(int codePage, std::string_view bytes, std::u16string &out)
     Converter cnv = page ? openConverter(*page) : nullptr;
     if (!cnv)
         return false;
-    out.reserve(bytes.size());
-    const char *source = bytes.data();
-    const char *end = source + bytes.size();
-    UChar chunk[4096];
-    do {
-        const char *sliceEnd = source + std::min<size_t>(size_t(end - source), kSlice);
-        bool last = sliceEnd == end;
-        UErrorCode err;
-        do {
-            err = U_ZERO_ERROR;
-            UChar *target = chunk;
-            ucnv_toUnicode(cnv.get(), &target, chunk + std::size(chunk), &source, sliceEnd, nullptr, last, &err);
-            out.append(chunk, size_t(target - chunk));
-        } while (err == U_BUFFER_OVERFLOW_ERROR);
-        if (U_FAILURE(err)) {
-            out.clear();
-            return false;
-        }
-    } while (source != end);
-    return true;
+    return convertInSlices(cnv.get(), bytes, out,
+                           [](UConverter *c, UChar **t, UChar *te, const char **src, const char *se, bool flush, UErrorCode *e) {
+                               ucnv_toUnicode(c, t, te, src, se, nullptr, flush, e);
+                           });
 }
 
 bool utf16ToCodePage(int codePage, std::u16string_view text, std::string &out)
@@ -164,24 +174,8 @@ bool utf16ToCodePage(int codePage, std::u16string_view text, std::string &out)
     Converter cnv = page ? openConverter(*page) : nullptr;
     if (!cnv)
         return false;
-    out.reserve(text.size());
-    const UChar *source = text.data();
-    const UChar *end = source + text.size();
-    char chunk[8192];
-    do {
-        const UChar *sliceEnd = source + std::min<size_t>(size_t(end - source), kSlice);
-        bool last = sliceEnd == end;
-        UErrorCode err;
-        do {
-            err = U_ZERO_ERROR;
-            char *target = chunk;
-            ucnv_fromUnicode(cnv.get(), &target, chunk + sizeof chunk, &source, sliceEnd, nullptr, last, &err);
-            out.append(chunk, size_t(target - chunk));
-        } while (err == U_BUFFER_OVERFLOW_ERROR);
-        if (U_FAILURE(err)) {
-            out.clear();
-            return false;
-        }
-    } while (source != end);
-    return true;
+    return convertInSlices(cnv.get(), text, out,
+                           [](UConverter *c, char **t, char *te, const UChar **src, const UChar *se, bool flush, UErrorCode *e) {
+                               ucnv_fromUnicode(c, t, te, src, se, nullptr, flush, e);
+                           });
 }
