@@ -129,6 +129,65 @@ public:
     int replaceString(const char16_t *find, const char16_t *replacement, bool caseSensitive, bool firstOnly);
 
     // Editing, search and tests (StrStoreWEdit.cpp).
+    // White space is the fixed white-space table; edits build the new text
+    // aside and assign it back, so they never shrink the buffer.
+
+    // mode 0: both ends, 1: the start, 2: the end.
+    void trim(int mode = 0);
+    // Each run of white space becomes one blank; flag 1: quoted parts are
+    // copied unchanged; flag 2: runs are removed instead.
+    void collapseSpaces(unsigned flags = 0);
+    // Collapses and trims, then shortens to |n| units marked with "...":
+    // n > 0 keeps the start, n < 0 the end.
+    void abbreviate(int n);
+    // Before the unit at index; index = length appends, beyond it nothing.
+    void insertAt(const char16_t *text, int index);
+    // After the first occurrence of the marker, ignoring case.
+    void insertAfterText(const char16_t *text, const char16_t *marker);
+    // Flag 1: the last n units; else flag 2: leading blanks and bars; else
+    // flag 4: the first n units. Answers how many were removed.
+    int removeChars(int n, unsigned flags);
+    int removeSuffixNoCase(const char16_t *text);
+    // Cuts at the last "#"; the cut part goes to fragment. Answers its length.
+    int removeFragment(StrStoreW *fragment = nullptr);
+    // Flags 1 (file paths) and 2 (URLs) both cut at "/": file paths are POSIX.
+    // A leading doubled separator (the two after a scheme) is never cut.
+    // 1 cut, 0 nothing to cut, -1 without a separator flag.
+    int removeLastPathSegment(unsigned flags);
+    int removeQuotes();
+    bool unquote();
+    void removeNonPrintable();
+    // Letters, and the units 192 to 383.
+    void keepLettersOnly();
+    void keepLettersAndDigits();
+    void toLower();
+    void toUpper();
+    // The units first..last of source (last -1: to its end); source may be
+    // this string. Indexes outside the source are clamped to it.
+    void setSubString(const StrStoreW &source, int first, int last = -1);
+    // count units from start (negative: 0) into target (count -1: the rest);
+    // target may be this string.
+    void getSubString(StrStoreW &target, int start, int count = -1) const;
+    // The extension of a path or URL. Flags: 1 stop at "/", 2 stop at "/" or
+    // "\\", 4 take the last URL segment without its query first, 8 look past a
+    // trailing language code (".html.en" gives "html").
+    StrStoreW &getFileExtension(const StrStoreW &path, unsigned flags = 0);
+    // "#" and the low 24 bits as six upper-case hexadecimal digits.
+    void setHexColor(uint32_t value);
+
+    // Flags: 4 ignore case, 2 only at the end. Index or -1.
+    int findText(const char16_t *text, unsigned flags = 0) const;
+    bool containsChar(char16_t c) const;
+    // Tab, line feed, form feed, carriage return or blank.
+    bool containsWhiteSpace() const;
+    // Any of the texts, ignoring case; the list ends with an empty text.
+    bool containsOneOf(const char16_t *const *list) const;
+    // Flags: 1 starts with white space, 2 ends with it, 4 holds a blank,
+    // 8 holds any white space; true when any selected test holds.
+    bool hasSpace(unsigned flags) const;
+    bool endsWith(const char16_t *text) const;
+    bool endsWithNoCase(const char16_t *text) const;
+    bool endsWithSpace() const;
 
 
 protected:
