@@ -1,6 +1,7 @@
 #include "util/TagRemoverState.h"
 
 #include "util/StrStoreW.h"
+#include "util/StrStoreWView.h"
 
 #include <string>
 
@@ -85,9 +86,7 @@ void TagRemoverState::removeTags(StrStoreW &line)
         changed = true;
     }
     if (changed) {
-        StrStoreW edited(0, int(text.size() + 1));
-        edited.appendString(text.data(), int(text.size()));
-        line = edited;
+        assignText(line, text);
     }
     const char16_t *now = line.getString();
     cursor = now ? now + line.getStringLength() : nullptr;
