@@ -473,8 +473,6 @@ const char *StrStoreW::getStringA()
     return ansiCopy_;
 }
 
-}
-
 bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
 {
     if (!stream)
