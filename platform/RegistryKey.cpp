@@ -49,6 +49,16 @@ std::u16string RegistryKey::sectionOf(const std::u16string &path) const
 
 bool RegistryKey::OpenKey(const char16_t *key, bool canCreate)
 {
+    return open(key, canCreate, false);
+}
+
+bool RegistryKey::OpenKeyReadOnly(const char16_t *key)
+{
+    return open(key, false, true);
+}
+
+bool RegistryKey::open(const char16_t *key, bool canCreate, bool readOnly)
+{
     CloseKey();
     auto hive = settingsStore().hive(root_);
     if (!hive)
@@ -65,23 +75,7 @@ bool RegistryKey::OpenKey(const char16_t *key, bool canCreate)
     else if (!path.empty() && !hive->sectionExists(section, true))
         return false;
     open_ = true;
-    writable_ = !hive->readOnly() && (access_ & KEY_SET_VALUE);
-    currentPath_ = std::move(path);
-    return true;
-}
-
-bool RegistryKey::OpenKeyReadOnly(const char16_t *key)
-{
-    CloseKey();
-    auto hive = settingsStore().hive(root_);
-    if (!hive)
-        return false;
-    hive->refreshIfChanged();
-    std::u16string path = normalizedKeyPath(key);
-    if (!path.empty() && !hive->sectionExists(sectionOf(path), true))
-        return false;
-    open_ = true;
-    writable_ = false;
+    writable_ = !readOnly && !hive->readOnly() && (access_ & KEY_SET_VALUE);
     currentPath_ = std::move(path);
     return true;
 }

@@ -72,6 +72,7 @@ public:
     static std::u16string normalizedKeyPath(const char16_t *key);
 
 private:
+    bool open(const char16_t *key, bool canCreate, bool readOnly);
     std::u16string sectionOf(const std::u16string &path) const;
 
     RegistryRoot root_;
