@@ -26,6 +26,7 @@ public:
     unsigned getCapacity() const { return capacity_; }
     const int *data() const { return elements_; }
 
+    // A failed growth raises and leaves the array unchanged.
     void jxrealloc(unsigned n);
     void resizeFill(unsigned n, int value);
     void addInt(int value, Compare compare = nullptr);
@@ -40,9 +41,14 @@ public:
     void minimizeMemory();
     // Sets the count to 0 and keeps the buffer.
     void clear() { count_ = 0; }
+    // Reads a stored list (marker 1, count, values; little-endian). A count
+    // that is negative or larger than the rest of the stream answers false.
     bool readFromFile(FILE *stream);
 
 private:
+    void growTo(uint64_t n);
+    void removeSlot(uint32_t index);
+
     uint32_t count_ = 0;
     uint32_t capacity_ = 0;
     int *elements_ = nullptr;

@@ -28,12 +28,17 @@ public:
     PointerArrayManagerW(const PointerArrayManagerW &) = delete;
     ~PointerArrayManagerW();
 
+    // Copies through the clone callback when there is one; without it the
+    // copy shares other's items and therefore gets no deleter.
     PointerArrayManagerW &operator=(const PointerArrayManagerW &other);
+    // The same for the first min(other's capacity, limit) slots; the count is
+    // cut to what was copied.
     void assign(const PointerArrayManagerW &other, unsigned limit);
 
     unsigned getCount() const { return count_; }
     unsigned getCapacity() const { return capacity_; }
-    void *getPointer(unsigned index) const { return slots_[index]; }
+    // Null for an index at or beyond the capacity.
+    void *getPointer(unsigned index) const { return index < capacity_ ? slots_[index] : nullptr; }
     bool isFixedSlot() const { return fixedSlot_; }
     unsigned walkLength() const { return fixedSlot_ ? capacity_ : count_; }
 
@@ -44,6 +49,7 @@ public:
 
     int push(void *item);
     int addSorted(void *item, Compare compare);
+    // An index past the count appends.
     int insertAt(void *item, unsigned index);
     bool setPointer(void *item, unsigned index, bool deleteOld, bool mayGrow, unsigned options);
 
@@ -59,14 +65,25 @@ public:
     bool clear(bool release, int mode);
     int compact(unsigned options);
 
+    // Never shrinks. A failed growth raises and keeps the slots and count.
     void updateArrayLength(unsigned n);
     int shrinkArrayLength();
     void minimizeMemory(Shrinker shrink);
+
+    // The strings of a list of StrStoreW as an English enumeration ("a, b, or
+    // c"; flag 2: "and" instead of "or"); a null item adds only its
+    // separator. Answers the number of items with flag 1, else 0. Defined
+    // with the string arrays.
+    static int joinAsEnumeration(const PointerArrayManagerW &list, StrStoreW &target, unsigned flags);
 
     // Growth step: capacity grows in multiples of it (10 by default).
     int growthStep = 10;
 
 private:
+    void growTo(uint64_t n);
+    void copySettings(const PointerArrayManagerW &other);
+    void copySlots(const PointerArrayManagerW &other, unsigned limit);
+
     bool fixedSlot_ = false;
     unsigned count_ = 0;
     Deleter deleter_ = nullptr;

@@ -75,7 +75,119 @@ public:
 
     // Conversions and escapes (StrStoreWConvert.cpp).
 
+    // Sets the text from bytes in a Windows code page and answers the new
+    // length. No bytes: empty, 0. An unusable code page: the user is told, the
+    // bytes are taken as UTF-16LE units, 0.
+    int setStringFromCodePage(const char *bytes, int64_t count, int codePage);
+    // Writes the text's bytes in the code page into *buffer (a new[] array),
+    // replacing it when it is null, its size is not given or it holds fewer
+    // than the bytes + 2 (the old one is deleted only when its size was
+    // given); two 0 bytes follow the bytes. Answers the byte count, -4 for a
+    // negative code page, -1 for a null text. count -1: up to the terminator.
+    // Flag bit 0: a new buffer is sized exactly (bytes + 2), else with 1024
+    // bytes to spare.
+    static int convertWideCharToMultiByte(const char16_t *text, char **buffer, int codePage, int *bufferSize = nullptr,
+                                          int count = -1, unsigned flags = 0);
+    // The same for zero-terminated UTF-8, with room for 4 bytes a unit;
+    // answers the byte count without the terminator, -1 for a null text.
+    static int convertUnicodeToUtf8(const char16_t *text, char **buffer, int *bufferSize = nullptr, int count = -1,
+                                    unsigned flags = 0);
+    // The charset value after "charset=" (ignoring case), empty when absent.
+    const char16_t *setCharsetFromContentType(const char16_t *contentType);
+    // The system's message for an error number (errno); 0, or -1 with a
+    // failure text.
+    int getErrorString(int code);
+
+    // Asked for a reference name the table lacks (the units between "&" and
+    // the next ";", not terminated, pointing into the string being decoded,
+    // which it must not change); true when the caller accepts the name.
+    using ReferenceCallback = bool (*)(void *user, const char16_t *name, size_t length);
+    // Decodes numeric and named character references in place. Flags: 2
+    // answer the number of "&" left unresolved, 0x10 the number decoded, 8 a
+    // decoded no-break space becomes a blank. Without 2 or 0x10 answers 1 when
+    // the text holds no "&", else 0.
+    int decodeEntities(ReferenceCallback callback = nullptr, void *user = nullptr, unsigned flags = 0);
+    // The source with "&", "<", ">" and the double quote escaped (flag 2 keeps
+    // "<" and ">", flag 4 the double quote); count receives the number of
+    // replacements.
+    const char16_t *assignEscapedHtml(const StrStoreW &source, int *count = nullptr, unsigned flags = 0);
+    // Backslash, double quote, "/", backspace, form feed, line feed, carriage
+    // return and tab become their JSON escapes; nothing else changes.
+    void escapeJsonString();
+    // Decodes "%" and two hexadecimal digits (not "%00"), and "+" as a blank
+    // unless flag bit 0. Flag bit 1: answers the number decoded; otherwise 1
+    // when nothing was decoded, else 0.
+    int decodeUrlEscapes(unsigned flags = 0);
+    // The number of "%" not followed by two hexadecimal digits.
+    int countBadPercentEscapes() const;
+    // A backslash and the unit after it become that unit ("n" a line feed);
+    // answers the number decoded, -1 (nothing changed) for a backslash left
+    // without a unit to escape at the end.
+    int decodeBackslashEscapes();
+    // Replaces non-overlapping occurrences left to right (the replacement is
+    // never rescanned); answers the number of replacements.
+    int replaceString(const char16_t *find, const char16_t *replacement, bool caseSensitive, bool firstOnly);
+
     // Editing, search and tests (StrStoreWEdit.cpp).
+    // White space is the fixed white-space table; edits build the new text
+    // aside and assign it back, so they never shrink the buffer.
+
+    // mode 0: both ends, 1: the start, 2: the end.
+    void trim(int mode = 0);
+    // Each run of white space becomes one blank; flag 1: quoted parts are
+    // copied unchanged; flag 2: runs are removed instead.
+    void collapseSpaces(unsigned flags = 0);
+    // Collapses and trims, then shortens to |n| units marked with "...":
+    // n > 0 keeps the start, n < 0 the end.
+    void abbreviate(int n);
+    // Before the unit at index; index = length appends, beyond it nothing.
+    void insertAt(const char16_t *text, int index);
+    // After the first occurrence of the marker, ignoring case.
+    void insertAfterText(const char16_t *text, const char16_t *marker);
+    // Flag 1: the last n units; else flag 2: leading blanks and bars; else
+    // flag 4: the first n units. Answers how many were removed.
+    int removeChars(int n, unsigned flags);
+    int removeSuffixNoCase(const char16_t *text);
+    // Cuts at the last "#"; the cut part goes to fragment. Answers its length.
+    int removeFragment(StrStoreW *fragment = nullptr);
+    // Flags 1 (file paths) and 2 (URLs) both cut at "/": file paths are POSIX.
+    // A leading doubled separator (the two after a scheme) is never cut.
+    // 1 cut, 0 nothing to cut, -1 without a separator flag.
+    int removeLastPathSegment(unsigned flags);
+    int removeQuotes();
+    bool unquote();
+    void removeNonPrintable();
+    // Letters, and the units 192 to 383.
+    void keepLettersOnly();
+    void keepLettersAndDigits();
+    void toLower();
+    void toUpper();
+    // The units first..last of source (last -1: to its end); source may be
+    // this string. Indexes outside the source are clamped to it.
+    void setSubString(const StrStoreW &source, int first, int last = -1);
+    // count units from start (negative: 0) into target (count -1: the rest);
+    // target may be this string.
+    void getSubString(StrStoreW &target, int start, int count = -1) const;
+    // The extension of a path or URL. Flags: 1 stop at "/", 2 stop at "/" or
+    // "\\", 4 take the last URL segment without its query first, 8 look past a
+    // trailing language code (".html.en" gives "html").
+    StrStoreW &getFileExtension(const StrStoreW &path, unsigned flags = 0);
+    // "#" and the low 24 bits as six upper-case hexadecimal digits.
+    void setHexColor(uint32_t value);
+
+    // Flags: 4 ignore case, 2 only at the end. Index or -1.
+    int findText(const char16_t *text, unsigned flags = 0) const;
+    bool containsChar(char16_t c) const;
+    // Tab, line feed, form feed, carriage return or blank.
+    bool containsWhiteSpace() const;
+    // Any of the texts, ignoring case; the list ends with an empty text.
+    bool containsOneOf(const char16_t *const *list) const;
+    // Flags: 1 starts with white space, 2 ends with it, 4 holds a blank,
+    // 8 holds any white space; true when any selected test holds.
+    bool hasSpace(unsigned flags) const;
+    bool endsWith(const char16_t *text) const;
+    bool endsWithNoCase(const char16_t *text) const;
+    bool endsWithSpace() const;
 
 
 protected:
