@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsFile.h"
+#include "util/StrStoreWView.h"
 
 #include <atomic>
 #include <new>
@@ -20,19 +21,9 @@ constexpr std::u16string_view kDriveMarker = u"*:";
 std::atomic<bool> reported[3];
 std::atomic<intptr_t> messageOwner{0};
 
-std::u16string_view viewOf(const StrStoreW &s)
-{
-    return s.getString() ? std::u16string_view(s.getString(), s.getStringLength()) : std::u16string_view();
-}
-
 std::u16string_view viewOf(const char16_t *s)
 {
     return s ? std::u16string_view(s) : std::u16string_view();
-}
-
-void assign(StrStoreW &target, const std::u16string &text)
-{
-    target.setStringAndStringLength(text.c_str(), int(text.size()));
 }
 
 const char16_t *boolText(bool value)
@@ -180,7 +171,7 @@ bool JXRegistryExW::OpenKeyIni(const char16_t *key, bool)
 {
     if (!ini_) {
         if (iniFileName_.getStringLength())
-            ini_ = settingsStore().openIniFile(std::u16string(viewOf(iniFileName_)));
+            ini_ = settingsStore().openIniFile(std::u16string(textView(iniFileName_)));
         if (!ini_) {
             ReportIniError(2);
             return false;
@@ -244,7 +235,7 @@ bool JXRegistryExW::ReadString(const char16_t *name, StrStoreW &value, int optio
     bool missing;
     auto text = readWithMirror(name, missing);
     if (text)
-        assign(value, *text);
+        assignText(value, *text);
     if (!missing || !(options & WriteDefault) || ((options & SkipEmptyDefault) && !value.getStringLength()))
         return true;
     return WriteString(name, value);
@@ -305,7 +296,7 @@ bool JXRegistryExW::ReadStringIni(const char16_t *name, StrStoreW &value, int op
     requireIni();
     try {
         if (auto text = ini_->read(section_, viewOf(name))) {
-            assign(value, *text);
+            assignText(value, *text);
             if (options & PathValue)
                 ExpandPath(value);
             return true;
@@ -337,7 +328,7 @@ bool JXRegistryExW::WriteString(const char16_t *name, const StrStoreW &value, in
 {
     if (flags_ & IniMode)
         return WriteStringIni(name, value, options);
-    return writeValueText(name, viewOf(value));
+    return writeValueText(name, textView(value));
 }
 
 bool JXRegistryExW::WriteString(const char16_t *name, const char16_t *value, int options)
@@ -355,10 +346,10 @@ bool JXRegistryExW::WriteIntegerIni(const char16_t *name, int value)
 bool JXRegistryExW::WriteStringIni(const char16_t *name, const StrStoreW &value, int options)
 {
     if (!(options & PathValue))
-        return writeIni(name, viewOf(value));
+        return writeIni(name, textView(value));
     StrStoreW compact;
     CompactPath(compact, value.getString(), false);
-    return writeIni(name, viewOf(compact));
+    return writeIni(name, textView(compact));
 }
 
 bool JXRegistryExW::WriteStringIni(const char16_t *name, const char16_t *value, int options)
@@ -367,22 +358,22 @@ bool JXRegistryExW::WriteStringIni(const char16_t *name, const char16_t *value, 
         return writeIni(name, viewOf(value));
     StrStoreW compact;
     CompactPath(compact, value, false);
-    return writeIni(name, viewOf(compact));
+    return writeIni(name, textView(compact));
 }
 
 bool JXRegistryExW::ExpandPath(StrStoreW &path) const
 {
     if (!(flags_ & IniMode))
         return false;
-    std::u16string_view text = viewOf(path);
+    std::u16string_view text = textView(path);
     std::u16string expanded;
     if (text.starts_with(kFolderMarker))
-        expanded = std::u16string(viewOf(folderText_)) + std::u16string(text.substr(kFolderMarker.size()));
+        expanded = std::u16string(textView(folderText_)) + std::u16string(text.substr(kFolderMarker.size()));
     else if (text.starts_with(kDriveMarker))
-        expanded = std::u16string(viewOf(driveText_)) + std::u16string(text.substr(kDriveMarker.size()));
+        expanded = std::u16string(textView(driveText_)) + std::u16string(text.substr(kDriveMarker.size()));
     else
         return false;
-    assign(path, expanded);
+    assignText(path, expanded);
     return true;
 }
 
@@ -394,7 +385,7 @@ void JXRegistryExW::CompactPath(StrStoreW &out, const char16_t *path, bool appen
     // File names are case-sensitive here, and an empty folder or drive text
     // stands for nothing.
     auto in = [&](const StrStoreW &prefix) {
-        return prefix.getStringLength() && text.starts_with(viewOf(prefix));
+        return prefix.getStringLength() && text.starts_with(textView(prefix));
     };
     std::u16string compact;
     if ((flags_ & IniMode) && in(folderText_))
@@ -408,7 +399,7 @@ void JXRegistryExW::CompactPath(StrStoreW &out, const char16_t *path, bool appen
 
 void JXRegistryExW::ReportIniError(int kind) const
 {
-    reportFileError(kind, std::u16string(viewOf(iniFileName_)));
+    reportFileError(kind, std::u16string(textView(iniFileName_)));
 }
 
 void JXRegistryExW::reportFileError(int kind, const std::u16string &fileName)
