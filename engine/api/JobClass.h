@@ -5,10 +5,12 @@
 
 #include "engine/api/StoreSeams.h"
 #include "engine/api/ValidatorBaseClass.h"
+#include "engine/validator/SymbolValueStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <memory>
 
 class ConfigClass;
 
@@ -27,7 +29,7 @@ public:
         StrStoreW documentName;
         StrStoreW outputFileName;
         StrStoreW documentTitle;
-        SeamPtr<SymbolValueStoreW> symbols;
+        std::unique_ptr<SymbolValueStoreW> symbols;
         int codePage = -1;
         StrStoreW contentType;
         ErrorStoreW errors;

@@ -7,7 +7,6 @@ class CfgStoreW {};
 class FileStoreW {};
 class MsgStoreW {};
 class StructureStoreW {};
-class SymbolValueStoreW {};
 class ValEngineClassW : public ArgsClass {};
 class TValOptionsForm {};
 
@@ -15,7 +14,6 @@ void SeamDeleter::operator()(CfgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
-void SeamDeleter::operator()(SymbolValueStoreW *p) const { delete p; }
 void SeamDeleter::operator()(ValEngineClassW *p) const { delete p; }
 
 SeamPtr<CfgStoreW> makeCfgStore(RecordCompare, ErrorStoreW *)

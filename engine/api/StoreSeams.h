@@ -1,6 +1,6 @@
 // The stores and windows that handle objects own but that other parts of the
 // engine define: the configuration store, the message and structure stores,
-// the validator, text files, symbol values and the options dialog. Handle
+// the validator, text files and the options dialog. Handle
 // objects hold them through SeamPtr, whose deleter lives with the classes;
 // until a class exists, its objects are never made and the pointers stay
 // null.
@@ -15,7 +15,6 @@ class ErrorStoreW;
 class FileStoreW;
 class MsgStoreW;
 class StructureStoreW;
-class SymbolValueStoreW;
 class TValOptionsForm;
 class ValEngineClassW;
 
@@ -24,7 +23,6 @@ struct SeamDeleter {
     void operator()(FileStoreW *p) const;
     void operator()(MsgStoreW *p) const;
     void operator()(StructureStoreW *p) const;
-    void operator()(SymbolValueStoreW *p) const;
     void operator()(ValEngineClassW *p) const;
 };
 
