@@ -1,8 +1,8 @@
 #include "util/StrStoreExW.h"
 
-#include "platform/CharClass.h"
 #include "platform/Exception.h"
 #include "platform/FormatW.h"
+#include "util/CharTypes.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
@@ -328,7 +328,7 @@ void StrStoreExW::locate(SpecificLocationW &target, unsigned i, int mode, unsign
         end = runs_[run.nextOtherLine].slot - 1;
     if (mode == 1) {
         const char16_t *text = getString();
-        while (end > i && isWhiteSpaceUnit(text[end]))
+        while (end > i && isSpaceW(text[end]))
             --end;
     }
     int64_t marked = int64_t(end) - int64_t(i) + 1;
@@ -388,7 +388,7 @@ void StrStoreExW::getLocation(SpecificLocationW &target, int index, int mode) co
         if (mode == 4) {
             const char16_t *text = getString();
             unsigned j = i;
-            while (j < length && isWhiteSpaceUnit(text[j]))
+            while (j < length && isSpaceW(text[j]))
                 ++j;
             locate(target, j < length ? j : i, 2, 0, length);
             return;
@@ -434,14 +434,14 @@ void StrStoreExW::getLocation(SpecificLocationW &target) const
         const char16_t *text = getString();
         unsigned length = getStringLength();
         unsigned first = 0;
-        while (first < length && isWhiteSpaceUnit(text[first]))
+        while (first < length && isSpaceW(text[first]))
             ++first;
         if (first == length) {
             getLocation(target, 0, 3);
             return;
         }
         unsigned last = length - 1;
-        while (last > first && isWhiteSpaceUnit(text[last]))
+        while (last > first && isSpaceW(text[last]))
             --last;
         locate(target, first, 1, first, last + 1);
     } catch (...) {
@@ -570,7 +570,7 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
     if (s > e + 1)
         throw Exception(u"2006112700: StrStoreExW::getStringWithLoc(): start not in string, start is " + tail());
     if (trim)
-        while (e > s && isWhiteSpaceUnit(text[e]))
+        while (e > s && isSpaceW(text[e]))
             --e;
 
     SpecificLocationW where;

@@ -2,9 +2,9 @@
 // delimited-segment replacer and its kept strings and number list.
 #include "util/StrStoreExW.h"
 
-#include "platform/CharClass.h"
 #include "platform/NumberText.h"
 #include "util/CharReferences.h"
+#include "util/CharTypes.h"
 #include "util/ExceptionSite.h"
 
 #include <algorithm>
@@ -71,12 +71,12 @@ int referenceResult(int decoded, int unresolved, unsigned flags)
 
 bool isNameStart(char16_t c)
 {
-    return charTypeBits(c) & C1_ALPHA;
+    return IsCharTypeW(c, C1_ALPHA);
 }
 
 bool isNamePart(char16_t c)
 {
-    return (charTypeBits(c) & (C1_ALPHA | C1_DIGIT)) || c == u'_' || c == u'.' || c == u'[' || c == u']';
+    return IsCharTypeW(c, C1_ALPHA | C1_DIGIT) || c == u'_' || c == u'.' || c == u'[' || c == u']';
 }
 
 }
@@ -87,7 +87,7 @@ void StrStoreExW::seekFirstNonSpace()
 {
     const char16_t *text = getString();
     unsigned length = getStringLength(), i = 0;
-    while (i < length && isWhiteSpaceUnit(text[i]))
+    while (i < length && isSpaceW(text[i]))
         ++i;
     readPos = i;
 }
@@ -109,7 +109,7 @@ bool StrStoreExW::nextCharIs(char16_t c) const
 {
     const char16_t *text = getString();
     unsigned length = getStringLength(), i = readPos;
-    while (i < length && isWhiteSpaceUnit(text[i]))
+    while (i < length && isSpaceW(text[i]))
         ++i;
     return i < length && text[i] == c;
 }
@@ -130,7 +130,7 @@ int StrStoreExW::expectCharAt(char16_t c, SpecificLocationW *location)
     unsigned length = getStringLength();
     if (readPos > length)
         readPos = length;
-    while (readPos < length && isWhiteSpaceUnit(text[readPos]))
+    while (readPos < length && isSpaceW(text[readPos]))
         ++readPos;
     if (readPos >= length || text[readPos] != c)
         return 0;
@@ -139,7 +139,7 @@ int StrStoreExW::expectCharAt(char16_t c, SpecificLocationW *location)
         location->markedLength = 1;
     }
     ++readPos;
-    while (readPos < length && isWhiteSpaceUnit(text[readPos]))
+    while (readPos < length && isSpaceW(text[readPos]))
         ++readPos;
     return 1;
 }
@@ -148,7 +148,7 @@ bool StrStoreExW::expectCharLocNoSkipAfter(char16_t c, SpecificLocationW &locati
 {
     const char16_t *text = getString();
     unsigned length = getStringLength(), i = readPos;
-    while (i < length && isWhiteSpaceUnit(text[i]))
+    while (i < length && isSpaceW(text[i]))
         ++i;
     if (i >= length || text[i] != c)
         return false;
@@ -162,7 +162,7 @@ bool StrStoreExW::atEndAfterSpace() const
 {
     const char16_t *text = getString();
     for (unsigned i = readPos, length = getStringLength(); i < length; ++i)
-        if (!isWhiteSpaceUnit(text[i]))
+        if (!isSpaceW(text[i]))
             return false;
     return true;
 }
@@ -248,7 +248,7 @@ unsigned StrStoreExW::readCssEscape(bool *shortEscape, unsigned flags)
                 ++p;
                 ++digits;
             }
-            if (p < length && isWhiteSpaceUnit(text[p]))
+            if (p < length && isSpaceW(text[p]))
                 ++p;
             else if (digits < 6 && shortEscape)
                 *shortEscape = true;
@@ -553,7 +553,7 @@ int StrStoreExW::parseNumberList(IntStoreW &target) const
     const char16_t *text = getString();
     size_t length = text ? getStringLength() : 0, p = 0;
     auto readNumber = [&](int &value) {
-        while (p < length && isWhiteSpaceUnit(text[p]))
+        while (p < length && isSpaceW(text[p]))
             ++p;
         bool negative = false;
         if (p < length && (text[p] == u'+' || text[p] == u'-'))
