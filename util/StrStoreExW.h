@@ -11,9 +11,10 @@
 // or place adds a run at its first character. The string owns its locations,
 // lists, numbers and sub-strings.
 //
-// Location faults are reported to the string library's error store
-// (util/StringLibraryErrorStore.h), never raised; a failed query leaves the
-// target unset (every number -1).
+// Location queries report their faults to the string library's error store
+// (util/StringLibraryErrorStore.h) instead of raising; a failed query leaves
+// the target unset (every number -1). Assigning a plain text (= u"...")
+// replaces the kept lists too; setString changes the text alone.
 #pragma once
 
 #include "util/IntStoreW.h"
