@@ -108,8 +108,11 @@ public:
     // out list's count.
     int CollectTagsByName(int &position, IntStoreW &out, const char16_t *name, bool clear) const;
     const char16_t *GetValidationModeName(int kind, int index) const;
-    // Position of a minus position of b in the table (through the number
-    // index): the order of record numbers by name, in this store.
+    // The position of a record number through the number index (-1 for a
+    // number without a record); raises beyond the index like mode 0.
+    int GetPosition(int table, int number) const;
+    // Position of a minus position of b: the order of record numbers by
+    // name, in this store.
     int ComparePositions(int table, int a, int b) const;
 
     // Record fields.

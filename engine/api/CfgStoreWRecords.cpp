@@ -70,12 +70,16 @@ static int positionInIndex(const IntStoreW &index, int number)
     return index[unsigned(number)];
 }
 
+int CfgStoreW::GetPosition(int table, int number) const
+{
+    if (table < 0 || table >= kTables || number < 0)
+        return -1;
+    return numberIndex_[size_t(table)][unsigned(number)];
+}
+
 int CfgStoreW::ComparePositions(int table, int a, int b) const
 {
-    if (table < 0 || table >= kTables)
-        return 0;
-    const IntStoreW &index = numberIndex_[size_t(table)];
-    return index[unsigned(a)] - index[unsigned(b)];
+    return GetPosition(table, a) - GetPosition(table, b);
 }
 
 void CfgStoreW::insertByPosition(IntStoreW &list, int table, int number) const
