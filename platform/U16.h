@@ -1,5 +1,6 @@
 // Zero-terminated UTF-16 helpers: what the C runtime's wcs* functions did, for
-// char16_t (wchar_t is 32-bit here and never used). Locale-independent.
+// char16_t: the wide type of the C library is 32 bits here and never used.
+// Locale-independent.
 #pragma once
 
 #include <cstddef>

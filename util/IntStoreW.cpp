@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "util/EOutOfMemoryError.h"
+#include "util/StreamReading.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,15 +19,6 @@ int *reallocElements(int *old, uint64_t n)
     if (n == 0 || n > kMaxElements)
         return nullptr;
     return static_cast<int *>(std::realloc(old, size_t(n) * sizeof(int)));
-}
-
-bool readInt32(FILE *stream, int32_t &value)
-{
-    unsigned char b[4];
-    if (std::fread(b, 1, 4, stream) != 4)
-        return false;
-    value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-    return true;
 }
 
 // Bytes left from the stream's position to its end; -1 when it cannot seek.
@@ -251,9 +243,9 @@ void IntStoreW::minimizeMemory()
 bool IntStoreW::readFromFile(FILE *stream)
 {
     int32_t marker, announced;
-    if (!stream || !readInt32(stream, marker) || marker != 1)
+    if (!stream || !readInt32LE(stream, marker) || marker != 1)
         return false;
-    if (!readInt32(stream, announced))
+    if (!readInt32LE(stream, announced))
         return false;
     count_ = 0;
     if (announced == 0)
@@ -269,7 +261,7 @@ bool IntStoreW::readFromFile(FILE *stream)
         growTo(uint64_t(count_) + chunk);
         for (uint32_t i = 0; i < chunk; ++i) {
             int32_t value;
-            if (!readInt32(stream, value)) {
+            if (!readInt32LE(stream, value)) {
                 count_ = 0;
                 return false;
             }

@@ -70,6 +70,12 @@ public:
     int shrinkArrayLength();
     void minimizeMemory(Shrinker shrink);
 
+    // The strings of a list of StrStoreW as an English enumeration ("a, b, or
+    // c"; flag 2: "and" instead of "or"); a null item adds only its
+    // separator. Answers the number of items with flag 1, else 0. Defined
+    // with the string arrays.
+    static int joinAsEnumeration(const PointerArrayManagerW &list, StrStoreW &target, unsigned flags);
+
     // Growth step: capacity grows in multiples of it (10 by default).
     int growthStep = 10;
 

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "platform/U16.h"
 #include "util/EOutOfMemoryError.h"
+#include "util/StreamReading.h"
 
 #include <cstdlib>
 #include <algorithm>
@@ -327,12 +328,21 @@ void StrStoreW::appendString(const char16_t *text, int count, bool trim)
             --n;
     if (n == 0)
         return;
+    if (n > kMaxUnits)
+        outOfMemory(u"StrStoreW::appendString()");
+    appendUnits(text, unsigned(n));
+}
+
+void StrStoreW::appendUnits(const char16_t *text, unsigned n)
+{
+    if (!text || n == 0)
+        return;
     ptrdiff_t offset = inBuffer(text) ? text - buffer_ : -1;
     growFor(n, u"StrStoreW::appendString()");
     if (offset >= 0)
         text = buffer_ + offset;
     std::memmove(buffer_ + length_, text, size_t(n) * sizeof(char16_t));
-    length_ += uint32_t(n);
+    length_ += n;
     buffer_[length_] = 0;
 }
 
@@ -472,29 +482,16 @@ const char *StrStoreW::getStringA()
     return ansiCopy_;
 }
 
-namespace {
-
-bool readInt32(FILE *stream, int32_t &value)
-{
-    unsigned char b[4];
-    if (std::fread(b, 1, 4, stream) != 4)
-        return false;
-    value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-    return true;
-}
-
-}
-
 bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
 {
     if (!stream)
         return false;
     int32_t kind = 2;
-    if (versioned && !readInt32(stream, kind))
+    if (versioned && !readInt32LE(stream, kind))
         return false;
     if (kind == 1) {
         int32_t count;
-        if (!readInt32(stream, count) || count < 0 || (limit && count > int32_t(kLimitRecord)))
+        if (!readInt32LE(stream, count) || count < 0 || (limit && count > int32_t(kLimitRecord)))
             return false;
         if (buffer_) {
             buffer_[0] = 0;
@@ -514,7 +511,7 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
     if (kind != 2)
         return false;
     int32_t rawCount;
-    if (!readInt32(stream, rawCount))
+    if (!readInt32LE(stream, rawCount))
         return false;
     uint32_t count = uint32_t(rawCount);
     if (limit && count > kLimitRecord)

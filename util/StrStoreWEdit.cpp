@@ -5,6 +5,7 @@
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/PathProcessorW.h"
+#include "util/StrStoreWView.h"
 #include "util/TextSearch.h"
 
 #include <algorithm>
@@ -19,19 +20,6 @@ bool isSpace(char16_t c)
     return isWhiteSpaceUnit(c);
 }
 
-std::u16string_view textOf(const StrStoreW &s)
-{
-    return s.getString() ? std::u16string_view(s.getString(), s.getStringLength()) : std::u16string_view();
-}
-
-// Assigns an edited text back through operator=, which reuses the buffer.
-void assignEdited(StrStoreW &s, std::u16string_view text)
-{
-    StrStoreW edited(0, int(text.size() + 1));
-    edited.appendString(text.data(), int(text.size()));
-    s = edited;
-}
-
 void cutTo(StrStoreW &s, size_t n)
 {
     if (n < s.getStringLength())
@@ -41,14 +29,14 @@ void cutTo(StrStoreW &s, size_t n)
 template <typename Keep>
 void keepOnly(StrStoreW &s, Keep keep)
 {
-    std::u16string_view t = textOf(s);
+    std::u16string_view t = textView(s);
     std::u16string kept;
     kept.reserve(t.size());
     for (char16_t c : t)
         if (keep(c))
             kept.push_back(c);
     if (kept.size() != t.size())
-        assignEdited(s, kept);
+        assignText(s, kept);
 }
 
 bool isLetter(char16_t c)
@@ -100,7 +88,7 @@ std::u16string_view extensionOf(std::u16string_view t, unsigned flags)
 
 void StrStoreW::trim(int mode)
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     size_t first = 0, end = t.size();
     if (mode == 0 || mode == 1)
         while (first < end && isSpace(t[first]))
@@ -109,14 +97,14 @@ void StrStoreW::trim(int mode)
         while (end > first && isSpace(t[end - 1]))
             --end;
     if (first > 0)
-        assignEdited(*this, t.substr(first, end - first));
+        assignText(*this, t.substr(first, end - first));
     else
         cutTo(*this, end);
 }
 
 void StrStoreW::collapseSpaces(unsigned flags)
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     bool quotes = flags & 1, drop = flags & 2;
     std::u16string out;
     out.reserve(t.size());
@@ -141,7 +129,7 @@ void StrStoreW::collapseSpaces(unsigned flags)
         }
     }
     if (out != t)
-        assignEdited(*this, out);
+        assignText(*this, out);
 }
 
 void StrStoreW::abbreviate(int n)
@@ -150,19 +138,19 @@ void StrStoreW::abbreviate(int n)
     trim(0);
     long long wanted = n;
     long long magnitude = std::llabs(wanted);
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     if (magnitude >= (long long)t.size())
         return;
     if (wanted > 3) {
         std::u16string out(t.substr(0, size_t(wanted - 3)));
         out += u"...";
-        assignEdited(*this, out);
+        assignText(*this, out);
     } else if (wanted >= 0) {
         cutTo(*this, size_t(wanted));
     } else if (wanted < -3) {
         std::u16string out(u"...");
         out += t.substr(t.size() - size_t(magnitude - 3));
-        assignEdited(*this, out);
+        assignText(*this, out);
     } else {
         cutTo(*this, size_t(magnitude));
     }
@@ -170,13 +158,13 @@ void StrStoreW::abbreviate(int n)
 
 void StrStoreW::insertAt(const char16_t *text, int index)
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     if (!text || !*text || index < 0 || size_t(index) > t.size())
         return;
     std::u16string out(t.substr(0, size_t(index)));
     out += text;
     out += t.substr(size_t(index));
-    assignEdited(*this, out);
+    assignText(*this, out);
 }
 
 void StrStoreW::insertAfterText(const char16_t *text, const char16_t *marker)
@@ -188,7 +176,7 @@ void StrStoreW::insertAfterText(const char16_t *text, const char16_t *marker)
 
 int StrStoreW::removeChars(int n, unsigned flags)
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     if (flags & 1) {
         if (n < 1 || size_t(n) > t.size())
             return 0;
@@ -201,14 +189,14 @@ int StrStoreW::removeChars(int n, unsigned flags)
             ++lead;
         if (lead == 0 || lead == t.size())
             return 0;
-        assignEdited(*this, t.substr(lead));
+        assignText(*this, t.substr(lead));
         return int(lead);
     }
     if (flags & 4) {
         if (n < 1)
             return 0;
         size_t removed = size_t(n) >= t.size() ? t.size() : size_t(n);
-        assignEdited(*this, t.substr(removed));
+        assignText(*this, t.substr(removed));
         return int(removed);
     }
     return 0;
@@ -225,7 +213,7 @@ int StrStoreW::removeSuffixNoCase(const char16_t *text)
 
 int StrStoreW::removeFragment(StrStoreW *fragment)
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     size_t hash = t.rfind(u'#');
     if (hash == std::u16string_view::npos) {
         if (fragment && fragment != this)
@@ -233,7 +221,7 @@ int StrStoreW::removeFragment(StrStoreW *fragment)
         return 0;
     }
     if (fragment && fragment != this)
-        assignEdited(*fragment, t.substr(hash));
+        assignText(*fragment, t.substr(hash));
     int removed = int(t.size() - hash);
     cutTo(*this, hash);
     return removed;
@@ -245,13 +233,13 @@ int StrStoreW::removeLastPathSegment(unsigned flags)
         return -1;
     const char16_t s = u'/';
     trim(0);
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     // The first doubled separator (the two after a scheme) is never cut,
     // neither as a trailing separator nor as the last one.
     size_t doubled = t.find(u"//");
     if (!t.empty() && t.back() == s && !(doubled != std::u16string_view::npos && doubled + 2 == t.size())) {
         cutTo(*this, t.size() - 1);
-        t = textOf(*this);
+        t = textView(*this);
     }
     size_t last = t.rfind(s);
     if (last == std::u16string_view::npos)
@@ -264,7 +252,7 @@ int StrStoreW::removeLastPathSegment(unsigned flags)
 
 int StrStoreW::removeQuotes()
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     size_t first = 0, end = t.size();
     if (end > 0 && isQuote(t[0]))
         first = 1;
@@ -272,19 +260,19 @@ int StrStoreW::removeQuotes()
         --end;
     if (first == 0 && end == t.size())
         return 0;
-    assignEdited(*this, t.substr(first, end - first));
+    assignText(*this, t.substr(first, end - first));
     return 1;
 }
 
 bool StrStoreW::unquote()
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     if (t.empty() || t[0] != u'"')
         return false;
     size_t close = t.find(u'"', 1);
     if (close == std::u16string_view::npos)
         return false;
-    assignEdited(*this, t.substr(1, close - 1));
+    assignText(*this, t.substr(1, close - 1));
     return true;
 }
 
@@ -317,24 +305,24 @@ void StrStoreW::toUpper()
 
 void StrStoreW::setSubString(const StrStoreW &source, int first, int last)
 {
-    std::u16string_view t = textOf(source);
+    std::u16string_view t = textView(source);
     size_t from = first < 0 ? 0 : size_t(first);
     size_t to = (last < 0 || size_t(last) >= t.size()) ? t.size() : size_t(last) + 1;
     if (from >= to) {
         setString(u"");
         return;
     }
-    assignEdited(*this, t.substr(from, to - from));
+    assignText(*this, t.substr(from, to - from));
 }
 
 void StrStoreW::getSubString(StrStoreW &target, int start, int count) const
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     size_t from = start < 0 ? 0 : size_t(start);
     if (from > t.size())
         from = t.size();
     size_t n = count < 0 ? t.size() - from : std::min(size_t(count), t.size() - from);
-    assignEdited(target, t.substr(from, n));
+    assignText(target, t.substr(from, n));
 }
 
 StrStoreW &StrStoreW::getFileExtension(const StrStoreW &path, unsigned flags)
@@ -344,14 +332,14 @@ StrStoreW &StrStoreW::getFileExtension(const StrStoreW &path, unsigned flags)
         PathProcessorW::getLastUrlSegment(examined, path.getString(), 0);
     else
         examined = path;
-    std::u16string_view t = textOf(examined);
+    std::u16string_view t = textView(examined);
     std::u16string ext(extensionOf(t, flags));
     if ((flags & 8) && !ext.empty() && isLanguageCode(ext)) {
         std::u16string_view inner = extensionOf(t.substr(0, t.size() - ext.size() - 1), flags & ~12u);
         if (!inner.empty())
             ext = inner;
     }
-    assignEdited(*this, ext);
+    assignText(*this, ext);
     return *this;
 }
 
@@ -368,12 +356,12 @@ int StrStoreW::findText(const char16_t *text, unsigned flags) const
 
 bool StrStoreW::containsChar(char16_t c) const
 {
-    return textOf(*this).find(c) != std::u16string_view::npos;
+    return textView(*this).find(c) != std::u16string_view::npos;
 }
 
 bool StrStoreW::containsWhiteSpace() const
 {
-    return textOf(*this).find_first_of(u"\t\n\f\r ") != std::u16string_view::npos;
+    return textView(*this).find_first_of(u"\t\n\f\r ") != std::u16string_view::npos;
 }
 
 bool StrStoreW::containsOneOf(const char16_t *const *list) const
@@ -388,7 +376,7 @@ bool StrStoreW::containsOneOf(const char16_t *const *list) const
 
 bool StrStoreW::hasSpace(unsigned flags) const
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     if (t.empty())
         return false;
     if ((flags & 1) && isSpace(t.front()))
@@ -406,20 +394,20 @@ bool StrStoreW::hasSpace(unsigned flags) const
 
 bool StrStoreW::endsWith(const char16_t *text) const
 {
-    return text && textOf(*this).ends_with(std::u16string_view(text));
+    return text && textView(*this).ends_with(std::u16string_view(text));
 }
 
 bool StrStoreW::endsWithNoCase(const char16_t *text) const
 {
     if (!text)
         return false;
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     size_t n = u16len(text);
     return n <= t.size() && compareIgnoreCaseCountedW(t.data() + t.size() - n, n, text, n) == 0;
 }
 
 bool StrStoreW::endsWithSpace() const
 {
-    std::u16string_view t = textOf(*this);
+    std::u16string_view t = textView(*this);
     return !t.empty() && isSpace(t.back());
 }

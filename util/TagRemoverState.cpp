@@ -1,7 +1,9 @@
 #include "util/TagRemoverState.h"
 
 #include "util/StrStoreW.h"
+#include "util/StrStoreWView.h"
 
+#include <functional>
 #include <string>
 
 TagRemoverState::TagRemoverState()
@@ -26,7 +28,9 @@ void TagRemoverState::removeTags(StrStoreW &line)
     constexpr size_t none = std::u16string::npos;
     size_t open = openTag ? 0 : none;
     size_t i = 0;
-    if (begin && cursor >= begin && cursor <= begin + text.size())
+    // std::less: the cursor may point into another buffer.
+    std::less<const char16_t *> before;
+    if (begin && cursor && !before(cursor, begin) && !before(begin + text.size(), cursor))
         i = size_t(cursor - begin);
     bool changed = false;
     // Removes open..last inclusive and goes on where the removed text began.
@@ -85,9 +89,7 @@ void TagRemoverState::removeTags(StrStoreW &line)
         changed = true;
     }
     if (changed) {
-        StrStoreW edited(0, int(text.size() + 1));
-        edited.appendString(text.data(), int(text.size()));
-        line = edited;
+        assignText(line, text);
     }
     const char16_t *now = line.getString();
     cursor = now ? now + line.getStringLength() : nullptr;
