@@ -82,7 +82,7 @@ QtDialogService::QtDialogService(DialogService *fallback) : fallback_(fallback ?
 bool QtDialogService::canShowDialogs()
 {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    return app && QThread::currentThread() == app->thread();
+    return app && QThread::currentThread() == app->thread() && !QCoreApplication::closingDown();
 }
 
 DialogAnswer QtDialogService::show(const DialogRequest &request)

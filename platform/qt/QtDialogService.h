@@ -20,7 +20,8 @@ public:
 
     DialogAnswer show(const DialogRequest &request) override;
 
-    // Whether a QApplication runs on the calling thread.
+    // Whether a QApplication runs on the calling thread (and is not closing
+    // down).
     static bool canShowDialogs();
 
 private:

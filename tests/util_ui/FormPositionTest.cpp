@@ -4,6 +4,7 @@
 #include "util/StrStoreExW.h"
 #include "util/ui/FormHelpers.h"
 
+#include "NumberLists.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@ namespace {
 
 class FormPositionTest : public testing::Test {
 protected:
-    static std::vector<int> numbers(const StrStoreExW &text)
-    {
-        IntStoreW v;
-        std::vector<int> out;
-        if (text.parseNumberList(v) >= 0)
-            for (unsigned i = 0; i < v.getCount(); ++i)
-                out.push_back(v[i]);
-        return out;
-    }
-
     QtTestApp app;
     QWidget form;
 };
@@ -37,11 +28,11 @@ TEST_F(FormPositionTest, SavesTheMovedFormAndWithOptionOneKeepsTheStoredPlace)
 
     position.setString(u"1,4,10,20,300,200,");
     EXPECT_TRUE(SaveFormPosition(position, &form, 1));
-    EXPECT_EQ(numbers(position), (std::vector<int>{10, 20, 320, 240, 0}));
+    EXPECT_EQ(numbersOf(position), (std::vector<int>{10, 20, 320, 240, 0}));
 
     position.setString(u"");
     EXPECT_TRUE(SaveFormPosition(position, &form, 1));
-    EXPECT_EQ(numbers(position), (std::vector<int>{-1, -1, 320, 240, 0}));
+    EXPECT_EQ(numbersOf(position), (std::vector<int>{-1, -1, 320, 240, 0}));
     EXPECT_FALSE(SaveFormPosition(position, nullptr, 0));
 }
 
@@ -89,7 +80,7 @@ TEST_F(FormPositionTest, MaximizedPlaceRoundTripsAndUnmaximizesToTheSavedBounds)
 
     StrStoreExW saved;
     EXPECT_TRUE(SaveFormPosition(saved, &form, 0));
-    EXPECT_EQ(numbers(saved), (std::vector<int>{30, 40, 400, 250, 1}));
+    EXPECT_EQ(numbersOf(saved), (std::vector<int>{30, 40, 400, 250, 1}));
 
     form.showNormal();
     EXPECT_FALSE(form.isMaximized());
@@ -103,5 +94,5 @@ TEST_F(FormPositionTest, MinimizedFormKeepsTheStoredBounds)
     form.setWindowState(Qt::WindowMinimized);
     StrStoreExW position(u"1,5,10,20,300,200,1,");
     EXPECT_TRUE(SaveFormPosition(position, &form, 0));
-    EXPECT_EQ(numbers(position), (std::vector<int>{10, 20, 300, 200, 0}));
+    EXPECT_EQ(numbersOf(position), (std::vector<int>{10, 20, 300, 200, 0}));
 }

@@ -1,9 +1,9 @@
 #include "util/ui/TJXTipForm.h"
 
 #include "platform/DialogService.h"
-#include "util/IntStoreW.h"
 #include "util/StrStoreExW.h"
 
+#include "NumberLists.h"
 #include "QtTestApp.h"
 
 #include <QCheckBox>
@@ -24,16 +24,6 @@ protected:
 
     QtTestApp app;
 };
-
-std::vector<int> numbers(const StrStoreExW &text)
-{
-    IntStoreW v;
-    std::vector<int> out;
-    if (text.parseNumberList(v) >= 0)
-        for (unsigned i = 0; i < v.getCount(); ++i)
-            out.push_back(v[i]);
-    return out;
-}
 
 }
 
@@ -161,7 +151,7 @@ TEST_F(TJXTipFormTest, ModalHintForAnOwnerIsCentredKeepsTheSavedPlaceAndIsFreed)
     EXPECT_EQ(seen.topLeft(), QPoint(100 + (800 - 492) / 2, 100 + (600 - 171) / 2));
     EXPECT_EQ(JXTipForm(), nullptr);
     EXPECT_EQ(flags, 0u);
-    EXPECT_EQ(numbers(tipFormPosition()), (std::vector<int>{10, 20, 492, 171, 0}));
+    EXPECT_EQ(numbersOf(tipFormPosition()), (std::vector<int>{10, 20, 492, 171, 0}));
 }
 
 TEST_F(TJXTipFormTest, ModelessWindowSavesItsPlaceWhenClosed)
@@ -171,7 +161,7 @@ TEST_F(TJXTipFormTest, ModelessWindowSavesItsPlaceWhenClosed)
     ASSERT_NE(JXTipForm(), nullptr);
     JXTipForm()->setGeometry(40, 50, 520, 200);
     JXTipForm()->close();
-    EXPECT_EQ(numbers(tipFormPosition()), (std::vector<int>{40, 50, 520, 200, 0}));
+    EXPECT_EQ(numbersOf(tipFormPosition()), (std::vector<int>{40, 50, 520, 200, 0}));
     // A new window opens where the last one was.
     ShowTips(nullptr, u"hint", &flags, 1, 0x8);
     EXPECT_EQ(JXTipForm()->geometry(), QRect(40, 50, 520, 200));
