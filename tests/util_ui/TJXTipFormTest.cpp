@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 const char16_t *const kTips[] = {u"First tip", u"Second tip", u"Third tip", u""};
@@ -185,4 +187,19 @@ TEST(TJXTipFormHeadless, WithoutQApplicationTheHintGoesToTheDialogService)
     EXPECT_EQ(r.verificationText, u"&Do not show this again");
     EXPECT_EQ(flags, 0x4u);
     EXPECT_EQ(JXTipForm(), nullptr);
+}
+
+TEST_F(TJXTipFormTest, AnotherThreadAsksTheServiceAndLeavesTheWindowAlone)
+{
+    uint32_t flags = 0x2;
+    ShowTips(nullptr, u"window", &flags, 0, 0x2);
+    TJXTipForm *window = JXTipForm();
+    ASSERT_NE(window, nullptr);
+    ScriptedDialogService scripted;
+    ScopedDialogService scope(&scripted);
+    std::thread worker([&] { ShowTips(nullptr, u"from a worker", &flags, 0, 0x2); });
+    worker.join();
+    EXPECT_EQ(scripted.count(), 1u);
+    EXPECT_EQ(JXTipForm(), window);
+    EXPECT_EQ(window->TipTextBox->toPlainText(), "\nwindow");
 }

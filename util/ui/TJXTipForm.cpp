@@ -243,11 +243,12 @@ void ShowTips(QWidget *ownerForm, const char16_t *text, uint32_t *flagWord, unsi
 {
     if (!flagWord || (!(options & 1) && !(*flagWord & mask)))
         return;
-    delete currentTipForm;
+    // Off the GUI thread the window is not touched, only the service asked.
     if (!QtDialogService::canShowDialogs()) {
         showTipWithoutWindow(text, flagWord, mask);
         return;
     }
+    delete currentTipForm;
     if (ownerForm)
         options |= 2;
     auto *form = new TJXTipForm(ownerForm);
