@@ -53,7 +53,8 @@ private:
 
 }
 
-InterpreterW::InterpreterW() : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>)
+InterpreterW::InterpreterW()
+    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1)
 {
     stepsLeft = kMaxStatementsPerRun;
     attachEngine(nullptr);

@@ -16,6 +16,7 @@
 #include "util/IntStoreW.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreExW.h"
+#include "util/StringArrayStoreW.h"
 #include "util/StrStoreW.h"
 
 class ErrorStoreW;
@@ -70,6 +71,11 @@ public:
     ParserW &getParser() { return parser; }
     SpecificLocationW &getContentLocation() { return contentLocation; }
     StrStoreExW &getContentText() { return contentText; }
+    SpecificLocationW &getScratchLocation() { return scratchLocation; }
+    // Typeface names already reported, and unrecognised ones (the CSS checker
+    // adds font-family names to the latter); kept for the interpreter's life.
+    StringArrayStoreW &getReportedFontList() { return reportedFontList; }
+    StringArrayStoreW &getTypefaceList() { return typefaceList; }
 
     // Program runs.
     void resetForDocument(InterpreterEngine *engine);
@@ -190,6 +196,8 @@ private:
     PointerArrayManagerW tokenPool;
     int tokenPoolDepth = 0;
     int tokenPoolSize = 0;
+    StringArrayStoreW reportedFontList;
+    StringArrayStoreW typefaceList;
     int engineHandle = -1;
     SymbolValueStoreW symbols;
     InterpreterConfiguration *cfgStore = nullptr;
