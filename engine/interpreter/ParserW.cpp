@@ -49,6 +49,42 @@ unsigned skipQuotedRun(const StrStoreExW &c, unsigned p, bool &closed, bool toke
     }
 }
 
+// Moves p past the first character outside quoted runs (a backslash passes
+// over the character after it) for which stop answers true; false, with p at
+// the end, when the text ends first.
+template <class Stop>
+bool scanUntil(const StrStoreExW &c, unsigned &p, Stop stop)
+{
+    for (;;) {
+        char16_t ch = at(c, p);
+        if (!ch)
+            return false;
+        if (ch == u'\\') {
+            p += at(c, p + 1) ? 2 : 1;
+        } else if (ch == u'"' || ch == u'\'') {
+            bool closed = false;
+            p = skipQuotedRun(c, p, closed);
+        } else {
+            ++p;
+            if (stop(ch))
+                return true;
+        }
+    }
+}
+
+// Past the close character that matches an open one already passed.
+bool scanToClose(const StrStoreExW &c, unsigned &p, char16_t open, char16_t close)
+{
+    int depth = 1;
+    return scanUntil(c, p, [&](char16_t ch) {
+        if (ch == open)
+            ++depth;
+        else if (ch == close)
+            return --depth == 0;
+        return false;
+    });
+}
+
 }
 
 ParserW::ParserW() = default;
@@ -219,54 +255,21 @@ void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
         bool isBlock = token_.getStringLength() == 1 && token_.getString()[0] == u'{';
         bool isEmpty = token_.getStringLength() == 1 && token_.getString()[0] == u';';
         if (isBlock) {
-            int depth = 1;
-            for (;;) {
-                char16_t ch = at(c, p);
-                if (!ch) {
-                    errors.setError(98081406, u"can't find end of skipped block; looking for '}'");
-                    break;
-                }
-                if (ch == u'\\') {
-                    p += at(c, p + 1) ? 2 : 1;
-                } else if (ch == u'"' || ch == u'\'') {
-                    bool closed = false;
-                    p = skipQuotedRun(c, p, closed);
-                } else {
-                    ++p;
-                    if (ch == u'{') {
-                        ++depth;
-                    } else if (ch == u'}' && --depth == 0) {
-                        break;
-                    }
-                }
-            }
+            if (!scanToClose(c, p, u'{', u'}'))
+                errors.setError(98081406, u"can't find end of skipped block; looking for '}'");
         } else if (!isEmpty) {
             int inParentheses = 0;
-            for (;;) {
-                char16_t ch = at(c, p);
-                if (!ch) {
-                    recordErrorText(errors, 2005032900,
+            bool ended = scanUntil(c, p, [&](char16_t ch) {
+                if (ch == u'(')
+                    ++inParentheses;
+                else if (ch == u')' && inParentheses > 0)
+                    --inParentheses;
+                return ch == u';' && inParentheses == 0;
+            });
+            if (!ended)
+                recordErrorText(errors, 2005032900,
                                 u"can't find end of skipped single statement; looking for ';'; inpar is "
                                     + decimalText(inParentheses));
-                    break;
-                }
-                if (ch == u'\\') {
-                    p += at(c, p + 1) ? 2 : 1;
-                } else if (ch == u'"' || ch == u'\'') {
-                    bool closed = false;
-                    p = skipQuotedRun(c, p, closed);
-                } else {
-                    ++p;
-                    if (ch == u'(') {
-                        ++inParentheses;
-                    } else if (ch == u')') {
-                        if (inParentheses > 0)
-                            --inParentheses;
-                    } else if (ch == u';' && inParentheses == 0) {
-                        break;
-                    }
-                }
-            }
         }
         cursor::setPos(c, p);
         if (noted) {
@@ -284,27 +287,9 @@ void ParserW::skipToClose(StrStoreExW &c, ErrorStoreW &errors, char16_t open, ch
         if (errors.hasError())
             return;
         unsigned p = cursor::pos(c);
-        int depth = 1;
-        for (;;) {
-            char16_t ch = at(c, p);
-            if (!ch) {
-                char16_t closeText[2] = {close, 0};
-                errors.setError(98081707, u"ran out of tokens trying to skip a block looking for '%s'", closeText);
-                break;
-            }
-            if (ch == u'\\') {
-                p += at(c, p + 1) ? 2 : 1;
-            } else if (ch == u'"' || ch == u'\'') {
-                bool closed = false;
-                p = skipQuotedRun(c, p, closed);
-            } else {
-                ++p;
-                if (ch == open) {
-                    ++depth;
-                } else if (ch == close && --depth == 0) {
-                    break;
-                }
-            }
+        if (!scanToClose(c, p, open, close)) {
+            char16_t closeText[2] = {close, 0};
+            errors.setError(98081707, u"ran out of tokens trying to skip a block looking for '%s'", closeText);
         }
         cursor::setPos(c, p);
     } catch (...) {
