@@ -31,24 +31,24 @@ int readCount(const char16_t *&p, const char16_t *end)
     return n;
 }
 
-std::u16string render(const Conversion &spec, double value)
+std::u16string render(const Conversion &wanted, double value)
 {
-    std::u16string body = doubleText(value, spec.conversion, spec.precision);
+    std::u16string body = doubleText(value, wanted.conversion, wanted.precision);
     bool finite = std::isfinite(value);
-    if (spec.alternate && finite && body.find(u'.') == std::u16string::npos) {
+    if (wanted.alternate && finite && body.find(u'.') == std::u16string::npos) {
         size_t exponent = body.find_first_of(u"eE");
         body.insert(exponent == std::u16string::npos ? body.size() : exponent, 1, u'.');
     }
     bool negative = !body.empty() && body[0] == u'-';
-    if (!negative && (spec.plus || spec.space))
-        body.insert(body.begin(), spec.plus ? u'+' : u' ');
-    size_t width = size_t(spec.width);
+    if (!negative && (wanted.plus || wanted.space))
+        body.insert(body.begin(), wanted.plus ? u'+' : u' ');
+    size_t width = size_t(wanted.width);
     if (body.size() >= width)
         return body;
     size_t fill = width - body.size();
-    if (spec.left)
+    if (wanted.left)
         return body + std::u16string(fill, u' ');
-    if (spec.zero && finite) {
+    if (wanted.zero && finite) {
         size_t signLength = (body[0] == u'-' || body[0] == u'+' || body[0] == u' ') ? 1 : 0;
         body.insert(signLength, fill, u'0');
         return body;
@@ -62,7 +62,7 @@ std::u16string formatOneFloat(const char16_t *format, size_t length, double valu
 {
     const char16_t *p = format, *end = format + length;
     std::u16string before, after;
-    Conversion spec;
+    Conversion wanted;
     bool converted = false;
     while (p < end) {
         if (*p != u'%') {
@@ -79,33 +79,33 @@ std::u16string formatOneFloat(const char16_t *format, size_t length, double valu
         ++p;
         for (; p < end; ++p) {
             if (*p == u'-')
-                spec.left = true;
+                wanted.left = true;
             else if (*p == u'+')
-                spec.plus = true;
+                wanted.plus = true;
             else if (*p == u' ')
-                spec.space = true;
+                wanted.space = true;
             else if (*p == u'0')
-                spec.zero = true;
+                wanted.zero = true;
             else if (*p == u'#')
-                spec.alternate = true;
+                wanted.alternate = true;
             else
                 break;
         }
-        spec.width = readCount(p, end);
+        wanted.width = readCount(p, end);
         if (p < end && *p == u'.') {
             ++p;
-            spec.precision = readCount(p, end);
+            wanted.precision = readCount(p, end);
         }
         while (p < end && (*p == u'l' || *p == u'L'))
             ++p;
         if (p == end || !(*p == u'f' || *p == u'F' || *p == u'e' || *p == u'E' || *p == u'g' || *p == u'G'))
             return std::u16string(format, length);
-        spec.conversion = char(*p++);
+        wanted.conversion = char(*p++);
         converted = true;
     }
     if (!converted)
         return std::u16string(format, length);
-    std::u16string result = before + render(spec, value) + after;
+    std::u16string result = before + render(wanted, value) + after;
     if (result.size() > length + kMaxExtra)
         result.resize(length + kMaxExtra);
     return result;
