@@ -137,6 +137,9 @@ DialogService &dialogService();
 // Installs a service (null restores the headless default) and answers the
 // previous one. The caller keeps ownership.
 DialogService *installDialogService(DialogService *service);
+// Installs the service only when none is installed (a host or a test may
+// have put its own in place first); true when it was installed.
+bool installDialogServiceIfNone(DialogService *service);
 
 // Shorthand for a message box through the service.
 int showMessageBox(intptr_t parent, const std::u16string &text, const std::u16string &title, unsigned style);

@@ -97,8 +97,22 @@ DialogAnswer QtDialogService::show(const DialogRequest &request)
     return answer;
 }
 
-DialogService *installQtDialogService()
+namespace {
+
+QtDialogService &theQtService()
 {
     static QtDialogService service;
-    return installDialogService(&service);
+    return service;
+}
+
+}
+
+DialogService *installQtDialogService()
+{
+    return installDialogService(&theQtService());
+}
+
+bool installQtDialogServiceIfNone()
+{
+    return installDialogServiceIfNone(&theQtService());
 }

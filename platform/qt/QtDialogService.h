@@ -32,3 +32,5 @@ private:
 // Installs the process-wide Qt service (made on first use, never destroyed)
 // and answers the service it replaced.
 DialogService *installQtDialogService();
+// The same, unless a service (a host's or a test's) is already installed.
+bool installQtDialogServiceIfNone();
