@@ -1,6 +1,7 @@
 #include "engine/api/CfgStoreW.h"
 
 #include "engine/api/CfgBuiltIns.h"
+#include "engine/interpreter/InterpreterW.h"
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
@@ -58,8 +59,10 @@ private:
 
 CfgStoreW::CfgStoreW(ErrorStoreW *ownerErrors)
     : ownerErrors_(ownerErrors), fileName_(kNoFileName), textList_(-1), fontNames_(-1), typefaces_(-1),
-      dtdNameLists_{StringArrayStoreW(kDtdListLimit), StringArrayStoreW(kDtdListLimit), StringArrayStoreW(kDtdListLimit)}
+      dtdNameLists_{StringArrayStoreW(kDtdListLimit), StringArrayStoreW(kDtdListLimit), StringArrayStoreW(kDtdListLimit)},
+      interpreter_(std::make_unique<InterpreterW>())
 {
+    interpreter_->defineConstants(1);
     resetNameLists();
 }
 
@@ -313,22 +316,3 @@ int CfgStoreW::ResetToBuiltIns()
     return 0;
 }
 
-void CfgStoreW::runLoadHook(int)
-{
-}
-
-void CfgStoreW::IndexProgramFunctions()
-{
-    functions_.clear();
-}
-
-int CfgStoreW::FindProgramFunction(const char16_t *name) const
-{
-    if (!name)
-        return -1;
-    size_t length = u16len(name);
-    for (const FunctionEntry &f : functions_)
-        if (f.name.size() == length && compareIgnoreCaseCountedW(f.name.data(), length, name, length) == 0)
-            return f.position;
-    return -1;
-}

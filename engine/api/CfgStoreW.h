@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/api/TagStoreW.h"
+#include "engine/interpreter/InterpreterEngine.h"
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/StrStoreW.h"
@@ -24,6 +25,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class InterpreterW;
 
 enum : int {
     CFG_TABLE_TAGS = 0,
@@ -51,7 +54,7 @@ struct TagTemplateW {
     int type = -1;
 };
 
-class CfgStoreW {
+class CfgStoreW : public InterpreterConfiguration {
 public:
     static constexpr int kTables = 6;
     static constexpr int kNumbers = 999;
@@ -64,7 +67,7 @@ public:
     explicit CfgStoreW(ErrorStoreW *ownerErrors);
     CfgStoreW(const CfgStoreW &) = delete;
     CfgStoreW &operator=(const CfgStoreW &) = delete;
-    ~CfgStoreW();
+    ~CfgStoreW() override;
 
     // Reading, resetting and cleaning (CfgStoreW.cpp, CfgStoreWClean.cpp).
 
@@ -155,6 +158,10 @@ public:
     // Program functions, texts and state.
     void IndexProgramFunctions();
     int FindProgramFunction(const char16_t *name) const;
+    // What the interpreter reads: configuration string 5 and its index.
+    const StrStoreW *programText() const override { return &strings_[5]; }
+    int findProgramFunction(const char16_t *name) const override { return FindProgramFunction(name); }
+    InterpreterW &GetInterpreter() { return *interpreter_; }
     int GetState(int kind) const;
     int AddState(int kind, int bits);
     int SetSpecialString(int kind, const StrStoreW &text);
@@ -212,4 +219,5 @@ private:
     IntStoreW loadTimeCategories_;
     IntStoreW activeCategories_;
     std::array<uint8_t, kNumbers> activeMap_{};
+    std::unique_ptr<InterpreterW> interpreter_;
 };
