@@ -2,7 +2,7 @@
 // attributes and value types nothing refers to, after asking the user.
 #include "engine/api/CfgStoreW.h"
 
-#include "engine/api/StoreDialog.h"
+#include "util/TaskDialog.h"
 #include "platform/DialogService.h"
 #include "platform/FormatW.h"
 
@@ -19,8 +19,8 @@ const char16_t kCleanQuestion[] =
 
 int CfgStoreW::Clean(intptr_t parentWindow)
 {
-    if (showStoreTaskDialog(parentWindow, kCleanQuestion, u"ZEL Tagwarden: Clean Configuration?",
-                            MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND, u"Clean configuration?") != IDYES)
+    if (ShowTaskDialog(parentWindow, kCleanQuestion, u"ZEL Tagwarden: Clean Configuration?",
+                       MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND, u"Clean configuration?", nullptr) != IDYES)
         return 0;
 
     int deleted[5];
@@ -52,14 +52,14 @@ int CfgStoreW::Clean(intptr_t parentWindow)
     }
 
     if (failed) {
-        showStoreTaskDialog(parentWindow, u"A serious error has occurred and the cleaning has failed.",
-                            u"ZEL Tagwarden: Cleaning Results", MB_OK | MB_ICONERROR, u"Error!");
+        ShowTaskDialog(parentWindow, u"A serious error has occurred and the cleaning has failed.",
+                       u"ZEL Tagwarden: Cleaning Results", MB_OK | MB_ICONERROR, u"Error!", nullptr);
         return 0;
     }
-    showStoreTaskDialog(parentWindow,
-                        formatW(u"%d tag names deleted, %d attributes deleted, %d attribute values deleted, and %d "
-                                u"entities deleted.",
-                                {deleted[0], deleted[1], deleted[2], deleted[4]}),
-                        u"ZEL Tagwarden: Cleaning Results", MB_OK | MB_ICONINFORMATION, u"Success!");
+    std::u16string counts = formatW(u"%d tag names deleted, %d attributes deleted, %d attribute values deleted, "
+                                    u"and %d entities deleted.",
+                                    {deleted[0], deleted[1], deleted[2], deleted[4]});
+    ShowTaskDialog(parentWindow, counts.c_str(), u"ZEL Tagwarden: Cleaning Results", MB_OK | MB_ICONINFORMATION,
+                   u"Success!", nullptr);
     return 1;
 }

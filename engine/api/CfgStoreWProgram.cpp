@@ -2,7 +2,7 @@
 // function definitions, and the load hook that runs after every load.
 #include "engine/api/CfgStoreW.h"
 
-#include "engine/api/StoreDialog.h"
+#include "util/TaskDialog.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "platform/DialogService.h"
 #include "platform/Exception.h"
@@ -80,9 +80,9 @@ void CfgStoreW::runLoadHook(int handle)
     } catch (const std::bad_alloc &) {
         failure = u"out of memory";
     }
-    if (!failure.empty())
-        showStoreTaskDialog(0,
-                            u"An error occurred running the onConfigLoad() function for the configuration being "
-                            u"loaded:\n\n" + failure,
-                            u"ZEL Tagwarden: Error", MB_OK | MB_ICONERROR, u"Error!");
+    if (failure.empty())
+        return;
+    std::u16string message = u"An error occurred running the onConfigLoad() function for the configuration being "
+                          u"loaded:\n\n" + failure;
+    ShowTaskDialog(0, message.c_str(), u"ZEL Tagwarden: Error", MB_OK | MB_ICONERROR, u"Error!", nullptr);
 }

@@ -1,7 +1,7 @@
 // Record lookup, fields, lists and categories of the configuration store.
 #include "engine/api/CfgStoreW.h"
 
-#include "engine/api/StoreDialog.h"
+#include "util/TaskDialog.h"
 #include "platform/DialogService.h"
 #include "platform/Exception.h"
 #include "platform/TextCase.h"
@@ -706,6 +706,6 @@ int CfgStoreW::ReportError(int code, const char16_t *functionName, const char16_
     message += functionName ? functionName : u"";
     message += u"(): ";
     message += text ? text : u"";
-    showStoreTaskDialog(0, message, u"ZEL Tagwarden Error", MB_OK | MB_ICONERROR, u"Error!");
+    ShowTaskDialog(0, message.c_str(), u"ZEL Tagwarden Error", MB_OK | MB_ICONERROR, u"Error!", nullptr);
     return code;
 }
