@@ -4,6 +4,7 @@
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
+#include "tools/cfgc/ProgramCheck.h"
 
 #include <map>
 #include <set>
@@ -66,6 +67,7 @@ public:
         fillStrings();
         resolveActive();
         checkWhole();
+        checkPrograms(source_, out_.strings[5], d_);
         putInEngineOrder(out_);
     }
 
@@ -191,10 +193,18 @@ private:
     {
         if (!text)
             return {};
-        if (text->text.size() > size_t(kTextLimit))
-            d_.error(text->origin, "a text of " + std::to_string(text->text.size()) +
-                                       " UTF-16 units; at most 100000 are stored");
+        checkText(text->text, text->origin, "a text");
         return text->text;
+    }
+
+    void checkText(const std::u16string &text, const SourcePlace &place, const std::string &what)
+    {
+        if (text.size() > size_t(kTextLimit))
+            d_.error(place, what + " has " + std::to_string(text.size()) +
+                                " UTF-16 units; at most 100000 are stored");
+        // The engine's texts end at the first 0 unit.
+        if (text.find(u'\0') != std::u16string::npos)
+            d_.error(place, what + " holds a NUL character");
     }
 
     void fillRecords()
@@ -268,9 +278,7 @@ private:
                 if (target.empty() || target.back() != u'\n')
                     target += u'\n';
             }
-            if (target.size() > size_t(kTextLimit))
-                d_.error(place, "configuration string " + std::to_string(i) + " has " +
-                                    std::to_string(target.size()) + " UTF-16 units; at most 100000 are stored");
+            checkText(target, place, "configuration string " + std::to_string(i));
         }
     }
 

@@ -21,3 +21,8 @@ void Diagnostics::error(const std::string &message)
     lines_.push_back("cfgc: " + message);
     ++errors_;
 }
+
+void Diagnostics::warning(const std::string &message)
+{
+    lines_.push_back("cfgc: warning: " + message);
+}

@@ -14,8 +14,9 @@ class Diagnostics {
 public:
     void error(const SourcePlace &place, const std::string &message);
     void warning(const SourcePlace &place, const std::string &message);
-    // An error without a place (a file that cannot be written).
+    // Without a place (a file that cannot be written, the file as loaded).
     void error(const std::string &message);
+    void warning(const std::string &message);
 
     bool hasErrors() const { return errors_ > 0; }
     int errorCount() const { return errors_; }

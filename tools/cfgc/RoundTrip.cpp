@@ -1,6 +1,7 @@
 #include "tools/cfgc/RoundTrip.h"
 
 #include "engine/api/CfgStoreW.h"
+#include "platform/DialogService.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
 
@@ -18,10 +19,22 @@ bool verifyRoundTrip(const std::u16string &path, const CompiledConfig &config, D
     int before = d.errorCount();
     ErrorStoreW errors;
     CfgStoreW store(&errors);
-    if (store.LoadFile(path.c_str(), -1) != 0) {
+    // A configuration that asks anything while it loads would do so at every
+    // start of the editor; onConfigLoad's failures come this way too. Only a
+    // warning: a hook may call built-ins this build's interpreter lacks.
+    ScriptedDialogService dialogs;
+    int loaded;
+    {
+        ScopedDialogService scope(&dialogs);
+        loaded = store.LoadFile(path.c_str(), -1);
+    }
+    if (loaded != 0) {
         d.error("the engine refuses the file it was given: " + utf16ToUtf8(path));
         return false;
     }
+    for (const DialogRequest &r : dialogs.requests())
+        d.warning("loading the configuration shows a dialog: " + utf16ToUtf8(r.instruction) + " " +
+                  utf16ToUtf8(r.text));
     auto differs = [&](int table, const CompiledRecord &r, const std::string &what) {
         d.error("round trip: " + what + " of record #" + std::to_string(r.number) + " \"" + utf16ToUtf8(r.name) +
                 "\" in table " + std::to_string(table) + " differs");
