@@ -342,6 +342,9 @@ TEST_F(CfgStoreWRead, MutatedFilesNeverBreakTheReader)
     FixtureConfig c = smallConfig();
     c.tables[0][2].columns = {u"note", u"", u"prog"};
     c.tables[4].push_back(fixtureRecord(0, u"hellip"));
+    // Mutated program texts reach the function index and the load hook.
+    c.strings.resize(10);
+    c.strings[5] = u"function onConfigLoad()\n{\n  if (#a == 1) { $b = 'x'; } /* c */\n}\nfunction f()\n{\n}\n";
     const std::string good = fixtureFile(c);
     std::mt19937 random(20240611);
     int loaded = 0;
