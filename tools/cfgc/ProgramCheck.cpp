@@ -2,6 +2,7 @@
 
 #include "engine/api/CfgStoreW.h"
 #include "engine/interpreter/ParserW.h"
+#include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
 #include "tools/cfgc/ConfigCompiler.h"
@@ -9,6 +10,7 @@
 #include "util/StrStoreExW.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -92,12 +94,79 @@ bool isWord(const Token &t, const char16_t *word)
     return !(t.flags & TOKEN_QUOTED) && t.text == word;
 }
 
-void checkTokens(const std::vector<Token> &tokens, const CfgStoreW &functions,
+bool isComparison(const std::u16string &t)
+{
+    return t == u"==" || t == u"!=" || t == u"<" || t == u">" || t == u"<=" || t == u">=" || t == u"<>";
+}
+
+// All operators share one precedence and bind to the right, so a comparison
+// beside && or || without its own parentheses is almost never what was meant.
+class OperatorMix {
+public:
+    void open() { levels_.push_back({}); }
+    void close()
+    {
+        if (levels_.size() > 1)
+            levels_.pop_back();
+    }
+    void endStatement() { levels_.assign(1, {}); }
+    // True the first time a level mixes the two.
+    bool see(const std::u16string &t)
+    {
+        Level &l = levels_.back();
+        if (t == u"&&" || t == u"||")
+            l.logical = true;
+        else if (isComparison(t))
+            l.comparison = true;
+        else
+            return false;
+        if (!l.logical || !l.comparison || l.warned)
+            return false;
+        l.warned = true;
+        return true;
+    }
+
+private:
+    struct Level {
+        bool logical = false;
+        bool comparison = false;
+        bool warned = false;
+    };
+    std::vector<Level> levels_{1};
+};
+
+void checkTokens(const std::vector<Token> &tokens, unsigned programType, const CfgStoreW &functions,
                  const SourceConfig &source, const ProgramReader &reader, Diagnostics &d)
 {
+    // The interpreter's program type of close programs.
+    constexpr unsigned kCloseProgram = 16;
     std::vector<const Token *> open;
+    OperatorMix mix;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const Token &t = tokens[i];
+        if (!(t.flags & TOKEN_QUOTED)) {
+            if (t.text == u"(")
+                mix.open();
+            else if (t.text == u")")
+                mix.close();
+            else if (t.text == u";" || t.text == u"{" || t.text == u"}")
+                mix.endStatement();
+            else if (mix.see(t.text))
+                d.warning(reader.placeAt(t.start), "'" + utf16ToUtf8(t.text) + "' beside a comparison: every "
+                                                   "operator binds alike and to the right; put each comparison in "
+                                                   "parentheses");
+        }
+        const std::u16string *argument =
+            i + 2 < tokens.size() && isWord(tokens[i + 1], u"(") ? &tokens[i + 2].text : nullptr;
+        if (argument && isWord(t, u"checkStyle") && *argument == u"2" && programType != kCloseProgram)
+            d.warning(reader.placeAt(t.start), "checkStyle(2) checks a style element's text and works only in a "
+                                               "close program");
+        if (argument && isWord(t, u"setValueString") && programType != 0) {
+            std::optional<long long> n = parseInteger(*argument);
+            if (n && *n >= 2 && *n <= 19 && *n != 12)
+                d.warning(reader.placeAt(t.start), "setValueString(" + utf16ToUtf8(*argument) +
+                                                       ") sets a text the engine reads only from onConfigLoad");
+        }
         if (t.flags & TOKEN_QUOTED) {
             if ((t.flags & TOKEN_DOUBLE_QUOTED) && t.text.find(u"\\\"") != std::u16string::npos)
                 d.warning(reader.placeAt(t.start), "a backslash before a quotation mark stays in the text; put "
@@ -215,7 +284,7 @@ void checkPrograms(const SourceConfig &source, const std::u16string &library, Di
         std::vector<Token> tokens;
         if (!reader.tokenize(tokens))
             continue;
-        checkTokens(tokens, functions, source, reader, d);
+        checkTokens(tokens, unit.programType, functions, source, reader, d);
         if (unit.programType == 0)
             checkDefinitions(*unit.text, tokens, reader, defined, d);
     }

@@ -102,6 +102,18 @@ TEST(ProgramChecksAccept, ValidProgramsPassWithTheirWarnings)
     EXPECT_NE(c.messages.find("prog.zcfg:18: warning: function 'HELPER' is defined again"), std::string::npos)
         << c.messages;
 
+    Checked gated = check(kLibrary, "if ((#a == 1) && (#b != 2)) { checkStyle(1); }\n"
+                                    "if (#a == 1 && #b) { checkStyle(2); }\nsetValueString(4, 'x');");
+    EXPECT_TRUE(gated.ok) << gated.messages;
+    EXPECT_EQ(gated.messages.find("prog.zcfg:20: warning"), std::string::npos) << gated.messages;
+    EXPECT_NE(gated.messages.find("prog.zcfg:21: warning: '&&' beside a comparison"), std::string::npos)
+        << gated.messages;
+    EXPECT_NE(gated.messages.find("prog.zcfg:21: warning: checkStyle(2) checks a style element's text"),
+              std::string::npos)
+        << gated.messages;
+    EXPECT_NE(gated.messages.find("prog.zcfg:22: warning: setValueString(4) sets a text"), std::string::npos)
+        << gated.messages;
+
     Checked allowed = check("function onConfigLoad()\n{\n  setValueString(13, 'x');\n}", "#a = 1;",
                             "  allow-dtd-lists\n");
     EXPECT_TRUE(allowed.ok) << allowed.messages;
