@@ -1,9 +1,11 @@
 #include "platform/FileSystem.h"
 
+#include "platform/LocalTime.h"
 #include "platform/U16.h"
 #include "platform/Utf.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -35,46 +37,136 @@ bool fileExists(const char16_t *path)
     return true;
 }
 
+bool fileModifiedTime(FILE *stream, LocalDateTime &out)
+{
+    struct stat st;
+    if (!stream || ::fstat(fileno(stream), &st) != 0)
+        return false;
+    return localTimeOf(int64_t(st.st_mtim.tv_sec), int(st.st_mtim.tv_nsec / 1000000), out);
+}
+
 namespace {
 
-bool writeAll(int fd, const char *data, size_t n)
+// The process umask without changing it (umask() itself sets it, which races
+// with other threads creating files).
+mode_t currentUmask()
 {
-    while (n) {
-        ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            unsigned mask;
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                std::fclose(f);
+                return mode_t(mask & 0777);
+            }
         }
-        data += w;
-        n -= size_t(w);
+        std::fclose(f);
+    }
+    return 022;
+}
+
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    discard();
+}
+
+bool SafeFileWriter::open(const char16_t *path, bool append, int newFileMode)
+{
+    discard();
+    target_ = nativePath(path);
+    if (target_.empty())
+        return false;
+    append_ = append;
+    if (append) {
+        stream_ = std::fopen(target_.c_str(), "ab");
+        struct stat st;
+        if (stream_ && ::fstat(fileno(stream_), &st) == 0 && S_ISREG(st.st_mode)) {
+            oldSize_ = st.st_size;
+            return true;
+        }
+        discard();
+        return false;
+    }
+
+    struct stat st;
+    if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(target_.c_str(), nullptr)) {
+            target_ = real;
+            std::free(real);
+        }
+    }
+    if (::stat(target_.c_str(), &st) == 0) {
+        // A file we may not write stays as it is, as opening it would refuse.
+        if (!S_ISREG(st.st_mode) || ::access(target_.c_str(), W_OK) != 0)
+            return false;
+        mode_ = st.st_mode & 07777;
+    } else {
+        mode_ = newFileMode >= 0 ? mode_t(newFileMode & 07777) : (0666 & ~currentUmask());
+    }
+    temp_ = target_ + ".XXXXXX";
+    int fd = ::mkostemp(temp_.data(), O_CLOEXEC);
+    if (fd < 0) {
+        temp_.clear();
+        return false;
+    }
+    stream_ = ::fdopen(fd, "wb");
+    if (!stream_) {
+        ::close(fd);
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        return false;
     }
     return true;
 }
 
+bool SafeFileWriter::commit()
+{
+    if (!stream_)
+        return false;
+    bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
+    ok = ok && ::fsync(fileno(stream_)) == 0;
+    if (!append_)
+        ok = ok && ::fchmod(fileno(stream_), mode_) == 0;
+    ok = std::fclose(stream_) == 0 && ok;
+    stream_ = nullptr;
+    if (!append_) {
+        ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+        if (!ok)
+            ::unlink(temp_.c_str());
+        temp_.clear();
+    } else if (!ok && ::truncate(target_.c_str(), oldSize_) != 0) {
+        ok = false;
+    }
+    return ok;
+}
+
+void SafeFileWriter::discard()
+{
+    if (!stream_)
+        return;
+    std::fclose(stream_);
+    stream_ = nullptr;
+    if (!append_) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    } else if (::truncate(target_.c_str(), oldSize_) != 0) {
+        // Nothing more can be done for a file that will not shrink back.
+    }
 }
 
 bool copyFileReplacing(const char16_t *source, const char16_t *target)
 {
     if (!source || !target || !*source || !*target)
         return false;
-    std::string src = nativePath(source), dst = nativePath(target);
+    std::string src = nativePath(source);
     int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
     struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return false;
-    }
-    mode_t mode = st.st_mode & 07777;
-    struct stat old;
-    if (::stat(dst.c_str(), &old) == 0)
-        mode = old.st_mode & 07777;
-
-    std::string temp = dst + ".XXXXXX";
-    int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0) {
+    SafeFileWriter out;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || !out.open(target, false, int(st.st_mode & 07777))) {
         ::close(in);
         return false;
     }
@@ -90,21 +182,11 @@ bool copyFileReplacing(const char16_t *source, const char16_t *target)
         }
         if (r == 0)
             break;
-        if (!writeAll(out, buf, size_t(r))) {
+        if (std::fwrite(buf, 1, size_t(r), out.stream()) != size_t(r)) {
             ok = false;
             break;
         }
     }
     ::close(in);
-    if (ok && ::fchmod(out, mode) != 0)
-        ok = false;
-    if (ok && ::fsync(out) != 0)
-        ok = false;
-    if (::close(out) != 0)
-        ok = false;
-    if (ok && ::rename(temp.c_str(), dst.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return ok && out.commit();
 }
