@@ -37,7 +37,7 @@ bool fileExists(const char16_t *path)
     return true;
 }
 
-bool fileModifiedTime(FILE *stream, LocalDateTime &out)
+bool fileModifiedTime(FILE *stream, LocalTime &out)
 {
     struct stat st;
     if (!stream || ::fstat(fileno(stream), &st) != 0)
@@ -156,6 +156,36 @@ void SafeFileWriter::discard()
     }
 }
 
+namespace {
+
+bool writeAll(int fd, const char *data, size_t n)
+{
+    while (n) {
+        ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+// Writes into a temporary file beside target and renames it over target
+// (SafeFileWriter). Whatever fails, the old target is unchanged.
+template <typename Fill>
+bool replaceFile(const char16_t *target, mode_t newMode, Fill fill)
+{
+    SafeFileWriter out;
+    if (!out.open(target, false, int(newMode)))
+        return false;
+    return fill(fileno(out.stream())) && out.commit();
+}
+
+}
+
 bool copyFileReplacing(const char16_t *source, const char16_t *target)
 {
     if (!source || !target || !*source || !*target)
@@ -165,28 +195,50 @@ bool copyFileReplacing(const char16_t *source, const char16_t *target)
     if (in < 0)
         return false;
     struct stat st;
-    SafeFileWriter out;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || !out.open(target, false, int(st.st_mode & 07777))) {
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return false;
     }
-    bool ok = true;
-    char buf[65536];
-    for (;;) {
-        ssize_t r = ::read(in, buf, sizeof buf);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
+    bool ok = replaceFile(target, st.st_mode & 07777, [in](int out) {
+        char buf[65536];
+        for (;;) {
+            ssize_t r = ::read(in, buf, sizeof buf);
+            if (r < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            if (r == 0)
+                return true;
+            if (!writeAll(out, buf, size_t(r)))
+                return false;
         }
-        if (r == 0)
-            break;
-        if (std::fwrite(buf, 1, size_t(r), out.stream()) != size_t(r)) {
-            ok = false;
-            break;
-        }
-    }
+    });
     ::close(in);
-    return ok && out.commit();
+    return ok;
+}
+
+bool writeFileReplacing(const char16_t *target, std::string_view bytes, unsigned newFileMode)
+{
+    if (!target || !*target)
+        return false;
+    return replaceFile(target, mode_t(newFileMode & 07777),
+                       [bytes](int out) { return writeAll(out, bytes.data(), bytes.size()); });
+}
+
+bool createFolders(const char16_t *path, unsigned mode)
+{
+    if (!path || !*path)
+        return false;
+    std::string p = nativePath(path);
+    struct stat st;
+    for (size_t pos = 1;; ++pos) {
+        pos = p.find('/', pos);
+        std::string part = p.substr(0, pos);
+        if (::mkdir(part.c_str(), mode_t(mode & 07777)) != 0 && errno != EEXIST)
+            return false;
+        if (pos == std::string::npos)
+            break;
+    }
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

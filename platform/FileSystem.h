@@ -4,9 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
-struct LocalDateTime;
+struct LocalTime;
 
 std::string nativePath(const char16_t *path);
 std::string nativePath(const std::u16string &path);
@@ -19,9 +20,14 @@ bool fileExists(const char16_t *path);
 // target's folder renamed over it); an existing target keeps its permissions.
 // False when anything failed; the old target is then unchanged.
 bool copyFileReplacing(const char16_t *source, const char16_t *target);
+// Replaces target with bytes the same way; a new target gets newFileMode.
+bool writeFileReplacing(const char16_t *target, std::string_view bytes, unsigned newFileMode = 0600);
+// Creates a folder and any missing parents (new folders get mode); true when
+// the folder exists afterwards.
+bool createFolders(const char16_t *path, unsigned mode = 0700);
 
 // The last modification time of an open stream's file, in local time.
-bool fileModifiedTime(FILE *stream, LocalDateTime &out);
+bool fileModifiedTime(FILE *stream, LocalTime &out);
 
 // Writes a file so that a failed write leaves the old file as it was. A new
 // text goes to a temporary file in the target's folder, renamed over the

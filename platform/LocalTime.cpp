@@ -2,29 +2,28 @@
 
 #include <ctime>
 
-bool localTimeOf(int64_t unixSeconds, int millisecond, LocalDateTime &out)
+bool localTimeOf(int64_t unixSeconds, int milliseconds, LocalTime &out)
 {
-    time_t t = time_t(unixSeconds);
-    if (int64_t(t) != unixSeconds)
+    time_t seconds = time_t(unixSeconds);
+    struct tm parts;
+    if (int64_t(seconds) != unixSeconds || !::localtime_r(&seconds, &parts))
         return false;
-    struct tm tm;
-    if (!localtime_r(&t, &tm))
-        return false;
-    out.year = tm.tm_year + 1900;
-    out.month = tm.tm_mon + 1;
-    out.dayOfWeek = tm.tm_wday;
-    out.day = tm.tm_mday;
-    out.hour = tm.tm_hour;
-    out.minute = tm.tm_min;
-    out.second = tm.tm_sec;
-    out.millisecond = millisecond;
+    out.year = parts.tm_year + 1900;
+    out.month = parts.tm_mon + 1;
+    out.day = parts.tm_mday;
+    out.dayOfWeek = parts.tm_wday;
+    out.hour = parts.tm_hour;
+    out.minute = parts.tm_min;
+    out.second = parts.tm_sec;
+    out.milliseconds = milliseconds;
     return true;
 }
 
-bool localTimeNow(LocalDateTime &out)
+LocalTime localTimeNow()
 {
     struct timespec now;
-    if (clock_gettime(CLOCK_REALTIME, &now) != 0)
-        return false;
-    return localTimeOf(int64_t(now.tv_sec), int(now.tv_nsec / 1000000), out);
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    LocalTime t;
+    localTimeOf(int64_t(now.tv_sec), int(now.tv_nsec / 1000000), t);
+    return t;
 }

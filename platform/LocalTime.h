@@ -1,21 +1,21 @@
-// The local calendar time, the broken-down form the date and time texts are
-// made from (as the system's time structure had it), from the POSIX clock
-// and time zone.
+// The local date and time of the clock, standing in for GetLocalTime, and
+// the local time of a file time.
 #pragma once
 
 #include <cstdint>
 
-struct LocalDateTime {
+struct LocalTime {
     int year = 0;
-    int month = 0;     // 1..12
-    int dayOfWeek = 0; // 0 Sunday .. 6 Saturday
-    int day = 0;       // 1..31
+    // 1-12, 1-31, 0 (Sunday) to 6.
+    int month = 0;
+    int day = 0;
+    int dayOfWeek = 0;
     int hour = 0;
     int minute = 0;
     int second = 0;
-    int millisecond = 0;
+    int milliseconds = 0;
 };
 
-// False when the time cannot be converted.
-bool localTimeOf(int64_t unixSeconds, int millisecond, LocalDateTime &out);
-bool localTimeNow(LocalDateTime &out);
+LocalTime localTimeNow();
+// The local time of seconds since 1970 (UTC); false when it has none.
+bool localTimeOf(int64_t unixSeconds, int milliseconds, LocalTime &out);

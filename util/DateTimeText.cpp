@@ -15,13 +15,13 @@ const char16_t *const kDayNames[] = {u"Sunday", u"Monday", u"Tuesday", u"Wednesd
 const char16_t *const kMonthNames[] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
                                        u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
-bool validDate(const LocalDateTime &t)
+bool validDate(const LocalTime &t)
 {
     return t.year >= 1601 && t.year <= 30827 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 &&
            t.dayOfWeek >= 0 && t.dayOfWeek <= 6;
 }
 
-bool validTime(const LocalDateTime &t)
+bool validTime(const LocalTime &t)
 {
     return t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 && t.second <= 59;
 }
@@ -40,9 +40,9 @@ void appendNumber(std::u16string &out, int value, int digits)
 
 // One picture letter run of the given length; false when the letter is not
 // one of the picture's.
-using FieldWriter = bool (*)(std::u16string &out, char16_t letter, int run, const LocalDateTime &t);
+using FieldWriter = bool (*)(std::u16string &out, char16_t letter, int run, const LocalTime &t);
 
-bool dateField(std::u16string &out, char16_t letter, int run, const LocalDateTime &t)
+bool dateField(std::u16string &out, char16_t letter, int run, const LocalTime &t)
 {
     switch (letter) {
     case u'd':
@@ -71,7 +71,7 @@ bool dateField(std::u16string &out, char16_t letter, int run, const LocalDateTim
     }
 }
 
-bool timeField(std::u16string &out, char16_t letter, int run, const LocalDateTime &t)
+bool timeField(std::u16string &out, char16_t letter, int run, const LocalTime &t)
 {
     int digits = run >= 2 ? 2 : 1;
     switch (letter) {
@@ -97,7 +97,7 @@ bool timeField(std::u16string &out, char16_t letter, int run, const LocalDateTim
 
 // Letters of the picture's own set become fields; text in single quotes
 // ('' for a quote) and every other character are copied.
-std::u16string expandPicture(const char16_t *picture, const LocalDateTime &t, FieldWriter field)
+std::u16string expandPicture(const char16_t *picture, const LocalTime &t, FieldWriter field)
 {
     std::u16string out;
     for (const char16_t *p = picture; *p && out.size() <= kMaxText;) {
@@ -127,7 +127,7 @@ std::u16string expandPicture(const char16_t *picture, const LocalDateTime &t, Fi
     return out;
 }
 
-bool formatWith(StrStoreW &target, const char16_t *picture, const LocalDateTime &time, bool valid,
+bool formatWith(StrStoreW &target, const char16_t *picture, const LocalTime &time, bool valid,
                 FieldWriter field, const char16_t *error)
 {
     std::u16string text = valid ? expandPicture(picture, time, field) : std::u16string();
@@ -141,13 +141,13 @@ bool formatWith(StrStoreW &target, const char16_t *picture, const LocalDateTime 
 
 }
 
-bool formatDate(StrStoreW &target, const char16_t *picture, const LocalDateTime &time)
+bool formatDate(StrStoreW &target, const char16_t *picture, const LocalTime &time)
 {
     return formatWith(target, picture ? picture : u"dddd, MMMM d, yyyy", time, validDate(time), dateField,
                       u"error getting date or in date format");
 }
 
-bool formatTime(StrStoreW &target, const char16_t *picture, const LocalDateTime &time)
+bool formatTime(StrStoreW &target, const char16_t *picture, const LocalTime &time)
 {
     return formatWith(target, picture ? picture : u"h:mm:ss tt", time, validTime(time), timeField,
                       u"error getting time or in time format");
@@ -157,7 +157,7 @@ bool getFileDateTimeText(FILE *stream, StrStoreW &date, StrStoreW &time)
 {
     date.setString(u"[error getting file date]");
     time.setString(u"[error getting file time]");
-    LocalDateTime t;
+    LocalTime t;
     if (!fileModifiedTime(stream, t))
         return false;
     StrStoreW d, h;

@@ -6,15 +6,15 @@
 #include <cstdio>
 
 class StrStoreW;
-struct LocalDateTime;
+struct LocalTime;
 
 // Picture letters d, M, y, g; a null picture is the long date
 // "dddd, MMMM d, yyyy". On failure (a bad time, over 255 characters) the
 // target becomes "error getting date or in date format"; answers success.
-bool formatDate(StrStoreW &target, const char16_t *picture, const LocalDateTime &time);
+bool formatDate(StrStoreW &target, const char16_t *picture, const LocalTime &time);
 // Picture letters h, H, m, s, t; a null picture is "h:mm:ss tt". On failure
 // "error getting time or in time format".
-bool formatTime(StrStoreW &target, const char16_t *picture, const LocalDateTime &time);
+bool formatTime(StrStoreW &target, const char16_t *picture, const LocalTime &time);
 // The last write time of the stream's file as long date and default time;
 // false (leaving "[error getting file date]" and "[error getting file time]")
 // when it cannot be had.

@@ -328,12 +328,21 @@ void StrStoreW::appendString(const char16_t *text, int count, bool trim)
             --n;
     if (n == 0)
         return;
+    if (n > kMaxUnits)
+        outOfMemory(u"StrStoreW::appendString()");
+    appendUnits(text, unsigned(n));
+}
+
+void StrStoreW::appendUnits(const char16_t *text, unsigned n)
+{
+    if (!text || n == 0)
+        return;
     ptrdiff_t offset = inBuffer(text) ? text - buffer_ : -1;
     growFor(n, u"StrStoreW::appendString()");
     if (offset >= 0)
         text = buffer_ + offset;
     std::memmove(buffer_ + length_, text, size_t(n) * sizeof(char16_t));
-    length_ += uint32_t(n);
+    length_ += n;
     buffer_[length_] = 0;
 }
 

@@ -193,6 +193,8 @@ public:
 protected:
     struct NoAllocation {};
     explicit StrStoreW(NoAllocation);
+    // Appends exactly n units by the growth rule, 0 units among them included.
+    void appendUnits(const char16_t *text, unsigned n);
 
 private:
     void allocateExactly(unsigned capacity, const char16_t *site);

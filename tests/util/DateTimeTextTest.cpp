@@ -15,9 +15,9 @@
 
 namespace {
 
-LocalDateTime tuesdayAfternoon()
+LocalTime tuesdayAfternoon()
 {
-    LocalDateTime t;
+    LocalTime t;
     t.year = 2024;
     t.month = 3;
     t.day = 5;
@@ -64,7 +64,7 @@ TEST(DateTimeText, ExpandsDateAndTimePictures)
 
 TEST(DateTimeText, ReportsBadTimesAndOverlongTexts)
 {
-    LocalDateTime bad = tuesdayAfternoon();
+    LocalTime bad = tuesdayAfternoon();
     bad.month = 13;
     bad.hour = 24;
     StrStoreW out;
