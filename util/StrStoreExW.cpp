@@ -1,8 +1,9 @@
 #include "util/StrStoreExW.h"
 
-#include "platform/CharClass.h"
 #include "platform/Exception.h"
 #include "platform/FormatW.h"
+#include "util/CharTypes.h"
+#include "util/EOutOfMemoryError.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
 #include "util/StringLibraryErrorStore.h"
@@ -11,11 +12,6 @@
 #include <string>
 
 namespace {
-
-bool isSpace(char16_t c)
-{
-    return isWhiteSpaceUnit(c);
-}
 
 void reportFault(int number, const char16_t *format, const char16_t *text = nullptr, int value = 0)
 {
@@ -332,7 +328,7 @@ void StrStoreExW::locate(SpecificLocationW &target, unsigned i, int mode, unsign
         end = runs_[run.nextOtherLine].slot - 1;
     if (mode == 1) {
         const char16_t *text = getString();
-        while (end > i && isSpace(text[end]))
+        while (end > i && isSpaceW(text[end]))
             --end;
     }
     int64_t marked = int64_t(end) - int64_t(i) + 1;
@@ -392,7 +388,7 @@ void StrStoreExW::getLocation(SpecificLocationW &target, int index, int mode) co
         if (mode == 4) {
             const char16_t *text = getString();
             unsigned j = i;
-            while (j < length && isSpace(text[j]))
+            while (j < length && isSpaceW(text[j]))
                 ++j;
             locate(target, j < length ? j : i, 2, 0, length);
             return;
@@ -438,14 +434,14 @@ void StrStoreExW::getLocation(SpecificLocationW &target) const
         const char16_t *text = getString();
         unsigned length = getStringLength();
         unsigned first = 0;
-        while (first < length && isSpace(text[first]))
+        while (first < length && isSpaceW(text[first]))
             ++first;
         if (first == length) {
             getLocation(target, 0, 3);
             return;
         }
         unsigned last = length - 1;
-        while (last > first && isSpace(text[last]))
+        while (last > first && isSpaceW(text[last]))
             --last;
         locate(target, first, 1, first, last + 1);
     } catch (...) {
@@ -498,21 +494,27 @@ void StrStoreExW::addLocationRange(const char16_t *first, const char16_t *last, 
     uint64_t n = uint64_t(unitOffset(first, last)) + 1;
     while (n > 1 && first[n - 1] == 0)
         --n;
-    auto clone = std::make_unique<SpecificLocationW>(location);
+    if (n > INT32_MAX)
+        throw EOutOfMemoryError(u"StrStoreW::appendString()");
+    appendRun(first, unsigned(n), std::make_unique<SpecificLocationW>(location));
+}
+
+void StrStoreExW::appendRun(const char16_t *text, unsigned n, std::unique_ptr<SpecificLocationW> location)
+{
     unsigned length = getStringLength();
     if (length == 0) {
         dropRunsFrom(1);
-        setStartLocation(std::move(clone));
+        setStartLocation(std::move(location));
     } else {
         dropRunsFrom(length);
         PointerArrayManagerW &list = ensureLocationList();
-        int32_t line = clone->line;
-        if (!list.setPointer(clone.get(), length, true, true, 0))
+        int32_t line = location->line;
+        if (!list.setPointer(location.get(), length, true, true, 0))
             return;
-        clone.release();
+        location.release();
         noteRunAdded(length, line);
     }
-    appendString(first, int(std::min<uint64_t>(n, INT32_MAX)), true);
+    appendUnits(text, n);
 }
 
 void StrStoreExW::getStringWithLoc(StrStoreExW &target, const char16_t *start, const char16_t *end, bool trim) const
@@ -568,7 +570,7 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
     if (s > e + 1)
         throw Exception(u"2006112700: StrStoreExW::getStringWithLoc(): start not in string, start is " + tail());
     if (trim)
-        while (e > s && isSpace(text[e]))
+        while (e > s && isSpaceW(text[e]))
             --e;
 
     SpecificLocationW where;

@@ -11,9 +11,10 @@
 // or place adds a run at its first character. The string owns its locations,
 // lists, numbers and sub-strings.
 //
-// Location faults are reported to the string library's error store
-// (util/StringLibraryErrorStore.h), never raised; a failed query leaves the
-// target unset (every number -1).
+// Location queries report their faults to the string library's error store
+// (util/StringLibraryErrorStore.h) instead of raising; a failed query leaves
+// the target unset (every number -1). Assigning a plain text (= u"...")
+// replaces the kept lists too; setString changes the text alone.
 #pragma once
 
 #include "util/IntStoreW.h"
@@ -86,6 +87,70 @@ public:
     // space.
     void getLocation(SpecificLocationW &target) const;
 
+    // --- Reading at readPos (white space is isSpaceW's unless said) ---
+
+    // readPos at the first character that is not white space.
+    void seekFirstNonSpace();
+    // Skips tab, line feed, carriage return and blank only; answers the next
+    // character and consumes it, 0 at the end.
+    char16_t nextNonSpaceChar();
+    // Whether c follows after white space; readPos stays.
+    bool nextCharIs(char16_t c) const;
+    // Skips white space; when c follows, consumes it and the white space after
+    // it and answers 1, else 0 (the white space before stays skipped).
+    int expectChar(char16_t c);
+    // As expectChar; on success location is c's (marked length 1).
+    int expectCharLoc(char16_t c, SpecificLocationW &location);
+    // When c follows white space: fills its location (marked length 1), moves
+    // readPos just past it and answers true; else readPos stays.
+    bool expectCharLocNoSkipAfter(char16_t c, SpecificLocationW &location);
+    bool atEndAfterSpace() const;
+    // Only tab, line feed, form feed, carriage return and blank remain.
+    bool restIsWhiteSpace() const;
+    // readPos to the next character located on another line (the end when
+    // none); false, readPos unchanged, when readPos has no line.
+    bool skipToNextLine();
+    // The line at readPos without its end (CR, LF or CR LF) into target and
+    // readPos past the end; false at the end of the text.
+    bool readLine(StrStoreW &target);
+    // A CSS backslash escape at readPos: up to six hexadecimal digits and one
+    // white-space character, or the escaped character (an escaped line end is
+    // 0). Flag bit 0: no escape moves readPos one on; bit 1: answer the value
+    // (else 0). shortEscape (optional) tells whether fewer than six digits
+    // ended without white space.
+    unsigned readCssEscape(bool *shortEscape, unsigned flags);
+
+    // --- Located rewriting ---
+
+    // Decodes character references as StrStoreW::decodeEntities does, into
+    // target (null: this string, which is then reset with flag 1 first when
+    // something decodes). Decoding drops this string's location data; the
+    // decoded text has none. Flag 4 makes *unresolved a list (owning
+    // SpecificLocationW) when it is null; when there is a list, every
+    // unresolved "&" adds its location and its text as written.
+    int decodeEntities(StrStoreExW *target = nullptr, ReferenceCallback callback = nullptr,
+                       std::unique_ptr<PointerArrayManagerW> *unresolved = nullptr, void *user = nullptr,
+                       unsigned flags = 0);
+    // The same decoding, the result located: each stretch between references
+    // is a run at its first character, each decoded character a run at its
+    // "&" marking the reference. Into target, null: into source.
+    static int decodeEntitiesInto(StrStoreExW &source, StrStoreExW *target, ReferenceCallback callback,
+                                  std::unique_ptr<PointerArrayManagerW> *unresolved, void *user, unsigned flags);
+    friend int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, const char16_t *endDelimiter,
+                                        const char16_t *replacement, unsigned flags);
+
+    // --- Kept strings and numbers ---
+
+    // An exactly sized copy at the index, replacing what was there.
+    void setExtraString(unsigned index, const char16_t *text);
+    // Null when there is none.
+    const char16_t *getExtraString(unsigned index) const;
+    // The text becomes "1,COUNT,V1,...,VN," (the string is reset with flag 1).
+    void setNumberList(const IntStoreW &values);
+    // Reads that text into target; answers the count, -1 when the text is not
+    // such a list (target then holds the values read so far).
+    int parseNumberList(IntStoreW &target) const;
+
     // --- Owner's slots ---
 
     uint32_t userTag = 0;
@@ -131,6 +196,10 @@ private:
     void locate(SpecificLocationW &target, unsigned i, int mode, unsigned viewStart, unsigned viewEnd) const;
     void locateToken(SpecificLocationW &target, unsigned i) const;
     void extractInto(StrStoreExW &target, const char16_t *start, const char16_t *end, bool trim) const;
+    // Appends exactly n units as a run at location.
+    void appendRun(const char16_t *text, unsigned n, std::unique_ptr<SpecificLocationW> location);
+    int expectCharAt(char16_t c, SpecificLocationW *location);
+    void addUnresolvedReference(std::unique_ptr<PointerArrayManagerW> *unresolved, unsigned flags, unsigned at) const;
 
     std::unique_ptr<PointerArrayManagerW> extraStrings_;
     std::unique_ptr<PointerArrayManagerW> locations_;
@@ -140,3 +209,11 @@ private:
     mutable uint32_t tailStart_ = 0;
     mutable bool runsValid_ = true;
 };
+
+// Replaces every segment from startDelimiter to the next endDelimiter
+// (case-sensitive) by replacement, keeping the locations of the text around
+// it; answers the number replaced. Flags: 2 skips a start delimiter directly
+// followed by the end delimiter (both stay), 4 one directly followed by
+// "xml", 8 one followed by a name that is not followed by "(" or "#".
+int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, const char16_t *endDelimiter,
+                             const char16_t *replacement, unsigned flags);

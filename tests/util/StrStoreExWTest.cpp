@@ -1,7 +1,7 @@
 #include "util/StrStoreExW.h"
 
+#include "tests/util/LocatedText.h"
 #include "platform/Exception.h"
-#include "platform/U16.h"
 #include "util/ErrorStoreW.h"
 #include "util/StringLibraryErrorStore.h"
 
@@ -9,49 +9,9 @@
 #include <string>
 #include <thread>
 
+using namespace located;
+
 namespace {
-
-std::u16string str(const StrStoreW &s)
-{
-    return s.getString() ? std::u16string(s.getString(), s.getStringLength()) : std::u16string();
-}
-
-SpecificLocationW at(int line, int column, int marked = -1)
-{
-    SpecificLocationW l;
-    l.line = line;
-    l.secondLine = line;
-    l.charLocation = column;
-    l.markedLength = marked;
-    return l;
-}
-
-struct Where {
-    int line, column, marked;
-    bool operator==(const Where &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const Where &w)
-{
-    return os << "(line " << w.line << ", column " << w.column << ", marked " << w.marked << ")";
-}
-
-Where where(const SpecificLocationW &l)
-{
-    return {l.line, l.charLocation, l.markedLength};
-}
-
-Where whereOf(const StrStoreExW &s, int index, int mode)
-{
-    SpecificLocationW l;
-    s.getLocation(l, index, mode);
-    return where(l);
-}
-
-void addRange(StrStoreExW &s, const char16_t *text, int line, int column)
-{
-    s.addLocationRange(text, text + u16len(text) - 1, at(line, column));
-}
 
 // A tag read from a document the way the tokenizer reads it: one run per
 // line piece, the line ends appended without a location of their own.
@@ -67,11 +27,6 @@ StrStoreExW tagFromDocument()
     tag.appendString(u"\n");
     addRange(tag, kLine3, 3, 1);
     return tag;
-}
-
-int indexOf(const StrStoreExW &s, const char16_t *what)
-{
-    return int(u16str(s.getString(), what) - s.getString());
 }
 
 }
@@ -126,6 +81,9 @@ TEST(StrStoreExW, MarkModesMeasureTheMarkedLength)
     StrStoreExW sameLine;
     addRange(sameLine, u"ab", 1, 1);
     addRange(sameLine, u"cd", 1, 7);
+    // A copy rebuilds its runs from the slots rather than as they were added.
+    StrStoreExW sameLineCopy(sameLine);
+    StrStoreExW twoLinesCopy(twoLines);
     StrStoreExW spaced;
     addRange(spaced, u"  ab  ", 4, 1);
     StrStoreExW single;
@@ -143,6 +101,8 @@ TEST(StrStoreExW, MarkModesMeasureTheMarkedLength)
         {"mode 2 past the break runs to the end", twoLines, 2, 2, {2, 4, 2}},
         {"second run of two lines", twoLines, 3, 0, {2, 5, -1}},
         {"runs on one line join", sameLine, 0, 2, {1, 1, 4}},
+        {"so they do in a copy", sameLineCopy, 0, 2, {1, 1, 4}},
+        {"and lines still break it", twoLinesCopy, 0, 2, {1, 1, 2}},
         {"mode 4 starts after white space", spaced, 0, 4, {4, 3, 4}},
         {"mode 3 covers the token on its line", spaced, 2, 3, {4, 3, 4}},
         {"mode 3 over two lines falls back to mode 2", twoLines, 0, 3, {1, 1, 2}},
