@@ -242,9 +242,14 @@ void CfgStoreW::sortAndIndex()
 void CfgStoreW::sortActiveCategories()
 {
     IntStoreW sorted;
-    for (unsigned i = 0; i < activeCategories_.getCount(); ++i)
-        if (!sorted.contains(activeCategories_[i]))
-            insertByPosition(sorted, CFG_TABLE_CATEGORIES, activeCategories_[i]);
+    std::array<bool, kNumbers> seen{};
+    for (unsigned i = 0; i < activeCategories_.getCount(); ++i) {
+        int c = activeCategories_[i];
+        if (!seen[size_t(c)]) {
+            seen[size_t(c)] = true;
+            insertByPosition(sorted, CFG_TABLE_CATEGORIES, c);
+        }
+    }
     activeCategories_ = sorted;
     RebuildActiveCategoryMap();
 }

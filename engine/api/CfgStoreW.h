@@ -185,6 +185,8 @@ private:
         int position;
     };
     using Table = std::vector<std::unique_ptr<TagStoreW>>;
+    // One flag per record number.
+    using NumberSet = std::array<uint8_t, kNumbers>;
 
     TagStoreW *record(int table, int mode, int n) const;
     int positionOf(int table, int mode, int n) const;
@@ -198,6 +200,8 @@ private:
     void resetNameLists();
     void setChanged() { unchanged_ = 0; }
     void insertByPosition(IntStoreW &list, int table, int number) const;
+    void listChanged(int table, TagStoreW &record, int list);
+    int collectGroup(IntStoreW &out, NumberSet &inOut, NumberSet &visited, int group);
 
     int loaded_ = 0;
     int unchanged_ = 1;

@@ -188,15 +188,14 @@ int CfgStoreW::DeleteTag(int table, int mode, int n)
             --index[i];
     index[unsigned(number)] = -1;
 
-    // Every occurrence goes: a stale duplicate would later name whatever
-    // record takes the number next.
+    // Every occurrence goes, in one pass: a stale duplicate would later name
+    // whatever record takes the number next.
     auto removeEverywhere = [&](int fromTable, int list, bool groupsOnly, bool plainOnly) {
-        for (size_t p = 0; p < tables_[size_t(fromTable)].size(); ++p) {
-            const TagStoreW &r = *tables_[size_t(fromTable)][p];
-            if ((groupsOnly && r.type != CFG_ATTRIBUTE_GROUP) || (plainOnly && r.type == CFG_ATTRIBUTE_GROUP))
+        for (auto &r : tables_[size_t(fromTable)]) {
+            if ((groupsOnly && r->type != CFG_ATTRIBUTE_GROUP) || (plainOnly && r->type == CFG_ATTRIBUTE_GROUP))
                 continue;
-            while (RemoveListItem(fromTable, 1, int(p), list, number, nullptr))
-                ;
+            if (r->lists[list].removeAll(number))
+                listChanged(fromTable, *r, list);
         }
     };
     switch (table) {
@@ -486,13 +485,18 @@ int CfgStoreW::RemoveListItem(int table, int mode, int n, int list, int value, I
         return 0;
     if (!r->lists[list].removeIntSorted(value, compare))
         return 0;
+    listChanged(table, *r, list);
+    return 1;
+}
+
+void CfgStoreW::listChanged(int table, TagStoreW &r, int list)
+{
     setChanged();
     if (table == CFG_TABLE_TAGS && list == 2)
-        r->SetSlot(5, 0);
-    if (table == CFG_TABLE_ATTRIBUTES && list == 0 && r->type == CFG_ATTRIBUTE_GROUP)
+        r.SetSlot(5, 0);
+    if (table == CFG_TABLE_ATTRIBUTES && list == 0 && r.type == CFG_ATTRIBUTE_GROUP)
         for (auto &tag : tables_[CFG_TABLE_TAGS])
             tag->SetSlot(5, 0);
-    return 1;
 }
 
 int CfgStoreW::ExpandTagAttributes(int mode, int n, int force)
@@ -505,18 +509,23 @@ int CfgStoreW::ExpandTagAttributes(int mode, int n, int force)
         return 1;
     int unchanged = unchanged_;
     const IntStoreW &attributes = numberIndex_[CFG_TABLE_ATTRIBUTES];
-    IntStoreW result, visited, members;
+    // Lists come from files and may be long: membership is a lookup.
+    NumberSet inResult{}, visited{}, collected{};
+    IntStoreW result, members;
     auto add = [&](int number) {
         // An entry that names no attribute cannot be matched or named.
-        if (positionInIndex(attributes, number) >= 0 && !result.contains(number))
+        if (positionInIndex(attributes, number) >= 0 && !inResult[size_t(number)]) {
+            inResult[size_t(number)] = 1;
             insertByPosition(result, CFG_TABLE_ATTRIBUTES, number);
+        }
     };
     for (unsigned i = 0; i < tag.lists[2].getCount(); ++i) {
         int a = tag.lists[2][i];
         int p = positionInIndex(attributes, a);
         if (p >= 0 && tables_[CFG_TABLE_ATTRIBUTES][size_t(p)]->type == CFG_ATTRIBUTE_GROUP) {
             members.clear();
-            CollectGroupAttributes(members, visited, a);
+            collected.fill(0);
+            collectGroup(members, collected, visited, a);
             for (unsigned m = 0; m < members.getCount(); ++m)
                 add(members[m]);
         } else {
@@ -539,6 +548,23 @@ int CfgStoreW::ExpandAllTagAttributes(int force)
 
 int CfgStoreW::CollectGroupAttributes(IntStoreW &out, IntStoreW &visited, int group)
 {
+    NumberSet inOut{}, seen{};
+    for (unsigned i = 0; i < out.getCount(); ++i)
+        if (out[i] >= 0 && out[i] < kNumbers)
+            inOut[size_t(out[i])] = 1;
+    for (unsigned i = 0; i < visited.getCount(); ++i)
+        if (visited[i] >= 0 && visited[i] < kNumbers)
+            seen[size_t(visited[i])] = 1;
+    int answer = collectGroup(out, inOut, seen, group);
+    // The caller's visited list learns the groups this call passed.
+    for (int n = 0; n < kNumbers; ++n)
+        if (seen[size_t(n)] && !visited.contains(n))
+            visited.addInt(n);
+    return answer;
+}
+
+int CfgStoreW::collectGroup(IntStoreW &out, NumberSet &inOut, NumberSet &visited, int group)
+{
     const IntStoreW &attributes = numberIndex_[CFG_TABLE_ATTRIBUTES];
     int p = positionInIndex(attributes, group);
     if (p < 0)
@@ -546,13 +572,16 @@ int CfgStoreW::CollectGroupAttributes(IntStoreW &out, IntStoreW &visited, int gr
     const IntStoreW &list = tables_[CFG_TABLE_ATTRIBUTES][size_t(p)]->lists[0];
     for (unsigned i = 0; i < list.getCount(); ++i) {
         int m = list[i];
+        if (m < 0 || m >= kNumbers)
+            continue;
         int mp = positionInIndex(attributes, m);
         if (mp >= 0 && tables_[CFG_TABLE_ATTRIBUTES][size_t(mp)]->type == CFG_ATTRIBUTE_GROUP) {
-            if (!visited.contains(m)) {
-                visited.addInt(m);
-                CollectGroupAttributes(out, visited, m);
+            if (!visited[size_t(m)]) {
+                visited[size_t(m)] = 1;
+                collectGroup(out, inOut, visited, m);
             }
-        } else if (!out.contains(m)) {
+        } else if (!inOut[size_t(m)]) {
+            inOut[size_t(m)] = 1;
             out.addInt(m);
         }
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -335,6 +336,34 @@ TEST_F(CfgStoreWRead, OlderRecordWithNegativeStringCountReadsNoStrings)
     c.tables[0].push_back(fixtureRecord(1, u"b"));
     ASSERT_EQ(readInto(store, fixtureFile(c)), 1);
     EXPECT_EQ(store.SearchForName(0, 0, u"b"), 1);
+}
+
+TEST_F(CfgStoreWRead, MillionEntryListsLoadExpandAndCleanQuickly)
+{
+    // Lists are as long as a file makes them: nothing may walk them
+    // quadratically (membership tests, one removal at a time).
+    const int kEntries = 1000000;
+    FixtureConfig c = smallConfig();
+    for (int a = 3; a < 900; ++a)
+        c.tables[1].push_back(fixtureRecord(a, u"a" + std::u16string(size_t(a / 26 + 1), char16_t(u'a' + a % 26)), 0, 2));
+    FixtureRecord group = fixtureRecord(950, u"(group)", 100, 2);
+    auto &p = c.tables[0][2];
+    for (int i = 0; i < kEntries; ++i) {
+        p.lists[2].push_back(3 + i % 897);
+        group.lists[0].push_back(3 + (i * 7) % 897);
+        c.active.push_back(i % 2 ? 2 : 3);
+    }
+    p.lists[2].push_back(950);
+    c.tables[1].push_back(group);
+    c.tables[0][3].lists[0] = std::vector<int>(size_t(kEntries), 4);
+    auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(readInto(store, fixtureFile(c)), 1);
+    EXPECT_EQ(store.GetActiveCategories().getCount(), 2u);
+    EXPECT_EQ(store.GetListCount(0, 0, 4, 3), 899);
+    ASSERT_EQ(store.DeleteTag(0, 0, 4), 1);
+    EXPECT_EQ(store.GetListCount(0, 0, 2, 0), 0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_LT(seconds, 30.0);
 }
 
 TEST_F(CfgStoreWRead, MutatedFilesNeverBreakTheReader)
