@@ -266,9 +266,10 @@ void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
         buffer_[0] = 0;
         length_ = 0;
     }
-    if (!first || !last)
+    if (!first)
         return;
-    if (last < first) {
+    // A null last comes before any first.
+    if (!last || last < first) {
         unAllocate(1);
         return;
     }

@@ -142,6 +142,16 @@ TEST(StrStoreW, RangeConstructorAndRanges)
     const char *whole = "whole";
     r.setStringRangeA(whole, nullptr);
     EXPECT_EQ(str(r), u"whole");
+
+    // An empty range cuts a big buffer back; a null last counts as before first.
+    StrStoreW big(0, 2000);
+    big.setStringRange(text + 1, text);
+    EXPECT_EQ(big.getCapacity(), 1024u);
+    StrStoreW big2(0, 2000);
+    big2.appendString(u"x");
+    big2.setStringRange(text, nullptr);
+    EXPECT_EQ(str(big2), u"");
+    EXPECT_EQ(big2.getCapacity(), 1024u);
 }
 
 TEST(StrStoreW, NumbersAndAnsiText)
