@@ -91,15 +91,22 @@ StrStoreW::StrStoreW(const char *ansiText)
     setStringAndStringLength(ansiText, -1);
 }
 
-StrStoreW::StrStoreW(const char16_t *text) : StrStoreW(text, 0u) {}
+StrStoreW::StrStoreW(const char16_t *text)
+{
+    initFromText(text, 0, u"StrStoreW::StrStoreW(const char16_t *)");
+}
 
 StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
+{
+    initFromText(text, flags, u"StrStoreW::StrStoreW(const char16_t *, unsigned)");
+}
+
+void StrStoreW::initFromText(const char16_t *text, unsigned flags, const char16_t *site)
 {
     uint64_t n = text ? u16len(text) : 0;
     uint64_t capacity = n + 1;
     if (!(flags & 1) && capacity < kDefaultCapacity)
         capacity = kDefaultCapacity;
-    const char16_t *site = (flags == 0) ? u"StrStoreW::StrStoreW(const char16_t *)" : u"StrStoreW::StrStoreW(const char16_t *, unsigned)";
     if (capacity > kMaxUnits) {
         length_ = capacity_ = 0;
         outOfMemory(site);
@@ -152,11 +159,18 @@ StrStoreW::StrStoreW(unsigned value)
     buffer_[length_] = 0;
 }
 
-StrStoreW::StrStoreW(const StrStoreW &other) : StrStoreW(other, 0u) {}
+StrStoreW::StrStoreW(const StrStoreW &other)
+{
+    initFromString(other, 0, u"StrStoreW::StrStoreW(const StrStoreW &)");
+}
 
 StrStoreW::StrStoreW(const StrStoreW &other, unsigned flags)
 {
-    const char16_t *site = flags == 0 ? u"StrStoreW::StrStoreW(const StrStoreW &)" : u"StrStoreW::StrStoreW(const StrStoreW &, unsigned)";
+    initFromString(other, flags, u"StrStoreW::StrStoreW(const StrStoreW &, unsigned)");
+}
+
+void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const char16_t *site)
+{
     uint32_t n = other.buffer_ ? other.length_ : 0;
     uint32_t capacity = other.capacity_;
     if ((flags & 1) || uint64_t(n) * 2 < capacity || capacity < n + 1)
