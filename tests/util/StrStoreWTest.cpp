@@ -251,6 +251,15 @@ TEST(StrStoreW, LoadsStoredStringRecords)
     EXPECT_NE(n.getString(), nullptr);
     EXPECT_EQ(n.getStringLength(), 0u);
     std::fclose(f);
+    // Without the limit a count is still only as good as the file behind it.
+    for (int32_t kind : {1, 2}) {
+        f = streamOf(le32(kind) + le32(INT32_MAX - 16) + "abcd");
+        StrStoreW s(u"before");
+        EXPECT_FALSE(s.LoadString2(f, false, true)) << kind;
+        EXPECT_EQ(str(s), u"") << kind;
+        EXPECT_EQ(s.getCapacity(), 32u) << kind;
+        std::fclose(f);
+    }
     f = streamOf(le32(1) + std::string("z\0", 2));
     StrStoreW plain;
     EXPECT_TRUE(plain.LoadString2(f, true, false));
