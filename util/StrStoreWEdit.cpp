@@ -231,16 +231,18 @@ int StrStoreW::removeLastPathSegment(unsigned flags)
     trim(0);
     std::u16string_view t = textView(*this);
     // The first doubled separator (the two after a scheme) is never cut,
-    // neither as a trailing separator nor as the last one.
-    size_t doubled = t.find(u"//");
-    if (!t.empty() && t.back() == s && !(doubled != std::u16string_view::npos && doubled + 2 == t.size())) {
+    // neither as a trailing separator nor as the last one. It is looked for
+    // only where a doubled separator meets the cut, so that cutting segment
+    // after segment of a long path stays linear.
+    auto doubledStartsBefore = [&t](size_t i) { return t.substr(0, i + 1).find(u"//") != std::u16string_view::npos; };
+    if (!t.empty() && t.back() == s && !(t.ends_with(u"//") && !doubledStartsBefore(t.size() - 2))) {
         cutTo(*this, t.size() - 1);
         t = textView(*this);
     }
     size_t last = t.rfind(s);
     if (last == std::u16string_view::npos)
         return 0;
-    if (last > 0 && t[last - 1] == s && !(doubled < last - 1))
+    if (last > 0 && t[last - 1] == s && !doubledStartsBefore(last - 1))
         return 0;
     cutTo(*this, last);
     return 1;
