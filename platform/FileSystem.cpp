@@ -33,8 +33,11 @@ bool fileExists(const char16_t *path)
     FILE *f = openFile(path, "rb");
     if (!f)
         return false;
+    // A folder opens for reading here, but it is no file.
+    struct stat st;
+    bool file = ::fstat(::fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
     std::fclose(f);
-    return true;
+    return file;
 }
 
 bool fileModifiedTime(FILE *stream, LocalTime &out)
