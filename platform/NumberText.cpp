@@ -58,9 +58,13 @@ std::u16string doubleText(double value, char conversion, int precision)
     return out;
 }
 
-std::optional<long long> parseInteger(std::u16string_view text)
+namespace {
+
+// The text as ASCII without a leading '+', or nullopt when it holds anything
+// else or is longer than any number we parse.
+std::optional<std::string> asciiNumberText(std::u16string_view text, size_t longest)
 {
-    if (text.empty() || text.size() > 40)
+    if (text.empty() || text.size() > longest)
         return std::nullopt;
     std::string narrow;
     for (char16_t c : text) {
@@ -68,32 +72,33 @@ std::optional<long long> parseInteger(std::u16string_view text)
             return std::nullopt;
         narrow += char(c);
     }
-    const char *b = narrow.data(), *e = b + narrow.size();
-    if (*b == '+')
-        ++b;
-    long long value;
+    if (narrow[0] == '+')
+        narrow.erase(0, 1);
+    return narrow;
+}
+
+template <class T>
+std::optional<T> parseWhole(std::u16string_view text, size_t longest)
+{
+    auto narrow = asciiNumberText(text, longest);
+    if (!narrow || narrow->empty())
+        return std::nullopt;
+    const char *b = narrow->data(), *e = b + narrow->size();
+    T value;
     auto r = std::from_chars(b, e, value);
     if (r.ec != std::errc() || r.ptr != e)
         return std::nullopt;
     return value;
 }
 
+}
+
+std::optional<long long> parseInteger(std::u16string_view text)
+{
+    return parseWhole<long long>(text, 40);
+}
+
 std::optional<double> parseDouble(std::u16string_view text)
 {
-    if (text.empty() || text.size() > 400)
-        return std::nullopt;
-    std::string narrow;
-    for (char16_t c : text) {
-        if (c > 0x7F)
-            return std::nullopt;
-        narrow += char(c);
-    }
-    const char *b = narrow.data(), *e = b + narrow.size();
-    if (*b == '+')
-        ++b;
-    double value;
-    auto r = std::from_chars(b, e, value);
-    if (r.ec != std::errc() || r.ptr != e)
-        return std::nullopt;
-    return value;
+    return parseWhole<double>(text, 400);
 }

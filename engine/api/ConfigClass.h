@@ -1,0 +1,52 @@
+// ConfigClass: one engine configuration behind a configuration handle: its
+// options (by value), its error store, its configuration store (made on first
+// use) and its place in the settings. Owned by the handle table.
+#pragma once
+
+#include "engine/api/OptionClasses.h"
+#include "engine/api/StoreSeams.h"
+#include "engine/api/ValidatorBaseClass.h"
+#include "platform/SettingsStore.h"
+#include "util/ErrorStoreW.h"
+#include "util/NetworkConfigClassW.h"
+#include "util/StrStoreW.h"
+
+#include <array>
+#include <cstdint>
+
+class ConfigClass : public ValidatorBaseClass {
+public:
+    ConfigClass(const char16_t *userDataFolder, RecordCompare attributeCompare);
+    ~ConfigClass();
+
+    // Copies general, log, network and validator settings; the store is not
+    // shared.
+    void CopyFrom(const ConfigClass &source);
+    // Flag 1: makes the configuration store when there is none.
+    void EnsureCfgStore(int flags);
+    void ResetCachedNumbers();
+    // Kinds 1 configuration, 3 log, 4 output file: -1 nothing to fix, 1 the
+    // user took the default, 0 declined, -2 no default to offer.
+    int CheckFiles(int kind);
+
+    // Flags 1: the fixed bits every new configuration gets. Answers 0.
+    int ApplyFixedDefaults(int flags);
+    // The settings passes; 0, or -1 when a key or value failed.
+    int ReadFromRegistry();
+    int WriteToRegistry();
+
+    RegistryRoot registryRoot = HKEY_CURRENT_USER;
+    StrStoreW registryKey;
+    std::array<int, 9> cachedNumbers{};
+    TValOptionsForm *optionsDialog = nullptr;
+    LogConfigClass log;
+    ValidatorConfigClass validator;
+    ToolsConfigClass tools;
+    GeneralConfigClass general;
+    NetworkConfigClassW network;
+    InterfaceConfigClass interface;
+    ErrorStoreW errors;
+    SeamPtr<CfgStoreW> cfgStore;
+    RecordCompare attributeCompare = nullptr;
+    StrStoreW callerName;
+};

@@ -1,0 +1,196 @@
+#include "engine/api/HandleTable.h"
+
+#include "engine/api/ConfigClass.h"
+#include "engine/api/DllError.h"
+#include "engine/api/JobClass.h"
+#include "engine/api/Library.h"
+#include "engine/api/ProgramConfigClass.h"
+#include "engine/api/RegistryOptions.h"
+#include "engine/api/ResultClass.h"
+#include "util/PointerArrayManagerW.h"
+
+#include <memory>
+#include <mutex>
+#include <new>
+
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+std::recursive_mutex &handleLock()
+{
+    return programConfig()->handleLock;
+}
+
+ValidatorBaseClass *slotObject(int handle)
+{
+    PointerArrayManagerW *table = handleTable();
+    if (!table || handle < 0 || unsigned(handle) >= table->walkLength())
+        return nullptr;
+    return static_cast<ValidatorBaseClass *>(table->getPointer(unsigned(handle)));
+}
+
+std::unique_ptr<ValidatorBaseClass> makeObject(int flags)
+{
+    if (flags & 1) {
+        auto config = std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers);
+        config->ApplyFixedDefaults(1);
+        return config;
+    }
+    if (flags & 2)
+        return std::make_unique<JobClass>();
+    if (flags & 4)
+        return std::make_unique<ResultClass>();
+    return nullptr;
+}
+
+int freeOne(int handle)
+{
+    ValidatorBaseClass *object = slotObject(handle);
+    if (!object)
+        return handle;
+    if (object->lockCount.load() > 0) {
+        object->freePending.store(1);
+        return handle;
+    }
+    if (!handleTable()->setPointer(nullptr, unsigned(handle), true, false, 0))
+        return ZELError(-3, u"ZELFreeHandle", ZELERR_SET_POINTER);
+    return handle;
+}
+
+}
+
+bool deleteValidatorClass(void *item)
+{
+    auto *object = static_cast<ValidatorBaseClass *>(item);
+    if (!object)
+        return true;
+    switch (object->type) {
+    case HANDLE_TYPE_CONFIG: delete static_cast<ConfigClass *>(object); break;
+    case HANDLE_TYPE_JOB: delete static_cast<JobClass *>(object); break;
+    case HANDLE_TYPE_RESULT: delete static_cast<ResultClass *>(object); break;
+    default: ReportDllError(-1, u"deleteValidatorClass", u"bad type"); break;
+    }
+    return true;
+}
+
+ValidatorBaseClass *lookupObject(int handle)
+{
+    Guard guard(handleLock());
+    return slotObject(handle);
+}
+
+ValidatorBaseClass *LookupHandle(int handle, int type)
+{
+    ValidatorBaseClass *object = lookupObject(handle);
+    return object && object->type == type ? object : nullptr;
+}
+
+ConfigClass *lookupConfig(int handle)
+{
+    return static_cast<ConfigClass *>(LookupHandle(handle, HANDLE_TYPE_CONFIG));
+}
+
+JobClass *lookupJob(int handle)
+{
+    return static_cast<JobClass *>(LookupHandle(handle, HANDLE_TYPE_JOB));
+}
+
+ResultClass *lookupResult(int handle)
+{
+    return static_cast<ResultClass *>(LookupHandle(handle, HANDLE_TYPE_RESULT));
+}
+
+int newHandle(int flags)
+{
+    std::unique_ptr<ValidatorBaseClass> object;
+    try {
+        object = makeObject(flags);
+    } catch (const std::bad_alloc &) {
+    }
+    if (!object)
+        return ZELError(-2, u"ZELGetNewHandle", ZELERR_NO_MEMORY);
+
+    Guard guard(handleLock());
+    PointerArrayManagerW *table = handleTable();
+    int handle = table->findEmptySlot(1);
+    if (handle < 0)
+        handle = int(table->walkLength());
+    bool stored = false;
+    try {
+        stored = table->setPointer(object.get(), unsigned(handle), true, true, 0);
+    } catch (...) {
+    }
+    if (!stored)
+        return ZELError(-3, u"ZELGetNewHandle", ZELERR_SET_POINTER);
+    object.release()->ownHandle = handle;
+
+    int code = handle;
+    if ((flags & 1) && (flags & 8)) {
+        if (readFromRegistry(handle) != handle)
+            code = ReportDllError(-4, u"ZELGetNewHandle", u"ZELReadFromRegistry() failed");
+        else if ((flags & 0x10) && loadConfigurationFile(0, handle, 1) < 0)
+            code = ReportDllError(-5, u"ZELGetNewHandle", u"ZELHTMLConfiguration() failed loading configuration file");
+    }
+    if (code < 0)
+        freeOne(handle);
+    return code;
+}
+
+int freeHandle(int handle, int flags)
+{
+    Guard guard(handleLock());
+    PointerArrayManagerW *table = handleTable();
+    if (!table)
+        return handle;
+    if (!(flags & 1))
+        return freeOne(handle);
+    for (unsigned i = 0; i < table->walkLength(); ++i) {
+        if (table->getPointer(i) && freeOne(int(i)) < 0)
+            return ReportDllError(-4, u"ZELFreeHandle", u"recursive call to ZELFreeHandle() failed");
+    }
+    return 0;
+}
+
+int lockHandle(int handle, int flags)
+{
+    bool underflow = false;
+    {
+        Guard guard(handleLock());
+        ValidatorBaseClass *object = slotObject(handle);
+        if (!object)
+            return handle;
+        if (flags & 1)
+            object->lockCount.fetch_add(1);
+        if (flags & 2) {
+            if (object->lockCount.fetch_sub(1) - 1 < 0) {
+                object->lockCount.store(0);
+                underflow = true;
+            }
+            if (object->freePending.load() && object->lockCount.load() <= 0)
+                freeOne(handle);
+        }
+    }
+    if (underflow)
+        return ReportDllError(-1, u"ZELHandle", u"tried to unlock handle that isn't locked");
+    return handle;
+}
+
+int numberOfHandles()
+{
+    Guard guard(handleLock());
+    PointerArrayManagerW *table = handleTable();
+    return table ? int(table->countNonNull()) : 0;
+}
+
+int ZELHandleOperation(int source, int target, int operation)
+{
+    if (!(operation & 1))
+        return 0;
+    ConfigClass *from = lookupConfig(source);
+    ConfigClass *to = lookupConfig(target);
+    if (!from || !to)
+        return -1;
+    to->CopyFrom(*from);
+    return 0;
+}

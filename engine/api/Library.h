@@ -1,0 +1,45 @@
+// The library's process-wide objects and their life: the program
+// configuration, the access-control object, the handle table and the few
+// current values the engine reads. Attach runs once, on the first export
+// call; detach runs when the library is unloaded (or the process ends).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+class AccessControlW;
+class CfgStoreW;
+class ConfigClass;
+class PointerArrayManagerW;
+class ProgramConfigClass;
+class StrStoreW;
+
+// Runs the attach work once; false when it failed (every export then
+// answers its failure code).
+bool ensureLibraryAttached();
+// Frees every handle and the process-wide objects. Safe to call twice.
+void detachLibrary();
+
+// Null outside the attach/detach window.
+ProgramConfigClass *programConfig();
+AccessControlW *accessControl();
+PointerArrayManagerW *handleTable();
+
+// The thread that loaded the library.
+std::thread::id loadingThread();
+
+StrStoreW &helpFilePath();
+// The tip window's position, one text for the whole library.
+StrStoreW &tipFormPosition();
+// Owner of the library's windows (value 16008); 0 for none.
+std::atomic<intptr_t> &applicationWindow();
+
+// Set by ConfigClass::MakeCurrent under the job lock; read by the validator
+// and the store comparisons.
+struct CurrentConfiguration {
+    CfgStoreW *store = nullptr;
+    ConfigClass *config = nullptr;
+    intptr_t parentWindow = 0;
+};
+CurrentConfiguration &currentConfiguration();

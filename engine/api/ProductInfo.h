@@ -1,0 +1,15 @@
+// The product's names, versions and fixed file names as the library shows
+// and stores them.
+#pragma once
+
+inline constexpr char16_t kProductTitle[] = u"ZEL Tagwarden Lite v10.02";
+inline constexpr char16_t kProductVersion[] = u"10.02";
+inline constexpr char16_t kEngineVersionText[] = u"10.0211";
+inline constexpr int kEngineVersion = 100211;
+inline constexpr char16_t kProductKey[] = u"Software\\Bramwick\\ZEL Tagwarden Lite v6";
+inline constexpr char16_t kConfigurationKey[] = u"Software\\Bramwick\\ZEL Tagwarden Lite v6\\Validator DLL";
+inline constexpr char16_t kEarlierProductKey[] = u"Software\\Bramwick\\ZEL Quillmore Tagwarden";
+inline constexpr char16_t kOptionsIniName[] = u"zeloptions.ini";
+inline constexpr char16_t kUserDataSubfolder[] = u"Bramwick/ZEL Tagwarden Lite/10.0";
+inline constexpr char16_t kDefaultConfigurationName[] = u"tagwardV100.cfg";
+inline constexpr char16_t kSupportPage[] = u"https://www.bramwick.com/support/";

@@ -1,0 +1,30 @@
+// ResultClass: the result of one run behind a result handle: status, output
+// and structure lines, counters, the message and structure stores and the
+// engine of its last validation, all owned. Owned by the handle table.
+#pragma once
+
+#include "engine/api/StoreSeams.h"
+#include "engine/api/ValidatorBaseClass.h"
+#include "util/ErrorStoreW.h"
+#include "util/IntStoreW.h"
+
+#include <cstdint>
+
+class ResultClass : public ValidatorBaseClass {
+public:
+    ResultClass();
+    ~ResultClass();
+
+    // Status bit 1 the job failed, 4 the output was not written, 8 stopped at
+    // a limit, 0x10 a text job left nothing to write.
+    uint32_t status = 0;
+    SeamPtr<FileStoreW> outputLines;
+    SeamPtr<FileStoreW> structureLines;
+    IntStoreW counters;
+    SeamPtr<StructureStoreW> structure;
+    ErrorStoreW errors;
+    SeamPtr<MsgStoreW> messages;
+    uint32_t startTick = 0;
+    float elapsedSeconds = 0;
+    SeamPtr<ValEngineClassW> engine;
+};

@@ -1,0 +1,49 @@
+// The stores and windows that handle objects own but that other parts of the
+// engine define: the configuration store, the message and structure stores,
+// the validator, text files and the options dialog. Handle
+// objects hold them through SeamPtr, whose deleter lives with the classes;
+// until a class exists, its objects are never made and the pointers stay
+// null.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class ArgsClass;
+class CfgStoreW;
+class ErrorStoreW;
+class FileStoreW;
+class MsgStoreW;
+class StructureStoreW;
+class TValOptionsForm;
+class ValEngineClassW;
+
+struct SeamDeleter {
+    void operator()(CfgStoreW *p) const;
+    void operator()(FileStoreW *p) const;
+    void operator()(MsgStoreW *p) const;
+    void operator()(StructureStoreW *p) const;
+    void operator()(ValEngineClassW *p) const;
+};
+
+template <class T>
+using SeamPtr = std::unique_ptr<T, SeamDeleter>;
+
+// (number a, number b) -> order of two record numbers in the current store.
+using RecordCompare = int (*)(int a, int b);
+
+// A new configuration store for one configuration; null while the store does
+// not exist yet.
+SeamPtr<CfgStoreW> makeCfgStore(RecordCompare compare, ErrorStoreW *errors);
+// Number of messages of a class (1 error, 2 warning, 3 comment, 4 message).
+int countMessages(const MsgStoreW *store, int messageClass);
+// The argument block inside an engine.
+ArgsClass *engineArgs(ValEngineClassW *engine);
+// Closes and frees an options dialog.
+void closeOptionsDialog(TValOptionsForm *dialog);
+// Loads a configuration's configuration file (flags as ZELHTMLConfiguration);
+// negative when it could not be loaded.
+int loadConfigurationFile(intptr_t window, int handle, int flags);
+// Position of a record number in one table of a store (0 attributes,
+// 1 value types, 2 categories).
+int recordPosition(const CfgStoreW *store, int table, int number);

@@ -1,0 +1,31 @@
+// FunctionIndex: the configuration functions of a program text, found the way
+// the configuration store indexes them: a line that begins, in its first
+// column, with "function" (any case) whose first token is the word function
+// and whose second token is the name gives one entry, positioned just after
+// the name and the blanks after it. An indented definition is not indexed.
+// Owns a copy of the text; the interpreter borrows it as its configuration.
+#pragma once
+
+#include "engine/interpreter/InterpreterEngine.h"
+#include "util/StrStoreW.h"
+
+#include <string>
+#include <vector>
+
+class FunctionIndex : public InterpreterConfiguration {
+public:
+    explicit FunctionIndex(const StrStoreW &programText);
+
+    const StrStoreW *programText() const override { return &text_; }
+    int findProgramFunction(const char16_t *name) const override;
+    size_t count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::u16string name;
+        int position;
+    };
+
+    StrStoreW text_;
+    std::vector<Entry> entries_;
+};

@@ -1,0 +1,63 @@
+// What the configuration-language interpreter reads of the objects around it:
+// the configuration store whose program text holds the configuration
+// functions, and the validation engine whose document is checked. The
+// configuration store and the validator implement these; the interpreter only
+// borrows them, and runs without either (names that read the engine then give
+// their engine-less values).
+#pragma once
+
+class SpecificLocationW;
+class StrStoreW;
+class SymbolValueStoreW;
+
+class InterpreterConfiguration {
+public:
+    virtual ~InterpreterConfiguration() = default;
+
+    // The configuration's program text, in which the function bodies are
+    // found; null when the configuration has none.
+    virtual const StrStoreW *programText() const = 0;
+    // Read position just after the name of the first function of that name
+    // (ignoring case) in programText(); -1 when there is none.
+    virtual int findProgramFunction(const char16_t *name) const = 0;
+};
+
+class InterpreterEngine {
+public:
+    virtual ~InterpreterEngine() = default;
+
+    // The engine's interface handle number; -1 when it has none.
+    virtual int handleNumber() const = 0;
+    // The engine's configuration store; may be null.
+    virtual const InterpreterConfiguration *configuration() const = 0;
+    // The symbols the library's caller set on the job; null when none.
+    virtual const SymbolValueStoreW *hostSymbols() const = 0;
+
+    // The document-type flag word.
+    virtual int docTypeFlags() const = 0;
+    virtual bool hasHttpHeaders() const = 0;
+    // Whether the job's document address starts with "https:"; worked out on
+    // first use and kept for the document.
+    virtual bool isHttpsRequested() = 0;
+
+    // The current tag's dissection: the index of the attribute whose program
+    // runs (negative: none), whether it was written with "=", and the number
+    // of attributes (the dissection's records less the tag itself).
+    virtual int currentAttributeIndex() const = 0;
+    virtual bool currentAttributeHasEqual() const = 0;
+    virtual int attributeCount() const = 0;
+    // The current tag's name (its record is made empty when missing).
+    virtual void currentTagName(StrStoreW &out) = 0;
+    // The current attribute's name as the configuration record spells it.
+    virtual void currentAttributeName(StrStoreW &out) const = 0;
+    // The current attribute's value as written in the tag.
+    virtual void currentAttributeValue(StrStoreW &out) const = 0;
+
+    // The numbered locations that need the engine (kinds 1, 2, 4, 5, 7 and
+    // 8); out arrives unset and stays so when there is none.
+    virtual void locationOfKind(SpecificLocationW &out, int kind, int number) = 0;
+
+    // True when the current tag had server-side code replaced by a marker
+    // and the value is exactly one of the markers the options enable.
+    virtual bool isReplacedServerSideMarker(const StrStoreW &value) const = 0;
+};

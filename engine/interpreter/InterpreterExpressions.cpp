@@ -1,0 +1,539 @@
+// The integer, string, floating-point and location expressions of
+// InterpreterW. Every operator has the same precedence and groups to the
+// right; both sides are always evaluated.
+#include "engine/interpreter/InterpreterW.h"
+
+#include "engine/interpreter/Cursor.h"
+#include "engine/interpreter/InterpreterEngine.h"
+#include "engine/interpreter/InterpreterSites.h"
+#include "engine/interpreter/InterpreterLimits.h"
+#include "engine/interpreter/ProgramNumbers.h"
+#include "engine/interpreter/TokenText.h"
+#include "platform/CharClass.h"
+#include "platform/TextCase.h"
+#include "platform/U16.h"
+#include "util/ErrorStoreW.h"
+#include "util/ExceptionSite.h"
+#include "util/TextTests.h"
+
+namespace {
+
+bool isIntegerOperatorStart(char16_t c)
+{
+    switch (c) {
+    case u'!': case u'&': case u'*': case u'+': case u'-': case u'/': case u'<': case u'=': case u'>': case u'|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+enum class IntegerName {
+    Zero,
+    One,
+    Return1,
+    Return2,
+    Return4,
+    Return8,
+    DocTypeFlags,
+    Html4,
+    Xhtml,
+    Xhtml11,
+    Html5,
+    HttpHeaders,
+    HttpsRequested,
+    AttributeIndex,
+    AttributeHasEqual,
+    AttributeCount,
+    Handler,
+};
+
+struct IntegerNameEntry {
+    const char16_t *name;
+    bool exactCase;
+    IntegerName kind;
+    InterpreterW::IntegerHandler handler;
+};
+
+const IntegerNameEntry kIntegerNames[] = {
+    {u"false", false, IntegerName::Zero, nullptr},
+    {u"f", false, IntegerName::Zero, nullptr},
+    {u"true", false, IntegerName::One, nullptr},
+    {u"t", false, IntegerName::One, nullptr},
+    {u"RETURN_LISTINDEX", true, IntegerName::Return1, nullptr},
+    {u"RETURN_ATTINDEX", true, IntegerName::Return2, nullptr},
+    {u"RETURN_NOTUSED", true, IntegerName::Return4, nullptr},
+    {u"RETURN_FIRSTATTINDEX", true, IntegerName::Return8, nullptr},
+    {u"DocTypeFlags", false, IntegerName::DocTypeFlags, nullptr},
+    {u"isHTML4TypeDoc", false, IntegerName::Html4, nullptr},
+    {u"isXHTMLTypeDoc", false, IntegerName::Xhtml, nullptr},
+    {u"isXHTML11TypeDoc", false, IntegerName::Xhtml11, nullptr},
+    {u"isHTML5TypeDoc", false, IntegerName::Html5, nullptr},
+    {u"hasHTTPHeaders", false, IntegerName::HttpHeaders, nullptr},
+    {u"isHTTPSRequested", false, IntegerName::HttpsRequested, nullptr},
+    {u"CurrentAttIndex", false, IntegerName::AttributeIndex, nullptr},
+    {u"CurrentAttHasEqual", false, IntegerName::AttributeHasEqual, nullptr},
+    {u"numAttributes", true, IntegerName::AttributeCount, nullptr},
+    {u"isAccEnabled", false, IntegerName::Zero, nullptr},
+    {u"isAccAndWCAG10Enabled", false, IntegerName::Zero, nullptr},
+    {u"isAccAndWCAG20Enabled", false, IntegerName::Zero, nullptr},
+    {u"isCLF20Enabled", false, IntegerName::Zero, nullptr},
+    {u"isLegacyEnabled", false, IntegerName::Zero, nullptr},
+    {u"isSection508Enabled", false, IntegerName::Zero, nullptr},
+    {u"isSearchEngineEnabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG10Enabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG10P1Enabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG10P2Enabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG10P3Enabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG20Enabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG20AEnabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG20AAEnabled", false, IntegerName::Zero, nullptr},
+    {u"isWCAG20AAAEnabled", false, IntegerName::Zero, nullptr},
+    {u"addValue", false, IntegerName::Handler, &InterpreterW::processAddValue},
+    {u"beginsWithCase", false, IntegerName::Handler, &InterpreterW::processBeginsWithCase},
+    {u"beginsWithNoCase", false, IntegerName::Handler, &InterpreterW::processBeginsWithNoCase},
+    {u"getStringStartIndex", false, IntegerName::Handler, &InterpreterW::processGetStringStartIndex},
+    {u"hasNoValue", false, IntegerName::Handler, &InterpreterW::processHasNoValue},
+    {u"hasValue", false, IntegerName::Handler, &InterpreterW::processHasValue},
+    {u"isDefined", false, IntegerName::Handler, &InterpreterW::processIsDefined},
+    {u"isValueInArray", false, IntegerName::Handler, &InterpreterW::processIsValueInArray},
+    {u"matchCase", false, IntegerName::Handler, &InterpreterW::processMatchCase},
+    {u"matchNoCase", false, IntegerName::Handler, &InterpreterW::processMatchNoCase},
+    {u"matchNumber", false, IntegerName::Handler, &InterpreterW::processMatchNumber},
+    {u"strcmp", false, IntegerName::Handler, &InterpreterW::processStrcmp},
+    {u"stricmp", false, IntegerName::Handler, &InterpreterW::processStricmp},
+    {u"strlen", false, IntegerName::Handler, &InterpreterW::processStrlen},
+    {u"strncmp", false, IntegerName::Handler, &InterpreterW::processStrncmp},
+    {u"strnicmp", false, IntegerName::Handler, &InterpreterW::processStrnicmp},
+};
+
+enum class StringName { TagName, AttributeName, AttributeValue, Handler };
+
+struct StringNameEntry {
+    const char16_t *name;
+    StringName kind;
+    InterpreterW::StringHandler handler;
+};
+
+const StringNameEntry kStringNames[] = {
+    {u"CurrentTagName", StringName::TagName, nullptr},
+    {u"CurrentAttName", StringName::AttributeName, nullptr},
+    {u"CurrentAttValue", StringName::AttributeValue, nullptr},
+    {u"convertString", StringName::Handler, &InterpreterW::processConvertString},
+    {u"convertStringEx", StringName::Handler, &InterpreterW::processConvertStringEx},
+    {u"getMidString", StringName::Handler, &InterpreterW::processGetMidString},
+    {u"pluralize", StringName::Handler, &InterpreterW::processPluralize},
+    {u"toLower", StringName::Handler, &InterpreterW::processToLower},
+    {u"toString", StringName::Handler, &InterpreterW::processToString},
+    {u"toStringF", StringName::Handler, &InterpreterW::processToStringF},
+    {u"toUpper", StringName::Handler, &InterpreterW::processToUpper},
+};
+
+bool nameMatches(const StrStoreW &token, const char16_t *name, bool exactCase)
+{
+    if (foldCaseW(token.getString()[0]) != foldCaseW(name[0]))
+        return false;
+    return exactCase ? u16cmp(token.getString(), name) == 0 : compareIgnoreCaseW(token.getString(), name) == 0;
+}
+
+int wrapAdd(int a, int b)
+{
+    return int(unsigned(a) + unsigned(b));
+}
+
+int wrapSub(int a, int b)
+{
+    return int(unsigned(a) - unsigned(b));
+}
+
+int wrapMul(int a, int b)
+{
+    return int(unsigned(a) * unsigned(b));
+}
+
+// Truncated toward zero; INT_MIN / -1 wraps to INT_MIN as the machine's
+// arithmetic would.
+int wrapDiv(int a, int b)
+{
+    if (b == -1)
+        return wrapSub(0, a);
+    return a / b;
+}
+
+}
+
+int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
+{
+    if (errors.hasError())
+        return 0;
+    NestingGuard nesting(*this, errors);
+    if (!nesting)
+        return 0;
+    StrStoreW *current = nullptr;
+    try {
+        PooledToken token(*this);
+        current = &token.text();
+        int value = getIntegerTerm(c, errors, token.text());
+        if (errors.hasError())
+            return 0;
+        if ((cursor::flags(c) & TOKEN_AT_END) || !isIntegerOperatorStart(ParserW::peekChar(c)))
+            return value;
+        try {
+            StrStoreW &op = token.text();
+            if (!parser.getToken(op, nullptr, c, 1, errors))
+                return 0;
+            enum { Eq, Ne, Lt, Le, Gt, Ge, And, Or, BitAnd, BitOr, Add, Sub, Mul, Div, None } kind = None;
+            if (isToken(op, u"=="))
+                kind = Eq;
+            else if (isToken(op, u"!=") || isToken(op, u"<>"))
+                kind = Ne;
+            else if (isToken(op, u"<"))
+                kind = Lt;
+            else if (isToken(op, u"<="))
+                kind = Le;
+            else if (isToken(op, u">"))
+                kind = Gt;
+            else if (isToken(op, u">="))
+                kind = Ge;
+            else if (isToken(op, u"&&"))
+                kind = And;
+            else if (isToken(op, u"||"))
+                kind = Or;
+            else if (isToken(op, u"&"))
+                kind = BitAnd;
+            else if (isToken(op, u"|"))
+                kind = BitOr;
+            else if (isToken(op, u"+"))
+                kind = Add;
+            else if (isToken(op, u"-"))
+                kind = Sub;
+            else if (isToken(op, u"*"))
+                kind = Mul;
+            else if (isToken(op, u"/"))
+                kind = Div;
+            if (kind == None) {
+                parser.ungetToken(c);
+                return value;
+            }
+            int right = getInteger(c, errors);
+            if (errors.hasError())
+                return 0;
+            switch (kind) {
+            case Eq: return value == right;
+            case Ne: return value != right;
+            case Lt: return value < right;
+            case Le: return value <= right;
+            case Gt: return value > right;
+            case Ge: return value >= right;
+            case And: return value && right;
+            case Or: return value || right;
+            case BitAnd: return value & right;
+            case BitOr: return value | right;
+            case Add: return wrapAdd(value, right);
+            case Sub: return wrapSub(value, right);
+            case Mul: return wrapMul(value, right);
+            case Div:
+                if (right == 0) {
+                    errors.setError(100121802, u"division by 0 (zero)");
+                    return value;
+                }
+                return wrapDiv(value, right);
+            case None: break;
+            }
+            return value;
+        } catch (...) {
+            rethrowAtSite(u"2011041303");
+        }
+    } catch (...) {
+        if (current)
+            rethrowAtSiteWithToken(u"2011041301) in InterpreterW::getInteger()", *current);
+        rethrowAtSite(u"2011041301");
+    }
+}
+
+int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token)
+{
+    try {
+        if (ParserW::nextIsVariablePrefix(c)) {
+            try {
+                return processIntVariable(c, errors);
+            } catch (...) {
+                rethrowAtSite(u"2011041304");
+            }
+        }
+        if (!parser.getToken(token, nullptr, c, 0, errors))
+            return 0;
+        char16_t first = token.getString()[0];
+        if (first == u'!')
+            return getInteger(c, errors) == 0;
+        if (first == u'(') {
+            int value = getInteger(c, errors);
+            parser.expectCloseParen(c, errors, u" for integer expression");
+            return value;
+        }
+        if (first == u'-' && token.getStringLength() == 1)
+            return wrapSub(0, getInteger(c, errors));
+        if (isDigitUnit(first) || first == u'-')
+            return skipSpaceReadInt(token.getString());
+        if (!isLetterUnit(first)) {
+            errors.setError(98081405, u"bad token '%s' in integer expression", token.getString());
+            return 0;
+        }
+        bool found = false;
+        int value = namedInteger(c, errors, token, found);
+        if (found)
+            return value;
+        parser.ungetToken(c);
+        return processIntVariable(c, errors);
+    } catch (...) {
+        rethrowAtSite(u"2011041181");
+    }
+}
+
+int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token, bool &found)
+{
+    try {
+        const IntegerNameEntry *entry = nullptr;
+        for (const IntegerNameEntry &e : kIntegerNames) {
+            if (nameMatches(token, e.name, e.exactCase)) {
+                entry = &e;
+                break;
+            }
+        }
+        found = entry != nullptr;
+        if (!entry)
+            return 0;
+        int docType = engine ? engine->docTypeFlags() : 0;
+        switch (entry->kind) {
+        case IntegerName::Zero: return 0;
+        case IntegerName::One: return 1;
+        case IntegerName::Return1: return 1;
+        case IntegerName::Return2: return 2;
+        case IntegerName::Return4: return 4;
+        case IntegerName::Return8: return 8;
+        case IntegerName::DocTypeFlags: return docType;
+        case IntegerName::Html4: return (docType & 0x10) != 0;
+        case IntegerName::Xhtml: return (docType & 0x20) != 0;
+        case IntegerName::Xhtml11: return (docType & 0x40) != 0;
+        case IntegerName::Html5: return (docType & 0x40000) != 0;
+        case IntegerName::HttpHeaders: return engine && engine->hasHttpHeaders();
+        case IntegerName::HttpsRequested: return engine && engine->isHttpsRequested();
+        case IntegerName::AttributeIndex: return engine ? engine->currentAttributeIndex() : 0;
+        case IntegerName::AttributeHasEqual:
+            return engine && engine->currentAttributeIndex() >= 0 && engine->currentAttributeHasEqual();
+        case IntegerName::AttributeCount: return engine ? engine->attributeCount() : -1;
+        case IntegerName::Handler: return (this->*entry->handler)(c, errors);
+        }
+        return 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041302");
+    }
+}
+
+void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+{
+    if (errors.hasError()) {
+        out.setString(u"");
+        return;
+    }
+    NestingGuard nesting(*this, errors);
+    if (!nesting)
+        return;
+    try {
+        if (ParserW::nextIsDollar(c)) {
+            processStringVariable(out, c, errors);
+        } else {
+            unsigned flags = 0;
+            if (!parser.getToken(out, &flags, c, 0, errors))
+                return;
+            if (!(flags & TOKEN_QUOTED)) {
+                if (isToken(out, u"(")) {
+                    getString(out, c, errors);
+                    parser.expectCloseParen(c, errors, u" for string expression");
+                } else {
+                    namedString(out, c, errors);
+                }
+            }
+        }
+        if (errors.hasError() || !ParserW::peekPlus(c))
+            return;
+        PooledToken op(*this);
+        if (!parser.getToken(op.text(), nullptr, c, 1, errors))
+            return;
+        if (!isToken(op.text(), u"+")) {
+            parser.ungetToken(c);
+            return;
+        }
+        PooledToken right(*this);
+        getString(right.text(), c, errors);
+        if (errors.hasError()
+            || !admitText(errors, (unsigned long long)out.getStringLength() + right.text().getStringLength()))
+            return;
+        out.appendString(right.text().getString(), int(right.text().getStringLength()));
+    } catch (...) {
+        rethrowAtSite(u"2011041200");
+    }
+}
+
+bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+{
+    for (const StringNameEntry &e : kStringNames) {
+        if (!nameMatches(out, e.name, false))
+            continue;
+        switch (e.kind) {
+        case StringName::TagName:
+            if (!engine)
+                return false;
+            engine->currentTagName(out);
+            return true;
+        case StringName::AttributeName:
+            if (!engine)
+                return false;
+            engine->currentAttributeName(out);
+            return true;
+        case StringName::AttributeValue:
+            if (!engine || engine->currentAttributeIndex() < 0)
+                return false;
+            engine->currentAttributeValue(out);
+            return true;
+        case StringName::Handler:
+            (this->*e.handler)(out, c, errors);
+            return true;
+        }
+    }
+    return false;
+}
+
+double InterpreterW::getFloat(StrStoreExW &c, ErrorStoreW &errors)
+{
+    if (errors.hasError())
+        return 0;
+    NestingGuard nesting(*this, errors);
+    if (!nesting)
+        return 0;
+    StrStoreW token;
+    unsigned flags = 0;
+    if (!parser.getToken(token, &flags, c, 0, errors))
+        return 0;
+    char16_t first = token.getString()[0];
+    double value = 0;
+    if (isToken(token, u"(")) {
+        value = getFloat(c, errors);
+        parser.expectCloseParen(c, errors, u" for floating point expression");
+    } else if (isToken(token, u"$") || isToken(token, u"#")) {
+        value = processIntVariable(c, errors);
+    } else if (isDigitUnit(first) || first == u'-' || first == u'.') {
+        value = floatPrefixValue(token.getString());
+    } else if (!isLetterUnit(first)) {
+        errors.setError(98090101, u"bad token '%s' in floating point expression", token.getString());
+        return 0;
+    } else {
+        parser.ungetToken(c);
+        value = processIntVariable(c, errors);
+    }
+    if (errors.hasError())
+        return 0;
+    if (cursor::flags(c) & TOKEN_AT_END)
+        return value;
+    if (!parser.getToken(token, nullptr, c, 1, errors))
+        return 0;
+    enum { Eq, Ne, Lt, Le, Gt, Ge, Add, Sub, Mul, Div, None } kind = None;
+    if (isToken(token, u"=="))
+        kind = Eq;
+    else if (isToken(token, u"!=") || isToken(token, u"<>"))
+        kind = Ne;
+    else if (isToken(token, u"<"))
+        kind = Lt;
+    else if (isToken(token, u"<="))
+        kind = Le;
+    else if (isToken(token, u">"))
+        kind = Gt;
+    else if (isToken(token, u">="))
+        kind = Ge;
+    else if (isToken(token, u"+"))
+        kind = Add;
+    else if (isToken(token, u"-"))
+        kind = Sub;
+    else if (isToken(token, u"*"))
+        kind = Mul;
+    else if (isToken(token, u"/"))
+        kind = Div;
+    if (kind == None) {
+        parser.ungetToken(c);
+        return value;
+    }
+    double right = getFloat(c, errors);
+    if (errors.hasError())
+        return 0;
+    switch (kind) {
+    case Eq: return value == right ? 1.0 : 0.0;
+    case Ne: return value != right ? 1.0 : 0.0;
+    case Lt: return value < right ? 1.0 : 0.0;
+    case Le: return value <= right ? 1.0 : 0.0;
+    case Gt: return value > right ? 1.0 : 0.0;
+    case Ge: return value >= right ? 1.0 : 0.0;
+    case Add: return value + right;
+    case Sub: return value - right;
+    case Mul: return value * right;
+    case Div:
+        if (right == 0) {
+            errors.setError(100121801, u"division by 0 (zero)");
+            return value;
+        }
+        return value / right;
+    case None: break;
+    }
+    return value;
+}
+
+void InterpreterW::getLocationExpression(SpecificLocationW &out, StrStoreExW &c, ErrorStoreW &errors)
+{
+    out.reset(0);
+    if (errors.hasError())
+        return;
+    NestingGuard nesting(*this, errors);
+    if (!nesting)
+        return;
+    StrStoreW token;
+    if (!parser.getToken(token, nullptr, c, 0, errors))
+        return;
+    if (isToken(token, u"(")) {
+        getLocationExpression(out, c, errors);
+        parser.expectCloseParen(c, errors, u" for location expression");
+        return;
+    }
+    errors.setError(98090301, u"bad token '%s' in location expression", token.getString());
+}
+
+void InterpreterW::getLocationValue(SpecificLocationW &out, ErrorStoreW &errors, int kind, int number)
+{
+    out.clear();
+    switch (kind) {
+    case 1:
+        if (!(programType & (PROGRAM_TAG_NAME | PROGRAM_TAG_NAME_CLOSE | PROGRAM_ATTRIBUTE | PROGRAM_LINK_CHECK
+                             | PROGRAM_ATTRIBUTE_VALUE))) {
+            refuseProgramType(errors, u"getAtt[Value]Location()");
+            return;
+        }
+        [[fallthrough]];
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+        if (engine)
+            engine->locationOfKind(out, kind, number);
+        return;
+    case 3:
+        out = contentLocation;
+        return;
+    case 6:
+        if (number >= 1) {
+            out.line = number;
+            out.charLocation = 1;
+        }
+        return;
+    default:
+        return;
+    }
+}

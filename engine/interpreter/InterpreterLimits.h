@@ -1,0 +1,33 @@
+// The bounds that keep a configuration program (outside input) from running,
+// nesting or growing without end, and the errors that report them. Real
+// configuration programs stay far below every bound.
+#pragma once
+
+namespace interpreter_limits {
+
+// Statements one program run may execute (nested runs and the configuration
+// functions they call share the count).
+constexpr long long kMaxStatementsPerRun = 2000000;
+// Levels of statements, blocks, expressions and variable references that may
+// be open at once.
+constexpr int kMaxNestingDepth = 1000;
+// Configuration functions that may be running at once.
+constexpr int kMaxCallDepth = 250;
+// Highest index an array element may be stored at.
+constexpr int kMaxArrayIndex = 65535;
+// Longest text an expression may build.
+constexpr unsigned kMaxTextLength = 16u * 1024 * 1024;
+// Bytes the programs may store in variables between two document resets
+// (an estimate: text, value slots and symbols).
+constexpr unsigned long long kMaxStoredBytes = 64ull * 1024 * 1024;
+
+enum : int {
+    ERROR_TOO_MANY_STATEMENTS = 2026122601,
+    ERROR_CALLS_TOO_DEEP = 2026122602,
+    ERROR_NESTED_TOO_DEEP = 2026122603,
+    ERROR_ARRAY_INDEX = 2026122604,
+    ERROR_TEXT_TOO_LONG = 2026122605,
+    ERROR_VARIABLES_TOO_BIG = 2026122606,
+};
+
+}

@@ -1,0 +1,251 @@
+// InterpreterW: runs the programs of the configuration language by reading
+// their text (no tree): statements, control flow, integer, string,
+// floating-point and location expressions, variables in a symbol store,
+// configuration functions, built-ins and template-tool lines. Language
+// errors go into the caller's ErrorStoreW and stop the program; exceptions
+// are rethrown with the exception-site markers.
+//
+// Made with new and deleted by its owner: the validation engine (one per
+// job), the configuration store (for its load hook) or the template tool
+// (one per line). The engine, the configuration store and the function
+// source are borrowed.
+#pragma once
+
+#include "engine/interpreter/ParserW.h"
+#include "engine/validator/SymbolValueStoreW.h"
+#include "util/IntStoreW.h"
+#include "util/PointerArrayManagerW.h"
+#include "util/StrStoreExW.h"
+#include "util/StringArrayStoreW.h"
+#include "util/StrStoreW.h"
+
+class ErrorStoreW;
+class InterpreterConfiguration;
+class InterpreterEngine;
+
+// Program types: a program runs with exactly one of these bits.
+enum : unsigned {
+    PROGRAM_TAG_NAME = 1,
+    PROGRAM_END_OF_DOCUMENT = 2,
+    PROGRAM_TEXT = 4,
+    PROGRAM_DOCUMENT_START = 8,
+    PROGRAM_TAG_NAME_CLOSE = 16,
+    PROGRAM_ATTRIBUTE = 32,
+    PROGRAM_DOCTYPE = 64,
+    PROGRAM_XML_DECLARATION = 128,
+    PROGRAM_LINK_CHECK = 256,
+    PROGRAM_CONFIGURATION_LOAD = 512,
+    PROGRAM_ATTRIBUTE_VALUE = 1024,
+    PROGRAM_COMMENT = 2048,
+    PROGRAM_NESTED_TAG = 4096,
+    PROGRAM_USER_FUNCTION = 8192,
+};
+
+// callFunction flags.
+enum : unsigned {
+    CALL_QUIET_IF_UNDEFINED = 1,
+    CALL_KEEP_PROGRAM_TYPE = 2,
+};
+
+class InterpreterW {
+public:
+    InterpreterW();
+    InterpreterW(const InterpreterW &) = delete;
+    InterpreterW &operator=(const InterpreterW &) = delete;
+    ~InterpreterW();
+
+    // Owners' set-up.
+    void attachEngine(InterpreterEngine *engine);
+    InterpreterEngine *getEngine() const { return engine; }
+    void setConfigurationStore(InterpreterConfiguration *store) { cfgStore = store; }
+    void setEngineHandle(int handle) { engineHandle = handle; }
+    int getEngineHandle() const { return engineHandle; }
+    // Where a developer tool's interpreter, which has neither engine nor
+    // configuration store, finds its configuration functions.
+    void setFunctionSource(const InterpreterConfiguration *source) { functionSource = source; }
+    StrStoreExW &getFunctionsText() { return functionsText; }
+    SymbolValueStoreW &getSymbols() { return symbols; }
+    const SymbolValueStoreW &getSymbols() const { return symbols; }
+    int getProgramsRun() const { return runCounters[0]; }
+    unsigned getProgramType() const { return programType; }
+    ParserW &getParser() { return parser; }
+    SpecificLocationW &getContentLocation() { return contentLocation; }
+    StrStoreExW &getContentText() { return contentText; }
+    SpecificLocationW &getScratchLocation() { return scratchLocation; }
+    // Typeface names already reported, and unrecognised ones (the CSS checker
+    // adds font-family names to the latter); kept for the interpreter's life.
+    StringArrayStoreW &getReportedFontList() { return reportedFontList; }
+    StringArrayStoreW &getTypefaceList() { return typefaceList; }
+
+    // Program runs.
+    void resetForDocument(InterpreterEngine *engine);
+    int defineConstants(unsigned flags);
+    void executeProgram(StrStoreExW &cursor, ErrorStoreW &errors, const void *programKey, unsigned type);
+    void processProgram(StrStoreExW &cursor, ErrorStoreW &errors);
+    int refuseProgramType(ErrorStoreW &errors, const char16_t *builtinName);
+    bool refuseProgramTypeBool(ErrorStoreW &errors, const char16_t *builtinName);
+    // The next text of a word list given as texts ended by an empty text or
+    // as a list of StrStoreW; null at the end.
+    static const char16_t *nextListText(int &index, const char16_t *const *texts, const PointerArrayManagerW *list,
+                                        ErrorStoreW &errors);
+
+    // Statements: 0 after a statement, 1 after "}", 2 at the end of the text.
+    int processProgramFunction(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processIf(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processWhile(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processDo(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processFor(StrStoreExW &cursor, ErrorStoreW &errors);
+
+    // Expressions.
+    int getInteger(StrStoreExW &cursor, ErrorStoreW &errors);
+    void getString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    double getFloat(StrStoreExW &cursor, ErrorStoreW &errors);
+    void getLocationExpression(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void getLocationValue(SpecificLocationW &out, ErrorStoreW &errors, int kind, int number);
+
+    // Variables and configuration functions.
+    int processIntVariable(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processStringVariable(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsDefined(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processUnDefine(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processFunctionCall(StrStoreExW &cursor, ErrorStoreW &errors);
+    int callFunction(ErrorStoreW &errors, const char16_t *name, unsigned flags);
+
+    // Template-tool lines.
+    void evaluateTemplateLine(StrStoreW &result, StrStoreExW &cursor, ErrorStoreW &errors);
+    void getTemplateString(StrStoreW &result, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processFileContents(StrStoreW &result, StrStoreExW &cursor, ErrorStoreW &errors);
+
+    // Cores of the string and list built-ins.
+    int addValue(ErrorStoreW &errors, const char16_t *name, const StrStoreW &value, int flags);
+    int isValueInArrayRP(ErrorStoreW &errors, const char16_t *name, const char16_t *value, int caseSensitive);
+    void convertString(ErrorStoreW &errors, StrStoreW &out, int flags, const StrStoreW &text);
+    void convertStringEx(ErrorStoreW &errors, StrStoreW &out, int kind, const StrStoreW &text, int flags);
+
+    // Handlers of built-ins: called after their name was read.
+    using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
+    using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
+
+    int processBeginsWithCase(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processBeginsWithNoCase(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processMatchCase(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processMatchNoCase(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processMatchNumber(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processStrcmp(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processStricmp(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processStrncmp(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processStrnicmp(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processStrlen(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processGetStringStartIndex(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processAddValue(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsValueInArray(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processHasNoValue(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processHasValue(StrStoreExW &cursor, ErrorStoreW &errors);
+
+    void processToLower(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processToUpper(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processToString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processToStringF(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processPluralize(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetMidString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processConvertString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processConvertStringEx(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+
+private:
+    friend class PooledToken;
+    friend class NestingGuard;
+
+    StrStoreW &takePoolBuffer();
+    void givePoolBuffer() { --tokenPoolDepth; }
+
+    // Bounds that keep a hostile program from running, nesting or growing
+    // without end.
+    bool countStep(ErrorStoreW &errors);
+    bool enterNesting(ErrorStoreW &errors);
+    void leaveNesting() { --nestingDepth; }
+    bool admitArrayIndex(ErrorStoreW &errors, const char16_t *name, int index);
+    bool admitText(ErrorStoreW &errors, unsigned long long length);
+    bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
+
+    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
+    int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token, bool &found);
+    bool namedString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
+    int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
+    bool storeStringVariable(ErrorStoreW &errors, const StrStoreW &name, int index, const StrStoreW &value);
+    int findFunctionPosition(const char16_t *name) const;
+    int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
+
+    int listMatch(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
+    void changeCase(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors, bool upper);
+    void processConversion(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors, bool extended);
+    bool readTwoTexts(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, StrStoreW &first,
+                      StrStoreW &second);
+    int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
+    int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
+
+    IntStoreW runCounters;
+    InterpreterEngine *engine = nullptr;
+    ParserW parser;
+    int constantsDefined = 0;
+    unsigned programType = 0;
+    StrStoreExW contentText;
+    SpecificLocationW contentLocation;
+    StrStoreExW functionsText;
+    SpecificLocationW scratchLocation;
+    PointerArrayManagerW tokenPool;
+    int tokenPoolDepth = 0;
+    int tokenPoolSize = 0;
+    StringArrayStoreW reportedFontList;
+    StringArrayStoreW typefaceList;
+    int engineHandle = -1;
+    SymbolValueStoreW symbols;
+    InterpreterConfiguration *cfgStore = nullptr;
+    const InterpreterConfiguration *functionSource = nullptr;
+
+    // Run bounds: statements left in the current run, runs in progress,
+    // nesting levels and function calls in progress, bytes that programs
+    // stored in variables since the last reset.
+    long long stepsLeft = 0;
+    int runDepth = 0;
+    int nestingDepth = 0;
+    int callDepth = 0;
+    unsigned long long storedBytes = 0;
+};
+
+// A token buffer of the interpreter's pool, taken for one routine's work and
+// given back on every path.
+class PooledToken {
+public:
+    explicit PooledToken(InterpreterW &interpreter) : interpreter_(interpreter), text_(interpreter.takePoolBuffer()) {}
+    PooledToken(const PooledToken &) = delete;
+    PooledToken &operator=(const PooledToken &) = delete;
+    ~PooledToken() { interpreter_.givePoolBuffer(); }
+    StrStoreW &text() { return text_; }
+
+private:
+    InterpreterW &interpreter_;
+    StrStoreW &text_;
+};
+
+// One level of nesting, entered for a routine's work; false (with the error
+// recorded) when the program is nested too deeply.
+class NestingGuard {
+public:
+    NestingGuard(InterpreterW &interpreter, ErrorStoreW &errors)
+        : interpreter_(interpreter), entered_(interpreter.enterNesting(errors))
+    {
+    }
+    NestingGuard(const NestingGuard &) = delete;
+    NestingGuard &operator=(const NestingGuard &) = delete;
+    ~NestingGuard()
+    {
+        if (entered_)
+            interpreter_.leaveNesting();
+    }
+    explicit operator bool() const { return entered_; }
+
+private:
+    InterpreterW &interpreter_;
+    bool entered_;
+};

@@ -1,0 +1,93 @@
+// ParserW: the configuration language's tokenizer. It cuts a cursor (a
+// located string read through its read position) into tokens, checks the
+// small punctuation the grammar expects, words parse errors with their place,
+// skips statements that are not run and caches where skipped statements end.
+// The interpreter owns one; the configuration store and the message store
+// make local ones to read their own texts.
+//
+// The cursor keeps the flags of the last token in its user flags and the
+// position at which the last getToken call began in its user value.
+#pragma once
+
+#include "util/StrStoreW.h"
+
+#include <cstdint>
+
+class ErrorStoreW;
+class StrStoreExW;
+
+// Token flags, kept in the cursor and answered by getToken.
+enum : unsigned {
+    TOKEN_QUOTED = 1,
+    TOKEN_AT_END = 2,
+    TOKEN_DOUBLE_QUOTED = 4,
+};
+
+class ParserW {
+public:
+    static constexpr int kSkipCacheSize = 400;
+
+    ParserW();
+    ParserW(const ParserW &) = delete;
+    ParserW &operator=(const ParserW &) = delete;
+    ~ParserW();
+
+    // Mode bit 0: "+" and "-" are operators instead of beginning numbers.
+    // Answers 1 with the token in out, 0 (and an empty token) when the error
+    // flag was already set or an error is found.
+    int getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    void ungetToken(StrStoreExW &cursor);
+    static const char16_t *getTokenQuote(const StrStoreExW &cursor);
+
+    void skipStatement(StrStoreExW &cursor, ErrorStoreW &errors);
+    void skipToClose(StrStoreExW &cursor, ErrorStoreW &errors, char16_t open, char16_t close);
+
+    // Mode 1: "misplaced or missing <argument> ..." with the context text;
+    // mode 2: text is a format taking the argument. Answers 0.
+    int reportError(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *text, const char16_t *argument,
+                    int number, int mode);
+
+    int expectOpenParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+    int expectCloseParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+    int expectComma(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+    int expectSemicolon(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+    int expectCloseBracket(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+
+    // Lookaheads; none reports an error.
+    static bool nextIsComma(StrStoreExW &cursor);
+    static bool skipSemicolon(StrStoreExW &cursor);
+    static bool skipCloseParen(StrStoreExW &cursor);
+    static bool peekCloseParen(StrStoreExW &cursor);
+    static bool peekPlus(StrStoreExW &cursor);
+    static bool peekElse(StrStoreExW &cursor);
+    static bool nextIsVariablePrefix(StrStoreExW &cursor);
+    static bool nextIsDollar(StrStoreExW &cursor);
+    // The next character after blanks, not consumed (0 at the end).
+    static char16_t peekChar(StrStoreExW &cursor);
+    static void skipBlanks(StrStoreExW &cursor);
+
+    // Skip cache: entries are valid for one program key and, while caching
+    // is on, for the text buffer it was turned on for (none: caching off).
+    void clearSkipCache();
+    void setProgramKey(const void *key, const char16_t *textStart);
+    const void *getProgramKey() const { return programKey_; }
+    const char16_t *getTextStart() const { return textStart_; }
+    int getSkipCacheCount() const { return entryCount_; }
+
+private:
+    struct SkipEntry {
+        const void *key;
+        uint32_t start;
+        uint32_t end;
+    };
+
+    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    int expectChar(StrStoreExW &cursor, ErrorStoreW &errors, char16_t c, bool lookAtPositionFirst,
+                   const char16_t *what, int number, const char16_t *context);
+
+    StrStoreW token_;
+    SkipEntry cache_[kSkipCacheSize];
+    int entryCount_ = 0;
+    const void *programKey_ = nullptr;
+    const char16_t *textStart_ = nullptr;
+};

@@ -1,0 +1,182 @@
+#include "engine/validator/SymbolValueClassW.h"
+
+#include "platform/NumberText.h"
+#include "util/TextTests.h"
+
+namespace {
+
+bool deleteValue(void *item)
+{
+    delete static_cast<SymbolValueClassDataW *>(item);
+    return true;
+}
+
+void *cloneValue(void *item)
+{
+    return SymbolValueClassDataW::clone(static_cast<const SymbolValueClassDataW *>(item));
+}
+
+void shrinkValue(void *item)
+{
+    static_cast<SymbolValueClassDataW *>(item)->minimizeMemory();
+}
+
+}
+
+SymbolValueClassDataW &SymbolValueClassDataW::operator=(const SymbolValueClassDataW &other)
+{
+    if (this == &other)
+        return *this;
+    kind = other.kind;
+    if (kind == KindInteger) {
+        integer = other.integer;
+    } else if (kind == KindText) {
+        const StrStoreW *source = other.text.get();
+        setText(source ? source->getString() : u"", source ? int(source->getStringLength()) : 0);
+    }
+    return *this;
+}
+
+SymbolValueClassDataW *SymbolValueClassDataW::clone(const SymbolValueClassDataW *value)
+{
+    if (!value)
+        return nullptr;
+    auto copy = std::make_unique<SymbolValueClassDataW>();
+    *copy = *value;
+    return copy.release();
+}
+
+const char16_t *SymbolValueClassDataW::getText()
+{
+    if (kind != KindInteger)
+        return nullptr;
+    std::u16string digits = decimalText(integer);
+    if (!text)
+        text = std::make_unique<StrStoreW>(digits.c_str(), 1u);
+    else
+        text->setStringAndStringLength(digits.c_str(), int(digits.size()));
+    return text->getString();
+}
+
+const char16_t *SymbolValueClassDataW::readableText()
+{
+    if (kind == KindText)
+        return text ? text->getString() : u"";
+    return getText();
+}
+
+int32_t SymbolValueClassDataW::asInteger() const
+{
+    if (kind == KindInteger)
+        return integer;
+    if (kind == KindText && text)
+        return skipSpaceReadInt(text->getString());
+    return 0;
+}
+
+void SymbolValueClassDataW::setText(const char16_t *value, int count)
+{
+    if (!text)
+        text = std::make_unique<StrStoreW>();
+    text->setStringAndStringLength(value ? value : u"", value ? count : 0);
+    kind = KindText;
+}
+
+void SymbolValueClassDataW::setInteger(int32_t value)
+{
+    integer = value;
+    kind = KindInteger;
+}
+
+void SymbolValueClassDataW::minimizeMemory()
+{
+    if (text)
+        text->minimizeMemory();
+}
+
+SymbolValueClassW::SymbolValueClassW(const char16_t *name, bool keep)
+    : name_(name, 1u), values_(deleteValue, cloneValue), keep_(keep)
+{
+}
+
+SymbolValueClassW *SymbolValueClassW::clone(const SymbolValueClassW *symbol)
+{
+    if (!symbol)
+        return nullptr;
+    auto copy = std::make_unique<SymbolValueClassW>(symbol->name_.getString(), symbol->keep_);
+    copy->values_ = symbol->values_;
+    copy->valueCount_ = symbol->valueCount_;
+    return copy.release();
+}
+
+void SymbolValueClassW::assignFrom(const SymbolValueClassW &other)
+{
+    if (this == &other)
+        return;
+    name_.setStringAndStringLength(other.name_.getString(), int(other.name_.getStringLength()));
+    values_ = other.values_;
+    valueCount_ = other.valueCount_;
+    keep_ = other.keep_;
+}
+
+SymbolValueClassDataW *SymbolValueClassW::getValue(int index) const
+{
+    if (index < 0 || unsigned(index) >= values_.getCapacity())
+        return nullptr;
+    return static_cast<SymbolValueClassDataW *>(values_.getPointer(unsigned(index)));
+}
+
+bool SymbolValueClassW::setText(const char16_t *text, int count, int index)
+{
+    if (index < 0 || index > kMaxValueIndex)
+        return false;
+    if (SymbolValueClassDataW *value = getValue(index)) {
+        value->setText(text, count);
+        return true;
+    }
+    auto value = std::make_unique<SymbolValueClassDataW>();
+    value->setText(text, count);
+    return storeValue(value.release(), index);
+}
+
+bool SymbolValueClassW::setStringValue(const char16_t *text, int index)
+{
+    return setText(text, -1, index);
+}
+
+bool SymbolValueClassW::setStringValue(const StrStoreW &text, int index)
+{
+    return setText(text.getString(), int(text.getStringLength()), index);
+}
+
+bool SymbolValueClassW::setIntValue(int32_t integer, int index)
+{
+    if (index < 0 || index > kMaxValueIndex)
+        return false;
+    if (SymbolValueClassDataW *value = getValue(index)) {
+        value->setInteger(integer);
+        return true;
+    }
+    auto value = std::make_unique<SymbolValueClassDataW>();
+    value->setInteger(integer);
+    return storeValue(value.release(), index);
+}
+
+bool SymbolValueClassW::storeValue(SymbolValueClassDataW *value, int index)
+{
+    std::unique_ptr<SymbolValueClassDataW> owned(value);
+    if (index < 0 || index > kMaxValueIndex)
+        return false;
+    if (!values_.setPointer(owned.get(), unsigned(index), true, true, 0))
+        return false;
+    owned.release();
+    if (valueCount_ < index + 1)
+        valueCount_ = index + 1;
+    return true;
+}
+
+void SymbolValueClassW::minimizeMemory()
+{
+    name_.minimizeMemory();
+    values_.minimizeMemory(shrinkValue);
+}

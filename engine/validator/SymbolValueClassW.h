@@ -1,0 +1,79 @@
+// One named symbol of a SymbolValueStoreW and its values. A symbol owns its
+// values (a fixed-slot array indexed from 0, holes allowed); the store owns
+// its symbols. A value is a text, an integer or nothing.
+#pragma once
+
+#include "util/PointerArrayManagerW.h"
+#include "util/StrStoreW.h"
+
+#include <cstdint>
+#include <memory>
+
+class SymbolValueClassDataW {
+public:
+    enum Kind : int32_t { KindNone = 0, KindText = 1, KindInteger = 2 };
+
+    SymbolValueClassDataW() = default;
+    SymbolValueClassDataW(const SymbolValueClassDataW &) = delete;
+    SymbolValueClassDataW &operator=(const SymbolValueClassDataW &other);
+
+    // A new value assigned from the given one; null for null.
+    static SymbolValueClassDataW *clone(const SymbolValueClassDataW *value);
+
+    // An integer's decimal text, kept in the value's own text; null for the
+    // other kinds (a text value's text is read directly).
+    const char16_t *getText();
+    // The text of a text value, the decimal text of an integer, else null.
+    const char16_t *readableText();
+    // The value read as an integer: the integer, or a text's leading decimal
+    // number (0 for none).
+    int32_t asInteger() const;
+
+    void setText(const char16_t *text, int count = -1);
+    void setInteger(int32_t value);
+    void minimizeMemory();
+
+    std::unique_ptr<StrStoreW> text;
+    int32_t integer = 0;
+    int32_t kind = KindNone;
+};
+
+class SymbolValueClassW {
+public:
+    // The highest value index a symbol takes; beyond it setting a value fails
+    // (an index comes from configuration programs and must not size memory).
+    static constexpr int kMaxValueIndex = (1 << 20) - 1;
+
+    SymbolValueClassW(const char16_t *name, bool keep);
+    SymbolValueClassW(const SymbolValueClassW &) = delete;
+    SymbolValueClassW &operator=(const SymbolValueClassW &) = delete;
+
+    // A deep copy (name, keep flag, values, count); null for null.
+    static SymbolValueClassW *clone(const SymbolValueClassW *symbol);
+    // Takes name case, values, count and keep flag of the other symbol.
+    void assignFrom(const SymbolValueClassW &other);
+
+    bool setStringValue(const char16_t *text, int index);
+    bool setStringValue(const StrStoreW &text, int index);
+    bool setIntValue(int32_t value, int index);
+    // Stores an owned value at the index (replacing one there); on failure the
+    // value is destroyed and false answered.
+    bool storeValue(SymbolValueClassDataW *value, int index);
+    // The value at the index, or null (no value, index outside the slots).
+    SymbolValueClassDataW *getValue(int index) const;
+
+    void minimizeMemory();
+
+    const StrStoreW &getName() const { return name_; }
+    int32_t getValueCount() const { return valueCount_; }
+    bool getKeep() const { return keep_; }
+    void setKeep(bool keep) { keep_ = keep; }
+
+private:
+    bool setText(const char16_t *text, int count, int index);
+
+    StrStoreW name_;
+    PointerArrayManagerW values_;
+    int32_t valueCount_ = 0;
+    bool keep_ = false;
+};

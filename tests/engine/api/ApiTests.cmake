@@ -1,0 +1,10 @@
+# The library tests load the built libzelvalidator.so the way the editor
+# does; a small host program runs calls in processes of their own.
+add_executable(zel_api_host ${CMAKE_CURRENT_LIST_DIR}/host/ApiHost.cpp)
+zel_defaults(zel_api_host)
+target_link_libraries(zel_api_host PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(api_tests zelvalidator zel_api_host)
+target_compile_definitions(api_tests PRIVATE
+  ZEL_VALIDATOR_LIBRARY="$<TARGET_FILE:zelvalidator>"
+  ZEL_API_HOST="$<TARGET_FILE:zel_api_host>"
+  ZEL_BUILD_DATA_DIR="${ZEL_DATA_DIR}")

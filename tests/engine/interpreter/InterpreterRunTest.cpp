@@ -1,0 +1,148 @@
+#include "InterpreterTestSupport.h"
+
+#include "engine/interpreter/InterpreterLimits.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace interpreter_limits;
+
+namespace {
+
+TEST(InterpreterRun, ResetForDocumentKeepsOnlyConstantsAndCountsPrograms)
+{
+    FakeEngine engine;
+    engine.host = std::make_unique<SymbolValueStoreW>();
+    engine.host->addSymbolValueEx(u"httpheadercharset", u"utf-8", 0, 0);
+    engine.setFunctions(u"function f() { #f = 1; }\n");
+    InterpreterW interpreter;
+    interpreter.resetForDocument(&engine);
+    EXPECT_EQ(interpreter.getEngineHandle(), 7);
+    EXPECT_EQ(u8(interpreter.getFunctionsText()), "function f() { #f = 1; }\n");
+
+    StrStoreExW program(u"$c = $httpheadercharset; #v = 1; @f();");
+    ErrorStoreW errors;
+    interpreter.executeProgram(program, errors, nullptr, PROGRAM_DOCUMENT_START);
+    interpreter.executeProgram(program, errors, nullptr, PROGRAM_TAG_NAME);
+    ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
+    EXPECT_EQ(interpreter.getProgramsRun(), 2);
+    EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"c", 0)), "utf-8");
+
+    interpreter.resetForDocument(&engine);
+    SymbolValueStoreW &symbols = interpreter.getSymbols();
+    EXPECT_EQ(interpreter.getProgramsRun(), 0);
+    EXPECT_FALSE(symbols.findSymbol(u"v", nullptr, nullptr));
+    EXPECT_FALSE(symbols.findSymbol(u"httpheadercharset", nullptr, nullptr));
+    for (const char16_t *constant : {u"TRUE", u"MSG_ERROR", u"MSGBOX_YESNOQUESTION", u"RETURN_FIRSTATTINDEX"})
+        EXPECT_TRUE(symbols.findSymbol(constant, nullptr, nullptr)) << u8(constant);
+
+    interpreter.resetForDocument(nullptr);
+    EXPECT_EQ(interpreter.getEngineHandle(), -1);
+    EXPECT_EQ(interpreter.getFunctionsText().getStringLength(), 0u);
+}
+
+TEST(InterpreterRun, ProgramKeyTurnsOnTheSkipCacheAndConstantsEmptyIt)
+{
+    InterpreterW interpreter;
+    interpreter.defineConstants(1);
+    StrStoreExW program(u"if (0) #a = 1; while (0) { #b = 1; }");
+    ErrorStoreW errors;
+    interpreter.executeProgram(program, errors, nullptr, PROGRAM_TAG_NAME);
+    EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
+    int key = 0;
+    interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
+    interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
+    EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 2);
+    EXPECT_FALSE(errors.hasError());
+    interpreter.defineConstants(0);
+    EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
+}
+
+TEST(InterpreterRun, RefusedBuiltinsAndWordLists)
+{
+    InterpreterW interpreter;
+    ErrorStoreW errors;
+    EXPECT_FALSE(interpreter.refuseProgramTypeBool(errors, u"random()"));
+    EXPECT_EQ(errors.getNumber(), 98093002);
+
+    const char16_t *words[] = {u"a", u"b", u""};
+    int index = 0;
+    EXPECT_EQ(u8(InterpreterW::nextListText(index, words, nullptr, errors)), "a");
+    EXPECT_EQ(u8(InterpreterW::nextListText(index, words, nullptr, errors)), "b");
+    EXPECT_EQ(InterpreterW::nextListText(index, words, nullptr, errors), nullptr);
+    EXPECT_EQ(index, 2);
+
+    PointerArrayManagerW list(deleteObject<StrStoreW>);
+    list.push(new StrStoreW(u"x"));
+    index = 0;
+    EXPECT_EQ(u8(InterpreterW::nextListText(index, nullptr, &list, errors)), "x");
+    EXPECT_EQ(InterpreterW::nextListText(index, nullptr, &list, errors), nullptr);
+
+    ErrorStoreW neither;
+    EXPECT_EQ(InterpreterW::nextListText(index, nullptr, nullptr, neither), nullptr);
+    EXPECT_EQ(u8(neither.getText()), "100122601: array and pamptr are both NULL");
+}
+
+std::u16string repeated(const char16_t *piece, int n)
+{
+    std::u16string text;
+    for (int i = 0; i < n; ++i)
+        text += piece;
+    return text;
+}
+
+struct LimitCase {
+    std::u16string program;
+    int error;
+};
+
+void expectStops(const LimitCase &c)
+{
+    Interp in;
+    in.setFunctions(u"function r() { @r(); }\n");
+    EXPECT_FALSE(in.run(c.program.c_str())) << u8(c.program.substr(0, 60).c_str());
+    EXPECT_EQ(in.errorNumber(), c.error) << u8(c.program.substr(0, 60).c_str()) << ": " << in.errorText();
+}
+
+TEST(InterpreterRun, EndlessLoopsStopWithAnError)
+{
+    expectStops({u"while (1) { #x++; }", ERROR_TOO_MANY_STATEMENTS});
+    expectStops({u"do ; while (1)", ERROR_TOO_MANY_STATEMENTS});
+}
+
+TEST(InterpreterRun, DeepNestingAndHugeValuesStopWithAnError)
+{
+    const LimitCase cases[] = {
+        {u"@r();", ERROR_CALLS_TOO_DEEP},
+        {u"#a = " + repeated(u"(", 100000) + u"1", ERROR_NESTED_TOO_DEEP},
+        {u"#a = " + repeated(u"1 + ", 100000) + u"1;", ERROR_NESTED_TOO_DEEP},
+        {u"$a = " + repeated(u"'x' + ", 100000) + u"'x';", ERROR_NESTED_TOO_DEEP},
+        {repeated(u"{", 100000), ERROR_NESTED_TOO_DEEP},
+        {repeated(u"if (1) ", 100000) + u"#a = 1;", ERROR_NESTED_TOO_DEEP},
+        {u"#a = #(" + repeated(u"$(", 100000), ERROR_NESTED_TOO_DEEP},
+        {u"#a[70000] = 1;", ERROR_ARRAY_INDEX},
+        {u"$a[2147483647] = 'x';", ERROR_ARRAY_INDEX},
+        {u"#a[-2] = 1;", ERROR_ARRAY_INDEX},
+        {u"for (#i = 0; #i < 70000; #i++) addValue('list', 'x');", ERROR_ARRAY_INDEX},
+        {u"$s = 'x'; while (1) { $s = $s + $s; }", ERROR_TEXT_TOO_LONG},
+        {u"$s = 'xxxxxxxxxxxxxxxx'; for (#i = 0; #i < 20; #i++) { $s = $s + $s; } "
+         u"for (#i = 0; #i < 1000; #i++) { $('v' + toString(#i)) = $s; }",
+         ERROR_VARIABLES_TOO_BIG},
+        {u"for (#i = 0; #i < 1000000; #i++) { #('v' + toString(#i))[65535] = 1; }", ERROR_VARIABLES_TOO_BIG},
+    };
+    for (const LimitCase &c : cases)
+        expectStops(c);
+}
+
+TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)
+{
+    Interp in;
+    const char16_t *program = u"for (#i = 0; #i < 300000; #i++) { #n++; }";
+    ASSERT_TRUE(in.run(program)) << in.errorText();
+    ASSERT_TRUE(in.run(program)) << in.errorText();
+    EXPECT_EQ(in.intVar(u"n"), 600000);
+    EXPECT_FALSE(in.run(u"while (1) ;"));
+    EXPECT_EQ(in.errorText(), "program stopped after running 2000000 statements (endless loop?)");
+}
+
+}

@@ -1,0 +1,56 @@
+#include "engine/interpreter/ProgramTrial.h"
+
+#include "platform/Utf.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string report(const std::u16string &program, const std::u16string *functions = nullptr, int *status = nullptr)
+{
+    ProgramTrialResult r = runProgramTrial(program, functions);
+    if (status)
+        *status = r.status;
+    return utf16ToUtf8(r.report);
+}
+
+TEST(ProgramTrial, PrintsTheVariablesARunLeft)
+{
+    int status = -1;
+    EXPECT_EQ(report(u"for (#i = 0; #i < 3; #i++) { #n++; } #r = 10 - 4 - 3; #p = 2 * 3 + 1; $s = \"a\" + \"b\" + \"c\";",
+                     nullptr, &status),
+              "i=3\nn=3\np=8\nr=9\ns=abc\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(report(u"$B = 'x'; #a[1] = 5; $a[0] = 'z'; #TRUE = 2; addValue('C', 'c');"),
+              "a[0]=z\na[1]=5\nB=x\nC=c\nTRUE=2\n");
+}
+
+TEST(ProgramTrial, EndsWithTheRecordedError)
+{
+    int status = -1;
+    EXPECT_EQ(report(u"#q = 7 / 0;", nullptr, &status), "error 100121802: division by 0 (zero)\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(report(u"#a = 1; @g();"), "a=1\nerror 99121301: call to undefined function 'g'\n");
+    EXPECT_EQ(report(u"$('') = 1;", nullptr, &status).rfind("exception: *** An exception occurred", 0), 0u);
+    EXPECT_EQ(status, 1);
+}
+
+TEST(ProgramTrial, EndlessLoopsEndWithinSeconds)
+{
+    auto start = std::chrono::steady_clock::now();
+    int status = -1;
+    std::string text = report(u"while (1) { #x++; }", nullptr, &status);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(text.find("\nerror 2026122601: "), std::string::npos) << text;
+}
+
+TEST(ProgramTrial, FunctionsComeFromTheFunctionsText)
+{
+    std::u16string functions = u"function twice() { #n = #n * 2; }\nfunction Start() { #n = 3; @twice(); }\n";
+    EXPECT_EQ(report(u"@start();", &functions), "n=6\n");
+}
+
+}
