@@ -17,7 +17,7 @@ import re
 import subprocess
 import sys
 
-# Specifications whose event handlers are content attributes of HTML elements.
+# IDL files whose event handlers are content attributes of HTML elements.
 IDL_FILES = ["html.idl", "pointerevents.idl", "css-animations.idl",
              "css-transitions.idl", "selection-api.idl", "touch-events.idl"]
 
