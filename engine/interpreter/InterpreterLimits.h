@@ -8,6 +8,10 @@ namespace interpreter_limits {
 // Statements one program run may execute (nested runs and the configuration
 // functions they call share the count).
 constexpr long long kMaxStatementsPerRun = 2000000;
+// Time one program run may take: the statement bound alone would let a loop
+// of heavy statements (long argument lists, long skipped blocks, long texts)
+// run for hours.
+constexpr int kMaxRunSeconds = 10;
 // Levels of statements, blocks, expressions and variable references that may
 // be open at once.
 constexpr int kMaxNestingDepth = 1000;
@@ -28,6 +32,7 @@ enum : int {
     ERROR_ARRAY_INDEX = 2026122604,
     ERROR_TEXT_TOO_LONG = 2026122605,
     ERROR_VARIABLES_TOO_BIG = 2026122606,
+    ERROR_RUN_TOO_LONG = 2026122607,
 };
 
 }

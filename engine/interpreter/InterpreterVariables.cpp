@@ -373,7 +373,7 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
         Counter calling(callDepth);
         // A hook the engine calls outside a program run starts a budget of its own.
         if (runDepth == 0)
-            stepsLeft = kMaxStatementsPerRun;
+            startRunBudget();
         Counter running(runDepth);
         FunctionScope scope(parser, functionsText);
         if (unsigned(position) <= cursor::length(functionsText))

@@ -2,6 +2,7 @@
 
 #include "engine/interpreter/InterpreterLimits.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -132,6 +133,21 @@ TEST(InterpreterRun, DeepNestingAndHugeValuesStopWithAnError)
     };
     for (const LimitCase &c : cases)
         expectStops(c);
+}
+
+TEST(InterpreterRun, HeavyStatementsStopWhenTheRunTakesTooLong)
+{
+    Interp in;
+    in.interpreter.setRunTimeLimit(std::chrono::milliseconds(100));
+    auto start = std::chrono::steady_clock::now();
+    std::u16string longArguments = u"while (1) { #a = matchNumber(1" + repeated(u", 2", 2000) + u"); }";
+    std::u16string longSkips = u"while (1) { if (0) { " + repeated(u"#x = 1; ", 5000) + u"} }";
+    for (const std::u16string &program : {longArguments, longSkips}) {
+        EXPECT_FALSE(in.run(program.c_str()));
+        EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG) << in.errorText();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(in.run(u"#b = 1;"));
 }
 
 TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)
