@@ -355,7 +355,7 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
                 }
             }
         }
-        if (errors.hasError() || !ParserW::peekPlus(c))
+        if (errors.hasError() || !admitHeldText(errors, out) || !ParserW::peekPlus(c))
             return;
         PooledToken op(*this);
         if (!parser.getToken(op.text(), nullptr, c, 1, errors))

@@ -30,7 +30,8 @@ void InterpreterW::getTemplateString(StrStoreW &result, StrStoreExW &c, ErrorSto
         NestingGuard nesting(*this, errors);
         if (!nesting)
             return;
-        StrStoreW token;
+        PooledToken tokenBuffer(*this);
+        StrStoreW &token = tokenBuffer.text();
         unsigned flags = 0;
         if (!parser.getToken(token, &flags, c, 0, errors))
             return;
@@ -43,7 +44,7 @@ void InterpreterW::getTemplateString(StrStoreW &result, StrStoreExW &c, ErrorSto
             errors.setError(98012901, u"unknown function name \"%s\"", token.getString());
             return;
         }
-        if (errors.hasError() || (cursor::flags(c) & TOKEN_AT_END))
+        if (errors.hasError() || !admitHeldText(errors, result) || (cursor::flags(c) & TOKEN_AT_END))
             return;
         if (!parser.getToken(token, nullptr, c, 0, errors))
             return;
@@ -51,9 +52,10 @@ void InterpreterW::getTemplateString(StrStoreW &result, StrStoreExW &c, ErrorSto
             parser.ungetToken(c);
             return;
         }
-        StrStoreW rest;
+        PooledToken restBuffer(*this);
+        StrStoreW &rest = restBuffer.text();
         getTemplateString(rest, c, errors);
-        if (!admitText(errors, (unsigned long long)result.getStringLength() + rest.getStringLength()))
+        if (errors.hasError() || !admitText(errors, (unsigned long long)result.getStringLength() + rest.getStringLength()))
             return;
         result.appendString(rest.getString(), int(rest.getStringLength()));
     } catch (...) {
@@ -70,7 +72,8 @@ void InterpreterW::processFileContents(StrStoreW &result, StrStoreExW &c, ErrorS
         const char16_t *context = u" for FileContents()";
         if (!parser.expectOpenParen(c, errors, context))
             return;
-        StrStoreW name;
+        PooledToken nameBuffer(*this);
+        StrStoreW &name = nameBuffer.text();
         getTemplateString(name, c, errors);
         if (errors.hasError())
             return;

@@ -173,6 +173,8 @@ StrStoreW &InterpreterW::takePoolBuffer()
     }
     auto *buffer = static_cast<StrStoreW *>(tokenPool.getPointer(unsigned(tokenPoolDepth)));
     ++tokenPoolDepth;
+    // What an earlier holder left is neither kept alive nor counted as held.
+    buffer->setString(u"");
     return *buffer;
 }
 

@@ -171,6 +171,9 @@ private:
     void leaveNesting() { --nestingDepth; }
     bool admitArrayIndex(ErrorStoreW &errors, const char16_t *name, int index);
     bool admitText(ErrorStoreW &errors, unsigned long long length);
+    // Texts that nested expressions hold across their inner work live in
+    // pool buffers, so that this bound sees them.
+    bool admitHeldText(ErrorStoreW &errors, const StrStoreW &latest);
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
     int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);

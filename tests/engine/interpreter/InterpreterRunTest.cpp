@@ -92,6 +92,9 @@ std::u16string repeated(const char16_t *piece, int n)
     return text;
 }
 
+// A variable a of 2^18 characters.
+const std::u16string kLongText = u"$a = 'x'; for (#i = 0; #i < 18; #i++) { $a = $a + $a; } ";
+
 struct LimitCase {
     std::u16string program;
     int error;
@@ -130,6 +133,10 @@ TEST(InterpreterRun, DeepNestingAndHugeValuesStopWithAnError)
          u"for (#i = 0; #i < 1000; #i++) { $('v' + toString(#i)) = $s; }",
          ERROR_VARIABLES_TOO_BIG},
         {u"for (#i = 0; #i < 1000000; #i++) { #('v' + toString(#i))[65535] = 1; }", ERROR_VARIABLES_TOO_BIG},
+        // Each level of a long expression holding a long text.
+        {kLongText + u"$b = " + repeated(u"$a + ", 900) + u"'x';", ERROR_TOO_MUCH_TEXT_HELD},
+        {kLongText + u"$b = " + repeated(u"toString(getStringStartIndex($a, ", 300) + u"'y'" + repeated(u"))", 300),
+         ERROR_TOO_MUCH_TEXT_HELD},
     };
     for (const LimitCase &c : cases)
         expectStops(c);
