@@ -1,6 +1,6 @@
 // Character classes of UTF-16 units, locale-independent: the bits the engine
-// tests (the Windows CT_CTYPE1 set) answered from ICU's properties, and one
-// fixed white-space table used everywhere.
+// tests (the Windows CT_CTYPE1 set) answered from ICU's properties, one fixed
+// white-space table used everywhere, and the value of a hexadecimal digit.
 #pragma once
 
 enum : unsigned {
@@ -22,3 +22,15 @@ unsigned charTypeBits(char16_t c);
 // (tab to carriage return, space, U+0085, U+00A0, U+1680, U+2000-U+200A,
 // U+2028, U+2029, U+202F, U+205F, U+3000).
 bool isWhiteSpaceUnit(char16_t c);
+
+// The value of an ASCII hexadecimal digit of either case, -1 for anything else.
+inline int hexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}

@@ -160,6 +160,12 @@ DialogService *installDialogService(DialogService *service)
     return installed.exchange(service);
 }
 
+bool installDialogServiceIfNone(DialogService *service)
+{
+    DialogService *none = nullptr;
+    return installed.compare_exchange_strong(none, service);
+}
+
 int showMessageBox(intptr_t parent, const std::u16string &text, const std::u16string &title, unsigned style)
 {
     return dialogService().show(messageBoxRequest(parent, text, title, style)).button;

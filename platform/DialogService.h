@@ -45,6 +45,9 @@ enum : unsigned {
 struct DialogButton {
     int id = IDOK;
     std::u16string caption;
+    // A button the caller named itself (not one of the message-box set);
+    // shown as a command link when the request asks for them.
+    bool custom = false;
 };
 
 struct DialogRequest {
@@ -60,10 +63,12 @@ struct DialogRequest {
     std::u16string footer;
     Icon footerIcon = Icon::None;
     std::u16string details;
+    // Caption of the control while the details are hidden (it shows them),
+    // and while they are shown (it hides them).
     std::u16string expandCaption;
     std::u16string collapseCaption;
-    // Buttons in the order they are shown: common buttons first, then custom
-    // buttons (custom buttons carry their own identifiers).
+    // Buttons in the order they are shown: custom buttons first (they carry
+    // their own identifiers), then the common buttons.
     std::vector<DialogButton> buttons;
     bool commandLinks = false;
     // Identifier of the default button; negative when the dialog has none.
@@ -132,6 +137,9 @@ DialogService &dialogService();
 // Installs a service (null restores the headless default) and answers the
 // previous one. The caller keeps ownership.
 DialogService *installDialogService(DialogService *service);
+// Installs the service only when none is installed (a host or a test may
+// have put its own in place first); true when it was installed.
+bool installDialogServiceIfNone(DialogService *service);
 
 // Shorthand for a message box through the service.
 int showMessageBox(intptr_t parent, const std::u16string &text, const std::u16string &title, unsigned style);

@@ -1,9 +1,11 @@
 #include "platform/FileSystem.h"
 
+#include "platform/LocalTime.h"
 #include "platform/U16.h"
 #include "platform/Utf.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -31,8 +33,130 @@ bool fileExists(const char16_t *path)
     FILE *f = openFile(path, "rb");
     if (!f)
         return false;
+    // A folder opens for reading here, but it is no file.
+    struct stat st;
+    bool file = ::fstat(::fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
     std::fclose(f);
+    return file;
+}
+
+bool fileModifiedTime(FILE *stream, LocalTime &out)
+{
+    struct stat st;
+    if (!stream || ::fstat(fileno(stream), &st) != 0)
+        return false;
+    return localTimeOf(int64_t(st.st_mtim.tv_sec), int(st.st_mtim.tv_nsec / 1000000), out);
+}
+
+namespace {
+
+// The process umask without changing it (umask() itself sets it, which races
+// with other threads creating files).
+mode_t currentUmask()
+{
+    if (FILE *f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            unsigned mask;
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                std::fclose(f);
+                return mode_t(mask & 0777);
+            }
+        }
+        std::fclose(f);
+    }
+    return 022;
+}
+
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    discard();
+}
+
+bool SafeFileWriter::open(const char16_t *path, bool append, int newFileMode)
+{
+    discard();
+    target_ = nativePath(path);
+    if (target_.empty())
+        return false;
+    append_ = append;
+    if (append) {
+        stream_ = std::fopen(target_.c_str(), "ab");
+        struct stat st;
+        if (stream_ && ::fstat(fileno(stream_), &st) == 0 && S_ISREG(st.st_mode)) {
+            oldSize_ = st.st_size;
+            return true;
+        }
+        discard();
+        return false;
+    }
+
+    struct stat st;
+    if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(target_.c_str(), nullptr)) {
+            target_ = real;
+            std::free(real);
+        }
+    }
+    if (::stat(target_.c_str(), &st) == 0) {
+        // A file we may not write stays as it is, as opening it would refuse.
+        if (!S_ISREG(st.st_mode) || ::access(target_.c_str(), W_OK) != 0)
+            return false;
+        mode_ = st.st_mode & 07777;
+    } else {
+        mode_ = newFileMode >= 0 ? mode_t(newFileMode & 07777) : (0666 & ~currentUmask());
+    }
+    temp_ = target_ + ".XXXXXX";
+    int fd = ::mkostemp(temp_.data(), O_CLOEXEC);
+    if (fd < 0) {
+        temp_.clear();
+        return false;
+    }
+    stream_ = ::fdopen(fd, "wb");
+    if (!stream_) {
+        ::close(fd);
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        return false;
+    }
     return true;
+}
+
+bool SafeFileWriter::commit()
+{
+    if (!stream_)
+        return false;
+    bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
+    ok = ok && ::fsync(fileno(stream_)) == 0;
+    if (!append_)
+        ok = ok && ::fchmod(fileno(stream_), mode_) == 0;
+    ok = std::fclose(stream_) == 0 && ok;
+    stream_ = nullptr;
+    if (!append_) {
+        ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+        if (!ok)
+            ::unlink(temp_.c_str());
+        temp_.clear();
+    } else if (!ok && ::truncate(target_.c_str(), oldSize_) != 0) {
+        ok = false;
+    }
+    return ok;
+}
+
+void SafeFileWriter::discard()
+{
+    if (!stream_)
+        return;
+    std::fclose(stream_);
+    stream_ = nullptr;
+    if (!append_) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    } else if (::truncate(target_.c_str(), oldSize_) != 0) {
+        // Nothing more can be done for a file that will not shrink back.
+    }
 }
 
 namespace {
@@ -52,33 +176,15 @@ bool writeAll(int fd, const char *data, size_t n)
     return true;
 }
 
-// Writes into a temporary file beside target and renames it over target. The
-// target's permissions survive; a new target gets newMode. Whatever fails, the
-// old target is unchanged and the temporary file is gone.
+// Writes into a temporary file beside target and renames it over target
+// (SafeFileWriter). Whatever fails, the old target is unchanged.
 template <typename Fill>
-bool replaceFile(const std::string &dst, mode_t newMode, Fill fill)
+bool replaceFile(const char16_t *target, mode_t newMode, Fill fill)
 {
-    mode_t mode = newMode;
-    struct stat old;
-    if (::stat(dst.c_str(), &old) == 0)
-        mode = old.st_mode & 07777;
-
-    std::string temp = dst + ".XXXXXX";
-    int out = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (out < 0)
+    SafeFileWriter out;
+    if (!out.open(target, false, int(newMode)))
         return false;
-    bool ok = fill(out);
-    if (ok && ::fchmod(out, mode) != 0)
-        ok = false;
-    if (ok && ::fsync(out) != 0)
-        ok = false;
-    if (::close(out) != 0)
-        ok = false;
-    if (ok && ::rename(temp.c_str(), dst.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return fill(fileno(out.stream())) && out.commit();
 }
 
 }
@@ -87,7 +193,7 @@ bool copyFileReplacing(const char16_t *source, const char16_t *target)
 {
     if (!source || !target || !*source || !*target)
         return false;
-    std::string src = nativePath(source), dst = nativePath(target);
+    std::string src = nativePath(source);
     int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return false;
@@ -96,7 +202,7 @@ bool copyFileReplacing(const char16_t *source, const char16_t *target)
         ::close(in);
         return false;
     }
-    bool ok = replaceFile(dst, st.st_mode & 07777, [in](int out) {
+    bool ok = replaceFile(target, st.st_mode & 07777, [in](int out) {
         char buf[65536];
         for (;;) {
             ssize_t r = ::read(in, buf, sizeof buf);
@@ -119,7 +225,7 @@ bool writeFileReplacing(const char16_t *target, std::string_view bytes, unsigned
 {
     if (!target || !*target)
         return false;
-    return replaceFile(nativePath(target), mode_t(newFileMode & 07777),
+    return replaceFile(target, mode_t(newFileMode & 07777),
                        [bytes](int out) { return writeAll(out, bytes.data(), bytes.size()); });
 }
 

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+
+struct LocalTime;
 
 std::string nativePath(const char16_t *path);
 std::string nativePath(const std::u16string &path);
@@ -22,3 +25,40 @@ bool writeFileReplacing(const char16_t *target, std::string_view bytes, unsigned
 // Creates a folder and any missing parents (new folders get mode); true when
 // the folder exists afterwards.
 bool createFolders(const char16_t *path, unsigned mode = 0700);
+
+// The last modification time of an open stream's file, in local time.
+bool fileModifiedTime(FILE *stream, LocalTime &out);
+
+// Writes a file so that a failed write leaves the old file as it was. A new
+// text goes to a temporary file in the target's folder, renamed over the
+// target by commit (an existing target keeps its permissions, a new file gets
+// the usual 0666 less the umask; a symbolic link keeps pointing at the
+// replaced file). An append goes to the file itself and is cut back to its old
+// size when it fails. Not committing discards what was written.
+class SafeFileWriter {
+public:
+    SafeFileWriter() = default;
+    SafeFileWriter(const SafeFileWriter &) = delete;
+    SafeFileWriter &operator=(const SafeFileWriter &) = delete;
+    ~SafeFileWriter();
+
+    // False when the file (or its temporary file) cannot be opened, or when
+    // an existing file may not be written. newFileMode: the permissions of a
+    // file that does not exist yet (-1: 0666 less the umask).
+    bool open(const char16_t *path, bool append, int newFileMode = -1);
+    FILE *stream() const { return stream_; }
+    // For an append: the file's size before it.
+    off_t existingSize() const { return oldSize_; }
+    // Flushes, syncs and puts the file in place; false when anything failed
+    // (the old file is then unchanged).
+    bool commit();
+    void discard();
+
+private:
+    FILE *stream_ = nullptr;
+    std::string target_;
+    std::string temp_;
+    bool append_ = false;
+    off_t oldSize_ = 0;
+    mode_t mode_ = 0;
+};

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AnsiCodePage.h"
+#include "platform/CharClass.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
@@ -95,17 +96,6 @@ void appendQuoted(std::u16string &out, std::u16string_view s, bool isName)
     out += u'"';
 }
 
-int hexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // Reads a quoted text at the start of s; answers the text and how many units
 // it took, or nullopt when s does not start with a well-formed quoted text.
 std::optional<std::u16string> unquotePrefix(std::u16string_view s, size_t &used)
@@ -136,7 +126,7 @@ std::optional<std::u16string> unquotePrefix(std::u16string_view s, size_t &used)
                 return std::nullopt;
             int v = 0;
             for (size_t k = 1; k <= 4; ++k) {
-                int d = hexDigit(s[i + k]);
+                int d = hexDigitValue(s[i + k]);
                 if (d < 0)
                     return std::nullopt;
                 v = v << 4 | d;
@@ -206,7 +196,7 @@ std::optional<int> textToInteger(std::u16string_view text)
         return std::nullopt;
     uint32_t bits = 0;
     for (char16_t c : text) {
-        int d = hexDigit(c);
+        int d = hexDigitValue(c);
         if (d < 0)
             return std::nullopt;
         bits = bits << 4 | uint32_t(d);

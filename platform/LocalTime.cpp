@@ -2,21 +2,28 @@
 
 #include <ctime>
 
+bool localTimeOf(int64_t unixSeconds, int milliseconds, LocalTime &out)
+{
+    time_t seconds = time_t(unixSeconds);
+    struct tm parts;
+    if (int64_t(seconds) != unixSeconds || !::localtime_r(&seconds, &parts))
+        return false;
+    out.year = parts.tm_year + 1900;
+    out.month = parts.tm_mon + 1;
+    out.day = parts.tm_mday;
+    out.dayOfWeek = parts.tm_wday;
+    out.hour = parts.tm_hour;
+    out.minute = parts.tm_min;
+    out.second = parts.tm_sec;
+    out.milliseconds = milliseconds;
+    return true;
+}
+
 LocalTime localTimeNow()
 {
     struct timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    struct tm parts;
     LocalTime t;
-    if (!::localtime_r(&now.tv_sec, &parts))
-        return t;
-    t.year = parts.tm_year + 1900;
-    t.month = parts.tm_mon + 1;
-    t.day = parts.tm_mday;
-    t.dayOfWeek = parts.tm_wday;
-    t.hour = parts.tm_hour;
-    t.minute = parts.tm_min;
-    t.second = parts.tm_sec;
-    t.milliseconds = int(now.tv_nsec / 1000000);
+    localTimeOf(int64_t(now.tv_sec), int(now.tv_nsec / 1000000), t);
     return t;
 }

@@ -1,5 +1,8 @@
-// The local date and time of the clock, standing in for GetLocalTime.
+// The local date and time of the clock, standing in for GetLocalTime, and
+// the local time of a file time.
 #pragma once
+
+#include <cstdint>
 
 struct LocalTime {
     int year = 0;
@@ -14,3 +17,5 @@ struct LocalTime {
 };
 
 LocalTime localTimeNow();
+// The local time of seconds since 1970 (UTC); false when it has none.
+bool localTimeOf(int64_t unixSeconds, int milliseconds, LocalTime &out);

@@ -21,18 +21,6 @@ extern const char16_t kNamedReferenceCodes[];
 // lacks the name.
 char16_t namedReferenceCode(const char16_t *name, size_t length);
 
-// The value of a hexadecimal digit of either case, -1 for anything else.
-inline int hexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // text points just after an "&". Answers the code of the reference (1..65535)
 // and, in consumed (optional), the units it takes after the "&" including the
 // ";"; 0 (consumed 0) when the text is not a reference. Numeric references to

@@ -2,6 +2,7 @@
 
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
+#include "util/CharTypes.h"
 #include "util/StrStoreW.h"
 #include "util/TextTests.h"
 
@@ -63,7 +64,7 @@ int checkEmailAddress(const char16_t *address, unsigned flags, const char16_t *c
         return -10;
     if (a.front() == u'@')
         return -3;
-    if (isWhiteSpaceUnit(a.front()))
+    if (isSpaceW(a.front()))
         return -14;
     size_t at = a.find(u'@');
     if (at == std::u16string_view::npos)

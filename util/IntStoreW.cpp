@@ -21,18 +21,6 @@ int *reallocElements(int *old, uint64_t n)
     return static_cast<int *>(std::realloc(old, size_t(n) * sizeof(int)));
 }
 
-// Bytes left from the stream's position to its end; -1 when it cannot seek.
-long long remainingBytes(FILE *stream)
-{
-    long here = std::ftell(stream);
-    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0)
-        return -1;
-    long end = std::ftell(stream);
-    if (std::fseek(stream, here, SEEK_SET) != 0 || end < here)
-        return -1;
-    return end - here;
-}
-
 }
 
 IntStoreW::IntStoreW() = default;

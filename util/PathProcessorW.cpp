@@ -1,6 +1,6 @@
 #include "util/PathProcessorW.h"
 
-#include "platform/CharClass.h"
+#include "util/CharTypes.h"
 #include "util/StrStoreW.h"
 #include "util/StrStoreWView.h"
 
@@ -19,9 +19,9 @@ std::u16string_view viewOf(const char16_t *text)
 
 std::u16string_view trimmed(std::u16string_view t)
 {
-    while (!t.empty() && isWhiteSpaceUnit(t.front()))
+    while (!t.empty() && isSpaceW(t.front()))
         t.remove_prefix(1);
-    while (!t.empty() && isWhiteSpaceUnit(t.back()))
+    while (!t.empty() && isSpaceW(t.back()))
         t.remove_suffix(1);
     return t;
 }

@@ -145,6 +145,8 @@ public:
     void setExtraString(unsigned index, const char16_t *text);
     // Null when there is none.
     const char16_t *getExtraString(unsigned index) const;
+    // The string itself, for an owner that changes it in place.
+    StrStoreW *getExtraStringSlot(unsigned index) const;
     // The text becomes "1,COUNT,V1,...,VN," (the string is reset with flag 1).
     void setNumberList(const IntStoreW &values);
     // Reads that text into target; answers the count, -1 when the text is not

@@ -526,11 +526,16 @@ void StrStoreExW::setExtraString(unsigned index, const char16_t *text)
         copy.release();
 }
 
-const char16_t *StrStoreExW::getExtraString(unsigned index) const
+StrStoreW *StrStoreExW::getExtraStringSlot(unsigned index) const
 {
     if (!extraStrings_ || index >= extraStrings_->walkLength())
         return nullptr;
-    auto *s = static_cast<const StrStoreW *>(extraStrings_->getPointer(index));
+    return static_cast<StrStoreW *>(extraStrings_->getPointer(index));
+}
+
+const char16_t *StrStoreExW::getExtraString(unsigned index) const
+{
+    const StrStoreW *s = getExtraStringSlot(index);
     return s ? s->getString() : nullptr;
 }
 

@@ -48,6 +48,17 @@ char16_t *heapUnits(char16_t *old, uint64_t units)
 
 const char kEmptyAnsi[1] = {0};
 
+// Whether a seekable stream still holds the units a count read from it
+// announces. Only counts beyond the record limit are checked: a smaller one
+// costs little to allocate, and a file's many short records need no seeks.
+bool streamHoldsUnits(FILE *stream, uint32_t count)
+{
+    if (count <= kLimitRecord)
+        return true;
+    long long remaining = remainingBytes(stream);
+    return remaining < 0 || uint64_t(remaining) >= uint64_t(count) * 2;
+}
+
 }
 
 bool StrStoreW::inBuffer(const char16_t *p) const
@@ -91,15 +102,22 @@ StrStoreW::StrStoreW(const char *ansiText)
     setStringAndStringLength(ansiText, -1);
 }
 
-StrStoreW::StrStoreW(const char16_t *text) : StrStoreW(text, 0u) {}
+StrStoreW::StrStoreW(const char16_t *text)
+{
+    initFromText(text, 0, u"StrStoreW::StrStoreW(const char16_t *)");
+}
 
 StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
+{
+    initFromText(text, flags, u"StrStoreW::StrStoreW(const char16_t *, unsigned)");
+}
+
+void StrStoreW::initFromText(const char16_t *text, unsigned flags, const char16_t *site)
 {
     uint64_t n = text ? u16len(text) : 0;
     uint64_t capacity = n + 1;
     if (!(flags & 1) && capacity < kDefaultCapacity)
         capacity = kDefaultCapacity;
-    const char16_t *site = (flags == 0) ? u"StrStoreW::StrStoreW(const char16_t *)" : u"StrStoreW::StrStoreW(const char16_t *, unsigned)";
     if (capacity > kMaxUnits) {
         length_ = capacity_ = 0;
         outOfMemory(site);
@@ -152,11 +170,18 @@ StrStoreW::StrStoreW(unsigned value)
     buffer_[length_] = 0;
 }
 
-StrStoreW::StrStoreW(const StrStoreW &other) : StrStoreW(other, 0u) {}
+StrStoreW::StrStoreW(const StrStoreW &other)
+{
+    initFromString(other, 0, u"StrStoreW::StrStoreW(const StrStoreW &)");
+}
 
 StrStoreW::StrStoreW(const StrStoreW &other, unsigned flags)
 {
-    const char16_t *site = flags == 0 ? u"StrStoreW::StrStoreW(const StrStoreW &)" : u"StrStoreW::StrStoreW(const StrStoreW &, unsigned)";
+    initFromString(other, flags, u"StrStoreW::StrStoreW(const StrStoreW &, unsigned)");
+}
+
+void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const char16_t *site)
+{
     uint32_t n = other.buffer_ ? other.length_ : 0;
     uint32_t capacity = other.capacity_;
     if ((flags & 1) || uint64_t(n) * 2 < capacity || capacity < n + 1)
@@ -266,9 +291,10 @@ void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
         buffer_[0] = 0;
         length_ = 0;
     }
-    if (!first || !last)
+    if (!first)
         return;
-    if (last < first) {
+    // A null last comes before any first.
+    if (!last || last < first) {
         unAllocate(1);
         return;
     }
@@ -502,9 +528,16 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
                 allocateExactly(1, u"StrStoreW::LoadString2(): string is NULL");
             return true;
         }
-        std::string bytes(size_t(count), '\0');
-        if (std::fread(bytes.data(), 1, bytes.size(), stream) != bytes.size())
-            return false;
+        // Read in slices, so that memory follows the bytes the stream really
+        // holds rather than the count it announces.
+        std::string bytes;
+        while (bytes.size() < size_t(count)) {
+            size_t want = std::min<size_t>(size_t(count) - bytes.size(), 65536);
+            size_t had = bytes.size();
+            bytes.resize(had + want);
+            if (std::fread(bytes.data() + had, 1, want, stream) != want)
+                return false;
+        }
         setStringAndStringLength(bytes.data(), count);
         return true;
     }
@@ -516,6 +549,13 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
     uint32_t count = uint32_t(rawCount);
     if (limit && count > kLimitRecord)
         return false;
+    if (!streamHoldsUnits(stream, count)) {
+        if (buffer_) {
+            buffer_[0] = 0;
+            length_ = 0;
+        }
+        return false;
+    }
     if (uint64_t(count) + 1 > kMaxUnits) {
         std::free(buffer_);
         buffer_ = nullptr;
@@ -523,8 +563,6 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
         outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
     }
     if (capacity_ < count + 1) {
-        // Without the limit a count is only trusted as far as the stream
-        // really holds units; a short read then fails below.
         char16_t *b = heapUnits(buffer_, uint64_t(count) + 1);
         if (!b) {
             std::free(buffer_);

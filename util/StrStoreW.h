@@ -197,6 +197,10 @@ protected:
     void appendUnits(const char16_t *text, unsigned n);
 
 private:
+    // The bodies of the copying constructors; site names the constructor
+    // called.
+    void initFromText(const char16_t *text, unsigned flags, const char16_t *site);
+    void initFromString(const StrStoreW &other, unsigned flags, const char16_t *site);
     void allocateExactly(unsigned capacity, const char16_t *site);
     void reallocateExactly(unsigned capacity, const char16_t *site);
     void growFor(uint64_t n, const char16_t *site);

@@ -1,5 +1,6 @@
 #include "util/StrStoreW.h"
 
+#include "platform/CharClass.h"
 #include "platform/CodePageConverter.h"
 #include "platform/DialogService.h"
 #include "platform/Exception.h"

@@ -4,6 +4,7 @@
 #include "platform/FormatW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
+#include "util/CharTypes.h"
 #include "util/PathProcessorW.h"
 #include "util/StrStoreWView.h"
 #include "util/TextSearch.h"
@@ -14,11 +15,6 @@
 #include <string_view>
 
 namespace {
-
-bool isSpace(char16_t c)
-{
-    return isWhiteSpaceUnit(c);
-}
 
 void cutTo(StrStoreW &s, size_t n)
 {
@@ -91,10 +87,10 @@ void StrStoreW::trim(int mode)
     std::u16string_view t = textView(*this);
     size_t first = 0, end = t.size();
     if (mode == 0 || mode == 1)
-        while (first < end && isSpace(t[first]))
+        while (first < end && isSpaceW(t[first]))
             ++first;
     if (mode == 0 || mode == 2)
-        while (end > first && isSpace(t[end - 1]))
+        while (end > first && isSpaceW(t[end - 1]))
             --end;
     if (first > 0)
         assignText(*this, t.substr(first, end - first));
@@ -116,14 +112,14 @@ void StrStoreW::collapseSpaces(unsigned flags)
             size_t end = close == std::u16string_view::npos ? t.size() : close + 1;
             out.append(t.substr(i, end - i));
             i = end;
-        } else if (isSpace(c)) {
+        } else if (isSpaceW(c)) {
             if (!drop)
                 out.push_back(u' ');
-            while (i < t.size() && isSpace(t[i]))
+            while (i < t.size() && isSpaceW(t[i]))
                 ++i;
         } else {
             size_t start = i;
-            while (i < t.size() && !isSpace(t[i]) && !(quotes && isQuote(t[i])))
+            while (i < t.size() && !isSpaceW(t[i]) && !(quotes && isQuote(t[i])))
                 ++i;
             out.append(t.substr(start, i - start));
         }
@@ -235,16 +231,18 @@ int StrStoreW::removeLastPathSegment(unsigned flags)
     trim(0);
     std::u16string_view t = textView(*this);
     // The first doubled separator (the two after a scheme) is never cut,
-    // neither as a trailing separator nor as the last one.
-    size_t doubled = t.find(u"//");
-    if (!t.empty() && t.back() == s && !(doubled != std::u16string_view::npos && doubled + 2 == t.size())) {
+    // neither as a trailing separator nor as the last one. It is looked for
+    // only where a doubled separator meets the cut, so that cutting segment
+    // after segment of a long path stays linear.
+    auto doubledStartsBefore = [&t](size_t i) { return t.substr(0, i + 1).find(u"//") != std::u16string_view::npos; };
+    if (!t.empty() && t.back() == s && !(t.ends_with(u"//") && !doubledStartsBefore(t.size() - 2))) {
         cutTo(*this, t.size() - 1);
         t = textView(*this);
     }
     size_t last = t.rfind(s);
     if (last == std::u16string_view::npos)
         return 0;
-    if (last > 0 && t[last - 1] == s && !(doubled < last - 1))
+    if (last > 0 && t[last - 1] == s && !doubledStartsBefore(last - 1))
         return 0;
     cutTo(*this, last);
     return 1;
@@ -379,15 +377,15 @@ bool StrStoreW::hasSpace(unsigned flags) const
     std::u16string_view t = textView(*this);
     if (t.empty())
         return false;
-    if ((flags & 1) && isSpace(t.front()))
+    if ((flags & 1) && isSpaceW(t.front()))
         return true;
-    if ((flags & 2) && isSpace(t.back()))
+    if ((flags & 2) && isSpaceW(t.back()))
         return true;
     if ((flags & 4) && t.find(u' ') != std::u16string_view::npos)
         return true;
     if (flags & 8)
         for (char16_t c : t)
-            if (isSpace(c))
+            if (isSpaceW(c))
                 return true;
     return false;
 }
@@ -409,5 +407,5 @@ bool StrStoreW::endsWithNoCase(const char16_t *text) const
 bool StrStoreW::endsWithSpace() const
 {
     std::u16string_view t = textView(*this);
-    return !t.empty() && isSpace(t.back());
+    return !t.empty() && isSpaceW(t.back());
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 TagRemoverState::TagRemoverState()
 {
@@ -24,74 +25,66 @@ void TagRemoverState::init()
 void TagRemoverState::removeTags(StrStoreW &line)
 {
     const char16_t *begin = line.getString();
-    std::u16string text = begin ? std::u16string(begin, line.getStringLength()) : std::u16string();
-    constexpr size_t none = std::u16string::npos;
-    size_t open = openTag ? 0 : none;
+    std::u16string_view text = begin ? std::u16string_view(begin, line.getStringLength()) : std::u16string_view();
+    // A comment is always inside an open tag.
+    bool open = openTag || inComment;
     size_t i = 0;
     // std::less: the cursor may point into another buffer.
     std::less<const char16_t *> before;
     if (begin && cursor && !before(cursor, begin) && !before(begin + text.size(), cursor))
         i = size_t(cursor - begin);
-    bool changed = false;
-    // Removes open..last inclusive and goes on where the removed text began.
-    auto removeThrough = [&](size_t last) {
-        text.erase(open, last - open + 1);
-        i = open;
-        changed = true;
-    };
+    // What stays of the line is built aside: cutting each tag out of the line
+    // itself would move the rest of a long line once per tag. A tag open from
+    // an earlier line takes the line from its start.
+    std::u16string kept(open ? std::u16string_view() : text.substr(0, i));
     while (i < text.size()) {
         char16_t c = text[i];
-        if (open != none && !inComment && (c == u'"' || c == u'\'') && (!inQuotes || c == quoteChar)) {
+        if (open && !inComment && (c == u'"' || c == u'\'') && (!inQuotes || c == quoteChar)) {
             inQuotes = !inQuotes;
             quoteChar = inQuotes ? c : u'x';
             ++i;
             continue;
         }
-        if (inQuotes) {
+        if (inQuotes || (inComment && text.substr(i, 3) != u"-->")) {
+            if (!open)
+                kept += c;
             ++i;
             continue;
         }
         if (inComment) {
-            if (text.compare(i, 3, u"-->") == 0) {
-                removeThrough(i + 2);
-                open = none;
-                inComment = false;
-                removed = true;
-            } else {
-                ++i;
-            }
+            inComment = false;
+            open = false;
+            removed = true;
+            i += 3;
             continue;
         }
         if (c == u'<') {
-            if (open != none) {
-                removeThrough(i);
-                continue;
+            // A "<" inside an open tag drops the tag so far; the tag goes on.
+            if (!open) {
+                open = true;
+                if (text.substr(i, 4) == u"<!--") {
+                    inComment = true;
+                    i += 4;
+                    continue;
+                }
             }
-            open = i;
-            if (text.compare(i, 4, u"<!--") == 0) {
-                inComment = true;
-                i += 4;
-            } else {
-                ++i;
-            }
+            ++i;
             continue;
         }
-        if (c == u'>' && open != none) {
-            removeThrough(i);
-            open = none;
+        if (c == u'>' && open) {
+            open = false;
             removed = true;
+            ++i;
             continue;
         }
+        if (!open)
+            kept += c;
         ++i;
     }
-    if (open != none) {
-        text.resize(open);
-        changed = true;
-    }
-    if (changed) {
-        assignText(line, text);
-    }
+    // Only removals change the line, so an unchanged length means no change.
+    if (kept.size() != text.size())
+        assignText(line, kept);
     const char16_t *now = line.getString();
     cursor = now ? now + line.getStringLength() : nullptr;
-    openTag = open != none ? cursor : nullptr;
+    openTag = open ? cursor : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
+#include "util/CharTypes.h"
 #include "util/StrStoreW.h"
 #include "util/TextSearch.h"
 
@@ -15,19 +16,9 @@
 
 namespace {
 
-bool isSpace(char16_t c)
-{
-    return isWhiteSpaceUnit(c);
-}
-
 bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-bool isHexDigit(char16_t c)
-{
-    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 bool isLetter(char16_t c)
@@ -37,7 +28,7 @@ bool isLetter(char16_t c)
 
 const char16_t *skipSpace(const char16_t *p)
 {
-    while (isSpace(*p))
+    while (isSpaceW(*p))
         ++p;
     return p;
 }
@@ -343,7 +334,7 @@ bool checkHexNumberText(const char16_t *text, int *count, unsigned *outFlags, un
     }
     const char16_t *q = p;
     for (;; ++q) {
-        if (isHexDigit(*q))
+        if (hexDigitValue(*q) >= 0)
             continue;
         if (!(flags & 1) && (*q == u'O' || *q == u'o')) {
             out |= 1;
@@ -528,7 +519,7 @@ int countWords(const char16_t *text)
     int n = 0;
     bool inWord = false;
     for (; text && *text; ++text) {
-        bool space = isSpace(*text);
+        bool space = isSpaceW(*text);
         if (!space && !inWord)
             ++n;
         inWord = !space;

@@ -5,6 +5,7 @@
 #include "engine/api/ProgressForm.h"
 #include "engine/api/RegistryOptions.h"
 #include "platform/DialogService.h"
+#include "platform/qt/QtDialogService.h"
 #include "util/AccessControlW.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreW.h"
@@ -37,6 +38,10 @@ struct DetachAtUnload {
 
 void attach()
 {
+    // Qt dialogs where the host runs a QApplication on the calling thread;
+    // headless answers everywhere else. A service the host installed first
+    // stays.
+    installQtDialogServiceIfNone();
     // Objects that detach may still use must exist before the detacher.
     dialogService();
     helpFilePath();

@@ -1,10 +1,7 @@
 #include "engine/validator/SymbolValueClassW.h"
 
 #include "platform/NumberText.h"
-#include "util/EOutOfMemoryError.h"
-
-#include <climits>
-#include <new>
+#include "util/TextTests.h"
 
 namespace {
 
@@ -22,32 +19,6 @@ void *cloneValue(void *item)
 void shrinkValue(void *item)
 {
     static_cast<SymbolValueClassDataW *>(item)->minimizeMemory();
-}
-
-// Leading white space, an optional sign and decimal digits, clamped to 32 bits
-// as the C library's conversion does; 0 when no digits follow.
-int32_t leadingDecimal(const char16_t *p)
-{
-    if (!p)
-        return 0;
-    while (*p == u' ' || (*p >= u'\t' && *p <= u'\r'))
-        ++p;
-    bool negative = false;
-    if (*p == u'+' || *p == u'-')
-        negative = *p++ == u'-';
-    long long v = 0;
-    for (; *p >= u'0' && *p <= u'9'; ++p) {
-        v = v * 10 + (*p - u'0');
-        if (v > 1LL + INT_MAX)
-            v = 1LL + INT_MAX;
-    }
-    if (negative)
-        v = -v;
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return int32_t(v);
 }
 
 }
@@ -99,7 +70,7 @@ int32_t SymbolValueClassDataW::asInteger() const
     if (kind == KindInteger)
         return integer;
     if (kind == KindText && text)
-        return leadingDecimal(text->getString());
+        return skipSpaceReadInt(text->getString());
     return 0;
 }
 

@@ -48,6 +48,7 @@ TEST_F(FileCopyTest, ExistsWhenTheFileOpens)
     write("a", "x");
     EXPECT_TRUE(FileExistsW(path("a").c_str()));
     EXPECT_FALSE(FileExistsW(path("b").c_str()));
+    EXPECT_FALSE(FileExistsW(path("old1").c_str()));
     EXPECT_FALSE(FileExistsW(nullptr));
 }
 

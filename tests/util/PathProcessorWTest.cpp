@@ -2,6 +2,7 @@
 
 #include "util/StrStoreW.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -128,6 +129,22 @@ TEST(PathProcessorW, CollapsesDotSegments)
     StrStoreW same(u"/a/./b");
     PathProcessorW::collapseDotSegments(same, same.getString(), 1);
     EXPECT_EQ(str(same), u"/a/b");
+
+    // A link from a document may climb a long way: each ".." costs the
+    // segment it removes, not the whole path again.
+    std::u16string deep = u"/";
+    for (int i = 0; i < 200000; ++i)
+        deep += u"a/";
+    for (int i = 0; i < 200000; ++i)
+        deep += u"../";
+    deep += u"x";
+    auto start = std::chrono::steady_clock::now();
+    int code = 99;
+    StrStoreW out;
+    PathProcessorW::collapseDotSegments(out, deep.c_str(), 2, &code);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(str(out), u"/x");
 }
 
 TEST(PathProcessorW, TakesFileNamesAndUrlSegments)

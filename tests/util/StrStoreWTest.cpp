@@ -142,6 +142,16 @@ TEST(StrStoreW, RangeConstructorAndRanges)
     const char *whole = "whole";
     r.setStringRangeA(whole, nullptr);
     EXPECT_EQ(str(r), u"whole");
+
+    // An empty range cuts a big buffer back; a null last counts as before first.
+    StrStoreW big(0, 2000);
+    big.setStringRange(text + 1, text);
+    EXPECT_EQ(big.getCapacity(), 1024u);
+    StrStoreW big2(0, 2000);
+    big2.appendString(u"x");
+    big2.setStringRange(text, nullptr);
+    EXPECT_EQ(str(big2), u"");
+    EXPECT_EQ(big2.getCapacity(), 1024u);
 }
 
 TEST(StrStoreW, NumbersAndAnsiText)
@@ -241,6 +251,15 @@ TEST(StrStoreW, LoadsStoredStringRecords)
     EXPECT_NE(n.getString(), nullptr);
     EXPECT_EQ(n.getStringLength(), 0u);
     std::fclose(f);
+    // Without the limit a count is still only as good as the file behind it.
+    for (int32_t kind : {1, 2}) {
+        f = streamOf(le32(kind) + le32(INT32_MAX - 16) + "abcd");
+        StrStoreW s(u"before");
+        EXPECT_FALSE(s.LoadString2(f, false, true)) << kind;
+        EXPECT_EQ(str(s), u"") << kind;
+        EXPECT_EQ(s.getCapacity(), 32u) << kind;
+        std::fclose(f);
+    }
     f = streamOf(le32(1) + std::string("z\0", 2));
     StrStoreW plain;
     EXPECT_TRUE(plain.LoadString2(f, true, false));

@@ -2,6 +2,7 @@
 
 #include "util/StrStoreW.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -57,4 +58,18 @@ TEST(TagRemoverState, RestartsAtAFreshLessThanSign)
 {
     TagRemoverState state;
     EXPECT_EQ(strip(state, {u"a<b <c>d", u"<!-- <p> -->e"}), (std::vector<std::u16string>{u"ad", u"e"}));
+}
+
+TEST(TagRemoverState, StripsAMinifiedPageOnOneLineInLinearTime)
+{
+    std::u16string page, text;
+    for (int i = 0; i < 1000000; ++i) {
+        page += u"<b>x";
+        text += u'x';
+    }
+    TagRemoverState state;
+    auto start = std::chrono::steady_clock::now();
+    std::vector<std::u16string> stripped = strip(state, {page});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(stripped, std::vector<std::u16string>{text});
 }

@@ -1,0 +1,54 @@
+// Where the handle objects meet the configuration store: making and freeing
+// a configuration's store, record positions for the comparisons, and loading
+// a configuration's file.
+#include "engine/api/CfgStoreW.h"
+#include "engine/api/ConfigClass.h"
+#include "engine/api/HandleTable.h"
+#include "engine/api/RegistryOptions.h"
+#include "engine/api/StoreSeams.h"
+#include "platform/TextCase.h"
+
+void SeamDeleter::operator()(CfgStoreW *p) const
+{
+    delete p;
+}
+
+// The store orders its own lists by its own record positions, so the
+// comparison a configuration carries is not needed here.
+SeamPtr<CfgStoreW> makeCfgStore(RecordCompare, ErrorStoreW *errors)
+{
+    return SeamPtr<CfgStoreW>(new CfgStoreW(errors));
+}
+
+int recordPosition(const CfgStoreW *store, int table, int number)
+{
+    static const int kTables[] = {CFG_TABLE_ATTRIBUTES, CFG_TABLE_VALUE_TYPES, CFG_TABLE_CATEGORIES};
+    if (!store || table < 0 || table > 2)
+        return -1;
+    return store->GetPosition(kTables[table], number);
+}
+
+int loadConfigurationFile(intptr_t window, int handle, int flags)
+{
+    ConfigClass *config = lookupConfig(handle);
+    if (!config)
+        return -1;
+    if (!(flags & (0x1 | 0x2000)))
+        return handle;
+    if (flags & 0x400)
+        MakeCurrent(*config, window);
+    StrStoreW name = (flags & 0x2000) ? config->general.nextConfigurationFile : config->general.defaultConfigurationFile;
+    config->EnsureCfgStore(1);
+    CfgStoreW &store = *config->cfgStore;
+    int loaded = store.LoadFile(name.getString(), handle);
+    if (loaded == -1 && (flags & 0x1) &&
+        compareIgnoreCaseW(name.getString(), config->general.defaultConfigurationFile.getString()) == 0 &&
+        config->CheckFiles(1) > 0)
+        loaded = store.LoadFile(config->general.defaultConfigurationFile.getString(), handle);
+    if (loaded < 0) {
+        MakeCurrent(*config, window);
+        return loaded == -1 ? -3 : -2;
+    }
+    config->ResetCachedNumbers();
+    return handle;
+}

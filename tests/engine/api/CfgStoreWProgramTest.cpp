@@ -1,0 +1,91 @@
+#include "engine/api/CfgStoreW.h"
+
+#include "CfgFixture.h"
+#include "engine/interpreter/InterpreterW.h"
+#include "platform/DialogService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+FixtureConfig withProgram(const std::u16string &program)
+{
+    FixtureConfig c;
+    c.strings.resize(10);
+    c.strings[5] = program;
+    c.tables[0].push_back(fixtureRecord(2, u"p"));
+    return c;
+}
+
+class CfgStoreWProgram : public ::testing::Test {
+protected:
+    ScriptedDialogService dialogs;
+    ScopedDialogService scope{&dialogs};
+    ErrorStoreW ownerErrors;
+    CfgStoreW store{&ownerErrors};
+};
+
+TEST_F(CfgStoreWProgram, IndexesDefinitionsThatStartALine)
+{
+    const std::u16string text = u"function first()\n{ }\r\n  function indented() { }\n"
+                                u"$x = 1; function inline() { }\nFUNCTION   Second ( ) { }\nfunctionless() { }";
+    ASSERT_TRUE(store.SetConfigurationString(5, StrStoreW(text.c_str())));
+    int first = store.FindProgramFunction(u"FIRST");
+    EXPECT_EQ(first, int(text.find(u"()")));
+    // The tokenizer leaves the read position past the blanks after the name.
+    EXPECT_EQ(store.FindProgramFunction(u"second"), int(text.find(u"( )")));
+    EXPECT_EQ(store.FindProgramFunction(u"indented"), -1);
+    EXPECT_EQ(store.FindProgramFunction(u"inline"), -1);
+    EXPECT_EQ(store.FindProgramFunction(u"functionless"), -1);
+    EXPECT_EQ(store.FindProgramFunction(u"fir"), -1);
+    EXPECT_EQ(store.findProgramFunction(u"first"), first);
+}
+
+TEST_F(CfgStoreWProgram, UnterminatedCommentStopsIndexingUntilTheTextChanges)
+{
+    store.SetConfigurationString(5, StrStoreW(u"function a() { }\nfunction /* open\nfunction b() { }\n"));
+    EXPECT_GE(store.FindProgramFunction(u"a"), 0);
+    EXPECT_EQ(store.FindProgramFunction(u"b"), -1);
+    EXPECT_EQ(store.GetOwnErrors().getNumber(), 98081601);
+    store.SetConfigurationString(5, StrStoreW(u"function b() { }\n"));
+    EXPECT_GE(store.FindProgramFunction(u"b"), 0);
+    EXPECT_FALSE(store.GetOwnErrors().hasError());
+}
+
+TEST_F(CfgStoreWProgram, ConfigurationWithoutLoadHookLoadsSilently)
+{
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u"function other()\n{\n  $x = 'y';\n}\n"))), 1);
+    EXPECT_EQ(dialogs.count(), 0u);
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u""))), 1);
+    EXPECT_EQ(dialogs.count(), 0u);
+}
+
+TEST_F(CfgStoreWProgram, LoadHookRunsInTheStoresInterpreter)
+{
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u"function onConfigLoad()\n{\n  #loaded = 7;\n}\n")), 3), 1);
+    EXPECT_EQ(dialogs.count(), 0u);
+    int32_t value = 0;
+    EXPECT_TRUE(store.GetInterpreter().getSymbols().getSymbolValueInt(&value, u"loaded", 0));
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(store.GetInterpreter().getEngineHandle(), 3);
+    EXPECT_TRUE(store.IsUnchanged());
+}
+
+TEST_F(CfgStoreWProgram, FailingLoadHookShowsOneErrorDialogAndTheLoadSucceeds)
+{
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u"function onConfigLoad()\n{\n  #x = $never;\n}\n"))), 1);
+    EXPECT_TRUE(store.IsLoaded());
+    EXPECT_EQ(store.SearchForName(0, 0, u"p"), 2);
+    ASSERT_EQ(dialogs.count(), 1u);
+    DialogRequest r = dialogs.requests()[0];
+    EXPECT_EQ(r.title, u"ZEL Tagwarden: Error");
+    EXPECT_EQ(r.instruction, u"Error!");
+    EXPECT_EQ(r.icon, DialogRequest::Icon::Error);
+    EXPECT_EQ(r.parentWindow, 0);
+    const std::u16string lead =
+        u"An error occurred running the onConfigLoad() function for the configuration being loaded:\n\n";
+    ASSERT_EQ(r.text.rfind(lead, 0), 0u) << std::string(r.text.begin(), r.text.end());
+    EXPECT_NE(r.text.find(u": ", lead.size()), std::u16string::npos);
+}
+
+}

@@ -1,0 +1,322 @@
+#include "util/JXNodeClassW.h"
+
+#include "platform/Exception.h"
+#include "platform/Utf.h"
+#include "util/SpecificLocationW.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+JXNodeClassW *element(JXNodeClassW &parent, const char16_t *name)
+{
+    StrStoreExW n(name);
+    return parent.AddChild(&n, 0);
+}
+
+JXNodeClassW *text(JXNodeClassW &parent, const char16_t *content, unsigned flags = 0)
+{
+    JXNodeClassW *child = parent.AddChild(nullptr, 0);
+    StrStoreExW t(content);
+    child->SetText(&t, flags);
+    return child;
+}
+
+// A text located at line, column.
+StrStoreExW located(const char16_t *content, int line, int column)
+{
+    StrStoreExW t;
+    SpecificLocationW at;
+    at.reset();
+    at.line = line;
+    at.charLocation = column;
+    t.addLocationRange(content, content + std::u16string_view(content).size() - 1, at);
+    return t;
+}
+
+std::u16string str(const StrStoreW &s)
+{
+    return s.getString();
+}
+
+std::string nameOf(const JXNodeClassW *n)
+{
+    return n && n->getName() ? utf16ToUtf8(n->getName()->getString()) : std::string("<none>");
+}
+
+}
+
+TEST(JXNodeClassW, TestsFirstLastAndNthChildren)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"div", nullptr, 0);
+    JXNodeClassW *a = element(root, u"a");
+    text(root, u"between");
+    element(root, u"b");
+    element(*a, u"span");
+    EXPECT_TRUE(root.FirstChildIs(u"A", false));
+    EXPECT_TRUE(root.LastChildIs(u"b", false));
+    EXPECT_FALSE(root.FirstChildIs(u"span", false));
+    EXPECT_TRUE(root.FirstChildIs(u"span", true));
+    EXPECT_EQ(root.NthChildIs(u"b", 2), 2);
+    EXPECT_EQ(root.NthChildIs(u"b", 3), 0);
+    EXPECT_EQ(root.NthChildIs(u"a", 0), 0);
+    EXPECT_EQ(root.LastElementChild(), root.childAt(2));
+    EXPECT_EQ(root.IndexOfChild(root.childAt(1)), 1);
+    EXPECT_EQ(root.FindChild(u"B"), nullptr) << "exact name";
+    EXPECT_EQ(root.FindChild(u"b"), root.childAt(2));
+    StrStoreExW b(u"b");
+    EXPECT_EQ(root.AddChild(&b, 1), root.childAt(2));
+    EXPECT_EQ(root.childCount(), 3u);
+}
+
+TEST(JXNodeClassW, FindsHeaderCellsOutsideDataCells)
+{
+    JXNodeClassW table;
+    table.AddAttribute(u"table", nullptr, 0);
+    JXNodeClassW *row = element(table, u"tr");
+    JXNodeClassW *cell = element(*row, u"TD");
+    element(*cell, u"th");
+    EXPECT_FALSE(table.HasHeaderCell(1));
+    element(*row, u"TH");
+    EXPECT_TRUE(table.HasHeaderCell(1));
+    EXPECT_FALSE(table.HasHeaderCell(0));
+}
+
+TEST(JXNodeClassW, TellsContent)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"p", nullptr, 0);
+    JXNodeClassW *blank = text(root, u" \t ");
+    JXNodeClassW *comment = text(root, u"!-- words --", 1);
+    JXNodeClassW *server = text(root, u"!--#include file=\"x\" --", 3);
+    EXPECT_FALSE(blank->HasContent(0));
+    EXPECT_FALSE(comment->HasContent(1));
+    EXPECT_TRUE(server->HasContent(1));
+    EXPECT_FALSE(server->HasContent(0));
+    EXPECT_TRUE(isServerSideText(u"!--#echo", 1));
+    EXPECT_TRUE(isServerSideText(u"%=x%", 2));
+    EXPECT_FALSE(isServerSideText(u"%", 2));
+    EXPECT_TRUE(root.HasContent(1));
+    EXPECT_FALSE(root.HasContent(0));
+    EXPECT_TRUE(root.CheckChildren(1, 0));
+    JXNodeClassW *inner = element(root, u"b");
+    EXPECT_FALSE(root.CheckChildren(1, 0));
+    text(*inner, u"x");
+    EXPECT_TRUE(root.HasContent(0));
+    EXPECT_TRUE(root.CheckChildren(2, 0));
+
+    const char16_t *const names[] = {u"img", u""};
+    JXNodeClassW figure;
+    JXNodeClassW *wrapper = element(figure, u"span");
+    EXPECT_FALSE(figure.HasContentOrElement(names));
+    element(*wrapper, u"IMG");
+    EXPECT_TRUE(figure.HasContentOrElement(names));
+    EXPECT_TRUE(figure.HasContentOrElement(nullptr));
+}
+
+TEST(JXNodeClassW, CollectsTextContent)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"p", nullptr, 0);
+    StrStoreExW target(u"old");
+    EXPECT_EQ(root.GetTextContent(target, 5), 1) << "no children";
+    EXPECT_EQ(target.getStringLength(), 0u);
+
+    StrStoreExW note = located(u"!-- note --", 3, 7);
+    root.AddChild(nullptr, 0)->SetText(&note, 1);
+    EXPECT_EQ(root.GetTextContent(target, 3), 0);
+    EXPECT_EQ(str(target), u" note ");
+    SpecificLocationW at;
+    target.getLocation(at, 1, 0);
+    EXPECT_EQ(at.line, 3);
+    EXPECT_EQ(at.charLocation, 11);
+
+    JXNodeClassW *b = element(root, u"b");
+    StrStoreExW bold = located(u"bold", 4, 1);
+    b->AddChild(nullptr, 0)->SetText(&bold, 0);
+    text(root, u"<% code %>", 0x20);
+    StrStoreExW tail = located(u" tail", 5, 1);
+    root.AddChild(nullptr, 0)->SetText(&tail, 0);
+    EXPECT_EQ(root.GetTextContent(target, 5), 0);
+    EXPECT_EQ(str(target), u"bold<% code %> tail");
+    EXPECT_EQ(root.GetTextContent(target, 37), 0);
+    EXPECT_EQ(str(target), u"bold{text} tail");
+    target.getLocation(at, 2, 0);
+    EXPECT_EQ(at.line, 4);
+    EXPECT_EQ(at.charLocation, 3);
+
+    // The declaration test: the first child that decides.
+    JXNodeClassW doc;
+    text(doc, u"  ");
+    text(doc, u"!DOCTYPE html", 1);
+    EXPECT_EQ(doc.GetTextContent(target, 9), 1);
+    JXNodeClassW words;
+    text(words, u" words ");
+    text(words, u"!DOCTYPE html", 1);
+    EXPECT_EQ(words.GetTextContent(target, 9), 0);
+}
+
+TEST(JXNodeClassW, KeepsAttributesBesideTheName)
+{
+    JXNodeClassW node;
+    EXPECT_EQ(node.AddAttribute(u"Width", nullptr, 0), 3);
+    node.AddAttribute(u"width", u" 42", 0);
+    node.AddAttribute(u"height", u"17", 0);
+    node.AddAttribute(u"checked", u"ignored", 1);
+    EXPECT_TRUE(node.isElement());
+    EXPECT_EQ(nameOf(&node), "Width");
+    EXPECT_EQ(node.FindAttribute(u"Width", 1), nullptr) << "the name is not an attribute";
+    EXPECT_EQ(node.FindAttribute(u"Width", 0), node.attributeAt(0));
+    EXPECT_EQ(node.FindAttribute(u"WIDTH", 3), node.attributeAt(1));
+    EXPECT_EQ(node.FindAttribute(u"", 0), nullptr);
+    EXPECT_EQ(std::u16string(node.GetAttribute(u"width", 1)), u" 42");
+    EXPECT_EQ(node.GetAttribute(u"width", 1 | 4), nullptr) << "not all digits";
+    EXPECT_EQ(std::u16string(node.GetAttribute(u"height", 1 | 4)), u"17");
+    EXPECT_EQ(node.GetAttributeInt(u"width", 1), 42);
+    EXPECT_EQ(node.GetAttributeInt(u"checked", 1), -1);
+    EXPECT_EQ(node.attributeAt(3)->userFlags, 1u);
+    node.GetAttributeValueSlot(u"height", 1)->setString(u"18");
+    EXPECT_EQ(node.GetAttributeInt(u"height", 1), 18);
+}
+
+TEST(JXNodeClassW, ResetDestroysChildrenAndKeepsTheParent)
+{
+    JXNodeClassW root;
+    JXNodeClassW *child = element(root, u"div");
+    element(*child, u"p");
+    text(*child, u"x");
+    child->Reset(0);
+    EXPECT_EQ(child->childCount(), 0u);
+    EXPECT_EQ(child->getParent(), &root);
+    EXPECT_EQ(child->getKind(), JXNodeClassW::KindEmpty);
+    EXPECT_EQ(child->getName(), nullptr);
+    child->Reset(1 | 8);
+    EXPECT_EQ(child->getParent(), &root);
+    child->Reset(1);
+    EXPECT_EQ(child->getParent(), nullptr);
+}
+
+TEST(JXNodeClassW, WalksSiblings)
+{
+    JXNodeClassW root;
+    JXNodeClassW *first = text(root, u"start");
+    element(root, u"b");
+    text(root, u"   ");
+    JXNodeClassW *words = text(root, u"words");
+    JXNodeClassW *last = element(root, u"i");
+    EXPECT_EQ(first->NextSibling(2), words);
+    EXPECT_EQ(first->NextSibling(1), root.childAt(1));
+    EXPECT_EQ(first->NextSibling(0), root.childAt(1));
+    EXPECT_EQ(words->NextSibling(3), last);
+    EXPECT_EQ(last->NextSibling(0), nullptr);
+    EXPECT_EQ(last->PreviousSibling(0), words);
+    EXPECT_EQ(last->PreviousSibling(1), root.childAt(1));
+    EXPECT_EQ(first->PreviousSibling(0), nullptr);
+    EXPECT_EQ(root.NextSibling(0), nullptr);
+}
+
+TEST(JXNodeClassW, SearchesInDocumentOrder)
+{
+    // <html><head><title/></head><body><div><p id=1/><form><p id=2/></form></div><p id=3/></body></html>
+    JXNodeClassW html;
+    html.AddAttribute(u"html", nullptr, 0);
+    JXNodeClassW *head = element(html, u"head");
+    element(*head, u"title");
+    JXNodeClassW *body = element(html, u"body");
+    JXNodeClassW *div = element(*body, u"div");
+    JXNodeClassW *p1 = element(*div, u"p");
+    JXNodeClassW *form = element(*div, u"form");
+    JXNodeClassW *p2 = element(*form, u"P");
+    JXNodeClassW *p3 = element(*body, u"p");
+
+    EXPECT_EQ(body->FindPreviousByName(u"p", 0), p3) << "own children, last first";
+    EXPECT_EQ(p3->FindPreviousByName(u"p", 1 | 4), p3) << "the node itself";
+    EXPECT_EQ(p3->FindPreviousByName(u"P", 1 | 2 | 4), p3);
+    EXPECT_EQ(form->FindPreviousByName(u"p", 0), p2);
+    EXPECT_EQ(form->FindPreviousByName(u"p", 1), p1) << "earlier sibling";
+    EXPECT_EQ(form->FindPreviousByName(u"title", 1), head->childAt(0));
+    EXPECT_EQ(form->FindPreviousByName(u"title", 1 | 4), nullptr) << "not above the parent";
+    EXPECT_EQ(form->FindPreviousByName(u"body", 1), body);
+    EXPECT_EQ(form->FindPreviousByName(nullptr, 0), nullptr);
+
+    const char16_t *const ps[] = {u"p", u""};
+    EXPECT_EQ(html.FindNextByNames(ps, nullptr, 0), p1);
+    EXPECT_EQ(p1->FindNextByNames(ps, nullptr, 0), p2);
+    EXPECT_EQ(p1->FindNextByNames(ps, nullptr, 2), p1);
+    EXPECT_EQ(p2->FindNextByNames(ps, nullptr, 0), p3) << "climbs out of the form";
+    EXPECT_EQ(p2->FindNextByNames(ps, div, 0), nullptr) << "not past the limit";
+    EXPECT_EQ(div->FindNextByNames(ps, div, 0), p1);
+    const char16_t *const none[] = {u"table", u""};
+    EXPECT_EQ(html.FindNextByNames(none, nullptr, 2), nullptr);
+}
+
+TEST(JXNodeClassW, FindsAncestors)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"asp:Panel", nullptr, 0);
+    JXNodeClassW *div = element(root, u"div");
+    JXNodeClassW *span = element(*div, u"span");
+    JXNodeClassW *words = text(*span, u"x");
+    EXPECT_TRUE(span->HasAncestorNamed(u"ASP:", 0));
+    EXPECT_FALSE(root.HasAncestorNamed(u"asp:", 0));
+    EXPECT_TRUE(root.HasAncestorNamed(u"asp:", 1));
+    EXPECT_FALSE(words->HasAncestorNamed(u"asp:", 0)) << "only for an element";
+    EXPECT_FALSE(span->HasAncestorNamed(u"", 0));
+    EXPECT_EQ(words->FindAncestorOrSelf(u"DIV", 0), div);
+    EXPECT_EQ(span->FindAncestorOrSelf(nullptr, 0), span);
+    EXPECT_EQ(span->FindAncestorOrSelf(nullptr, 1), div);
+    EXPECT_EQ(span->FindAncestorOrSelf(u"table", 0), nullptr);
+    EXPECT_EQ(span->ParentOfAncestorNamed(StrStoreW(u"Div")), &root);
+    EXPECT_EQ(span->ParentOfAncestorNamed(StrStoreW(u"di")), nullptr);
+}
+
+TEST(JXNodeClassW, JoinsTheTextOfLines)
+{
+    JXNodeClassW node;
+    FileStoreW &lines = node.SetLines();
+    lines.appendText(u"one\ntwo\n");
+    StrStoreW own;
+    node.GetOwnText(own);
+    EXPECT_EQ(str(own), u"one\r\ntwo\r\n");
+    EXPECT_TRUE(node.HasContent(0));
+    StrStoreExW locatedText;
+    node.GetOwnTextLocated(locatedText);
+    EXPECT_EQ(str(locatedText), u"onetwo");
+    SpecificLocationW at;
+    locatedText.getLocation(at, 3, 0);
+    EXPECT_EQ(at.line, 2);
+}
+
+TEST(JXNodeClassW, HandlesDeeplyNestedDocuments)
+{
+    constexpr int kDepth = 100000;
+    auto root = std::make_unique<JXNodeClassW>();
+    root->AddAttribute(u"html", nullptr, 0);
+    JXNodeClassW *node = root.get();
+    for (int i = 0; i < kDepth; ++i)
+        node = element(*node, (i % 7) ? u"div" : u"td");
+    JXNodeClassW *leaf = text(*node, u"deep");
+
+    StrStoreExW target;
+    EXPECT_EQ(root->GetTextContent(target, 5), 0);
+    EXPECT_EQ(str(target), u"deep");
+    EXPECT_TRUE(root->HasContent(0));
+    EXPECT_TRUE(root->HasContentOrElement(nullptr));
+    EXPECT_FALSE(root->HasHeaderCell(1));
+    EXPECT_FALSE(root->FirstChildIs(u"span", true));
+    EXPECT_TRUE(root->LastChildIs(u"td", true));
+    EXPECT_EQ(root->FindPreviousByName(u"html", 0), root.get());
+    EXPECT_EQ(leaf->FindAncestorOrSelf(u"html", 0), root.get());
+    const char16_t *const names[] = {u"form", u""};
+    EXPECT_EQ(root->FindNextByNames(names, nullptr, 0), nullptr);
+    EXPECT_EQ(leaf->FindNextByNames(names, nullptr, 0), nullptr);
+    root->MinimizeMemory();
+    node = root->childAt(0);
+    node->Reset(0);
+    for (int i = 0; i < kDepth; ++i)
+        node = element(*node, u"div");
+    root.reset();
+}

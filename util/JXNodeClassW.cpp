@@ -1,0 +1,679 @@
+#include "util/JXNodeClassW.h"
+
+#include "util/CharTypes.h"
+#include "platform/Exception.h"
+#include "platform/TextCase.h"
+#include "platform/U16.h"
+#include "util/TextTests.h"
+
+#include <new>
+#include <vector>
+
+namespace {
+
+enum class Walk { Continue, Skip, Stop };
+
+// Visits the nodes below root in document order (a node before its
+// children); Skip leaves a node's children out, Stop ends the walk and
+// answers the node. An explicit stack: a document may nest without limit.
+template <class Visit>
+JXNodeClassW *forwardBelow(const JXNodeClassW *root, Visit visit)
+{
+    struct Frame {
+        const JXNodeClassW *node;
+        unsigned next;
+    };
+    std::vector<Frame> stack{{root, 0}};
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.next >= top.node->childCount()) {
+            stack.pop_back();
+            continue;
+        }
+        JXNodeClassW *child = top.node->childAt(top.next++);
+        if (!child)
+            continue;
+        Walk w = visit(child);
+        if (w == Walk::Stop)
+            return child;
+        if (w == Walk::Continue && child->childCount())
+            stack.push_back({child, 0});
+    }
+    return nullptr;
+}
+
+// The nodes below root in reverse document order (a node after its
+// children, the last child first) until match answers true.
+template <class Match>
+JXNodeClassW *backwardBelow(const JXNodeClassW *root, Match match)
+{
+    struct Frame {
+        JXNodeClassW *node;
+        unsigned left;
+    };
+    std::vector<Frame> stack{{const_cast<JXNodeClassW *>(root), root->childCount()}};
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        if (top.left == 0) {
+            JXNodeClassW *done = top.node;
+            stack.pop_back();
+            if (done != root && match(done))
+                return done;
+            continue;
+        }
+        JXNodeClassW *child = top.node->childAt(--top.left);
+        if (child)
+            stack.push_back({child, child->childCount()});
+    }
+    return nullptr;
+}
+
+bool startsWithText(const char16_t *text, const char16_t *prefix)
+{
+    return u16ncmp(text, prefix, u16len(prefix)) == 0;
+}
+
+}
+
+bool deleteJXNodeClassW(void *item)
+{
+    delete static_cast<JXNodeClassW *>(item);
+    return true;
+}
+
+bool deleteStrStoreExW(void *item)
+{
+    delete static_cast<StrStoreExW *>(item);
+    return true;
+}
+
+bool isServerSideText(const char16_t *text, unsigned flags)
+{
+    if (!text)
+        return false;
+    if (flags & 2) {
+        size_t n = u16len(text);
+        return n >= 2 && text[0] == u'%' && text[n - 1] == u'%';
+    }
+    return (flags & 1) && startsWithText(text, u"!--#");
+}
+
+JXNodeClassW::JXNodeClassW() = default;
+
+JXNodeClassW::~JXNodeClassW()
+{
+    destroyOwned();
+}
+
+void JXNodeClassW::destroyOwned()
+{
+    // Take each list of children away from its node before the list deletes
+    // the nodes, so that no destructor goes down a level.
+    std::vector<std::unique_ptr<PointerArrayManagerW>> pending;
+    if (children_)
+        pending.push_back(std::move(children_));
+    while (!pending.empty()) {
+        std::unique_ptr<PointerArrayManagerW> list = std::move(pending.back());
+        pending.pop_back();
+        for (unsigned i = 0; i < list->getCount(); ++i) {
+            auto *child = static_cast<JXNodeClassW *>(list->getPointer(i));
+            if (child && child->children_)
+                pending.push_back(std::move(child->children_));
+        }
+    }
+    lines_.reset();
+    text_.reset();
+    attributes_.reset();
+    errors_.reset();
+}
+
+void JXNodeClassW::Reset(unsigned flags)
+{
+    if (flags == 0)
+        flags = 2;
+    destroyOwned();
+    kind_ = KindEmpty;
+    textFlags_ = 0;
+    isElement_ = false;
+    callerValue = 0;
+    if ((flags & 5) && !(flags & 8))
+        parent_ = nullptr;
+}
+
+JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
+{
+    return index < childCount() ? static_cast<JXNodeClassW *>(children_->getPointer(index)) : nullptr;
+}
+
+StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
+{
+    return index < attributeCount() ? static_cast<StrStoreExW *>(attributes_->getPointer(index)) : nullptr;
+}
+
+const StrStoreExW *JXNodeClassW::getName() const
+{
+    return attributeAt(0);
+}
+
+ErrorStoreW &JXNodeClassW::errors()
+{
+    if (!errors_)
+        errors_ = std::make_unique<ErrorStoreW>();
+    return *errors_;
+}
+
+StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value,
+                                                unsigned flags)
+{
+    if (!value || (flags & 1))
+        entry->userFlags = 1;
+    else
+        entry->setExtraString(0, value);
+    if (!attributes_)
+        attributes_ = std::make_unique<PointerArrayManagerW>(deleteStrStoreExW);
+    attributes_->push(entry.get());
+    kind_ = KindElement;
+    isElement_ = true;
+    return *entry.release();
+}
+
+int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
+{
+    appendAttributeEntry(std::make_unique<StrStoreExW>(name ? name : u"", 1u), value, flags);
+    return 3;
+}
+
+int JXNodeClassW::AddAttribute(const StrStoreExW &name, const char16_t *value, unsigned flags)
+{
+    appendAttributeEntry(std::make_unique<StrStoreExW>(name), value, flags);
+    return 3;
+}
+
+JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
+{
+    if ((options & 1) && name) {
+        if (JXNodeClassW *existing = FindChild(name->getString()))
+            return existing;
+    }
+    std::unique_ptr<JXNodeClassW> child(new (std::nothrow) JXNodeClassW);
+    if (!child)
+        return nullptr;
+    if (name)
+        child->AddAttribute(*name, nullptr, 1);
+    child->parent_ = this;
+    if (!children_)
+        children_ = std::make_unique<PointerArrayManagerW>(deleteJXNodeClassW);
+    children_->push(child.get());
+    return child.release();
+}
+
+void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
+{
+    if (!text)
+        return;
+    kind_ = KindText;
+    isElement_ = false;
+    if (text_)
+        *text_ = *text;
+    else
+        text_ = std::make_unique<StrStoreExW>(*text);
+    int32_t f = 0;
+    if (flags & 0x20)
+        f |= TextServerSide;
+    if (flags & 1)
+        f |= TextMarkup;
+    if ((flags & 3) == 3) {
+        f |= TextMarkup | TextMarkupValidated;
+        if (startsWithText(text->getString(), u"!--#"))
+            f |= TextServerSide;
+    }
+    if (flags & 4)
+        f |= TextIgnored;
+    if (flags & 8)
+        f |= TextCdata;
+    if ((flags & 0x18) == 0x18)
+        f |= TextCdata | TextCdataSection;
+    textFlags_ = f;
+}
+
+FileStoreW &JXNodeClassW::SetLines()
+{
+    kind_ = KindLines;
+    isElement_ = false;
+    if (!lines_)
+        lines_ = std::make_unique<FileStoreW>();
+    return *lines_;
+}
+
+bool JXNodeClassW::nameEquals(const char16_t *name, bool ignoreCase) const
+{
+    const StrStoreExW *own = getName();
+    if (!own || !name)
+        return false;
+    return ignoreCase ? compareIgnoreCaseW(own->getString(), name) == 0 : u16cmp(own->getString(), name) == 0;
+}
+
+StrStoreExW *JXNodeClassW::FindAttribute(const char16_t *name, unsigned flags) const
+{
+    if (!name || !*name)
+        return nullptr;
+    for (unsigned i = (flags & 1) ? 1 : 0; i < attributeCount(); ++i) {
+        StrStoreExW *entry = attributeAt(i);
+        if (!entry)
+            continue;
+        bool equal = (flags & 2) ? compareIgnoreCaseW(entry->getString(), name) == 0
+                                 : u16cmp(entry->getString(), name) == 0;
+        if (equal)
+            return entry;
+    }
+    return nullptr;
+}
+
+StrStoreW *JXNodeClassW::GetAttributeValueSlot(const char16_t *name, unsigned flags) const
+{
+    StrStoreExW *entry = FindAttribute(name, flags);
+    StrStoreW *value = entry ? entry->getExtraStringSlot(0) : nullptr;
+    if (value && (flags & 4) && !checkTextForm(value->getString(), 2))
+        return nullptr;
+    return value;
+}
+
+const char16_t *JXNodeClassW::GetAttribute(const char16_t *name, unsigned flags) const
+{
+    StrStoreW *value = GetAttributeValueSlot(name, flags);
+    return value ? value->getString() : nullptr;
+}
+
+int JXNodeClassW::GetAttributeInt(const char16_t *name, unsigned flags) const
+{
+    const char16_t *value = GetAttribute(name, flags);
+    return value ? skipSpaceReadInt(value) : -1;
+}
+
+JXNodeClassW *JXNodeClassW::FindChild(const char16_t *name) const
+{
+    for (unsigned i = 0; i < childCount(); ++i) {
+        JXNodeClassW *child = childAt(i);
+        if (child && child->kind_ == KindElement && child->nameEquals(name, false))
+            return child;
+    }
+    return nullptr;
+}
+
+JXNodeClassW *JXNodeClassW::LastElementChild() const
+{
+    for (unsigned i = childCount(); i-- > 0;) {
+        JXNodeClassW *child = childAt(i);
+        if (child && child->kind_ == KindElement)
+            return child;
+    }
+    return nullptr;
+}
+
+int JXNodeClassW::IndexOfChild(const JXNodeClassW *child) const
+{
+    return children_ && child ? children_->indexOf(child) : -1;
+}
+
+JXNodeClassW *JXNodeClassW::NextSibling(unsigned flags) const
+{
+    if (!parent_)
+        return nullptr;
+    int at = parent_->IndexOfChild(this);
+    if (at < 0)
+        return nullptr;
+    for (unsigned i = unsigned(at) + 1; i < parent_->childCount(); ++i) {
+        JXNodeClassW *sibling = parent_->childAt(i);
+        if (!sibling)
+            return nullptr;
+        const bool element = sibling->kind_ == KindElement;
+        const bool text = (sibling->kind_ == KindText || sibling->kind_ == KindLines) && sibling->HasContent(1);
+        if ((flags & 3) == 0 || ((flags & 1) && element) || ((flags & 2) && text))
+            return sibling;
+    }
+    return nullptr;
+}
+
+JXNodeClassW *JXNodeClassW::PreviousSibling(unsigned flags) const
+{
+    if (!parent_)
+        return nullptr;
+    for (int i = parent_->IndexOfChild(this) - 1; i >= 0; --i) {
+        JXNodeClassW *sibling = parent_->childAt(unsigned(i));
+        if (!sibling)
+            return nullptr;
+        if (!(flags & 1) || sibling->kind_ == KindElement)
+            return sibling;
+    }
+    return nullptr;
+}
+
+JXNodeClassW *JXNodeClassW::FindAncestorOrSelf(const char16_t *name, unsigned flags)
+{
+    for (JXNodeClassW *n = (flags & 1) ? parent_ : this; n; n = n->parent_) {
+        if (n->kind_ == KindElement && (!name || n->nameEquals(name, true)))
+            return n;
+    }
+    return nullptr;
+}
+
+JXNodeClassW *JXNodeClassW::ParentOfAncestorNamed(const StrStoreW &name) const
+{
+    for (const JXNodeClassW *n = this; n; n = n->parent_) {
+        const StrStoreExW *own = n->getName();
+        if (own && own->getStringLength() == name.getStringLength() &&
+            compareIgnoreCaseW(own->getString(), name.getString()) == 0)
+            return n->parent_;
+    }
+    return nullptr;
+}
+
+bool JXNodeClassW::HasAncestorNamed(const char16_t *prefix, unsigned flags) const
+{
+    if (!prefix || !*prefix || kind_ != KindElement)
+        return false;
+    const size_t n = u16len(prefix);
+    for (const JXNodeClassW *a = (flags & 1) ? this : parent_; a; a = a->parent_) {
+        const StrStoreExW *own = a->getName();
+        if (own && compareIgnoreCaseNW(own->getString(), prefix, n) == 0)
+            return true;
+    }
+    return false;
+}
+
+JXNodeClassW *JXNodeClassW::FindPreviousByName(const char16_t *name, unsigned flags)
+{
+    if (!name)
+        return nullptr;
+    auto named = [name](const JXNodeClassW *n) { return n->kind_ == KindElement && n->nameEquals(name, true); };
+    if (!(flags & 1)) {
+        if (JXNodeClassW *found = backwardBelow(this, named))
+            return found;
+    }
+    for (JXNodeClassW *n = this; n; n = n->parent_) {
+        if (named(n))
+            return n;
+        if (!(flags & 2) && n->parent_) {
+            for (int i = n->parent_->IndexOfChild(n) - 1; i >= 0; --i) {
+                JXNodeClassW *sibling = n->parent_->childAt(unsigned(i));
+                if (!sibling || sibling->kind_ != KindElement)
+                    continue;
+                if (JXNodeClassW *found = backwardBelow(sibling, named))
+                    return found;
+                if (named(sibling))
+                    return sibling;
+            }
+        }
+        if (flags & 4)
+            break;
+    }
+    return nullptr;
+}
+
+bool JXNodeClassW::NameInList(const char16_t *const *names, unsigned flags) const
+{
+    if (!(flags & 1) || kind_ != KindElement || !names)
+        return false;
+    for (; *names && **names; ++names) {
+        if (nameEquals(*names, true))
+            return true;
+    }
+    return false;
+}
+
+JXNodeClassW *JXNodeClassW::FindNextByNames(const char16_t *const *names, const JXNodeClassW *limit, unsigned flags)
+{
+    auto listed = [names](const JXNodeClassW *n) { return n->NameInList(names, 1) ? Walk::Stop : Walk::Continue; };
+    if ((flags & 2) && NameInList(names, 1))
+        return this;
+    if (JXNodeClassW *found = forwardBelow(this, listed))
+        return found;
+    for (const JXNodeClassW *n = this; n && n != limit && n->parent_; n = n->parent_) {
+        const JXNodeClassW *parent = n->parent_;
+        for (unsigned i = unsigned(parent->IndexOfChild(n)) + 1; i < parent->childCount(); ++i) {
+            JXNodeClassW *sibling = parent->childAt(i);
+            if (!sibling)
+                break;
+            if (sibling->NameInList(names, 1))
+                return sibling;
+            if (JXNodeClassW *found = forwardBelow(sibling, listed))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+bool JXNodeClassW::FirstChildIs(const char16_t *name, bool recurse) const
+{
+    for (const JXNodeClassW *n = this; n && n->childCount(); n = n->childAt(0)) {
+        const JXNodeClassW *first = n->childAt(0);
+        if (first && first->kind_ == KindElement && first->nameEquals(name, true))
+            return true;
+        if (!recurse)
+            break;
+    }
+    return false;
+}
+
+bool JXNodeClassW::LastChildIs(const char16_t *name, bool recurse) const
+{
+    for (const JXNodeClassW *n = this; n && n->childCount(); n = n->childAt(n->childCount() - 1)) {
+        const JXNodeClassW *last = n->childAt(n->childCount() - 1);
+        if (last && last->kind_ == KindElement && last->nameEquals(name, true))
+            return true;
+        if (!recurse)
+            break;
+    }
+    return false;
+}
+
+int JXNodeClassW::NthChildIs(const char16_t *name, int n) const
+{
+    if (n <= 0 || !name || !*name)
+        return 0;
+    int seen = 0;
+    for (unsigned i = 0; i < childCount(); ++i) {
+        const JXNodeClassW *child = childAt(i);
+        if (!child || child->kind_ != KindElement)
+            continue;
+        if (++seen == n)
+            return child->nameEquals(name, true) ? n : 0;
+    }
+    return 0;
+}
+
+bool JXNodeClassW::HasHeaderCell(int mode) const
+{
+    if (mode != 1)
+        return false;
+    return forwardBelow(this, [](const JXNodeClassW *n) {
+               if (n->kind_ != KindElement)
+                   return Walk::Skip;
+               if (n->nameEquals(u"th", true))
+                   return Walk::Stop;
+               return n->nameEquals(u"td", true) ? Walk::Skip : Walk::Continue;
+           }) != nullptr;
+}
+
+bool JXNodeClassW::hasOwnContent(unsigned option) const
+{
+    if (kind_ != KindText && kind_ != KindLines)
+        return false;
+    if ((option & 1) && (textFlags_ & TextServerSide))
+        return true;
+    if (textFlags_ & TextMarkup)
+        return false;
+    if (kind_ == KindLines)
+        return lines_ && lines_->hasNonBlankLine();
+    return text_ && !isBlankText(*text_);
+}
+
+bool JXNodeClassW::HasContent(unsigned option) const
+{
+    if (kind_ != KindElement)
+        return hasOwnContent(option);
+    if ((option & 1) && (textFlags_ & TextServerSide))
+        return true;
+    return forwardBelow(this, [option](const JXNodeClassW *n) {
+               if (n->kind_ == KindElement)
+                   return ((option & 1) && (n->textFlags_ & TextServerSide)) ? Walk::Stop : Walk::Continue;
+               return n->hasOwnContent(option) ? Walk::Stop : Walk::Skip;
+           }) != nullptr;
+}
+
+bool JXNodeClassW::CheckChildren(int test, unsigned options) const
+{
+    if (test == 1) {
+        for (unsigned i = 0; i < childCount(); ++i) {
+            const JXNodeClassW *child = childAt(i);
+            if (!child || child->kind_ != KindText)
+                return false;
+        }
+        return true;
+    }
+    if (test == 2) {
+        for (unsigned i = 0; i < childCount(); ++i) {
+            const JXNodeClassW *child = childAt(i);
+            if (child && child->HasContent(options & 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool JXNodeClassW::HasContentOrElement(const char16_t *const *names) const
+{
+    return forwardBelow(this, [names](const JXNodeClassW *n) {
+               if (n->kind_ != KindElement)
+                   return n->HasContent(1) ? Walk::Stop : Walk::Skip;
+               return (!names || n->NameInList(names, 1)) ? Walk::Stop : Walk::Continue;
+           }) != nullptr;
+}
+
+void JXNodeClassW::GetOwnText(StrStoreW &target) const
+{
+    if (kind_ == KindText && text_) {
+        target = *text_;
+    } else if (kind_ == KindLines && lines_) {
+        lines_->joinLines(target, 1 | 2);
+        if (lines_->getLineCount() && lines_->getInfo(FileStoreW::InfoLastLineOpen) != 1)
+            target.appendString(u"\r\n");
+    } else {
+        target.setString(u"");
+    }
+}
+
+void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
+{
+    if (kind_ == KindText && text_)
+        target = *text_;
+    else if (kind_ == KindLines && lines_)
+        lines_->copyToLocatedString(&target, 1);
+    else
+        target.reset(0);
+}
+
+int JXNodeClassW::GetTextContent(StrStoreExW &target, unsigned options) const
+{
+    if (!(options & 0x10))
+        target.reset(0);
+    if (!childCount())
+        return 1;
+    // Each frame is one element's walk over its children; option 8 may end
+    // a walk early, which decides the answer only for this node's own.
+    struct Frame {
+        const JXNodeClassW *node;
+        unsigned next;
+    };
+    std::vector<Frame> stack{{this, 0}};
+    while (!stack.empty()) {
+        const bool outermost = stack.size() == 1;
+        Frame &top = stack.back();
+        if (top.next >= top.node->childCount()) {
+            stack.pop_back();
+            continue;
+        }
+        const JXNodeClassW *child = top.node->childAt(top.next++);
+        if (!child)
+            throw Exception(u"JXNodeClassW::GetTextContent(): node is NULL");
+        if (child->kind_ == KindElement) {
+            if (child->childCount())
+                stack.push_back({child, 0});
+            continue;
+        }
+        if ((options & 0x20) && (child->textFlags_ & TextServerSide)) {
+            target.appendString(u"{text}");
+            continue;
+        }
+        if (!(options & 1) || ((options & 4) && (child->textFlags_ & TextMarkup)))
+            continue;
+        if (options & 8) {
+            bool ends = false, declaration = false;
+            if (child->textFlags_ & TextMarkup) {
+                ends = declaration = true;
+            } else {
+                StrStoreW own;
+                child->GetOwnText(own);
+                own.trim();
+                if (own.getStringLength()) {
+                    ends = true;
+                    declaration = startsWithText(own.getString(), u"!--");
+                }
+            }
+            if (ends) {
+                if (outermost)
+                    return declaration ? 1 : 0;
+                stack.pop_back();
+            }
+            continue;
+        }
+        StrStoreExW located;
+        child->GetOwnTextLocated(located);
+        if ((options & 2) && (child->textFlags_ & (TextMarkup | TextIgnored))) {
+            const char16_t *s = located.getString();
+            size_t start = 0, end = located.getStringLength();
+            size_t first = 0;
+            while (first < end && isSpaceW(s[first]))
+                ++first;
+            if (startsWithText(s + first, u"!--")) {
+                start = first + 3;
+                size_t last = end;
+                while (last > start && isSpaceW(s[last - 1]))
+                    --last;
+                if (last >= start + 2 && s[last - 1] == u'-' && s[last - 2] == u'-')
+                    end = last - 2;
+            }
+            if (end > start) {
+                StrStoreExW piece;
+                if (located.hasLocationData())
+                    located.getStringWithLoc(piece, s + start, s + end - 1, false);
+                else
+                    piece.setStringAndStringLength(s + start, int(end - start));
+                target.appendWithLoc(piece);
+            }
+        } else {
+            target.appendWithLoc(located);
+        }
+    }
+    return 0;
+}
+
+void JXNodeClassW::MinimizeMemory()
+{
+    auto shrink = [](JXNodeClassW *n) {
+        if (n->children_)
+            n->children_->minimizeMemory(nullptr);
+        if (n->lines_)
+            n->lines_->minimizeMemory();
+        if (n->attributes_) {
+            n->attributes_->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
+        }
+        if (n->text_)
+            n->text_->minimizeMemory();
+    };
+    shrink(this);
+    forwardBelow(this, [&shrink](JXNodeClassW *n) {
+        shrink(n);
+        return Walk::Continue;
+    });
+}

@@ -1,0 +1,126 @@
+// JXNodeClassW: a node of a small XML-like tree, an element with a name,
+// attributes and children, or a text node. The document structure store
+// builds one per validation run and the configuration language's structural
+// checks query it; the editor builds the same kind of tree from its own
+// files. A node owns its children, text, lines, attributes and error store;
+// destroying a node destroys its subtree. Documents nest as deep as they
+// like, so every walk over a subtree is iterative.
+#pragma once
+
+#include "util/ErrorStoreW.h"
+#include "util/FileStoreW.h"
+#include "util/PointerArrayManagerW.h"
+#include "util/StrStoreExW.h"
+#include "util/StrStoreW.h"
+
+#include <cstdint>
+#include <memory>
+
+class JXNodeClassW {
+public:
+    enum Kind : int32_t { KindEmpty = 0, KindText = 1, KindLines = 2, KindElement = 3 };
+    // Text flags of a text node.
+    enum : int32_t {
+        TextMarkup = 2,          // markup declaration or comment
+        TextCdata = 4,
+        TextMarkupValidated = 8, // with TextMarkup: a declaration of a validated document
+        TextIgnored = 0x10,      // an ignored section, kept verbatim
+        TextCdataSection = 0x20,
+        TextServerSide = 0x40,
+    };
+
+    JXNodeClassW();
+    JXNodeClassW(const JXNodeClassW &) = delete;
+    JXNodeClassW &operator=(const JXNodeClassW &) = delete;
+    ~JXNodeClassW();
+
+    // Flags 0 counts as 2. Bit 0: everything cleared, the parent too unless
+    // bit 3. Bit 1: everything but the parent. Bit 2: both.
+    void Reset(unsigned flags);
+    // Appends an attribute entry (the first is the element's name) and makes
+    // the node an element. Without a value, or with flags bit 0, the entry has
+    // no value. Answers 3.
+    int AddAttribute(const char16_t *name, const char16_t *value, unsigned flags);
+    int AddAttribute(const StrStoreExW &name, const char16_t *value, unsigned flags);
+    // Options bit 0: answer an existing child element of that exact name.
+    // Null when the child cannot be made.
+    JXNodeClassW *AddChild(const StrStoreExW *name, unsigned options);
+    void SetText(const StrStoreExW *text, unsigned flags);
+    // Makes the node a multi-line text node and answers its lines.
+    FileStoreW &SetLines();
+
+    StrStoreExW *FindAttribute(const char16_t *name, unsigned flags) const;
+    const char16_t *GetAttribute(const char16_t *name, unsigned flags) const;
+    int GetAttributeInt(const char16_t *name, unsigned flags) const;
+    StrStoreW *GetAttributeValueSlot(const char16_t *name, unsigned flags) const;
+
+    JXNodeClassW *FindChild(const char16_t *name) const;
+    JXNodeClassW *LastElementChild() const;
+    int IndexOfChild(const JXNodeClassW *child) const;
+    JXNodeClassW *NextSibling(unsigned flags) const;
+    JXNodeClassW *PreviousSibling(unsigned flags) const;
+    JXNodeClassW *FindAncestorOrSelf(const char16_t *name, unsigned flags);
+    JXNodeClassW *ParentOfAncestorNamed(const StrStoreW &name) const;
+    bool HasAncestorNamed(const char16_t *prefix, unsigned flags) const;
+    JXNodeClassW *FindPreviousByName(const char16_t *name, unsigned flags);
+    // names: a list ended by an empty text (or null).
+    JXNodeClassW *FindNextByNames(const char16_t *const *names, const JXNodeClassW *limit, unsigned flags);
+    bool NameInList(const char16_t *const *names, unsigned flags) const;
+
+    bool FirstChildIs(const char16_t *name, bool recurse) const;
+    bool LastChildIs(const char16_t *name, bool recurse) const;
+    int NthChildIs(const char16_t *name, int n) const;
+    bool HasHeaderCell(int mode) const;
+    bool HasContent(unsigned option) const;
+    bool CheckChildren(int test, unsigned options) const;
+    bool HasContentOrElement(const char16_t *const *names) const;
+
+    void GetOwnText(StrStoreW &target) const;
+    void GetOwnTextLocated(StrStoreExW &target) const;
+    // Options: 1 collect text nodes, 2 strip comment markers, 4 skip markup
+    // declarations, 8 declaration test, 0x10 keep the target's contents, 0x20
+    // server-side text as "{text}".
+    int GetTextContent(StrStoreExW &target, unsigned options) const;
+    void MinimizeMemory();
+
+    int32_t getKind() const { return kind_; }
+    int32_t getTextFlags() const { return textFlags_; }
+    void setTextFlags(int32_t flags) { textFlags_ = flags; }
+    bool isElement() const { return isElement_; }
+    // Entry 0 of the attributes; null for a node without a name.
+    const StrStoreExW *getName() const;
+    const StrStoreExW *getText() const { return text_.get(); }
+    const FileStoreW *getLines() const { return lines_.get(); }
+    JXNodeClassW *getParent() const { return parent_; }
+    unsigned childCount() const { return children_ ? children_->getCount() : 0; }
+    JXNodeClassW *childAt(unsigned index) const;
+    unsigned attributeCount() const { return attributes_ ? attributes_->getCount() : 0; }
+    StrStoreExW *attributeAt(unsigned index) const;
+    ErrorStoreW &errors();
+
+    int32_t callerValue = 0;
+
+private:
+    void destroyOwned();
+    bool nameEquals(const char16_t *name, bool ignoreCase) const;
+    bool hasOwnContent(unsigned option) const;
+    StrStoreExW &appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value, unsigned flags);
+
+    int32_t kind_ = KindEmpty;
+    int32_t textFlags_ = 0;
+    std::unique_ptr<PointerArrayManagerW> children_;
+    std::unique_ptr<FileStoreW> lines_;
+    std::unique_ptr<StrStoreExW> text_;
+    std::unique_ptr<PointerArrayManagerW> attributes_;
+    JXNodeClassW *parent_ = nullptr;
+    bool isElement_ = false;
+    std::unique_ptr<ErrorStoreW> errors_;
+};
+
+// True for server-side text: with flags bit 1 "%...%", else with flags bit 0
+// a text starting "!--#".
+bool isServerSideText(const char16_t *text, unsigned flags);
+
+// Item deleters of node and attribute lists.
+bool deleteJXNodeClassW(void *item);
+bool deleteStrStoreExW(void *item);
