@@ -2,11 +2,14 @@
 #include "engine/interpreter/InterpreterW.h"
 
 #include "engine/interpreter/Cursor.h"
-#include "engine/interpreter/TemplateFile.h"
 #include "engine/interpreter/TokenText.h"
 #include "platform/U16.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
+#include "util/FileStoreW.h"
+
+#include <algorithm>
+#include <cstdint>
 
 void InterpreterW::evaluateTemplateLine(StrStoreW &result, StrStoreExW &c, ErrorStoreW &errors)
 {
@@ -77,14 +80,18 @@ void InterpreterW::processFileContents(StrStoreW &result, StrStoreExW &c, ErrorS
         getTemplateString(name, c, errors);
         if (errors.hasError())
             return;
-        switch (loadTemplateFile(name.getString(), result)) {
-        case TemplateFileResult::Loaded:
-            break;
-        case TemplateFileResult::CannotOpen:
+        FileStoreW file;
+        if (file.loadFileEx(name.getString(), "rb", -1, FileStoreW::LoadDetectEncoding) < 0) {
             errors.setError(2006102700, u"cannot open file \"%s\" for reading (does it exist?)", name.getString());
             return;
-        case TemplateFileResult::TooLong:
-            admitText(errors, ~0ull);
+        }
+        // The lines and one unit between each two: what the joined text holds
+        // at least.
+        if (!admitText(errors, (unsigned long long)std::max<int64_t>(file.getSize(0) - 1, 0)))
+            return;
+        file.joinLines(result, 3);
+        if (!admitText(errors, result.getStringLength())) {
+            result.setString(u"");
             return;
         }
         parser.expectCloseParen(c, errors, context);
