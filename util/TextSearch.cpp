@@ -6,6 +6,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,34 @@ bool matchesAt(const char16_t *at, const char16_t *searched, size_t n, bool noCa
     return true;
 }
 
+// Knuth-Morris-Pratt over folded units: linear in both texts, where the plain
+// scan could take their product (a long searched text that almost matches
+// everywhere).
+int findLinear(const char16_t *text, size_t from, size_t length, const char16_t *searched, size_t n, bool noCase)
+{
+    auto unit = [noCase](char16_t c) { return noCase ? foldCaseW(c) : c; };
+    std::vector<char16_t> pattern(n);
+    for (size_t i = 0; i < n; ++i)
+        pattern[i] = unit(searched[i]);
+    // border[i]: length of the longest proper border of pattern[0..i].
+    std::vector<size_t> border(n, 0);
+    for (size_t i = 1, k = 0; i < n; ++i) {
+        while (k && pattern[i] != pattern[k])
+            k = border[k - 1];
+        if (pattern[i] == pattern[k])
+            ++k;
+        border[i] = k;
+    }
+    for (size_t i = from, k = 0; i < length; ++i) {
+        char16_t c = unit(text[i]);
+        while (k && c != pattern[k])
+            k = border[k - 1];
+        if (c == pattern[k] && ++k == n)
+            return int(i + 1 - n);
+    }
+    return -1;
+}
+
 int findFrom(const char16_t *text, size_t from, const char16_t *searched, bool noCase)
 {
     if (!text || !searched || !*searched)
@@ -29,6 +58,8 @@ int findFrom(const char16_t *text, size_t from, const char16_t *searched, bool n
     size_t length = u16len(text), n = u16len(searched);
     if (n > length)
         return -1;
+    if (n > 64)
+        return findLinear(text, from, length, searched, n, noCase);
     for (size_t i = from; i + n <= length; ++i)
         if (matchesAt(text + i, searched, n, noCase))
             return int(i);

@@ -31,10 +31,27 @@ int readCount(const char16_t *&p, const char16_t *end)
     return n;
 }
 
+// "%#g" keeps the trailing zeros that "%g" drops: the "%e" or "%f" form that
+// "%g" chooses, with all its digits.
+std::u16string alternateGeneral(const Conversion &wanted, double value)
+{
+    int digits = wanted.precision < 0 ? 6 : std::max(wanted.precision, 1);
+    bool upper = wanted.conversion == 'G';
+    std::u16string scientific = doubleText(value, upper ? 'E' : 'e', digits - 1);
+    size_t e = scientific.find_first_of(u"eE");
+    int exponent = e == std::u16string::npos ? 0 : int(parseInteger(scientific.substr(e + 1)).value_or(0));
+    if (exponent < -4 || exponent >= digits)
+        return scientific;
+    return doubleText(value, upper ? 'F' : 'f', digits - 1 - exponent);
+}
+
 std::u16string render(const Conversion &wanted, double value)
 {
-    std::u16string body = doubleText(value, wanted.conversion, wanted.precision);
     bool finite = std::isfinite(value);
+    bool general = wanted.conversion == 'g' || wanted.conversion == 'G';
+    std::u16string body = wanted.alternate && general && finite
+                              ? alternateGeneral(wanted, value)
+                              : doubleText(value, wanted.conversion, wanted.precision);
     if (wanted.alternate && finite && body.find(u'.') == std::u16string::npos) {
         size_t exponent = body.find_first_of(u"eE");
         body.insert(exponent == std::u16string::npos ? body.size() : exponent, 1, u'.');

@@ -164,7 +164,7 @@ int wrapDiv(int a, int b)
 
 int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
 {
-    if (errors.hasError())
+    if (errors.hasError() || !withinRunTime(errors))
         return 0;
     NestingGuard nesting(*this, errors);
     if (!nesting)
@@ -332,7 +332,7 @@ int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &t
 
 void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
 {
-    if (errors.hasError()) {
+    if (errors.hasError() || !withinRunTime(errors)) {
         out.setString(u"");
         return;
     }
@@ -355,7 +355,7 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
                 }
             }
         }
-        if (errors.hasError() || !ParserW::peekPlus(c))
+        if (errors.hasError() || !admitHeldText(errors, out) || !ParserW::peekPlus(c))
             return;
         PooledToken op(*this);
         if (!parser.getToken(op.text(), nullptr, c, 1, errors))

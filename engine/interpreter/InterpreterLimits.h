@@ -8,6 +8,10 @@ namespace interpreter_limits {
 // Statements one program run may execute (nested runs and the configuration
 // functions they call share the count).
 constexpr long long kMaxStatementsPerRun = 2000000;
+// Time one program run may take: the statement bound alone would let a loop
+// of heavy statements (long argument lists, long skipped blocks, long texts)
+// run for hours.
+constexpr int kMaxRunSeconds = 10;
 // Levels of statements, blocks, expressions and variable references that may
 // be open at once.
 constexpr int kMaxNestingDepth = 1000;
@@ -17,6 +21,11 @@ constexpr int kMaxCallDepth = 250;
 constexpr int kMaxArrayIndex = 65535;
 // Longest text an expression may build.
 constexpr unsigned kMaxTextLength = 16u * 1024 * 1024;
+// Characters the texts of an expression may hold at once over all its
+// nesting levels (texts in the interpreter's pooled buffers), checked when a
+// text longer than kHeldTextCheckFrom is made.
+constexpr unsigned long long kMaxHeldText = 4ull * kMaxTextLength;
+constexpr unsigned kHeldTextCheckFrom = 16384;
 // Bytes the programs may store in variables between two document resets
 // (an estimate: text, value slots and symbols).
 constexpr unsigned long long kMaxStoredBytes = 64ull * 1024 * 1024;
@@ -28,6 +37,8 @@ enum : int {
     ERROR_ARRAY_INDEX = 2026122604,
     ERROR_TEXT_TOO_LONG = 2026122605,
     ERROR_VARIABLES_TOO_BIG = 2026122606,
+    ERROR_RUN_TOO_LONG = 2026122607,
+    ERROR_TOO_MUCH_TEXT_HELD = 2026122608,
 };
 
 }

@@ -195,11 +195,12 @@ int InterpreterW::processGetStringStartIndex(StrStoreExW &c, ErrorStoreW &errors
 {
     try {
         const char16_t *context = u" for getStringStartIndex()";
-        StrStoreW text, part;
-        if (!readTwoTexts(c, errors, context, text, part))
+        PooledToken text(*this);
+        PooledToken part(*this);
+        if (!readTwoTexts(c, errors, context, text.text(), part.text()))
             return 0;
         parser.expectCloseParen(c, errors, context);
-        return findTextNoCase(text.getString(), part.getString());
+        return findTextNoCase(text.text().getString(), part.text().getString());
     } catch (...) {
         rethrowAtSite(u"2011041255");
     }
@@ -209,7 +210,9 @@ int InterpreterW::processAddValue(StrStoreExW &c, ErrorStoreW &errors)
 {
     try {
         const char16_t *context = u" for addValue()";
-        StrStoreW name, value;
+        PooledToken nameBuffer(*this);
+        PooledToken valueBuffer(*this);
+        StrStoreW &name = nameBuffer.text(), &value = valueBuffer.text();
         if (!readTwoTexts(c, errors, context, name, value))
             return 0;
         int flags = 0;
@@ -246,7 +249,9 @@ int InterpreterW::processIsValueInArray(StrStoreExW &c, ErrorStoreW &errors)
 {
     try {
         const char16_t *context = u" for isValueInArray()";
-        StrStoreW name, value;
+        PooledToken nameBuffer(*this);
+        PooledToken valueBuffer(*this);
+        StrStoreW &name = nameBuffer.text(), &value = valueBuffer.text();
         if (!readTwoTexts(c, errors, context, name, value))
             return 0;
         int caseSensitive = 0;
@@ -356,7 +361,9 @@ void InterpreterW::processToStringF(StrStoreW &out, StrStoreExW &c, ErrorStoreW 
         double x = getFloat(c, errors);
         if (errors.hasError())
             return;
-        StrStoreW format(u"%.2f");
+        PooledToken formatBuffer(*this);
+        StrStoreW &format = formatBuffer.text();
+        format.setString(u"%.2f");
         if (ParserW::nextIsComma(c)) {
             getString(format, c, errors);
             if (errors.hasError())
@@ -407,7 +414,8 @@ void InterpreterW::processGetMidString(StrStoreW &out, StrStoreExW &c, ErrorStor
         out.setString(u"");
         if (!parser.expectOpenParen(c, errors, context))
             return;
-        StrStoreW text;
+        PooledToken textBuffer(*this);
+        StrStoreW &text = textBuffer.text();
         getString(text, c, errors);
         if (!parser.expectComma(c, errors, context))
             return;
@@ -435,7 +443,8 @@ void InterpreterW::processConversion(StrStoreW &out, StrStoreExW &c, ErrorStoreW
         int selector = getInteger(c, errors);
         if (!parser.expectComma(c, errors, context))
             return;
-        StrStoreW text;
+        PooledToken textBuffer(*this);
+        StrStoreW &text = textBuffer.text();
         getString(text, c, errors);
         if (errors.hasError())
             return;

@@ -2,11 +2,14 @@
 #include "engine/interpreter/InterpreterW.h"
 
 #include "engine/interpreter/Cursor.h"
-#include "engine/interpreter/TemplateFile.h"
 #include "engine/interpreter/TokenText.h"
 #include "platform/U16.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
+#include "util/FileStoreW.h"
+
+#include <algorithm>
+#include <cstdint>
 
 void InterpreterW::evaluateTemplateLine(StrStoreW &result, StrStoreExW &c, ErrorStoreW &errors)
 {
@@ -30,7 +33,8 @@ void InterpreterW::getTemplateString(StrStoreW &result, StrStoreExW &c, ErrorSto
         NestingGuard nesting(*this, errors);
         if (!nesting)
             return;
-        StrStoreW token;
+        PooledToken tokenBuffer(*this);
+        StrStoreW &token = tokenBuffer.text();
         unsigned flags = 0;
         if (!parser.getToken(token, &flags, c, 0, errors))
             return;
@@ -43,7 +47,7 @@ void InterpreterW::getTemplateString(StrStoreW &result, StrStoreExW &c, ErrorSto
             errors.setError(98012901, u"unknown function name \"%s\"", token.getString());
             return;
         }
-        if (errors.hasError() || (cursor::flags(c) & TOKEN_AT_END))
+        if (errors.hasError() || !admitHeldText(errors, result) || (cursor::flags(c) & TOKEN_AT_END))
             return;
         if (!parser.getToken(token, nullptr, c, 0, errors))
             return;
@@ -51,9 +55,10 @@ void InterpreterW::getTemplateString(StrStoreW &result, StrStoreExW &c, ErrorSto
             parser.ungetToken(c);
             return;
         }
-        StrStoreW rest;
+        PooledToken restBuffer(*this);
+        StrStoreW &rest = restBuffer.text();
         getTemplateString(rest, c, errors);
-        if (!admitText(errors, (unsigned long long)result.getStringLength() + rest.getStringLength()))
+        if (errors.hasError() || !admitText(errors, (unsigned long long)result.getStringLength() + rest.getStringLength()))
             return;
         result.appendString(rest.getString(), int(rest.getStringLength()));
     } catch (...) {
@@ -70,18 +75,23 @@ void InterpreterW::processFileContents(StrStoreW &result, StrStoreExW &c, ErrorS
         const char16_t *context = u" for FileContents()";
         if (!parser.expectOpenParen(c, errors, context))
             return;
-        StrStoreW name;
+        PooledToken nameBuffer(*this);
+        StrStoreW &name = nameBuffer.text();
         getTemplateString(name, c, errors);
         if (errors.hasError())
             return;
-        switch (loadTemplateFile(name.getString(), result)) {
-        case TemplateFileResult::Loaded:
-            break;
-        case TemplateFileResult::CannotOpen:
+        FileStoreW file;
+        if (file.loadFileEx(name.getString(), "rb", -1, FileStoreW::LoadDetectEncoding) < 0) {
             errors.setError(2006102700, u"cannot open file \"%s\" for reading (does it exist?)", name.getString());
             return;
-        case TemplateFileResult::TooLong:
-            admitText(errors, ~0ull);
+        }
+        // The lines and one unit between each two: what the joined text holds
+        // at least.
+        if (!admitText(errors, (unsigned long long)std::max<int64_t>(file.getSize(0) - 1, 0)))
+            return;
+        file.joinLines(result, 3);
+        if (!admitText(errors, result.getStringLength())) {
+            result.setString(u"");
             return;
         }
         parser.expectCloseParen(c, errors, context);

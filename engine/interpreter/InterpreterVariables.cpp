@@ -77,6 +77,20 @@ bool InterpreterW::admitText(ErrorStoreW &errors, unsigned long long length)
     return false;
 }
 
+bool InterpreterW::admitHeldText(ErrorStoreW &errors, const StrStoreW &latest)
+{
+    if (latest.getStringLength() <= kHeldTextCheckFrom)
+        return true;
+    unsigned long long held = latest.getStringLength();
+    for (int i = 0; i < tokenPoolDepth; ++i)
+        held += static_cast<const StrStoreW *>(tokenPool.getPointer(unsigned(i)))->getStringLength();
+    if (held <= kMaxHeldText)
+        return true;
+    recordErrorText(errors, ERROR_TOO_MUCH_TEXT_HELD,
+                    formatW(u"expression holds too much text at once (more than %d characters)", {int(kMaxHeldText)}));
+    return false;
+}
+
 bool InterpreterW::admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength)
 {
     // An estimate of what the store grows by: the symbol, the value slots up
@@ -373,7 +387,7 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
         Counter calling(callDepth);
         // A hook the engine calls outside a program run starts a budget of its own.
         if (runDepth == 0)
-            stepsLeft = kMaxStatementsPerRun;
+            startRunBudget();
         Counter running(runDepth);
         FunctionScope scope(parser, functionsText);
         if (unsigned(position) <= cursor::length(functionsText))

@@ -3,6 +3,7 @@
 #include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterLimits.h"
+#include "engine/interpreter/TokenText.h"
 #include "platform/FormatW.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
@@ -35,14 +36,11 @@ const Constant kConstants[] = {
     {u"RETURN_FIRSTATTINDEX", 8},
 };
 
-// Runs in progress share one statement budget, started by the outermost.
+// Counts a run in progress; runs in progress share the budget the outermost
+// started.
 class RunScope {
 public:
-    RunScope(int &depth, long long &stepsLeft) : depth_(depth)
-    {
-        if (depth_++ == 0)
-            stepsLeft = kMaxStatementsPerRun;
-    }
+    explicit RunScope(int &depth) : depth_(depth) { ++depth_; }
     RunScope(const RunScope &) = delete;
     RunScope &operator=(const RunScope &) = delete;
     ~RunScope() { --depth_; }
@@ -54,7 +52,8 @@ private:
 }
 
 InterpreterW::InterpreterW()
-    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1)
+    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1),
+      runTimeLimit(std::chrono::seconds(kMaxRunSeconds))
 {
     stepsLeft = kMaxStatementsPerRun;
     attachEngine(nullptr);
@@ -103,7 +102,9 @@ int InterpreterW::defineConstants(unsigned flags)
 void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const void *programKey, unsigned type)
 {
     try {
-        RunScope run(runDepth, stepsLeft);
+        if (runDepth == 0)
+            startRunBudget();
+        RunScope run(runDepth);
         errors = ErrorStoreW(errors.getMode());
         programType = type;
         runCounters[0] = int(unsigned(runCounters[0]) + 1u);
@@ -172,11 +173,32 @@ StrStoreW &InterpreterW::takePoolBuffer()
     }
     auto *buffer = static_cast<StrStoreW *>(tokenPool.getPointer(unsigned(tokenPoolDepth)));
     ++tokenPoolDepth;
+    // What an earlier holder left is neither kept alive nor counted as held.
+    buffer->setString(u"");
     return *buffer;
+}
+
+void InterpreterW::startRunBudget()
+{
+    stepsLeft = kMaxStatementsPerRun;
+    runDeadline = std::chrono::steady_clock::now() + runTimeLimit;
+}
+
+bool InterpreterW::withinRunTime(ErrorStoreW &errors)
+{
+    if (runDepth == 0 || (++timePolls & 63) != 0 || std::chrono::steady_clock::now() <= runDeadline)
+        return true;
+    if (!errors.hasError())
+        recordErrorText(errors, ERROR_RUN_TOO_LONG,
+                        formatW(u"program stopped after running for more than %d seconds (endless loop?)",
+                                {int(std::chrono::duration_cast<std::chrono::seconds>(runTimeLimit).count())}));
+    return false;
 }
 
 bool InterpreterW::countStep(ErrorStoreW &errors)
 {
+    if (!withinRunTime(errors))
+        return false;
     if (--stepsLeft >= 0)
         return true;
     if (!errors.hasError())

@@ -19,6 +19,8 @@
 #include "util/StringArrayStoreW.h"
 #include "util/StrStoreW.h"
 
+#include <chrono>
+
 class ErrorStoreW;
 class InterpreterConfiguration;
 class InterpreterEngine;
@@ -76,6 +78,8 @@ public:
     // adds font-family names to the latter); kept for the interpreter's life.
     StringArrayStoreW &getReportedFontList() { return reportedFontList; }
     StringArrayStoreW &getTypefaceList() { return typefaceList; }
+    // How long one program run may take; tests shorten it.
+    void setRunTimeLimit(std::chrono::milliseconds limit) { runTimeLimit = limit; }
 
     // Program runs.
     void resetForDocument(InterpreterEngine *engine);
@@ -160,11 +164,16 @@ private:
 
     // Bounds that keep a hostile program from running, nesting or growing
     // without end.
+    void startRunBudget();
     bool countStep(ErrorStoreW &errors);
+    bool withinRunTime(ErrorStoreW &errors);
     bool enterNesting(ErrorStoreW &errors);
     void leaveNesting() { --nestingDepth; }
     bool admitArrayIndex(ErrorStoreW &errors, const char16_t *name, int index);
     bool admitText(ErrorStoreW &errors, unsigned long long length);
+    // Texts that nested expressions hold across their inner work live in
+    // pool buffers, so that this bound sees them.
+    bool admitHeldText(ErrorStoreW &errors, const StrStoreW &latest);
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
     int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
@@ -203,10 +212,14 @@ private:
     InterpreterConfiguration *cfgStore = nullptr;
     const InterpreterConfiguration *functionSource = nullptr;
 
-    // Run bounds: statements left in the current run, runs in progress,
-    // nesting levels and function calls in progress, bytes that programs
-    // stored in variables since the last reset.
+    // Run bounds: statements left in the current run and when it must end
+    // (the clock is read at every 64th poll), runs in progress, nesting
+    // levels and function calls in progress, bytes that programs stored in
+    // variables since the last reset.
     long long stepsLeft = 0;
+    std::chrono::steady_clock::time_point runDeadline;
+    std::chrono::milliseconds runTimeLimit;
+    unsigned timePolls = 0;
     int runDepth = 0;
     int nestingDepth = 0;
     int callDepth = 0;

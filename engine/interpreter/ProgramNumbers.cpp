@@ -1,7 +1,7 @@
 #include "engine/interpreter/ProgramNumbers.h"
 
-#include "platform/NumberText.h"
-
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -19,6 +19,34 @@ const char16_t *skipDigits(const char16_t *p)
     return p;
 }
 
+// Whether a number outside the range of doubles is too big rather than too
+// small: the power of ten of its first significant digit is not negative.
+bool isTooBig(const char16_t *mantissa, const char16_t *exponent)
+{
+    long long power = 0;
+    const char16_t *p = mantissa;
+    while (*p == u'0')
+        ++p;
+    if (isAsciiDigit(*p)) {
+        power = skipDigits(p) - p - 1;
+    } else if (*p == u'.') {
+        const char16_t *first = p + 1;
+        while (*first == u'0')
+            ++first;
+        power = -(first - p);
+    }
+    if (exponent) {
+        bool negative = *exponent == u'-';
+        if (*exponent == u'-' || *exponent == u'+')
+            ++exponent;
+        long long e = 0;
+        for (; isAsciiDigit(*exponent); ++exponent)
+            e = std::min(e * 10 + (*exponent - u'0'), 1000000000LL);
+        power += negative ? -e : e;
+    }
+    return power >= 0;
+}
+
 }
 
 double floatPrefixValue(const char16_t *text)
@@ -26,6 +54,7 @@ double floatPrefixValue(const char16_t *text)
     if (!text)
         return 0;
     const char16_t *p = text;
+    bool negative = *p == u'-';
     if (*p == u'-' || *p == u'+')
         ++p;
     const char16_t *mantissa = p;
@@ -38,24 +67,23 @@ double floatPrefixValue(const char16_t *text)
     }
     if (!digits)
         return 0;
-    bool hugeExponent = false;
+    const char16_t *exponent = nullptr;
     if (*p == u'e' || *p == u'E') {
         const char16_t *e = p + 1;
-        bool negativeExponent = *e == u'-';
         if (*e == u'-' || *e == u'+')
             ++e;
         if (isAsciiDigit(*e)) {
+            exponent = p + 1;
             p = skipDigits(e);
-            hugeExponent = !negativeExponent;
         }
     }
-    std::u16string number(text, size_t(p - text));
-    if (number[0] == u'+')
-        number.erase(0, 1);
-    if (auto value = parseDouble(number))
-        return *value;
-    // Out of range: the C library's conversion gives infinity or 0.
-    if (!hugeExponent)
-        return 0;
-    return text[0] == u'-' ? -HUGE_VAL : HUGE_VAL;
+    // Only ASCII digits, ".", "e", "E" and signs were taken.
+    std::string number;
+    for (const char16_t *q = mantissa; q < p; ++q)
+        number += char(*q);
+    double value = 0;
+    auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
+        value = isTooBig(mantissa, exponent) ? HUGE_VAL : 0.0;
+    return negative ? -value : value;
 }

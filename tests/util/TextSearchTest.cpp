@@ -3,6 +3,7 @@
 #include "util/StrStoreW.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 TEST(TextSearch, FindsFirstAndLastOccurrences)
 {
@@ -27,6 +28,24 @@ TEST(TextSearch, FindsFirstAndLastOccurrences)
 
     EXPECT_EQ(findTextWithFlags(text, u"ABC", 2), -1);
     EXPECT_EQ(findTextWithFlags(text, u"ABC", 6), 6);
+}
+
+TEST(TextSearch, LongSearchedTextsAreFoundInLinearTime)
+{
+    // A searched text that almost matches at every place: a plain scan would
+    // compare about 10^11 units.
+    std::u16string text(400000, u'a'), searched(200000, u'A');
+    searched += u'b';
+    EXPECT_EQ(findTextNoCase(text.c_str(), searched.c_str()), -1);
+    EXPECT_EQ(findTextCase(text.c_str(), searched.c_str()), -1);
+    text += u"B";
+    EXPECT_EQ(findTextNoCase(text.c_str(), searched.c_str()), 200000);
+    EXPECT_EQ(findTextCase(text.c_str(), searched.c_str()), -1);
+    std::u16string periodic;
+    for (int i = 0; i < 50; ++i)
+        periodic += u"abcabd";
+    EXPECT_EQ(findTextNoCaseFrom((u"xx" + periodic + periodic).c_str(), (periodic + u"ABCABD").c_str(), 1), 2);
+    EXPECT_EQ(findTextNoCaseFrom((u"xx" + periodic + periodic).c_str(), periodic.c_str(), 3), 8);
 }
 
 TEST(TextSearch, FindsAnsiTextIgnoringCase)

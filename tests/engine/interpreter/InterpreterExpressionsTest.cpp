@@ -1,6 +1,7 @@
 #include "InterpreterTestSupport.h"
 
 #include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +166,13 @@ TEST(InterpreterExpressions, FloatingPointExpressions)
         EXPECT_DOUBLE_EQ(in.floating(c.text), c.value) << u8(c.text);
         EXPECT_EQ(in.errorNumber(), c.error) << u8(c.text);
     }
+    // Numbers of any length are read whole; one beyond the range of doubles
+    // is infinite, one below it 0.
+    Interp in;
+    EXPECT_DOUBLE_EQ(in.floating((u"1." + std::u16string(450, u'0')).c_str()), 1.0);
+    EXPECT_EQ(in.floating(std::u16string(320, u'9').c_str()), HUGE_VAL);
+    EXPECT_EQ(in.floating((u"0." + std::u16string(400, u'0') + u"1").c_str()), 0.0);
+    EXPECT_EQ(in.errorNumber(), 0);
 }
 
 TEST(InterpreterExpressions, EngineNamesReadTheEngine)

@@ -2,6 +2,7 @@
 
 #include "engine/interpreter/InterpreterLimits.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -91,6 +92,9 @@ std::u16string repeated(const char16_t *piece, int n)
     return text;
 }
 
+// A variable a of 2^18 characters.
+const std::u16string kLongText = u"$a = 'x'; for (#i = 0; #i < 18; #i++) { $a = $a + $a; } ";
+
 struct LimitCase {
     std::u16string program;
     int error;
@@ -129,9 +133,28 @@ TEST(InterpreterRun, DeepNestingAndHugeValuesStopWithAnError)
          u"for (#i = 0; #i < 1000; #i++) { $('v' + toString(#i)) = $s; }",
          ERROR_VARIABLES_TOO_BIG},
         {u"for (#i = 0; #i < 1000000; #i++) { #('v' + toString(#i))[65535] = 1; }", ERROR_VARIABLES_TOO_BIG},
+        // Each level of a long expression holding a long text.
+        {kLongText + u"$b = " + repeated(u"$a + ", 900) + u"'x';", ERROR_TOO_MUCH_TEXT_HELD},
+        {kLongText + u"$b = " + repeated(u"toString(getStringStartIndex($a, ", 300) + u"'y'" + repeated(u"))", 300),
+         ERROR_TOO_MUCH_TEXT_HELD},
     };
     for (const LimitCase &c : cases)
         expectStops(c);
+}
+
+TEST(InterpreterRun, HeavyStatementsStopWhenTheRunTakesTooLong)
+{
+    Interp in;
+    in.interpreter.setRunTimeLimit(std::chrono::milliseconds(100));
+    auto start = std::chrono::steady_clock::now();
+    std::u16string longArguments = u"while (1) { #a = matchNumber(1" + repeated(u", 2", 2000) + u"); }";
+    std::u16string longSkips = u"while (1) { if (0) { " + repeated(u"#x = 1; ", 5000) + u"} }";
+    for (const std::u16string &program : {longArguments, longSkips}) {
+        EXPECT_FALSE(in.run(program.c_str()));
+        EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG) << in.errorText();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(in.run(u"#b = 1;"));
 }
 
 TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)

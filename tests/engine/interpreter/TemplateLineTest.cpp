@@ -1,6 +1,9 @@
 #include "InterpreterTestSupport.h"
 
+#include "engine/interpreter/InterpreterLimits.h"
+
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -73,6 +76,17 @@ TEST_F(TemplateLine, JoinsQuotedStringsAndFileContents)
     StrStoreW result;
     interpreter.evaluateTemplateLine(result, cursor, errors);
     EXPECT_EQ(u8(errors.getMessage()), "cannot open file \"/nonexistent/zel-template\" for reading (does it exist?)");
+}
+
+TEST_F(TemplateLine, ManyLongFilesStopBeforeTheyAreAllHeld)
+{
+    std::string big = path + ".big";
+    std::ofstream(big, std::ios::binary) << std::string(1 << 20, 'x');
+    std::u16string item = u"FileContents('" + utf8ToUtf16(big) + u"')", line = item;
+    for (int i = 0; i < 100; ++i)
+        line += u" + " + item;
+    EXPECT_EQ(evaluate(line).error, interpreter_limits::ERROR_TOO_MUCH_TEXT_HELD);
+    std::remove(big.c_str());
 }
 
 }
