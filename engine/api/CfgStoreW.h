@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/api/TagStoreW.h"
+#include "engine/interpreter/FunctionIndex.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
@@ -180,10 +181,6 @@ public:
     ErrorStoreW &GetOwnErrors() { return ownErrors_; }
 
 private:
-    struct FunctionEntry {
-        std::u16string name;
-        int position;
-    };
     using Table = std::vector<std::unique_ptr<TagStoreW>>;
     // One flag per record number.
     using NumberSet = std::array<uint8_t, kNumbers>;
@@ -212,7 +209,7 @@ private:
     StrStoreW fileName_;
     StrStoreW emptyName_;
     std::array<StrStoreW_NoPreAlloc, kStrings> strings_;
-    std::vector<FunctionEntry> functions_;
+    std::vector<ProgramFunctionEntry> functions_;
     int formatVersion_ = kFormatVersion;
     int stateWord_ = 0;
     StringArrayStoreW textList_;

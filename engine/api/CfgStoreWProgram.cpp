@@ -14,46 +14,14 @@
 
 void CfgStoreW::IndexProgramFunctions()
 {
-    functions_.clear();
     // An error of an earlier text would otherwise stop indexing for good.
     ownErrors_ = ErrorStoreW();
-    const StrStoreW &text = strings_[5];
-    StrStoreExW cursor(text.getString() ? text.getString() : u"", 0);
-    const char16_t *t = cursor.getString() ? cursor.getString() : u"";
-    const unsigned length = cursor.getStringLength();
-    static const char16_t kWord[] = u"function";
-    const unsigned wordLength = 8;
-    ParserW parser;
-    StrStoreW token;
-    for (unsigned lineStart = 0; lineStart < length;) {
-        if (!ownErrors_.hasError() && length - lineStart >= wordLength &&
-            compareIgnoreCaseNW(t + lineStart, kWord, wordLength) == 0) {
-            unsigned flags = 0;
-            cursor.readPos = lineStart;
-            if (parser.getToken(token, &flags, cursor, 0, ownErrors_) && !(flags & TOKEN_QUOTED) &&
-                compareIgnoreCaseW(token.getString(), kWord) == 0 && !ownErrors_.hasError() &&
-                parser.getToken(token, &flags, cursor, 0, ownErrors_) && token.getStringLength() &&
-                !ownErrors_.hasError()) {
-                functions_.push_back({std::u16string(token.getString(), token.getStringLength()), int(cursor.readPos)});
-                lineStart = cursor.readPos;
-            }
-        }
-        while (lineStart < length && t[lineStart] != u'\n' && t[lineStart] != u'\r')
-            ++lineStart;
-        while (lineStart < length && (t[lineStart] == u'\n' || t[lineStart] == u'\r'))
-            ++lineStart;
-    }
+    functions_ = indexProgramFunctions(strings_[5], &ownErrors_);
 }
 
 int CfgStoreW::FindProgramFunction(const char16_t *name) const
 {
-    if (!name)
-        return -1;
-    size_t length = u16len(name);
-    for (const FunctionEntry &f : functions_)
-        if (f.name.size() == length && compareIgnoreCaseCountedW(f.name.data(), length, name, length) == 0)
-            return f.position;
-    return -1;
+    return findProgramFunctionEntry(functions_, name);
 }
 
 void CfgStoreW::runLoadHook(int handle)

@@ -2,39 +2,64 @@
 
 #include "engine/interpreter/ParserW.h"
 #include "platform/TextCase.h"
+#include "platform/U16.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreExW.h"
 
-FunctionIndex::FunctionIndex(const StrStoreW &programText) : text_(programText)
+std::vector<ProgramFunctionEntry> indexProgramFunctions(const StrStoreW &text, ErrorStoreW *errors)
 {
-    StrStoreExW cursor(text_, 0);
-    ParserW parser;
-    StrStoreW token;
+    std::vector<ProgramFunctionEntry> entries;
+    StrStoreExW cursor(text.getString() ? text.getString() : u"", 0);
     const char16_t *t = cursor.getString() ? cursor.getString() : u"";
-    unsigned length = cursor.getStringLength();
+    const unsigned length = cursor.getStringLength();
     static const char16_t kWord[] = u"function";
     const unsigned wordLength = 8;
+    ParserW parser;
+    StrStoreW token;
+    ErrorStoreW lineErrors;
     for (unsigned lineStart = 0; lineStart < length;) {
+        if (errors && errors->hasError())
+            break;
         if (length - lineStart >= wordLength && compareIgnoreCaseNW(t + lineStart, kWord, wordLength) == 0) {
-            ErrorStoreW errors;
+            ErrorStoreW *e = errors;
+            if (!e) {
+                lineErrors = ErrorStoreW();
+                e = &lineErrors;
+            }
             unsigned flags = 0;
             cursor.readPos = lineStart;
-            if (parser.getToken(token, &flags, cursor, 0, errors) && !(flags & TOKEN_QUOTED)
-                && compareIgnoreCaseW(token.getString(), kWord) == 0
-                && parser.getToken(token, &flags, cursor, 0, errors) && token.getStringLength())
-                entries_.push_back({std::u16string(token.getString(), token.getStringLength()), int(cursor.readPos)});
+            if (parser.getToken(token, &flags, cursor, 0, *e) && !(flags & TOKEN_QUOTED) &&
+                compareIgnoreCaseW(token.getString(), kWord) == 0 && !e->hasError() &&
+                parser.getToken(token, &flags, cursor, 0, *e) && token.getStringLength() && !e->hasError()) {
+                entries.push_back({std::u16string(token.getString(), token.getStringLength()), int(cursor.readPos)});
+                lineStart = cursor.readPos;
+            }
         }
         while (lineStart < length && t[lineStart] != u'\n' && t[lineStart] != u'\r')
             ++lineStart;
         while (lineStart < length && (t[lineStart] == u'\n' || t[lineStart] == u'\r'))
             ++lineStart;
     }
+    return entries;
+}
+
+int findProgramFunctionEntry(const std::vector<ProgramFunctionEntry> &entries, const char16_t *name)
+{
+    if (!name)
+        return -1;
+    size_t length = u16len(name);
+    for (const ProgramFunctionEntry &f : entries)
+        if (f.name.size() == length && compareIgnoreCaseCountedW(f.name.data(), length, name, length) == 0)
+            return f.position;
+    return -1;
+}
+
+FunctionIndex::FunctionIndex(const StrStoreW &programText)
+    : text_(programText), entries_(indexProgramFunctions(text_, nullptr))
+{
 }
 
 int FunctionIndex::findProgramFunction(const char16_t *name) const
 {
-    for (const Entry &e : entries_)
-        if (compareIgnoreCaseW(e.name.c_str(), name) == 0)
-            return e.position;
-    return -1;
+    return findProgramFunctionEntry(entries_, name);
 }
