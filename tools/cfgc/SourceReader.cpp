@@ -444,7 +444,7 @@ void SourceReader::readRecordLine(SourceRecord &r, const Line &line)
     } else if (kind == RecordKind::Element && k == u"close-program") {
         column(2);
     } else {
-        error(line.place, "unknown keyword '" + narrow(k) + "' in a " + kindWord(kind) + " block");
+        error(line.place, "unknown keyword '" + narrow(k) + "' in the " + kindWord(kind) + " block");
     }
 }
 
