@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CfgCompilerRefuses,
     ::testing::Values(
         BrokenSource{"UnknownKeyword", "element y\n  end-tag none\n  colour red\nend\n",
-                     "broken.zcfg:10: unknown keyword 'colour' in a element block"},
+                     "broken.zcfg:10: unknown keyword 'colour' in the element block"},
         BrokenSource{"MissingEnd", "element y\n  end-tag none\n", "broken.zcfg:8: the element block started here has no 'end'"},
         BrokenSource{"DuplicateKey", "element X\n  end-tag none\nend\n", "broken.zcfg:8: duplicate element key 'X' (first at broken.zcfg:4)"},
         BrokenSource{"BuiltInKey", "valuetype \"(string 4)\"\nend\n", "broken.zcfg:8: '(string 4)' is the name of a built-in value type"},
