@@ -104,17 +104,18 @@ StrStoreW::StrStoreW(const char *ansiText)
 
 StrStoreW::StrStoreW(const char16_t *text)
 {
-    initFromText(text, 0, u"StrStoreW::StrStoreW(const char16_t *)");
+    initFromUnits(text, text ? u16len(text) : 0, 0, u"StrStoreW::StrStoreW(const char16_t *)");
 }
 
 StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
 {
-    initFromText(text, flags, u"StrStoreW::StrStoreW(const char16_t *, unsigned)");
+    initFromUnits(text, text ? u16len(text) : 0, flags, u"StrStoreW::StrStoreW(const char16_t *, unsigned)");
 }
 
-void StrStoreW::initFromText(const char16_t *text, unsigned flags, const char16_t *site)
+// A copy of n units; capacity n + 1, at least 32 unless flag bit 0 asks for
+// exactly n + 1.
+void StrStoreW::initFromUnits(const char16_t *text, uint64_t n, unsigned flags, const char16_t *site)
 {
-    uint64_t n = text ? u16len(text) : 0;
     uint64_t capacity = n + 1;
     if (!(flags & 1) && capacity < kDefaultCapacity)
         capacity = kDefaultCapacity;
@@ -131,19 +132,9 @@ void StrStoreW::initFromText(const char16_t *text, unsigned flags, const char16_
 
 StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned flags)
 {
-    const char16_t *site = u"StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned)";
     uint64_t n = (start && end && end >= start) ? uint64_t(end - start) + 1 : 0;
-    uint64_t capacity = n + 1;
-    if (!(flags & 1) && capacity < kDefaultCapacity)
-        capacity = kDefaultCapacity;
-    if (capacity > kMaxUnits) {
-        length_ = capacity_ = 0;
-        outOfMemory(site);
-    }
-    allocateExactly(unsigned(capacity), site);
-    if (n)
-        std::memcpy(buffer_, start, size_t(n) * sizeof(char16_t));
-    buffer_[n] = 0;
+    initFromUnits(start, n, flags, u"StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned)");
+    // The copy ends at a 0 unit inside the range.
     length_ = uint32_t(u16len(buffer_));
 }
 

@@ -199,7 +199,7 @@ protected:
 private:
     // The bodies of the copying constructors; site names the constructor
     // called.
-    void initFromText(const char16_t *text, unsigned flags, const char16_t *site);
+    void initFromUnits(const char16_t *text, uint64_t n, unsigned flags, const char16_t *site);
     void initFromString(const StrStoreW &other, unsigned flags, const char16_t *site);
     void allocateExactly(unsigned capacity, const char16_t *site);
     void reallocateExactly(unsigned capacity, const char16_t *site);
