@@ -72,11 +72,19 @@ void InterpreterW::resetForDocument(InterpreterEngine *newEngine)
     attachEngine(newEngine);
     const InterpreterConfiguration *configuration = engine ? engine->configuration() : nullptr;
     const StrStoreW *program = configuration ? configuration->programText() : nullptr;
-    functionsText.reset(0);
-    if (program)
-        functionsText.setStringAndStringLength(program->getString(), int(program->getStringLength()));
+    setFunctionsText(program ? program->getString() : nullptr, program ? program->getStringLength() : 0);
     runCounters[0] = 0;
     defineConstants(1);
+}
+
+void InterpreterW::setFunctionsText(const char16_t *text, unsigned length)
+{
+    functionsText.reset(0);
+    if (text)
+        functionsText.setStringAndStringLength(text, int(length));
+    // Skips in function bodies are keyed by this text's buffer, which the new
+    // text may reuse: their positions belong to the old text.
+    parser.clearSkipCache();
 }
 
 int InterpreterW::defineConstants(unsigned flags)

@@ -65,7 +65,10 @@ public:
     // Where a developer tool's interpreter, which has neither engine nor
     // configuration store, finds its configuration functions.
     void setFunctionSource(const InterpreterConfiguration *source) { functionSource = source; }
-    StrStoreExW &getFunctionsText() { return functionsText; }
+    // The program text in which configuration functions are found. Setting
+    // it forgets the skips remembered in the text it replaces.
+    void setFunctionsText(const char16_t *text, unsigned length);
+    const StrStoreExW &getFunctionsText() const { return functionsText; }
     SymbolValueStoreW &getSymbols() { return symbols; }
     const SymbolValueStoreW &getSymbols() const { return symbols; }
     int getProgramsRun() const { return runCounters[0]; }

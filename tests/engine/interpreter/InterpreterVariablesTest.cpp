@@ -130,7 +130,7 @@ TEST(InterpreterVariables, ConfigurationStoreFunctionsServeOnlyTheLoadProgram)
     InterpreterW interpreter;
     interpreter.defineConstants(1);
     interpreter.setConfigurationStore(&store);
-    interpreter.getFunctionsText().setString(store.programText()->getString());
+    interpreter.setFunctionsText(store.programText()->getString(), store.programText()->getStringLength());
     StrStoreExW program(u"@onConfigLoad();");
     ErrorStoreW errors;
     interpreter.executeProgram(program, errors, nullptr, PROGRAM_DOCUMENT_START);

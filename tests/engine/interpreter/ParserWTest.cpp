@@ -224,22 +224,34 @@ TEST(ParserW, SkipCacheRemembersEndsPerKeyAndPosition)
     EXPECT_EQ(parser.getSkipCacheCount(), 0);
 
     parser.setProgramKey(&key, c.getString());
-    c.readPos = 0;
-    parser.skipStatement(c, errors);
-    EXPECT_EQ(c.readPos, 2u);
-    EXPECT_EQ(parser.getSkipCacheCount(), 1);
-    // The same buffer with other text: the cached end answers.
-    c.setString(u"abc; d; ");
-    c.readPos = 0;
-    parser.skipStatement(c, errors);
-    EXPECT_EQ(c.readPos, 2u);
+    for (int round = 0; round < 2; ++round) {
+        c.readPos = 0;
+        parser.skipStatement(c, errors);
+        EXPECT_EQ(c.readPos, 2u);
+        // The second skip is answered by the first one's entry.
+        EXPECT_EQ(parser.getSkipCacheCount(), 1);
+    }
     int otherKey = 0;
     parser.setProgramKey(&otherKey, c.getString());
     c.readPos = 0;
     parser.skipStatement(c, errors);
-    EXPECT_EQ(c.readPos, 4u);
+    EXPECT_EQ(parser.getSkipCacheCount(), 2);
+    StrStoreExW elsewhere(u"a; b;");
+    parser.skipStatement(elsewhere, errors);
+    EXPECT_EQ(parser.getSkipCacheCount(), 2);
+
+    // Other text in the same buffer: once its owner clears the cache, the
+    // new text is scanned instead of answered from the old one's ends.
+    const char16_t *buffer = c.getString();
+    c.setString(u"abc; d; ");
+    ASSERT_EQ(c.getString(), buffer);
     parser.clearSkipCache();
     EXPECT_EQ(parser.getSkipCacheCount(), 0);
+    parser.setProgramKey(&key, c.getString());
+    c.readPos = 0;
+    parser.skipStatement(c, errors);
+    EXPECT_EQ(c.readPos, 4u);
+    EXPECT_FALSE(errors.hasError());
 }
 
 TEST(ParserW, SkipsStayCorrectWhenTheCacheIsFull)
