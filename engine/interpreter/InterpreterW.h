@@ -184,6 +184,8 @@ private:
     bool namedString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
     int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
+    // "++" (delta 1) and "--" (delta -1) on the value at index 0.
+    int stepIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int delta);
     bool storeStringVariable(ErrorStoreW &errors, const StrStoreW &name, int index, const StrStoreW &value);
     int findFunctionPosition(const char16_t *name) const;
     int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
