@@ -392,11 +392,12 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
                                 {kMaxCallDepth, name}));
             return 0;
         }
+        // A hook the engine calls outside a program run runs nothing once the
+        // document's budget is spent, and otherwise starts a budget of its own.
+        if (runDepth == 0 && documentSpent)
+            return (flags & CALL_QUIET_IF_UNDEFINED) ? 1 : 0;
         Counter calling(callDepth);
-        // A hook the engine calls outside a program run starts a budget of its own.
-        if (runDepth == 0)
-            startRunBudget();
-        Counter running(runDepth);
+        RunBudgetScope running(*this);
         FunctionScope scope(parser, functionsText);
         if (unsigned(position) <= cursor::length(functionsText))
             cursor::setPos(functionsText, unsigned(position));
