@@ -6,6 +6,10 @@
 // their engine-less values).
 #pragma once
 
+#include <cstdint>
+
+class CfgStoreW;
+class MsgStoreW;
 class SpecificLocationW;
 class StrStoreW;
 class SymbolValueStoreW;
@@ -60,4 +64,20 @@ public:
     // True when the current tag had server-side code replaced by a marker
     // and the value is exactly one of the markers the options enable.
     virtual bool isReplacedServerSideMarker(const StrStoreW &value) const = 0;
+
+    // What the message and category built-ins use. The defaults are the
+    // answers of an engine without a result or a configuration store. Their
+    // option gates read the options on handleNumber().
+    // The result's message store; null when there is none.
+    virtual MsgStoreW *messageStore() { return nullptr; }
+    // The window the library's caller handed to the run, owner of message
+    // boxes; 0 for none.
+    virtual intptr_t ownerWindow() const { return 0; }
+    // The configuration store whose active categories programs change.
+    virtual CfgStoreW *configurationStore() { return nullptr; }
+    // Where a program's message goes when it names no place: in a text
+    // program the current text, in tag and attribute programs the first
+    // character of the current tag. out arrives unset.
+    virtual void currentTextLocation(SpecificLocationW &) {}
+    virtual void currentTagLocation(SpecificLocationW &) {}
 };

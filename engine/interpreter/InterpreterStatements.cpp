@@ -39,7 +39,7 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement { If, While, Do, For, UnDefine, AddValue };
+enum class Statement { If, While, Do, For, UnDefine, AddValue, Message, MessageEx, ActivateCategory, ActivateCategories };
 
 struct Keyword {
     const char16_t *name;
@@ -50,10 +50,14 @@ struct Keyword {
 // A keyword's first letter is its class, so a whole-token match finds only
 // keywords of the token's class.
 const Keyword kKeywords[] = {
+    {u"activateCategories", Statement::ActivateCategories, false},
+    {u"activateCategory", Statement::ActivateCategory, false},
     {u"addValue", Statement::AddValue, false},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
+    {u"Message", Statement::Message, false},
+    {u"MessageEx", Statement::MessageEx, false},
     {u"unDefine", Statement::UnDefine, false},
     {u"while", Statement::While, true},
 };
@@ -137,6 +141,10 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::For: processFor(c, errors); break;
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
+        case Statement::Message: processMessage(c, errors); break;
+        case Statement::MessageEx: processMessageEx(c, errors); break;
+        case Statement::ActivateCategory: processActivateCategory(c, errors); break;
+        case Statement::ActivateCategories: processActivateCategories(c, errors); break;
         }
         break;
     }
