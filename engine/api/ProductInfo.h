@@ -13,3 +13,6 @@ inline constexpr char16_t kOptionsIniName[] = u"zeloptions.ini";
 inline constexpr char16_t kUserDataSubfolder[] = u"Bramwick/ZEL Tagwarden Lite/10.0";
 inline constexpr char16_t kDefaultConfigurationName[] = u"tagwardV100.cfg";
 inline constexpr char16_t kSupportPage[] = u"https://www.bramwick.com/support/";
+// Where users are sent for help and credit; reserved names, no real site.
+inline constexpr char16_t kSupportEmail[] = u"support@zel-tagwarden.invalid";
+inline constexpr char16_t kMakerSiteLink[] = u"https://www.zel-tagwarden.example/";

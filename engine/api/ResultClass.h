@@ -27,4 +27,10 @@ public:
     uint32_t startTick = 0;
     float elapsedSeconds = 0;
     SeamPtr<ValEngineClassW> engine;
+
+    // Readies the result for a validate run (flag 1, else nothing and 0): a
+    // new message store linked to the engine, the counters, status and times
+    // back to their start. 0; -1 when the store cannot be made, -2 without
+    // an engine.
+    int PrepareForRun(int flags);
 };

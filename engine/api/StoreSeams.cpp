@@ -2,11 +2,11 @@
 
 #include "engine/api/ArgsClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/ValEngineClassW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
 class FileStoreW {};
 class StructureStoreW {};
-class ValEngineClassW : public ArgsClass {};
 class TValOptionsForm {};
 
 void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
