@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +49,11 @@ FixtureConfig smallConfig()
     cats.push_back(fixtureRecord(3, u"zeta", 0, -1));
     cats.push_back(fixtureRecord(2, u"alpha", 0, -1));
     return c;
+}
+
+void writeFixtureFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 int readInto(CfgStoreW &store, const std::string &bytes)
@@ -264,6 +272,45 @@ TEST_F(CfgStoreWRead, LoadFileAnswersByOutcome)
     std::fclose(f);
     EXPECT_EQ(store.LoadFile(wide.c_str(), -1), 0);
     EXPECT_EQ(str(store.GetFileName().getString()), wide);
+    std::remove(path.c_str());
+}
+
+TEST_F(CfgStoreWRead, PathsThatAreNoFileCannotBeOpenedAndNeverBlock)
+{
+    ASSERT_EQ(store.ResetToBuiltIns(), 0);
+    std::string folder = ::testing::TempDir() + "cfgstore_not_a_file";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string fifo = folder + "/fifo.cfg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string &path : {folder, fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        std::u16string wide(path.begin(), path.end());
+        EXPECT_EQ(store.LoadFile(wide.c_str(), -1), -1) << path;
+        StrStoreW version;
+        EXPECT_FALSE(CfgStoreW::ReadVersionText(wide.c_str(), version)) << path;
+    }
+    EXPECT_EQ(store.GetCount(2), 30) << "the store keeps what it had";
+    EXPECT_EQ(dialogs.count(), 0u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(CfgStoreWRead, VersionTextIsReadWithoutLoadingTheFile)
+{
+    std::string path = ::testing::TempDir() + "cfgstore_version.cfg";
+    std::u16string wide(path.begin(), path.end());
+    FixtureConfig c = smallConfig();
+    writeFixtureFile(path, fixtureFile(c));
+    StrStoreW version;
+    EXPECT_TRUE(CfgStoreW::ReadVersionText(wide.c_str(), version));
+    EXPECT_EQ(str(version.getString()), u"2.0");
+
+    c.version = 1;
+    writeFixtureFile(path, fixtureFile(c));
+    EXPECT_TRUE(CfgStoreW::ReadVersionText(wide.c_str(), version)) << "a version 1 file has no strings";
+    EXPECT_EQ(str(version.getString()), u"");
+    c.version = 9;
+    writeFixtureFile(path, fixtureFile(c));
+    EXPECT_FALSE(CfgStoreW::ReadVersionText(wide.c_str(), version));
     std::remove(path.c_str());
 }
 
