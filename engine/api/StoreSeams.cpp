@@ -1,11 +1,11 @@
 #include "engine/api/StoreSeams.h"
 
 #include "engine/api/ArgsClass.h"
+#include "engine/validator/StructureStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
 class FileStoreW {};
 class MsgStoreW {};
-class StructureStoreW {};
 class ValEngineClassW : public ArgsClass {};
 class TValOptionsForm {};
 
