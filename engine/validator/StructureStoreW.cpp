@@ -186,12 +186,12 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
         noteStartTagState(*c);
         const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
         if (openTagRange(tagName, index, options)) {
-            tagRanges_.findEntry(tagName->getString(), tagName->getStringLength())->lastStartComponent = index;
+            tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength())->lastStartComponent = index;
             if (lastNode_)
                 lastNode_->callerValue = record.nodeFlags;
         }
     } else if (kind == KindEndTag && tagName) {
-        tagRanges_.popTagRange(tagName->getString(), tagName->getStringLength());
+        tagRanges_.popTagRange(textOf(*tagName), tagName->getStringLength());
         closeElementNamed(*tagName);
     }
     return index;

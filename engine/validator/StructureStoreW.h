@@ -132,9 +132,10 @@ public:
 
     // The newest start tag of the name (any start tag for null); kNone.
     int findLastComponentNamed(const char16_t *name) const;
-    // The newest start tag after the component that is normal and not closed;
-    // with stop, a start tag marked misnested after it (and not before the
-    // unclosed one) ends the search. kNone, or kFailed for a bad component.
+    // Walking back from the last component to the one after the given one,
+    // the first start tag that is normal and not closed; with stop, meeting a
+    // start tag marked misnested first ends the search. kNone, or kFailed for
+    // a bad component.
     int findUnclosedBefore(int component, bool stop) const;
     // Flags: 2 any start tag, 4 leave out the last component. Start tags named
     // in skip (an empty-terminated list) are passed over with their content
