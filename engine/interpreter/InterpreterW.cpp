@@ -52,7 +52,7 @@ private:
 }
 
 InterpreterW::InterpreterW()
-    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1),
+    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>),
       runTimeLimit(std::chrono::seconds(kMaxRunSeconds))
 {
     stepsLeft = kMaxStatementsPerRun;

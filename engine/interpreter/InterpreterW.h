@@ -11,7 +11,9 @@
 // source are borrowed.
 #pragma once
 
+#include "engine/interpreter/FoldedNameSet.h"
 #include "engine/interpreter/ParserW.h"
+#include "engine/interpreter/TypefaceNames.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/PointerArrayManagerW.h"
@@ -20,6 +22,9 @@
 #include "util/StrStoreW.h"
 
 #include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
 
 class ErrorStoreW;
 class InterpreterConfiguration;
@@ -76,8 +81,8 @@ public:
     SpecificLocationW &getScratchLocation() { return scratchLocation; }
     // Typeface names already reported, and unrecognised ones (the CSS checker
     // adds font-family names to the latter); kept for the interpreter's life.
-    StringArrayStoreW &getReportedFontList() { return reportedFontList; }
-    StringArrayStoreW &getTypefaceList() { return typefaceList; }
+    FoldedNameSet &getReportedFontList() { return reportedFontList; }
+    FoldedNameSet &getTypefaceList() { return typefaceList; }
     // How long one program run may take; tests shorten it.
     void setRunTimeLimit(std::chrono::milliseconds limit) { runTimeLimit = limit; }
 
@@ -126,6 +131,19 @@ public:
     void convertString(ErrorStoreW &errors, StrStoreW &out, int flags, const StrStoreW &text);
     void convertStringEx(ErrorStoreW &errors, StrStoreW &out, int kind, const StrStoreW &text, int flags);
 
+    // Numbered string checks. checkStringExRP reads names (a parsed font
+    // list) instead of the text in checks 20 and 21 when flags has bit 2.
+    int checkStringRP(ErrorStoreW &errors, int flags, const StrStoreW &text);
+    int checkStringExRP(ErrorStoreW &errors, int flags, int number, const StrStoreW *text,
+                        const StringArrayStoreW *names);
+    // Moves (with remove) or copies the names the family's list holds to the
+    // front of found, the last one first; answers how many there were.
+    static int collectTypefacesOfFamily(std::vector<std::u16string> &names, TypefaceFamily family,
+                                        std::deque<std::u16string> &found, bool remove);
+    // Adds "(should this be ...?)" after common misspellings in a list of
+    // quoted typeface names.
+    static void addTypefaceSpellingHints(StrStoreW &text);
+
     // Handlers of built-ins: called after their name was read.
     using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
     using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
@@ -145,6 +163,8 @@ public:
     int processIsValueInArray(StrStoreExW &cursor, ErrorStoreW &errors);
     int processHasNoValue(StrStoreExW &cursor, ErrorStoreW &errors);
     int processHasValue(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckString(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
 
     void processToLower(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void processToUpper(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
@@ -193,6 +213,24 @@ private:
     int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    bool readCheckArguments(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &flags,
+                            int *number, StrStoreW &text);
+    int checkDomainName(const StrStoreW &text);
+    int checkEmailList(unsigned flags, const StrStoreW &text);
+    int checkCommentHyphens(const StrStoreW &text);
+    void markCommentHyphens(const StrStoreW &text, bool atEnd);
+    int checkRepeatedWords(const StrStoreW &text);
+    int checkDefaultDocument(int flags, const StrStoreW &text);
+    int checkCssUnit(const StrStoreW &text);
+    int checkInputType(const StrStoreW &text);
+    int checkLinkTypes(const StrStoreW &text);
+    int checkWebSafeFont(const StrStoreW &text);
+    int checkWebSafeFonts(int flags, const StrStoreW *text, const StringArrayStoreW *names);
+    int checkTypefaceFamilies(int flags, const StrStoreW *text, const StringArrayStoreW *names);
+    void setDetail(const char16_t *name, const StrStoreW &value);
+    void setDetail(const char16_t *name, std::u16string_view value);
+    void setDetail(const char16_t *name, int value);
+
     IntStoreW runCounters;
     InterpreterEngine *engine = nullptr;
     ParserW parser;
@@ -205,8 +243,8 @@ private:
     PointerArrayManagerW tokenPool;
     int tokenPoolDepth = 0;
     int tokenPoolSize = 0;
-    StringArrayStoreW reportedFontList;
-    StringArrayStoreW typefaceList;
+    FoldedNameSet reportedFontList;
+    FoldedNameSet typefaceList;
     int engineHandle = -1;
     SymbolValueStoreW symbols;
     InterpreterConfiguration *cfgStore = nullptr;
