@@ -36,17 +36,20 @@ bool startsWithAt(std::string_view text, size_t at, std::string_view prefix, boo
     return true;
 }
 
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // A charset label as the prescan takes it. x-user-defined is not a code page
 // of ours, but a browser reads a page that declares it as windows-1252.
 int prescanLabel(std::string_view label)
 {
-    while (!label.empty() && isAsciiSpace(label.front()))
-        label.remove_prefix(1);
-    while (!label.empty() && isAsciiSpace(label.back()))
-        label.remove_suffix(1);
-    if (label == "x-user-defined")
-        return 1252;
-    return declaredCodePage(label);
+    return trimmed(label) == "x-user-defined" ? 1252 : declaredCodePage(label);
 }
 
 // The charset of a content value ("text/html; charset=..."), values already
@@ -247,10 +250,7 @@ private:
 
 int declaredCodePage(std::string_view name)
 {
-    while (!name.empty() && isAsciiSpace(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && isAsciiSpace(name.back()))
-        name.remove_suffix(1);
+    name = trimmed(name);
     if (name.empty())
         return -1;
     const int codePage = charsetNameToCodePage(ansiToWide(name).c_str());
