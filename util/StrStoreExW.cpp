@@ -403,7 +403,7 @@ void StrStoreExW::getLocation(SpecificLocationW &target, const char16_t *ptr, in
 {
     target.clear();
     if (!ptr) {
-        reportFault(9806044, u"StrStoreExW::getLocation(const char16_t *): ptr is NULL");
+        reportFault(9806044, u"StrStoreExW::getLocation(const wchar_t *): ptr is NULL");
         return;
     }
     int64_t offset = unitOffset(getString(), ptr);
@@ -413,7 +413,7 @@ void StrStoreExW::getLocation(SpecificLocationW &target, const char16_t *ptr, in
         if (ErrorStoreW *store = stringLibraryErrorStore()) {
             std::u16string where = formatW(u"(%d units from the string)", {static_cast<long long>(offset)});
             store->setError3(9806045,
-                             u"StrStoreExW::getLocation(const char16_t *): (ptr<getString()) || "
+                             u"StrStoreExW::getLocation(const wchar_t *): (ptr<getString()) || "
                              u"(ptr>(getString()+getStringLength()-1)), ptr is %s, string is %s, stringlength is %d",
                              where.c_str(), getString(), int(getStringLength()));
         }

@@ -185,8 +185,13 @@ TEST(StrStoreExW, LocationFaultsGoToTheScopedErrorStore)
 
     located.getLocation(l, static_cast<const char16_t *>(nullptr), 0);
     EXPECT_EQ(errors.getNumber(), 9806044);
+    EXPECT_EQ(std::u16string(errors.getMessage()), u"StrStoreExW::getLocation(const wchar_t *): ptr is NULL");
     located.getLocation(l, located.getString() + 3, 0);
     EXPECT_EQ(errors.getNumber(), 9806045);
+    EXPECT_EQ(std::u16string(errors.getMessage()).rfind(u"StrStoreExW::getLocation(const wchar_t *): (ptr<getString()) || "
+                                                        u"(ptr>(getString()+getStringLength()-1)), ptr is ",
+                                                        0),
+              0u);
     EXPECT_EQ(l.line, -1);
     located.getLocation(l, located.getString() + 2, 0);
     EXPECT_EQ(where(l), (Where{1, 3, -1}));
