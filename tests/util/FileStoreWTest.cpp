@@ -319,12 +319,14 @@ TEST_F(FileStoreWTest, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(read("doc"), "old\r\n");
 
     if (geteuid() != 0) {
+        // A read-only folder takes no temporary file: the file is written in
+        // place instead.
         FileStoreW other;
         other.appendText(u"new");
         ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
-        EXPECT_EQ(other.saveFile(wpath("doc").c_str(), nullptr, 0), -1);
+        EXPECT_EQ(other.saveFile(wpath("doc").c_str(), nullptr, 0), 0);
         ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
-        EXPECT_EQ(read("doc"), "old\r\n");
+        EXPECT_EQ(read("doc"), "new\r\n");
     }
     auto entries = std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator());
     EXPECT_EQ(entries, 1) << "no temporary file is left";
