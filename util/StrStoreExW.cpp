@@ -581,13 +581,13 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
         target.appendUnits(text + s, unsigned(e - s + 1));
         locate(where, unsigned(s), 0, 0, unsigned(length));
         target.setStartLocation(std::make_unique<SpecificLocationW>(where));
-        for (const Run &run : runs()) {
-            if (run.slot <= s)
-                continue;
-            if (run.slot > e)
-                break;
-            target.setRunAt(uint32_t(run.slot - s), std::make_unique<SpecificLocationW>(*entryOf(run)));
-        }
+        // Only the runs that start inside the cut, found by their slot: a
+        // long text is cut into many pieces.
+        const std::vector<Run> &all = runs();
+        auto first = std::upper_bound(all.begin(), all.end(), uint64_t(s),
+                                      [](uint64_t at, const Run &run) { return at < run.slot; });
+        for (auto run = first; run != all.end() && run->slot <= e; ++run)
+            target.setRunAt(uint32_t(run->slot - s), std::make_unique<SpecificLocationW>(*entryOf(*run)));
     }
     if (s == 0 && readPos <= target.getStringLength())
         target.readPos = readPos;

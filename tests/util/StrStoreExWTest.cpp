@@ -256,6 +256,19 @@ TEST(StrStoreExW, CutsARangeWithItsLocations)
     s.getStringWithLoc(toTerminator, text + 2, text + 3, false);
     EXPECT_EQ(str(toTerminator), u"z");
 
+    // Runs that start at the cut's last character come along; runs past it
+    // do not.
+    StrStoreExW three;
+    addRange(three, u"ab", 1, 1);
+    addRange(three, u"cd", 2, 1);
+    addRange(three, u"ef", 3, 1);
+    StrStoreExW middle;
+    three.getStringWithLoc(middle, three.getString() + 1, three.getString() + 2, false);
+    EXPECT_EQ(str(middle), u"bc");
+    EXPECT_EQ(whereOf(middle, 0, 0), (Where{1, 2, -1}));
+    EXPECT_EQ(whereOf(middle, 1, 0), (Where{2, 1, -1}));
+    EXPECT_EQ(whereOf(middle, 1, 2), (Where{2, 1, 1}));
+
     StrStoreExW padded;
     addRange(padded, u"ab  ", 2, 2);
     padded.readPos = 2;
