@@ -3,9 +3,7 @@
 #include "platform/AnsiCodePage.h"
 #include "util/CharsetNames.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -143,25 +141,26 @@ private:
     // when it declares none the scan accepts.
     int meta()
     {
-        std::vector<std::string> seen;
+        // Only the first of each name counts; the others change nothing.
+        bool seenHttpEquiv = false, seenContent = false, seenCharset = false;
         bool gotPragma = false;
         enum { Unset, No, Yes } needPragma = Unset;
         int charset = -1;
         Attribute a;
         while (nextAttribute(a)) {
-            if (std::find(seen.begin(), seen.end(), a.name) != seen.end())
-                continue;
-            seen.push_back(a.name);
-            if (a.name == "http-equiv") {
+            if (a.name == "http-equiv" && !seenHttpEquiv) {
+                seenHttpEquiv = true;
                 if (a.value == "content-type")
                     gotPragma = true;
-            } else if (a.name == "content") {
+            } else if (a.name == "content" && !seenContent) {
+                seenContent = true;
                 int found = contentCharset(a.value);
                 if (found >= 0 && needPragma == Unset) {
                     charset = found;
                     needPragma = Yes;
                 }
-            } else if (a.name == "charset") {
+            } else if (a.name == "charset" && !seenCharset) {
+                seenCharset = true;
                 charset = prescanLabel(a.value);
                 needPragma = No;
             }

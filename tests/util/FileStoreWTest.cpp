@@ -210,6 +210,7 @@ TEST(FileStoreWDetect, FindsMarksAndDeclaredCharsets)
         {"<meta/charset=gb18030>", 54936},
         {"<metal charset=gbk>", -1},
         {"<meta charset=\"nonesuch\"><meta charset=\"koi8-r\">", 20866},
+        {"<meta charset=\"koi8-r\" charset=\"gbk\">", 20866},
         {"<meta name=a charset=\"utf-8", -1},
         {"<meta charset=x-user-defined>", 1252},
         // A declaration read as 8-bit text that names UTF-16 or UTF-32 is
