@@ -582,6 +582,8 @@ TEST(FileStoreWBenchPages, LoadEachPageInTheEncodingABrowserUses)
         {"yahoo.html", 65001, "Espa\xC3\xB1ol"},
     };
     const std::string folder = benchPagesFolder();
+    if (!std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "no bench pages in " << folder;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
         FileStoreW store;
