@@ -32,3 +32,11 @@ ResultClass::~ResultClass()
         }
     }
 }
+
+void ResultClass::MinimizeMemory()
+{
+    outputLines.minimizeMemory();
+    structureLines.minimizeMemory();
+    counters.minimizeMemory();
+    minimizeResultStores(messages.get(), structure.get());
+}

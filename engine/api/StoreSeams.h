@@ -1,6 +1,7 @@
 // The stores and windows that handle objects own but that other parts of the
 // engine define: the configuration store, the message and structure stores,
-// the validator, text files and the options dialog. Handle
+// the validator and the options dialog, and the few services of those parts
+// that the interface calls. Handle
 // objects hold them through SeamPtr, whose deleter lives with the classes;
 // until a class exists, its objects are never made and the pointers stay
 // null.
@@ -12,15 +13,14 @@
 class ArgsClass;
 class CfgStoreW;
 class ErrorStoreW;
-class FileStoreW;
 class MsgStoreW;
 class StructureStoreW;
+class SymbolValueStoreW;
 class TValOptionsForm;
 class ValEngineClassW;
 
 struct SeamDeleter {
     void operator()(CfgStoreW *p) const;
-    void operator()(FileStoreW *p) const;
     void operator()(MsgStoreW *p) const;
     void operator()(StructureStoreW *p) const;
     void operator()(ValEngineClassW *p) const;
@@ -35,10 +35,58 @@ using RecordCompare = int (*)(int a, int b);
 // A new configuration store for one configuration; null while the store does
 // not exist yet.
 SeamPtr<CfgStoreW> makeCfgStore(RecordCompare compare, ErrorStoreW *errors);
-// Number of messages of a class (1 error, 2 warning, 3 comment, 4 message).
+// Number of kept messages of a class (1 error, 2 warning, 3 comment,
+// 4 message; 0 all of them); 0 without a store.
 int countMessages(const MsgStoreW *store, int messageClass);
+
+// One kept message as the result values read it.
+struct MessageFields {
+    // 1 error, 2 warning, 3 comment, 4 message, -2 a type of no class.
+    int messageClass = -1;
+    int line = -1;
+    int charLocation = -1;
+    int markedLength = -1;
+    int number = -1;
+    int flagNumber = -1;
+    int secondFlagNumber = -1;
+    int category = -1;
+    int status = 0;
+    int id = -1;
+    const char16_t *text = nullptr;
+    // Null when the message has none.
+    const char16_t *secondText = nullptr;
+};
+// Message n (from 1) of the kept list; false when there is none.
+bool readMessage(const MsgStoreW *store, int n, MessageFields &fields);
+// Gives message n a new line; raises when there is no message n.
+void setMessageLine(MsgStoreW *store, int n, int line);
+
+// The tag count table: one entry per tag name, in name order.
+struct TagCountEntry {
+    const char16_t *name = nullptr;
+    int opened = 0;
+    int closed = 0;
+    int total = 0;
+};
+int tagCountEntries(const StructureStoreW *store);
+// Entry n (from 0); false when there is none.
+bool readTagCount(const StructureStoreW *store, int n, TagCountEntry &entry);
+// Of structure line n (from 0): flag 1 its source line, 2 its character
+// location, 4 its nesting level; -1 without a store or a record.
+int structureLineField(const StructureStoreW *store, int n, int flags);
+// Shrinks both stores to their contents; null stores are skipped.
+void minimizeResultStores(MsgStoreW *messages, StructureStoreW *structure);
 // The argument block inside an engine.
 ArgsClass *engineArgs(ValEngineClassW *engine);
+// Writes the engine's pending result output into its result's output lines.
+void produceEngineResults(ValEngineClassW *engine);
+// Writes the engine's structure text into its result's structure lines.
+void produceEngineStructure(ValEngineClassW *engine);
+// The configuration-language symbols of the engine's last run; null when it
+// has none.
+SymbolValueStoreW *engineSymbols(ValEngineClassW *engine);
+// Whether a name is one of the typefaces the numbered string checks know.
+bool isKnownTypeface(const char16_t *name);
 // Closes and frees an options dialog.
 void closeOptionsDialog(TValOptionsForm *dialog);
 // Loads a configuration's configuration file (flags as ZELHTMLConfiguration);
