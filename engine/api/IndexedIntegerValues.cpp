@@ -8,16 +8,14 @@
 #include "engine/api/FlagValues.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/ResultClass.h"
+#include "engine/validator/MsgStoreW.h"
 #include "engine/validator/SymbolValueStoreW.h"
-#include "platform/Exception.h"
 
 namespace {
 
 constexpr const char16_t *kGet = u"ZELGetInteger2";
 constexpr const char16_t *kSet = u"ZELSetInteger2";
 constexpr int kStatisticsCounters = 11;
-// The status bit of a message that is always kept.
-constexpr int kAlwaysKept = 0x4;
 
 void showMessageIdNotice()
 {
@@ -44,24 +42,24 @@ int setConfigInteger2(int id)
 
 int messageField(const ResultClass &r, int id, int index, int32_t &out)
 {
-    MessageFields m;
-    const bool found = readMessage(r.messages.get(), index, m);
+    const MsgStoreW *store = r.messages.get();
+    const SingleMsgStoreW *m = store ? store->getMessageByIndex(index) : nullptr;
     if (id == 15017) {
-        out = found && (m.status & kAlwaysKept) ? 0 : 1;
+        out = m && (m->getStatusBits() & MSGSTATUS_KEEP) ? 0 : 1;
         return 0;
     }
-    if (!found)
+    if (!m)
         return 0;
     switch (id) {
-    case 15000: out = m.messageClass; break;
-    case 15001: out = m.line; break;
-    case 15002: out = m.charLocation; break;
-    case 15003: out = m.markedLength; break;
-    case 15004: out = m.number; break;
-    case 15005: out = m.flagNumber; break;
-    case 15013: out = m.category; break;
-    case 15014: out = m.secondFlagNumber; break;
-    case 15018: out = m.id; break;
+    case 15000: out = store->getMessageClassByIndex(index); break;
+    case 15001: out = m->getLocation().line; break;
+    case 15002: out = m->getLocation().charLocation; break;
+    case 15003: out = m->getLocation().markedLength; break;
+    case 15004: out = m->getSequenceNumber(); break;
+    case 15005: out = store->getMessageFlagByIndex(index); break;
+    case 15013: out = store->getMessageOptionsByIndex(index); break;
+    case 15014: out = store->getMessageFlag2ByIndex(index); break;
+    case 15018: out = store->getMessageIdByIndex(index); break;
     }
     return 0;
 }
@@ -106,10 +104,11 @@ int setResultInteger2(ResultClass &r, int id, int index, int value)
 {
     if (id != 15001)
         return ZELError(-5, kSet, ZELERR_BAD_ID);
-    MessageFields m;
-    if (!readMessage(r.messages.get(), index, m))
+    // The store raises for a missing message; the caller gets a code.
+    MsgStoreW *store = r.messages.get();
+    if (!store || !store->getMessageByIndex(index))
         return ReportDllError(-5, kSet, u"bad index for ZELRESULTMSGLINE");
-    setMessageLine(r.messages.get(), index, value);
+    store->SetMessageLine(index, value);
     return 0;
 }
 

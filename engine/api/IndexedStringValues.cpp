@@ -9,6 +9,7 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
+#include "engine/validator/MsgStoreW.h"
 
 namespace {
 
@@ -32,10 +33,12 @@ const char16_t *getConfigString2(ConfigClass &c, int id, int index)
 
 const char16_t *messageText(const ResultClass &r, int index, bool second)
 {
-    MessageFields m;
-    if (!readMessage(r.messages.get(), index, m))
+    const SingleMsgStoreW *m = r.messages ? r.messages->getMessageByIndex(index) : nullptr;
+    if (!m)
         return nullptr;
-    return second ? m.secondText : m.text;
+    if (!second)
+        return m->getText().getString();
+    return m->getSecondText() ? m->getSecondText()->getString() : nullptr;
 }
 
 const char16_t *tagCountName(const ResultClass &r, int index)

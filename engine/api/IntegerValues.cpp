@@ -8,6 +8,7 @@
 #include "engine/api/JobClass.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/ResultClass.h"
+#include "engine/validator/MsgStoreW.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ int getResultInteger(ResultClass &r, int id, int32_t &out)
             produceEngineResults(r.engine.get());
         out = int32_t(r.outputLines.getLineCount());
         return 0;
-    case 6003: out = countMessages(messages, 0); return 0;
+    case 6003: out = messages ? int32_t(messages->getKeptCount()) : 0; return 0;
     case 6004:
         if (r.engine)
             produceEngineStructure(r.engine.get());

@@ -3,6 +3,7 @@
 #include "engine/api/ArgsClass.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
+#include "engine/validator/MsgStoreW.h"
 #include "util/PointerArrayManagerW.h"
 
 ResultClass::ResultClass() : ValidatorBaseClass(HANDLE_TYPE_RESULT) {}
@@ -38,5 +39,7 @@ void ResultClass::MinimizeMemory()
     outputLines.minimizeMemory();
     structureLines.minimizeMemory();
     counters.minimizeMemory();
-    minimizeResultStores(messages.get(), structure.get());
+    if (messages)
+        messages->minimizeMemory();
+    minimizeStructureStore(structure.get());
 }

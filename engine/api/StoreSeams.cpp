@@ -1,10 +1,9 @@
 #include "engine/api/StoreSeams.h"
 
 #include "engine/api/ArgsClass.h"
-#include "platform/Exception.h"
+#include "engine/validator/MsgStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
-class MsgStoreW {};
 class StructureStoreW {};
 class ValEngineClassW : public ArgsClass {};
 class TValOptionsForm {};
@@ -13,19 +12,9 @@ void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
 void SeamDeleter::operator()(ValEngineClassW *p) const { delete p; }
 
-int countMessages(const MsgStoreW *, int)
+int countMessages(const MsgStoreW *store, int messageClass)
 {
-    return 0;
-}
-
-bool readMessage(const MsgStoreW *, int, MessageFields &)
-{
-    return false;
-}
-
-void setMessageLine(MsgStoreW *, int, int)
-{
-    throw Exception(u"MsgStoreW::SetMessageLine(): msgptr is NULL");
+    return store ? store->getCountOfClass(messageClass) : 0;
 }
 
 int tagCountEntries(const StructureStoreW *)
@@ -43,7 +32,7 @@ int structureLineField(const StructureStoreW *, int, int)
     return -1;
 }
 
-void minimizeResultStores(MsgStoreW *, StructureStoreW *) {}
+void minimizeStructureStore(StructureStoreW *) {}
 
 ArgsClass *engineArgs(ValEngineClassW *engine)
 {

@@ -35,31 +35,8 @@ using RecordCompare = int (*)(int a, int b);
 // A new configuration store for one configuration; null while the store does
 // not exist yet.
 SeamPtr<CfgStoreW> makeCfgStore(RecordCompare compare, ErrorStoreW *errors);
-// Number of kept messages of a class (1 error, 2 warning, 3 comment,
-// 4 message; 0 all of them); 0 without a store.
+// Number of messages of a class (1 error, 2 warning, 3 comment, 4 message).
 int countMessages(const MsgStoreW *store, int messageClass);
-
-// One kept message as the result values read it.
-struct MessageFields {
-    // 1 error, 2 warning, 3 comment, 4 message, -2 a type of no class.
-    int messageClass = -1;
-    int line = -1;
-    int charLocation = -1;
-    int markedLength = -1;
-    int number = -1;
-    int flagNumber = -1;
-    int secondFlagNumber = -1;
-    int category = -1;
-    int status = 0;
-    int id = -1;
-    const char16_t *text = nullptr;
-    // Null when the message has none.
-    const char16_t *secondText = nullptr;
-};
-// Message n (from 1) of the kept list; false when there is none.
-bool readMessage(const MsgStoreW *store, int n, MessageFields &fields);
-// Gives message n a new line; raises when there is no message n.
-void setMessageLine(MsgStoreW *store, int n, int line);
 
 // The tag count table: one entry per tag name, in name order.
 struct TagCountEntry {
@@ -74,8 +51,8 @@ bool readTagCount(const StructureStoreW *store, int n, TagCountEntry &entry);
 // Of structure line n (from 0): flag 1 its source line, 2 its character
 // location, 4 its nesting level; -1 without a store or a record.
 int structureLineField(const StructureStoreW *store, int n, int flags);
-// Shrinks both stores to their contents; null stores are skipped.
-void minimizeResultStores(MsgStoreW *messages, StructureStoreW *structure);
+// Shrinks the store to its contents; nothing for null.
+void minimizeStructureStore(StructureStoreW *store);
 // The argument block inside an engine.
 ArgsClass *engineArgs(ValEngineClassW *engine);
 // Writes the engine's pending result output into its result's output lines.
