@@ -9,6 +9,7 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/ResultClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 #include "engine/validator/SymbolValueStoreW.h"
 
 namespace {
@@ -66,11 +67,16 @@ int messageField(const ResultClass &r, int id, int index, int32_t &out)
 
 int tagCountField(const ResultClass &r, int id, int index, int32_t &out)
 {
-    TagCountEntry entry;
-    if (!readTagCount(r.structure.get(), index, entry))
+    const StructureStoreTagRangeDataClass *entry = r.structure ? r.structure->getTagCountEntry(index) : nullptr;
+    if (!entry)
         return ReportDllError(-6, kGet, u"bad index for ZELRESULTTAGCOUNTOPEN or ZELRESULTTAGCOUNTCLOSE");
-    out = id == 15006 ? entry.opened : id == 15007 ? entry.closed : entry.total;
+    out = id == 15006 ? entry->opened : id == 15007 ? entry->closed : entry->total;
     return 0;
+}
+
+int structureLineField(const ResultClass &r, int line, unsigned field)
+{
+    return r.structure ? r.structure->getStructureLineField(line, field) : -1;
 }
 
 int getResultInteger2(const ResultClass &r, int id, int index, int32_t &out)
@@ -87,9 +93,9 @@ int getResultInteger2(const ResultClass &r, int id, int index, int32_t &out)
         out = symbols->getValueCount(index);
         return 0;
     }
-    case 15010: out = structureLineField(r.structure.get(), index, 1); return 0;
-    case 15011: out = structureLineField(r.structure.get(), index, 2); return 0;
-    case 15012: out = structureLineField(r.structure.get(), index, 4); return 0;
+    case 15010: out = structureLineField(r, index, 1); return 0;
+    case 15011: out = structureLineField(r, index, 2); return 0;
+    case 15012: out = structureLineField(r, index, 4); return 0;
     case 15015: return 0;
     case 15016:
         if (index < 0 || index >= kStatisticsCounters)

@@ -10,6 +10,7 @@
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ const char16_t *messageText(const ResultClass &r, int index, bool second)
 
 const char16_t *tagCountName(const ResultClass &r, int index)
 {
-    TagCountEntry entry;
-    if (!readTagCount(r.structure.get(), index, entry)) {
+    const StructureStoreTagRangeDataClass *entry = r.structure ? r.structure->getTagCountEntry(index) : nullptr;
+    if (!entry) {
         ReportDllError(0, kGet, u"bad index for ZELRESULTTAGCOUNTTAGNAME");
         return nullptr;
     }
-    return entry.name;
+    return entry->name.getString();
 }
 
 const char16_t *getResultString2(ResultClass &r, int id, int index)

@@ -9,6 +9,7 @@
 #include "engine/api/ProgressForm.h"
 #include "engine/api/ResultClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ int getResultInteger(ResultClass &r, int id, int32_t &out)
             produceEngineStructure(r.engine.get());
         out = int32_t(r.structureLines.getLineCount());
         return 0;
-    case 6006: out = tagCountEntries(r.structure.get()); return 0;
+    case 6006: out = r.structure ? int32_t(r.structure->getTagCountEntries()) : 0; return 0;
     case 6007: out = countMessages(messages, 4); return 0;
     case 6008: out = countMessages(messages, 3); return 0;
     case 6009: case 6010: case 6011: case 6012: case 6013: case 6014: case 6016: case 6018: case 6019: case 6020:

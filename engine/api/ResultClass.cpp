@@ -4,6 +4,7 @@
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 #include "util/PointerArrayManagerW.h"
 
 ResultClass::ResultClass() : ValidatorBaseClass(HANDLE_TYPE_RESULT) {}
@@ -41,5 +42,6 @@ void ResultClass::MinimizeMemory()
     counters.minimizeMemory();
     if (messages)
         messages->minimizeMemory();
-    minimizeStructureStore(structure.get());
+    if (structure)
+        structure->minimizeMemory();
 }

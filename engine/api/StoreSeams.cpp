@@ -2,9 +2,9 @@
 
 #include "engine/api/ArgsClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
-class StructureStoreW {};
 class ValEngineClassW : public ArgsClass {};
 class TValOptionsForm {};
 
@@ -16,23 +16,6 @@ int countMessages(const MsgStoreW *store, int messageClass)
 {
     return store ? store->getCountOfClass(messageClass) : 0;
 }
-
-int tagCountEntries(const StructureStoreW *)
-{
-    return 0;
-}
-
-bool readTagCount(const StructureStoreW *, int, TagCountEntry &)
-{
-    return false;
-}
-
-int structureLineField(const StructureStoreW *, int, int)
-{
-    return -1;
-}
-
-void minimizeStructureStore(StructureStoreW *) {}
 
 ArgsClass *engineArgs(ValEngineClassW *engine)
 {

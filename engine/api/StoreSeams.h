@@ -38,21 +38,6 @@ SeamPtr<CfgStoreW> makeCfgStore(RecordCompare compare, ErrorStoreW *errors);
 // Number of messages of a class (1 error, 2 warning, 3 comment, 4 message).
 int countMessages(const MsgStoreW *store, int messageClass);
 
-// The tag count table: one entry per tag name, in name order.
-struct TagCountEntry {
-    const char16_t *name = nullptr;
-    int opened = 0;
-    int closed = 0;
-    int total = 0;
-};
-int tagCountEntries(const StructureStoreW *store);
-// Entry n (from 0); false when there is none.
-bool readTagCount(const StructureStoreW *store, int n, TagCountEntry &entry);
-// Of structure line n (from 0): flag 1 its source line, 2 its character
-// location, 4 its nesting level; -1 without a store or a record.
-int structureLineField(const StructureStoreW *store, int n, int flags);
-// Shrinks the store to its contents; nothing for null.
-void minimizeStructureStore(StructureStoreW *store);
 // The argument block inside an engine.
 ArgsClass *engineArgs(ValEngineClassW *engine);
 // Writes the engine's pending result output into its result's output lines.

@@ -1,12 +1,9 @@
 // A result's messages as the integer and string exports read them, from a
 // message store filled the way a run fills it.
-#include "engine/api/HandleTable.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/MsgStoreW.h"
 
-#include "ZelLibrary.h"
+#include "ResultFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +18,15 @@ public:
     int optionInteger(int) override { return 100; }
 };
 
-class ResultMessageValues : public testing::Test {
+class ResultMessageValues : public ResultFixture {
 protected:
     void SetUp() override
     {
-        handle = ZELGetNewHandle(4);
-        ResultClass *result = lookupResult(handle);
-        ASSERT_NE(result, nullptr);
+        ResultFixture::SetUp();
         result->messages.reset(new MsgStoreW);
         store = result->messages.get();
         store->setEngine(&engine);
     }
-    void TearDown() override { ZELFreeHandle(handle, 0); }
 
     SingleMsgStoreW *file(int type, int id, int line, int charLocation, const char16_t *text, int status = 0)
     {
@@ -47,23 +41,9 @@ protected:
         return m;
     }
 
-    int get2(int id, int index)
-    {
-        int32_t v = 12345;
-        EXPECT_EQ(ZELGetInteger2(handle, id, index, &v), 0) << id;
-        return v;
-    }
-
-    FreshUser user;
     ShowEverything engine;
-    int handle = -1;
     MsgStoreW *store = nullptr;
 };
-
-std::u16string text(const char16_t *s)
-{
-    return s ? std::u16string(s) : u"(null)";
-}
 
 }
 
@@ -98,9 +78,9 @@ TEST_F(ResultMessageValues, EachMessageAnswersItsFieldsInPresentationOrder)
         EXPECT_EQ(get2(15013, n), r.category) << n;
         EXPECT_EQ(get2(15017, n), r.unmarked) << n;
         EXPECT_EQ(get2(15018, n), r.id) << n;
-        EXPECT_EQ(text(ZELGetString2W(handle, 12001, n)), r.text) << n;
+        EXPECT_EQ(textOf(ZELGetString2W(handle, 12001, n)), r.text) << n;
     }
-    EXPECT_EQ(text(ZELGetString2W(handle, 12006, 1)), u"second");
+    EXPECT_EQ(textOf(ZELGetString2W(handle, 12006, 1)), u"second");
     EXPECT_EQ(ZELGetString2W(handle, 12006, 2), nullptr);
     EXPECT_EQ(get2(15018, 5), -1);
     EXPECT_EQ(get2(15000, 0), -1);

@@ -123,6 +123,12 @@ inline bool has(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
+// A wide answer as a text; "(null)" for null.
+inline std::u16string textOf(const char16_t *s)
+{
+    return s ? std::u16string(s) : u"(null)";
+}
+
 struct HostRun {
     int exitCode = -1;
     std::vector<long long> answers;
