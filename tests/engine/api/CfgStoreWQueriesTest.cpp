@@ -353,6 +353,10 @@ TEST_F(CfgStoreWQueries, SpecialStringsAndNameLists)
     EXPECT_EQ(store.GetSpecialText(8), nullptr);
     EXPECT_EQ(str(store.GetNameList(2)->getString(1)), u"<!DOCTYPE b>");
     EXPECT_EQ(store.GetNameList(11)->getCount(), 1u);
+    // The font-name checks read the same two lists.
+    const InterpreterConfiguration &checked = store;
+    EXPECT_EQ(checked.webSafeFontNames(), store.GetNameList(10));
+    EXPECT_EQ(checked.acceptedTypefaces(), store.GetNameList(11));
     EXPECT_EQ(store.GetNameList(14)->getCount(), 20u) << "the newest twenty";
     EXPECT_EQ(store.GetNameList(14)->getString(0)[0], u'x');
     EXPECT_EQ(store.GetNameList(14)->getString(0)[24], u'y');
