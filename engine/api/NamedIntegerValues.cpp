@@ -12,6 +12,7 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/ResultClass.h"
 #include "engine/css/CssPropertyNames.h"
+#include "engine/interpreter/TypefaceNames.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/IntStoreW.h"
 
@@ -112,7 +113,7 @@ int getInteger5(int id, const char16_t *name, int32_t *out)
     case 25008: *out = isCheckableContentType(name); break;
     case 25009: *out = isJavaScriptContentType(name); break;
     case 25010: *out = isCssContentType(name); break;
-    case 25011: *out = name && isKnownTypeface(name); break;
+    case 25011: *out = isKnownTypeface(name); break;
     case 25012: *out = isScriptContentType(name); break;
     }
     return 0;

@@ -31,12 +31,6 @@ SymbolValueStoreW *engineSymbols(ValEngineClassW *)
     return nullptr;
 }
 
-// No typeface lists yet: every name is unknown.
-bool isKnownTypeface(const char16_t *)
-{
-    return false;
-}
-
 void closeOptionsDialog(TValOptionsForm *dialog)
 {
     delete dialog;

@@ -1,7 +1,7 @@
 // The stores and windows that handle objects own but that other parts of the
 // engine define: the configuration store, the message and structure stores,
-// the validator and the options dialog, and the few services of those parts
-// that the interface calls. Handle
+// the validator and the options dialog, and the few services of the
+// validator that the interface calls. Handle
 // objects hold them through SeamPtr, whose deleter lives with the classes;
 // until a class exists, its objects are never made and the pointers stay
 // null.
@@ -47,8 +47,6 @@ void produceEngineStructure(ValEngineClassW *engine);
 // The configuration-language symbols of the engine's last run; null when it
 // has none.
 SymbolValueStoreW *engineSymbols(ValEngineClassW *engine);
-// Whether a name is one of the typefaces the numbered string checks know.
-bool isKnownTypeface(const char16_t *name);
 // Closes and frees an options dialog.
 void closeOptionsDialog(TValOptionsForm *dialog);
 // Loads a configuration's configuration file (flags as ZELHTMLConfiguration);

@@ -271,7 +271,7 @@ TEST_F(LibraryIntegers, IndexedResultValuesWithoutMessagesOrEngine)
     EXPECT_TRUE(has(report, "bad value identifier")) << report;
 }
 
-TEST_F(LibraryIntegers, ContentTypesByName)
+TEST_F(LibraryIntegers, ContentTypesAndTypefacesByName)
 {
     struct Case {
         int id;
@@ -287,7 +287,8 @@ TEST_F(LibraryIntegers, ContentTypesByName)
                    Case{25012, u"text/javascript1.5", 1}, Case{25012, u"text/javascript1.6", 0},
                    Case{25012, u"application/x-ns-proxy-autoconfig", 1}, Case{25012, u"text/css", 0},
                    Case{25004, u"a.png", 0}, Case{25000, u"x", -1}, Case{25007, u"x", -1},
-                   Case{25011, nullptr, 0}}) {
+                   Case{25011, u"Times New Roman", 1}, Case{25011, u"serif", 1}, Case{25011, u"no such face", 0},
+                   Case{25011, u"", 0}, Case{25011, nullptr, 0}}) {
         int32_t v = 12345;
         EXPECT_EQ(zel.GetInteger5W(c.id, c.name, &v), 0);
         EXPECT_EQ(v, c.answer) << c.id;
