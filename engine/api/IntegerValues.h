@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class JobClass;
+
 int getInteger(int handle, int id, int32_t *out);
 // 0 or a negative code; 6015 answers the number of lines it removed.
 int setInteger(int handle, int id, int value);
@@ -22,5 +24,4 @@ int setInteger6(int id);
 
 // The job's code page, with job flag 0x800000 telling whether it is a
 // Unicode one (1200, 1201, 12000, 12001, 65000, 65001).
-class JobClass;
 void setJobCodePage(JobClass &job, int codePage);

@@ -22,6 +22,7 @@ ArgsClass *engineArgs(ValEngineClassW *engine)
     return engine;
 }
 
+// No engine is made yet, so no result has one to ask.
 void produceEngineResults(ValEngineClassW *) {}
 
 void produceEngineStructure(ValEngineClassW *) {}
