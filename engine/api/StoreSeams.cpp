@@ -7,7 +7,6 @@ class FileStoreW {};
 class MsgStoreW {};
 class StructureStoreW {};
 class ValEngineClassW : public ArgsClass {};
-class TValOptionsForm {};
 
 void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
@@ -22,9 +21,4 @@ int countMessages(const MsgStoreW *, int)
 ArgsClass *engineArgs(ValEngineClassW *engine)
 {
     return engine;
-}
-
-void closeOptionsDialog(TValOptionsForm *dialog)
-{
-    delete dialog;
 }
