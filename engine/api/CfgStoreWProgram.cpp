@@ -29,10 +29,7 @@ void CfgStoreW::runLoadHook(int handle)
     InterpreterW &interpreter = *interpreter_;
     interpreter.setConfigurationStore(this);
     interpreter.setEngineHandle(handle);
-    StrStoreExW &functions = interpreter.getFunctionsText();
-    functions.reset(0);
-    const StrStoreW &text = strings_[5];
-    functions.setStringAndStringLength(text.getString() ? text.getString() : u"", int(text.getStringLength()));
+    interpreter.setFunctionsText(strings_[5].getString(), strings_[5].getStringLength());
 
     StrStoreExW program(u"@onConfigLoad();");
     ErrorStoreW errors;

@@ -1,10 +1,10 @@
 #include "engine/api/StoreSeams.h"
 
 #include "engine/api/ArgsClass.h"
+#include "engine/validator/MsgStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
 class FileStoreW {};
-class MsgStoreW {};
 class StructureStoreW {};
 class ValEngineClassW : public ArgsClass {};
 
@@ -13,9 +13,9 @@ void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
 void SeamDeleter::operator()(ValEngineClassW *p) const { delete p; }
 
-int countMessages(const MsgStoreW *, int)
+int countMessages(const MsgStoreW *store, int messageClass)
 {
-    return 0;
+    return store ? store->getCountOfClass(messageClass) : 0;
 }
 
 ArgsClass *engineArgs(ValEngineClassW *engine)

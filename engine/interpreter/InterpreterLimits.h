@@ -3,6 +3,8 @@
 // configuration programs stay far below every bound.
 #pragma once
 
+#include <chrono>
+
 namespace interpreter_limits {
 
 // Statements one program run may execute (nested runs and the configuration
@@ -12,6 +14,11 @@ constexpr long long kMaxStatementsPerRun = 2000000;
 // of heavy statements (long argument lists, long skipped blocks, long texts)
 // run for hours.
 constexpr int kMaxRunSeconds = 10;
+// Statements and time that all program runs of one document may take
+// together (from one resetForDocument to the next): a program that runs into
+// the bounds of a run on every tag would otherwise cost hours for a page.
+constexpr long long kMaxStatementsPerDocument = 50000000;
+constexpr int kMaxDocumentSeconds = 60;
 // Levels of statements, blocks, expressions and variable references that may
 // be open at once.
 constexpr int kMaxNestingDepth = 1000;
@@ -39,6 +46,15 @@ enum : int {
     ERROR_VARIABLES_TOO_BIG = 2026122606,
     ERROR_RUN_TOO_LONG = 2026122607,
     ERROR_TOO_MUCH_TEXT_HELD = 2026122608,
+    ERROR_DOCUMENT_BUDGET_SPENT = 2026122609,
+};
+
+// The bounds of runs in force in an interpreter; tests shorten them.
+struct RunBounds {
+    long long statementsPerRun = kMaxStatementsPerRun;
+    std::chrono::milliseconds timePerRun = std::chrono::seconds(kMaxRunSeconds);
+    long long statementsPerDocument = kMaxStatementsPerDocument;
+    std::chrono::milliseconds timePerDocument = std::chrono::seconds(kMaxDocumentSeconds);
 };
 
 }

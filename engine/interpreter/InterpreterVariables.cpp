@@ -139,6 +139,17 @@ bool InterpreterW::storeStringVariable(ErrorStoreW &errors, const StrStoreW &nam
     return true;
 }
 
+int InterpreterW::stepIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int delta)
+{
+    if (!admitStore(errors, name.getString(), 0, 0))
+        return 0;
+    int value = symbols.addToSymbolValue(name.getString(), delta, 0, 1);
+    // A program's change makes a constant a variable, as an assignment does.
+    if (SymbolValueClassW *symbol = symbols.lookupCached(name))
+        symbol->setKeep(false);
+    return value;
+}
+
 int InterpreterW::processIntVariable(StrStoreExW &c, ErrorStoreW &errors)
 {
     if (errors.hasError())
@@ -184,11 +195,8 @@ int InterpreterW::processIntVariable(StrStoreExW &c, ErrorStoreW &errors)
             parser.ungetToken(c);
             return readIntegerVariable(errors, name, 0, 2008061301);
         }
-        if (isToken(op, u"++") || isToken(op, u"--")) {
-            if (!admitStore(errors, name.getString(), 0, 0))
-                return 0;
-            return symbols.addToSymbolValue(name.getString(), isToken(op, u"++") ? 1 : -1, 0, 1);
-        }
+        if (isToken(op, u"++") || isToken(op, u"--"))
+            return stepIntegerVariable(errors, name, isToken(op, u"++") ? 1 : -1);
         if (isToken(op, u"[")) {
             int index = getInteger(c, errors);
             if (errors.hasError() || !parser.expectCloseBracket(c, errors, u" for array index"))
@@ -249,9 +257,9 @@ void InterpreterW::processStringVariable(StrStoreW &out, StrStoreExW &c, ErrorSt
             return;
         }
         if (isToken(op, u"++") || isToken(op, u"--")) {
-            if (!admitStore(errors, name.getString(), 0, 0))
+            int value = stepIntegerVariable(errors, name, isToken(op, u"++") ? 1 : -1);
+            if (errors.hasError())
                 return;
-            int value = symbols.addToSymbolValue(name.getString(), isToken(op, u"++") ? 1 : -1, 0, 1);
             std::u16string text = decimalText(value);
             out.setStringAndStringLength(text.c_str(), int(text.size()));
             return;
@@ -384,11 +392,12 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
                                 {kMaxCallDepth, name}));
             return 0;
         }
+        // A hook the engine calls outside a program run runs nothing once the
+        // document's budget is spent, and otherwise starts a budget of its own.
+        if (runDepth == 0 && documentSpent)
+            return (flags & CALL_QUIET_IF_UNDEFINED) ? 1 : 0;
         Counter calling(callDepth);
-        // A hook the engine calls outside a program run starts a budget of its own.
-        if (runDepth == 0)
-            startRunBudget();
-        Counter running(runDepth);
+        RunBudgetScope running(*this);
         FunctionScope scope(parser, functionsText);
         if (unsigned(position) <= cursor::length(functionsText))
             cursor::setPos(functionsText, unsigned(position));

@@ -36,26 +36,12 @@ const Constant kConstants[] = {
     {u"RETURN_FIRSTATTINDEX", 8},
 };
 
-// Counts a run in progress; runs in progress share the budget the outermost
-// started.
-class RunScope {
-public:
-    explicit RunScope(int &depth) : depth_(depth) { ++depth_; }
-    RunScope(const RunScope &) = delete;
-    RunScope &operator=(const RunScope &) = delete;
-    ~RunScope() { --depth_; }
-
-private:
-    int &depth_;
-};
-
 }
 
 InterpreterW::InterpreterW()
-    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1),
-      runTimeLimit(std::chrono::seconds(kMaxRunSeconds))
+    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1)
 {
-    stepsLeft = kMaxStatementsPerRun;
+    stepsLeft = runBounds.statementsPerRun;
     attachEngine(nullptr);
 }
 
@@ -72,11 +58,20 @@ void InterpreterW::resetForDocument(InterpreterEngine *newEngine)
     attachEngine(newEngine);
     const InterpreterConfiguration *configuration = engine ? engine->configuration() : nullptr;
     const StrStoreW *program = configuration ? configuration->programText() : nullptr;
-    functionsText.reset(0);
-    if (program)
-        functionsText.setStringAndStringLength(program->getString(), int(program->getStringLength()));
+    setFunctionsText(program ? program->getString() : nullptr, program ? program->getStringLength() : 0);
     runCounters[0] = 0;
+    startDocumentBudget();
     defineConstants(1);
+}
+
+void InterpreterW::setFunctionsText(const char16_t *text, unsigned length)
+{
+    functionsText.reset(0);
+    if (text)
+        functionsText.setStringAndStringLength(text, int(length));
+    // Skips in function bodies are keyed by this text's buffer, which the new
+    // text may reuse: their positions belong to the old text.
+    parser.clearSkipCache();
 }
 
 int InterpreterW::defineConstants(unsigned flags)
@@ -102,10 +97,11 @@ int InterpreterW::defineConstants(unsigned flags)
 void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const void *programKey, unsigned type)
 {
     try {
-        if (runDepth == 0)
-            startRunBudget();
-        RunScope run(runDepth);
         errors = ErrorStoreW(errors.getMode());
+        // The document's budget is spent and its error was given once.
+        if (documentSpent)
+            return;
+        RunBudgetScope run(*this);
         programType = type;
         runCounters[0] = int(unsigned(runCounters[0]) + 1u);
         parser.setProgramKey(programKey, programKey ? c.getString() : nullptr);
@@ -178,34 +174,92 @@ StrStoreW &InterpreterW::takePoolBuffer()
     return *buffer;
 }
 
+std::chrono::steady_clock::time_point InterpreterW::now() const
+{
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
+
+void InterpreterW::startDocumentBudget()
+{
+    documentBudgeted = true;
+    documentSpent = false;
+    documentSpentMessage.clear();
+    documentStepsLeft = runBounds.statementsPerDocument;
+    documentTimeUsed = {};
+}
+
 void InterpreterW::startRunBudget()
 {
-    stepsLeft = kMaxStatementsPerRun;
-    runDeadline = std::chrono::steady_clock::now() + runTimeLimit;
+    stepsLeft = runBounds.statementsPerRun;
+    runStartedAt = now();
+    runDeadline = runStartedAt + runBounds.timePerRun;
+    documentDeadline = runStartedAt + (runBounds.timePerDocument - documentTimeUsed);
+}
+
+void InterpreterW::finishRunBudget()
+{
+    if (documentBudgeted)
+        documentTimeUsed += now() - runStartedAt;
+}
+
+namespace {
+
+int wholeSeconds(std::chrono::milliseconds time)
+{
+    return int(std::chrono::duration_cast<std::chrono::seconds>(time).count());
+}
+
+}
+
+bool InterpreterW::spendDocumentBudget(ErrorStoreW &errors, std::u16string message)
+{
+    documentSpent = true;
+    documentSpentMessage = std::move(message);
+    if (!errors.hasError())
+        recordErrorText(errors, ERROR_DOCUMENT_BUDGET_SPENT, documentSpentMessage);
+    return false;
 }
 
 bool InterpreterW::withinRunTime(ErrorStoreW &errors)
 {
-    if (runDepth == 0 || (++timePolls & 63) != 0 || std::chrono::steady_clock::now() <= runDeadline)
+    if (runDepth == 0 || (++timePolls & 63) != 0)
+        return true;
+    auto time = now();
+    if (documentBudgeted && time > documentDeadline)
+        return spendDocumentBudget(
+            errors, formatW(u"programs of this document stopped after running for more than %d seconds in all "
+                            u"(endless loops?); no further program runs for this document",
+                            {wholeSeconds(runBounds.timePerDocument)}));
+    if (time <= runDeadline)
         return true;
     if (!errors.hasError())
         recordErrorText(errors, ERROR_RUN_TOO_LONG,
                         formatW(u"program stopped after running for more than %d seconds (endless loop?)",
-                                {int(std::chrono::duration_cast<std::chrono::seconds>(runTimeLimit).count())}));
+                                {wholeSeconds(runBounds.timePerRun)}));
     return false;
 }
 
 bool InterpreterW::countStep(ErrorStoreW &errors)
 {
+    // A run that goes on after one inside it spent the document's budget.
+    if (documentSpent) {
+        if (!errors.hasError())
+            recordErrorText(errors, ERROR_DOCUMENT_BUDGET_SPENT, documentSpentMessage);
+        return false;
+    }
     if (!withinRunTime(errors))
         return false;
+    if (documentBudgeted && --documentStepsLeft < 0)
+        return spendDocumentBudget(
+            errors, formatW(u"programs of this document stopped after running %d statements in all (endless "
+                            u"loops?); no further program runs for this document",
+                            {int(runBounds.statementsPerDocument)}));
     if (--stepsLeft >= 0)
         return true;
     if (!errors.hasError())
-        errors.setError(ERROR_TOO_MANY_STATEMENTS, u"%s",
+        recordErrorText(errors, ERROR_TOO_MANY_STATEMENTS,
                         formatW(u"program stopped after running %d statements (endless loop?)",
-                                {int(kMaxStatementsPerRun)})
-                            .c_str());
+                                {int(runBounds.statementsPerRun)}));
     return false;
 }
 

@@ -11,6 +11,7 @@
 // source are borrowed.
 #pragma once
 
+#include "engine/interpreter/InterpreterLimits.h"
 #include "engine/interpreter/ParserW.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/IntStoreW.h"
@@ -20,6 +21,8 @@
 #include "util/StrStoreW.h"
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 class ErrorStoreW;
 class InterpreterConfiguration;
@@ -65,7 +68,10 @@ public:
     // Where a developer tool's interpreter, which has neither engine nor
     // configuration store, finds its configuration functions.
     void setFunctionSource(const InterpreterConfiguration *source) { functionSource = source; }
-    StrStoreExW &getFunctionsText() { return functionsText; }
+    // The program text in which configuration functions are found. Setting
+    // it forgets the skips remembered in the text it replaces.
+    void setFunctionsText(const char16_t *text, unsigned length);
+    const StrStoreExW &getFunctionsText() const { return functionsText; }
     SymbolValueStoreW &getSymbols() { return symbols; }
     const SymbolValueStoreW &getSymbols() const { return symbols; }
     int getProgramsRun() const { return runCounters[0]; }
@@ -78,8 +84,11 @@ public:
     // adds font-family names to the latter); kept for the interpreter's life.
     StringArrayStoreW &getReportedFontList() { return reportedFontList; }
     StringArrayStoreW &getTypefaceList() { return typefaceList; }
-    // How long one program run may take; tests shorten it.
-    void setRunTimeLimit(std::chrono::milliseconds limit) { runTimeLimit = limit; }
+    // The bounds of runs and the clock that times them; tests shorten the
+    // one and drive the other (null: the steady clock).
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void setRunBounds(const interpreter_limits::RunBounds &bounds) { runBounds = bounds; }
+    void setClock(Clock newClock) { clock = std::move(newClock); }
 
     // Program runs.
     void resetForDocument(InterpreterEngine *engine);
@@ -158,15 +167,20 @@ public:
 private:
     friend class PooledToken;
     friend class NestingGuard;
+    friend class RunBudgetScope;
 
     StrStoreW &takePoolBuffer();
     void givePoolBuffer() { --tokenPoolDepth; }
 
     // Bounds that keep a hostile program from running, nesting or growing
     // without end.
+    std::chrono::steady_clock::time_point now() const;
+    void startDocumentBudget();
     void startRunBudget();
+    void finishRunBudget();
     bool countStep(ErrorStoreW &errors);
     bool withinRunTime(ErrorStoreW &errors);
+    bool spendDocumentBudget(ErrorStoreW &errors, std::u16string message);
     bool enterNesting(ErrorStoreW &errors);
     void leaveNesting() { --nestingDepth; }
     bool admitArrayIndex(ErrorStoreW &errors, const char16_t *name, int index);
@@ -181,6 +195,8 @@ private:
     bool namedString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
     int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
+    // "++" (delta 1) and "--" (delta -1) on the value at index 0.
+    int stepIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int delta);
     bool storeStringVariable(ErrorStoreW &errors, const StrStoreW &name, int index, const StrStoreW &value);
     int findFunctionPosition(const char16_t *name) const;
     int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
@@ -212,14 +228,26 @@ private:
     InterpreterConfiguration *cfgStore = nullptr;
     const InterpreterConfiguration *functionSource = nullptr;
 
-    // Run bounds: statements left in the current run and when it must end
-    // (the clock is read at every 64th poll), runs in progress, nesting
-    // levels and function calls in progress, bytes that programs stored in
-    // variables since the last reset.
+    // Run bounds: statements left in the current run, when it started and
+    // when it must end (the clock is read at every 64th poll), runs in
+    // progress, nesting levels and function calls in progress, bytes that
+    // programs stored in variables since the last reset.
+    interpreter_limits::RunBounds runBounds;
+    Clock clock;
     long long stepsLeft = 0;
+    std::chrono::steady_clock::time_point runStartedAt;
     std::chrono::steady_clock::time_point runDeadline;
-    std::chrono::milliseconds runTimeLimit;
     unsigned timePolls = 0;
+    // The budget of all runs of one document, in force from the first
+    // resetForDocument on: statements left, time used by finished runs, when
+    // the current run spends what is left, and, once spent, the error that
+    // said so (no further program of the document runs).
+    bool documentBudgeted = false;
+    long long documentStepsLeft = 0;
+    std::chrono::steady_clock::duration documentTimeUsed{};
+    std::chrono::steady_clock::time_point documentDeadline;
+    bool documentSpent = false;
+    std::u16string documentSpentMessage;
     int runDepth = 0;
     int nestingDepth = 0;
     int callDepth = 0;
@@ -239,6 +267,28 @@ public:
 private:
     InterpreterW &interpreter_;
     StrStoreW &text_;
+};
+
+// One program run in progress. The outermost starts the run's budget and
+// charges its time to the document's; runs inside it share that budget.
+class RunBudgetScope {
+public:
+    explicit RunBudgetScope(InterpreterW &interpreter) : interpreter_(interpreter)
+    {
+        if (interpreter_.runDepth == 0)
+            interpreter_.startRunBudget();
+        ++interpreter_.runDepth;
+    }
+    RunBudgetScope(const RunBudgetScope &) = delete;
+    RunBudgetScope &operator=(const RunBudgetScope &) = delete;
+    ~RunBudgetScope()
+    {
+        if (--interpreter_.runDepth == 0)
+            interpreter_.finishRunBudget();
+    }
+
+private:
+    InterpreterW &interpreter_;
 };
 
 // One level of nesting, entered for a routine's work; false (with the error

@@ -301,7 +301,13 @@ int ParserW::reportError(StrStoreExW &c, ErrorStoreW &errors, const char16_t *te
                          int number, int mode)
 {
     unsigned p = cursor::pos(c);
-    cursor::setPos(c, p > 0 ? p - 1 : 0);
+    return reportErrorAt(c, errors, text, argument, number, mode, p > 0 ? p - 1 : 0);
+}
+
+int ParserW::reportErrorAt(StrStoreExW &c, ErrorStoreW &errors, const char16_t *text, const char16_t *argument,
+                           int number, int mode, unsigned foundAt)
+{
+    cursor::setPos(c, foundAt);
     // A token that cannot be read here must not replace the error reported.
     ErrorStoreW scratch;
     StrStoreW found;
@@ -343,7 +349,7 @@ int ParserW::expectChar(StrStoreExW &c, ErrorStoreW &errors, char16_t expected, 
         }
         cursor::setPos(c, p);
         if (at(c, p) != expected)
-            return reportError(c, errors, context, what, number, 1);
+            return reportErrorAt(c, errors, context, what, number, 1, p);
     }
     cursor::setPos(c, p + 1);
     return 1;
@@ -374,10 +380,9 @@ int ParserW::expectCloseBracket(StrStoreExW &c, ErrorStoreW &errors, const char1
     if (errors.hasError())
         return 0;
     unsigned p = skipBlanksFrom(c, cursor::pos(c));
-    char16_t ch = at(c, p);
-    cursor::setPos(c, ch ? p + 1 : p);
-    if (ch != u']')
-        return reportError(c, errors, context, u"closing bracket", 99072001, 1);
+    if (at(c, p) != u']')
+        return reportErrorAt(c, errors, context, u"closing bracket", 99072001, 1, p);
+    cursor::setPos(c, p + 1);
     return 1;
 }
 

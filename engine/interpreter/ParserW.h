@@ -82,6 +82,12 @@ private:
     };
 
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // reportError naming the token that begins at foundAt. The expect
+    // operations name the token where their character should have stood: one
+    // character back would be the end of the token before it when nothing
+    // separates the two.
+    int reportErrorAt(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *text, const char16_t *argument,
+                      int number, int mode, unsigned foundAt);
     int expectChar(StrStoreExW &cursor, ErrorStoreW &errors, char16_t c, bool lookAtPositionFirst,
                    const char16_t *what, int number, const char16_t *context);
 

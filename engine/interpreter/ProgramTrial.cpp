@@ -61,7 +61,7 @@ ProgramTrialResult runProgramTrial(const std::u16string &program, const std::u16
             StrStoreW text;
             text.setStringAndStringLength(functions->c_str(), int(functions->size()));
             index = std::make_unique<FunctionIndex>(text);
-            interpreter->getFunctionsText().setStringAndStringLength(functions->c_str(), int(functions->size()));
+            interpreter->setFunctionsText(functions->c_str(), unsigned(functions->size()));
             interpreter->setFunctionSource(index.get());
         }
         StrStoreExW cursor;

@@ -71,6 +71,24 @@ TEST_F(CfgStoreWProgram, LoadHookRunsInTheStoresInterpreter)
     EXPECT_TRUE(store.IsUnchanged());
 }
 
+TEST_F(CfgStoreWProgram, ReloadedShorterLoadHookRunsItsOwnStatements)
+{
+    // Both hooks skip a statement at the same place; the second text is
+    // shorter, so it can take the first one's buffer.
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(
+                                     u"function onConfigLoad()\n{\n  if (0) { #a = 1; #b = 2; #c = 3; }\n"
+                                     u"  #first = 1;\n}\n"))),
+              1);
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(
+                                     u"function onConfigLoad()\n{\n  if (0) #a = 1;\n  #second = 2;\n}\n"))),
+              1);
+    EXPECT_EQ(dialogs.count(), 0u);
+    int32_t value = 0;
+    EXPECT_TRUE(store.GetInterpreter().getSymbols().getSymbolValueInt(&value, u"second", 0));
+    EXPECT_EQ(value, 2);
+    EXPECT_FALSE(store.GetInterpreter().getSymbols().findSymbol(u"a", nullptr, nullptr));
+}
+
 TEST_F(CfgStoreWProgram, FailingLoadHookShowsOneErrorDialogAndTheLoadSucceeds)
 {
     ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u"function onConfigLoad()\n{\n  #x = $never;\n}\n"))), 1);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace interpreter_limits;
 
@@ -100,9 +101,16 @@ struct LimitCase {
     int error;
 };
 
+// The bounds other than time, on a machine of any speed.
+void stopTheClock(InterpreterW &interpreter)
+{
+    interpreter.setClock([] { return std::chrono::steady_clock::time_point(); });
+}
+
 void expectStops(const LimitCase &c)
 {
     Interp in;
+    stopTheClock(in.interpreter);
     in.setFunctions(u"function r() { @r(); }\n");
     EXPECT_FALSE(in.run(c.program.c_str())) << u8(c.program.substr(0, 60).c_str());
     EXPECT_EQ(in.errorNumber(), c.error) << u8(c.program.substr(0, 60).c_str()) << ": " << in.errorText();
@@ -142,24 +150,105 @@ TEST(InterpreterRun, DeepNestingAndHugeValuesStopWithAnError)
         expectStops(c);
 }
 
-TEST(InterpreterRun, HeavyStatementsStopWhenTheRunTakesTooLong)
+// A clock that moves on by its step at every reading, so that time passes as
+// the interpreter works, whatever the machine's speed.
+class SteppingClock {
+public:
+    explicit SteppingClock(std::chrono::milliseconds step) : step_(step) {}
+    InterpreterW::Clock clock()
+    {
+        return [this] { return time_ += step_; };
+    }
+    void advance(std::chrono::milliseconds by) { time_ += by; }
+    void setStep(std::chrono::milliseconds step) { step_ = step; }
+
+private:
+    std::chrono::steady_clock::time_point time_;
+    std::chrono::milliseconds step_;
+};
+
+TEST(InterpreterRun, RunsStopByTheClockAlsoInsideLongStatements)
 {
     Interp in;
-    in.interpreter.setRunTimeLimit(std::chrono::milliseconds(100));
-    auto start = std::chrono::steady_clock::now();
-    std::u16string longArguments = u"while (1) { #a = matchNumber(1" + repeated(u", 2", 2000) + u"); }";
-    std::u16string longSkips = u"while (1) { if (0) { " + repeated(u"#x = 1; ", 5000) + u"} }";
-    for (const std::u16string &program : {longArguments, longSkips}) {
-        EXPECT_FALSE(in.run(program.c_str()));
-        EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG) << in.errorText();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    SteppingClock clock(std::chrono::seconds(1));
+    in.interpreter.setClock(clock.clock());
+    std::u16string longArguments = u"while (1) { #n++; #a = matchNumber(1" + repeated(u", 2", 2000) + u"); }";
+    EXPECT_FALSE(in.run(longArguments.c_str()));
+    EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG) << in.errorText();
+    EXPECT_EQ(in.errorText(), "program stopped after running for more than 10 seconds (endless loop?)");
+    // The clock is read inside the argument list: its first run is the last.
+    EXPECT_EQ(in.intVar(u"n"), 1);
+    EXPECT_FALSE(in.run(u"while (1) ;"));
+    EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG);
     EXPECT_TRUE(in.run(u"#b = 1;"));
+}
+
+TEST(InterpreterRun, ADocumentsRunsShareABudgetAndStopOnceItIsSpent)
+{
+    struct BudgetCase {
+        const char *name;
+        std::chrono::milliseconds clockStep;
+        RunBounds bounds;
+        std::vector<int> errors; // of the runs of an endless loop
+        const char *spent;
+    };
+    RunBounds statements;
+    statements.statementsPerRun = 1000;
+    statements.statementsPerDocument = 2500;
+    RunBounds time;
+    time.timePerDocument = std::chrono::seconds(25);
+    const BudgetCase cases[] = {
+        {"statements", std::chrono::milliseconds(0), statements,
+         {ERROR_TOO_MANY_STATEMENTS, ERROR_TOO_MANY_STATEMENTS, ERROR_DOCUMENT_BUDGET_SPENT},
+         "programs of this document stopped after running 2500 statements in all (endless loops?); no further "
+         "program runs for this document"},
+        // Each run that ends at its own bound of 10 s uses 12 s of the 25.
+        {"time", std::chrono::seconds(1), time,
+         {ERROR_RUN_TOO_LONG, ERROR_RUN_TOO_LONG, ERROR_DOCUMENT_BUDGET_SPENT},
+         "programs of this document stopped after running for more than 25 seconds in all (endless loops?); no "
+         "further program runs for this document"},
+    };
+    for (const BudgetCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Interp in;
+        SteppingClock clock(std::chrono::milliseconds(0));
+        in.interpreter.setClock(clock.clock());
+        in.interpreter.setRunBounds(c.bounds);
+        // Before the first document there is no document budget.
+        for (int i = 0; i < 8; ++i)
+            ASSERT_TRUE(in.run(u"for (#i = 0; #i < 200; #i++) ;")) << in.errorText();
+
+        clock.setStep(c.clockStep);
+        in.interpreter.resetForDocument(nullptr);
+        in.setFunctions(u"function hook() { #hooked = 1; }\n");
+        for (int error : c.errors) {
+            EXPECT_FALSE(in.run(u"while (1) ;"));
+            EXPECT_EQ(in.errorNumber(), error) << in.errorText();
+        }
+        EXPECT_EQ(in.errorText(), c.spent);
+        // Nothing of the document runs any more, and nothing says so again.
+        EXPECT_TRUE(in.run(u"#b = 1;"));
+        EXPECT_FALSE(in.defined(u"b"));
+        ErrorStoreW hookErrors;
+        EXPECT_EQ(in.interpreter.callFunction(hookErrors, u"hook", CALL_QUIET_IF_UNDEFINED), 1);
+        EXPECT_FALSE(hookErrors.hasError());
+        EXPECT_FALSE(in.defined(u"hooked"));
+
+        // The next document has a budget of its own; time between runs is
+        // not charged to it.
+        in.interpreter.resetForDocument(nullptr);
+        in.setFunctions(u"function hook() { #hooked = 1; }\n");
+        clock.advance(std::chrono::hours(1));
+        EXPECT_TRUE(in.run(u"#b = 1;")) << in.errorText();
+        EXPECT_EQ(in.interpreter.callFunction(hookErrors, u"hook", CALL_QUIET_IF_UNDEFINED), 0);
+        EXPECT_EQ(in.intVar(u"hooked"), 1);
+    }
 }
 
 TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)
 {
     Interp in;
+    stopTheClock(in.interpreter);
     const char16_t *program = u"for (#i = 0; #i < 300000; #i++) { #n++; }";
     ASSERT_TRUE(in.run(program)) << in.errorText();
     ASSERT_TRUE(in.run(program)) << in.errorText();

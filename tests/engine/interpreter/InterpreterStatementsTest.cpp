@@ -64,7 +64,7 @@ TEST(InterpreterStatements, StatementErrorsStopTheProgram)
          "unknown function, procedure, or structure name \"checkString\" (...checkString(1); #b = 1;...)"},
         {u"'{' #b = 1;", 98081301, "unknown function, procedure, or structure name \"{\" (...'{' #b = 1;...)"},
         {u"for #i = 0; #i < 3; #i++) #b = 1;", 98012902,
-         "misplaced or missing opening parenthesis where token '#' found for for loop at location 3 (...for #i = "
+         "misplaced or missing opening parenthesis where token '#' found for for loop at location 4 (...for #i = "
          "0; #i < 3; #i++) #b = 1;...)"},
         {u"for (#i = 0; #i < 3 #i++) #b = 1;", 98081401, nullptr},
     });

@@ -85,7 +85,7 @@ public:
     void setFunctions(const char16_t *text)
     {
         index = std::make_unique<FunctionIndex>(StrStoreW(text));
-        interpreter.getFunctionsText().setString(text);
+        interpreter.setFunctionsText(text, unsigned(std::u16string(text).size()));
         interpreter.setFunctionSource(index.get());
     }
 

@@ -65,16 +65,24 @@ TEST(InterpreterVariables, IsDefinedAndUnDefine)
     EXPECT_TRUE(in.defined(u"c"));
 }
 
-TEST(InterpreterVariables, AssigningToAConstantDropsItAtTheNextDocument)
+TEST(InterpreterVariables, ChangingAConstantDropsItAtTheNextDocument)
 {
-    Interp in;
-    ASSERT_TRUE(in.run(u"#TRUE = 5; #v = TRUE; #w = #true;"));
-    EXPECT_EQ(in.intVar(u"v"), 1);
-    EXPECT_EQ(in.intVar(u"w"), 5);
-    in.interpreter.defineConstants(1);
-    EXPECT_FALSE(in.defined(u"TRUE"));
-    EXPECT_FALSE(in.defined(u"v"));
-    EXPECT_EQ(in.intVar(u"MSG_ERROR"), 16);
+    const IntegerCase cases[] = {
+        {u"#TRUE = 5;", 5},
+        {u"#TRUE++;", 2},
+        {u"$true--;", 0},
+        {u"$TRUE = 'x';", 0},
+    };
+    for (const IntegerCase &c : cases) {
+        Interp in;
+        ASSERT_TRUE(in.run((std::u16string(c.text) + u" #v = TRUE; #w = #true;").c_str())) << in.errorText();
+        EXPECT_EQ(in.intVar(u"v"), 1) << u8(c.text);
+        EXPECT_EQ(in.intVar(u"w"), c.value) << u8(c.text);
+        in.interpreter.defineConstants(1);
+        EXPECT_FALSE(in.defined(u"TRUE")) << u8(c.text);
+        EXPECT_FALSE(in.defined(u"v"));
+        EXPECT_EQ(in.intVar(u"MSG_ERROR"), 16);
+    }
 }
 
 const char16_t kFunctions[] = u"function f() { #n++; }\n"
@@ -130,7 +138,7 @@ TEST(InterpreterVariables, ConfigurationStoreFunctionsServeOnlyTheLoadProgram)
     InterpreterW interpreter;
     interpreter.defineConstants(1);
     interpreter.setConfigurationStore(&store);
-    interpreter.getFunctionsText().setString(store.programText()->getString());
+    interpreter.setFunctionsText(store.programText()->getString(), store.programText()->getStringLength());
     StrStoreExW program(u"@onConfigLoad();");
     ErrorStoreW errors;
     interpreter.executeProgram(program, errors, nullptr, PROGRAM_DOCUMENT_START);

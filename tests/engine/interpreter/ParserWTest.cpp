@@ -122,7 +122,7 @@ TEST(ParserW, ExpectOperationsConsumeOrReportWhatWasFound)
     EXPECT_EQ(parser.expectCloseParen(wrong, errors, u" for integer expression"), 0);
     EXPECT_EQ(errors.getNumber(), 98012903);
     EXPECT_EQ(u8(errors.getMessage()), "misplaced or missing closing parenthesis where token 'x' found for integer "
-                                       "expression at location 7 (...#a = (3 x...)");
+                                       "expression at location 8 (...#a = (3 x...)");
     EXPECT_EQ(parser.expectComma(wrong, errors, u""), 0);
 
     ErrorStoreW bracket;
@@ -130,6 +130,37 @@ TEST(ParserW, ExpectOperationsConsumeOrReportWhatWasFound)
     EXPECT_EQ(parser.expectCloseBracket(notBracket, bracket, u" for array index"), 0);
     EXPECT_EQ(bracket.getNumber(), 99072001);
     EXPECT_EQ(notBracket.readPos, 3u);
+}
+
+TEST(ParserW, ExpectErrorsNameTheTokenWhereTheCharacterShouldStand)
+{
+    // Pairs written with and without a blank before the offending token.
+    expectProgramErrors({
+        {u"#a = strlen(\"x\"; $b = \"y\";", 98012903,
+         "misplaced or missing closing parenthesis where token ';' found for wcslen() at location 15 "
+         "(...#a = strlen(\"x\"; $b = \"y\";...)"},
+        {u"#a = strlen(\"x\" ; $b = \"y\";", 98012903,
+         "misplaced or missing closing parenthesis where token ';' found for wcslen() at location 16 "
+         "(...#a = strlen(\"x\" ; $b = \"y\";...)"},
+        {u"#a = (3x); #b = 1;", 98012903,
+         "misplaced or missing closing parenthesis where token 'x' found for integer expression at location 7 "
+         "(...#a = (3x); #b = 1;...)"},
+        {u"#a = (3", 98012903,
+         "misplaced or missing closing parenthesis where token '' found for integer expression at location 7 "
+         "(...#a = (3...)"},
+        {u"#a = strlen'x'); #b = 1;", 98012902,
+         "misplaced or missing opening parenthesis where token 'x' found for wcslen() at location 11 "
+         "(...#a = strlen'x'); #b = 1;...)"},
+        {u"#a = strcmp('x''y'); #b = 1;", 98081402,
+         "misplaced or missing comma where token 'y' found for wcscmp function at location 15 "
+         "(...#a = strcmp('x''y'); #b = 1;...)"},
+        {u"for (#i = 0; #i < 3#i++) #b = 1;", 98081401,
+         "misplaced or missing semicolon where token '#' found for for loop at location 19 "
+         "(...for (#i = 0; #i < 3#i++) #b = 1;...)"},
+        {u"#a[1x] = 2; #b = 1;", 99072001,
+         "misplaced or missing closing bracket where token 'x' found for array index at location 4 "
+         "(...#a[1x] = 2; #b = 1;...)"},
+    });
 }
 
 TEST(ParserW, ReportErrorKeepsProgramTextOutOfTheFormat)
@@ -224,22 +255,34 @@ TEST(ParserW, SkipCacheRemembersEndsPerKeyAndPosition)
     EXPECT_EQ(parser.getSkipCacheCount(), 0);
 
     parser.setProgramKey(&key, c.getString());
-    c.readPos = 0;
-    parser.skipStatement(c, errors);
-    EXPECT_EQ(c.readPos, 2u);
-    EXPECT_EQ(parser.getSkipCacheCount(), 1);
-    // The same buffer with other text: the cached end answers.
-    c.setString(u"abc; d; ");
-    c.readPos = 0;
-    parser.skipStatement(c, errors);
-    EXPECT_EQ(c.readPos, 2u);
+    for (int round = 0; round < 2; ++round) {
+        c.readPos = 0;
+        parser.skipStatement(c, errors);
+        EXPECT_EQ(c.readPos, 2u);
+        // The second skip is answered by the first one's entry.
+        EXPECT_EQ(parser.getSkipCacheCount(), 1);
+    }
     int otherKey = 0;
     parser.setProgramKey(&otherKey, c.getString());
     c.readPos = 0;
     parser.skipStatement(c, errors);
-    EXPECT_EQ(c.readPos, 4u);
+    EXPECT_EQ(parser.getSkipCacheCount(), 2);
+    StrStoreExW elsewhere(u"a; b;");
+    parser.skipStatement(elsewhere, errors);
+    EXPECT_EQ(parser.getSkipCacheCount(), 2);
+
+    // Other text in the same buffer: once its owner clears the cache, the
+    // new text is scanned instead of answered from the old one's ends.
+    const char16_t *buffer = c.getString();
+    c.setString(u"abc; d; ");
+    ASSERT_EQ(c.getString(), buffer);
     parser.clearSkipCache();
     EXPECT_EQ(parser.getSkipCacheCount(), 0);
+    parser.setProgramKey(&key, c.getString());
+    c.readPos = 0;
+    parser.skipStatement(c, errors);
+    EXPECT_EQ(c.readPos, 4u);
+    EXPECT_FALSE(errors.hasError());
 }
 
 TEST(ParserW, SkipsStayCorrectWhenTheCacheIsFull)
