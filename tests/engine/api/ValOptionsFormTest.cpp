@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -421,31 +422,32 @@ TEST_F(OptionsDialogTest, TipsShowOnlyWhileWantedAndNeverWhileLoading)
         {"EnablePrograms", false, 0x4, "Tag name programs are used extensively"},
         {"AllowMultiLineQuotes", true, 0x2, "It is not recommended to allow multi-line quotes"},
     };
+    // Every tip that comes up is noted, ticked "Do not show this again" and
+    // closed.
+    std::vector<std::string> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *tip = dynamic_cast<TJXTipForm *>(QApplication::activeModalWidget())) {
+            shown.push_back(tip->TipTextBox->toPlainText().toStdString());
+            tip->NotAgainCheckBox->setChecked(true);
+            tip->OKBtn->click();
+        }
+    });
+    closer.start(10);
     for (const Case &c : cases) {
-        std::vector<std::string> shown;
-        auto recordTips = [&] {
-            QtTestApp::whenModal([&](QWidget *w) {
-                if (auto *tip = dynamic_cast<TJXTipForm *>(w)) {
-                    shown.push_back(tip->TipTextBox->toPlainText().toStdString());
-                    tip->NotAgainCheckBox->setChecked(true);
-                    tip->OKBtn->click();
-                }
-            });
-        };
+        shown.clear();
         // Loading a box into the state that would raise the tip stays quiet.
         config->interface.tipFlags = c.tipBit;
         if (c.tipWhenChecked)
             config->validator.validatorFlags |= 0x8;
         else
             config->validator.validatorFlags &= ~0x8000u;
-        recordTips();
         openForm();
         QApplication::processEvents();
         EXPECT_TRUE(shown.empty()) << c.box;
 
         auto *box = control<QCheckBox>(c.box);
         box->setChecked(!c.tipWhenChecked);
-        recordTips();
         box->setChecked(c.tipWhenChecked);
         ASSERT_EQ(shown.size(), 1u) << c.box;
         EXPECT_EQ(shown[0].rfind(std::string("\n") + c.start, 0), 0u) << shown[0];
@@ -454,7 +456,6 @@ TEST_F(OptionsDialogTest, TipsShowOnlyWhileWantedAndNeverWhileLoading)
         // Without the bit the tip stays away.
         shown.clear();
         box->setChecked(!c.tipWhenChecked);
-        recordTips();
         box->setChecked(c.tipWhenChecked);
         QApplication::processEvents();
         EXPECT_TRUE(shown.empty()) << c.box;
