@@ -162,6 +162,8 @@ public:
     // What the interpreter reads: configuration string 5 and its index.
     const StrStoreW *programText() const override { return &strings_[5]; }
     int findProgramFunction(const char16_t *name) const override { return FindProgramFunction(name); }
+    const StringArrayStoreW *webSafeFontNames() const override { return &fontNames_; }
+    const StringArrayStoreW *acceptedTypefaces() const override { return &typefaces_; }
     InterpreterW &GetInterpreter() { return *interpreter_; }
     int GetState(int kind) const;
     int AddState(int kind, int bits);

@@ -2,10 +2,10 @@
 
 #include "engine/api/ArgsClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
 class FileStoreW {};
-class StructureStoreW {};
 class ValEngineClassW : public ArgsClass {};
 
 void SeamDeleter::operator()(FileStoreW *p) const { delete p; }

@@ -7,7 +7,9 @@
 #pragma once
 
 class SpecificLocationW;
+class StrStoreExW;
 class StrStoreW;
+class StringArrayStoreW;
 class SymbolValueStoreW;
 
 class InterpreterConfiguration {
@@ -20,6 +22,12 @@ public:
     // Read position just after the name of the first function of that name
     // (ignoring case) in programText(); -1 when there is none.
     virtual int findProgramFunction(const char16_t *name) const = 0;
+
+    // The font-name checks' lists, both compared ignoring case: the web-safe
+    // font names and the typefaces the configuration accepts besides the
+    // known ones. Null when the configuration keeps none.
+    virtual const StringArrayStoreW *webSafeFontNames() const { return nullptr; }
+    virtual const StringArrayStoreW *acceptedTypefaces() const { return nullptr; }
 };
 
 class InterpreterEngine {
@@ -60,4 +68,23 @@ public:
     // True when the current tag had server-side code replaced by a marker
     // and the value is exactly one of the markers the options enable.
     virtual bool isReplacedServerSideMarker(const StrStoreW &value) const = 0;
+
+    // What the string checks read of the engine. The defaults are the
+    // answers of an engine that knows nothing of them.
+    // The engine's flag word.
+    virtual int engineFlags() const { return 0; }
+    // The configuration's validator option word (ZELCFGVALIDATORFLAGS40).
+    virtual unsigned validatorOptionFlags() const { return 0; }
+    // Whether the text names a script media type (the interface's text
+    // query ZELTEXTISSCRIPTTYPE).
+    virtual bool isScriptMediaType(const StrStoreW &) const { return false; }
+    // The text being processed (for a comment its content "!-- ... --")
+    // with its locations; null when there is none.
+    virtual const StrStoreExW *currentText() const { return nullptr; }
+    // Replaces the stored location that location kind 7 answers; an unset
+    // location leaves none.
+    virtual void setStoredLocation(const SpecificLocationW &) {}
+    // Whether the current tag's style attribute declares the property
+    // (ignoring case); the engine parses the attribute on first use.
+    virtual bool styleAttributeDeclares(const StrStoreW &) { return false; }
 };

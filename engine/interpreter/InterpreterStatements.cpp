@@ -39,7 +39,7 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement { If, While, Do, For, UnDefine, AddValue };
+enum class Statement { If, While, Do, For, UnDefine, AddValue, CheckStringEx };
 
 struct Keyword {
     const char16_t *name;
@@ -51,6 +51,7 @@ struct Keyword {
 // keywords of the token's class.
 const Keyword kKeywords[] = {
     {u"addValue", Statement::AddValue, false},
+    {u"checkStringEx", Statement::CheckStringEx, false},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
@@ -137,6 +138,7 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::For: processFor(c, errors); break;
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
+        case Statement::CheckStringEx: processCheckStringEx(c, errors); break;
         }
         break;
     }
