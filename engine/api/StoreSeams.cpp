@@ -7,7 +7,6 @@
 // Stand-ins until each class arrives with its own issue; nothing makes them.
 class FileStoreW {};
 class ValEngineClassW : public ArgsClass {};
-class TValOptionsForm {};
 
 void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
@@ -22,9 +21,4 @@ int countMessages(const MsgStoreW *store, int messageClass)
 ArgsClass *engineArgs(ValEngineClassW *engine)
 {
     return engine;
-}
-
-void closeOptionsDialog(TValOptionsForm *dialog)
-{
-    delete dialog;
 }

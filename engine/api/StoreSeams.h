@@ -39,7 +39,9 @@ SeamPtr<CfgStoreW> makeCfgStore(RecordCompare compare, ErrorStoreW *errors);
 int countMessages(const MsgStoreW *store, int messageClass);
 // The argument block inside an engine.
 ArgsClass *engineArgs(ValEngineClassW *engine);
-// Closes and frees an options dialog.
+// The configuration of an open options dialog is being destroyed: the
+// dialog forgets it and its modal run ends as Cancel; whoever runs the
+// dialog frees it.
 void closeOptionsDialog(TValOptionsForm *dialog);
 // Loads a configuration's configuration file (flags as ZELHTMLConfiguration);
 // negative when it could not be loaded.

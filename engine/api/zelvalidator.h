@@ -105,6 +105,9 @@ ZEL_EXPORT int32_t ZELSetFlag6(int32_t id, intptr_t unused1, intptr_t unused2, i
 ZEL_EXPORT int32_t ZELReadFromRegistry(int32_t handle, int32_t unused);
 ZEL_EXPORT int32_t ZELWriteToRegistry(intptr_t window, int32_t handle, int32_t flags);
 
+/* The options dialog of a configuration: 0 OK, 1 already open, 2 Cancel. */
+ZEL_EXPORT int32_t ZELOpenValidatorOptions(intptr_t window, int32_t handle, int32_t flags);
+
 #ifdef __cplusplus
 }
 #endif

@@ -30,6 +30,7 @@ testing::AssertionResult ZelLibrary::load()
     bind(SetFlag6, "ZELSetFlag6");
     bind(ReadFromRegistry, "ZELReadFromRegistry");
     bind(WriteToRegistry, "ZELWriteToRegistry");
+    bind(OpenValidatorOptions, "ZELOpenValidatorOptions");
     if (!missing.empty())
         return testing::AssertionFailure() << "missing exports:" << missing;
     return testing::AssertionSuccess();

@@ -22,6 +22,7 @@ struct ZelLibrary {
     int32_t (*SetFlag6)(int32_t, intptr_t, intptr_t, intptr_t) = nullptr;
     int32_t (*ReadFromRegistry)(int32_t, int32_t) = nullptr;
     int32_t (*WriteToRegistry)(intptr_t, int32_t, int32_t) = nullptr;
+    int32_t (*OpenValidatorOptions)(intptr_t, int32_t, int32_t) = nullptr;
     void *module = nullptr;
 
     // Loads the library; false (with the reason) when it or an export is missing.
