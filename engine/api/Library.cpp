@@ -114,12 +114,6 @@ StrStoreW &helpFilePath()
     return path;
 }
 
-StrStoreW &tipFormPosition()
-{
-    static StrStoreW position;
-    return position;
-}
-
 std::atomic<intptr_t> &applicationWindow()
 {
     static std::atomic<intptr_t> window{0};

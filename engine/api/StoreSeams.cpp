@@ -6,7 +6,6 @@
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
 class ValEngineClassW : public ArgsClass {};
-class TValOptionsForm {};
 
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
@@ -30,9 +29,4 @@ void produceEngineStructure(ValEngineClassW *) {}
 SymbolValueStoreW *engineSymbols(ValEngineClassW *)
 {
     return nullptr;
-}
-
-void closeOptionsDialog(TValOptionsForm *dialog)
-{
-    delete dialog;
 }

@@ -47,7 +47,9 @@ void produceEngineStructure(ValEngineClassW *engine);
 // The configuration-language symbols of the engine's last run; null when it
 // has none.
 SymbolValueStoreW *engineSymbols(ValEngineClassW *engine);
-// Closes and frees an options dialog.
+// The configuration of an open options dialog is being destroyed: the
+// dialog forgets it and its modal run ends as Cancel; whoever runs the
+// dialog frees it.
 void closeOptionsDialog(TValOptionsForm *dialog);
 // Loads a configuration's configuration file (flags as ZELHTMLConfiguration);
 // negative when it could not be loaded.

@@ -437,6 +437,9 @@ ZEL_EXPORT int32_t ZELSetString7(int32_t id, intptr_t unused, const char *text);
 ZEL_EXPORT const char *ZELGetString8(int32_t handle, int32_t id, const char *text);
 ZEL_EXPORT int32_t ZELSetString8(int32_t handle, int32_t id, const char *name, const char *value);
 
+/* The options dialog of a configuration: 0 OK, 1 already open, 2 Cancel. */
+ZEL_EXPORT int32_t ZELOpenValidatorOptions(intptr_t window, int32_t handle, int32_t flags);
+
 #ifdef __cplusplus
 }
 #endif

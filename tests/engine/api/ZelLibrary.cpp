@@ -75,6 +75,7 @@ testing::AssertionResult ZelLibrary::load()
     bind(SetString7, "ZELSetString7");
     bind(GetString8, "ZELGetString8");
     bind(SetString8, "ZELSetString8");
+    bind(OpenValidatorOptions, "ZELOpenValidatorOptions");
     if (!missing.empty())
         return testing::AssertionFailure() << "missing exports:" << missing;
     return testing::AssertionSuccess();

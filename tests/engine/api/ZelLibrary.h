@@ -67,6 +67,7 @@ struct ZelLibrary {
     int32_t (*SetString7)(int32_t, intptr_t, const char *) = nullptr;
     const char *(*GetString8)(int32_t, int32_t, const char *) = nullptr;
     int32_t (*SetString8)(int32_t, int32_t, const char *, const char *) = nullptr;
+    int32_t (*OpenValidatorOptions)(intptr_t, int32_t, int32_t) = nullptr;
     void *module = nullptr;
 
     // Loads the library; false (with the reason) when it or an export is missing.
