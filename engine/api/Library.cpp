@@ -120,6 +120,12 @@ std::atomic<intptr_t> &applicationWindow()
     return window;
 }
 
+std::atomic<int> &helpCookie()
+{
+    static std::atomic<int> cookie{0};
+    return cookie;
+}
+
 CurrentConfiguration &currentConfiguration()
 {
     static CurrentConfiguration current;

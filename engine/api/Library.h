@@ -37,6 +37,9 @@ StrStoreW &helpFilePath();
 StrStoreExW &tipFormPosition();
 // Owner of the library's windows (value 16008); 0 for none.
 std::atomic<intptr_t> &applicationWindow();
+// The help viewer's session cookie (value 16010); 0 while help was never
+// opened.
+std::atomic<int> &helpCookie();
 
 // Set by ConfigClass::MakeCurrent under the job lock; read by the validator
 // and the store comparisons.
