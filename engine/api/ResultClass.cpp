@@ -4,6 +4,7 @@
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "util/PointerArrayManagerW.h"
 
@@ -40,6 +41,11 @@ int ResultClass::PrepareForRun(int flags)
     startTick = tickCount();
     elapsedSeconds = 0;
     status = 0;
+    structure.reset(new (std::nothrow) StructureStoreW(&errors));
+    if (!structure)
+        return -1;
+    if (!structure->reset(&errors))
+        return -3;
     return 0;
 }
 
@@ -67,4 +73,15 @@ ResultClass::~ResultClass()
                 other->engine.release();
         }
     }
+}
+
+void ResultClass::MinimizeMemory()
+{
+    outputLines.minimizeMemory();
+    structureLines.minimizeMemory();
+    counters.minimizeMemory();
+    if (messages)
+        messages->minimizeMemory();
+    if (structure)
+        structure->minimizeMemory();
 }

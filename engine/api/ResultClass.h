@@ -6,6 +6,7 @@
 #include "engine/api/StoreSeams.h"
 #include "engine/api/ValidatorBaseClass.h"
 #include "util/ErrorStoreW.h"
+#include "util/FileStoreW.h"
 #include "util/IntStoreW.h"
 
 #include <cstdint>
@@ -15,11 +16,14 @@ public:
     ResultClass();
     ~ResultClass();
 
+    // Shrinks the line stores, the counters and the stores to their contents.
+    void MinimizeMemory();
+
     // Status bit 1 the job failed, 4 the output was not written, 8 stopped at
     // a limit, 0x10 a text job left nothing to write.
     uint32_t status = 0;
-    SeamPtr<FileStoreW> outputLines;
-    SeamPtr<FileStoreW> structureLines;
+    FileStoreW outputLines;
+    FileStoreW structureLines;
     IntStoreW counters;
     SeamPtr<StructureStoreW> structure;
     ErrorStoreW errors;
@@ -29,8 +33,9 @@ public:
     SeamPtr<ValEngineClassW> engine;
 
     // Readies the result for a validate run (flag 1, else nothing and 0): a
-    // new message store linked to the engine, the counters, status and times
-    // back to their start. 0; -1 when the store cannot be made, -2 without
-    // an engine.
+    // new message store linked to the engine, a new structure store, the
+    // counters, status and times back to their start. 0; -1 when a store
+    // cannot be made, -2 without an engine, -3 when the structure store
+    // cannot be reset.
     int PrepareForRun(int flags);
 };

@@ -2,14 +2,10 @@
 
 #include "engine/api/ArgsClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/StructureStoreW.h"
 #include "engine/validator/ValEngineClassW.h"
 
-// Stand-ins until each class arrives with its own issue; nothing makes them.
-class FileStoreW {};
-class StructureStoreW {};
-class TValOptionsForm {};
-
-void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
 void SeamDeleter::operator()(ValEngineClassW *p) const { delete p; }
@@ -24,7 +20,12 @@ ArgsClass *engineArgs(ValEngineClassW *engine)
     return engine;
 }
 
-void closeOptionsDialog(TValOptionsForm *dialog)
+// The result output is not written yet: there is nothing to produce.
+void produceEngineResults(ValEngineClassW *) {}
+
+void produceEngineStructure(ValEngineClassW *) {}
+
+SymbolValueStoreW *engineSymbols(ValEngineClassW *engine)
 {
-    delete dialog;
+    return engine ? &engine->getInterpreter().getSymbols() : nullptr;
 }

@@ -11,7 +11,9 @@
 class CfgStoreW;
 class MsgStoreW;
 class SpecificLocationW;
+class StrStoreExW;
 class StrStoreW;
+class StringArrayStoreW;
 class SymbolValueStoreW;
 
 class InterpreterConfiguration {
@@ -24,6 +26,12 @@ public:
     // Read position just after the name of the first function of that name
     // (ignoring case) in programText(); -1 when there is none.
     virtual int findProgramFunction(const char16_t *name) const = 0;
+
+    // The font-name checks' lists, both compared ignoring case: the web-safe
+    // font names and the typefaces the configuration accepts besides the
+    // known ones. Null when the configuration keeps none.
+    virtual const StringArrayStoreW *webSafeFontNames() const { return nullptr; }
+    virtual const StringArrayStoreW *acceptedTypefaces() const { return nullptr; }
 };
 
 class InterpreterEngine {
@@ -65,6 +73,25 @@ public:
     // and the value is exactly one of the markers the options enable.
     virtual bool isReplacedServerSideMarker(const StrStoreW &value) const = 0;
 
+    // What the string checks read of the engine. The defaults are the
+    // answers of an engine that knows nothing of them.
+    // The engine's flag word.
+    virtual int engineFlags() const { return 0; }
+    // The configuration's validator option word (ZELCFGVALIDATORFLAGS40).
+    virtual unsigned validatorOptionFlags() const { return 0; }
+    // Whether the text names a script media type (the interface's text
+    // query ZELTEXTISSCRIPTTYPE).
+    virtual bool isScriptMediaType(const StrStoreW &) const { return false; }
+    // The text being processed (for a comment its content "!-- ... --")
+    // with its locations; null when there is none.
+    virtual const StrStoreExW *currentText() const { return nullptr; }
+    // Replaces the stored location that location kind 7 answers; an unset
+    // location leaves none.
+    virtual void setStoredLocation(const SpecificLocationW &) {}
+    // Whether the current tag's style attribute declares the property
+    // (ignoring case); the engine parses the attribute on first use.
+    virtual bool styleAttributeDeclares(const StrStoreW &) { return false; }
+
     // What the message and category built-ins use. The defaults are the
     // answers of an engine without a result or a configuration store. Their
     // option gates read the options on handleNumber().
@@ -75,9 +102,8 @@ public:
     virtual intptr_t ownerWindow() const { return 0; }
     // The configuration store whose active categories programs change.
     virtual CfgStoreW *configurationStore() { return nullptr; }
-    // Where a program's message goes when it names no place: in a text
-    // program the current text, in tag and attribute programs the first
-    // character of the current tag. out arrives unset.
-    virtual void currentTextLocation(SpecificLocationW &) {}
+    // Where a tag or attribute program's message goes when it names no
+    // place: the first character of the current tag (a text program's goes
+    // to currentText()). out arrives unset.
     virtual void currentTagLocation(SpecificLocationW &) {}
 };

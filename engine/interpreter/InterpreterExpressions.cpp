@@ -92,6 +92,8 @@ const IntegerNameEntry kIntegerNames[] = {
     {u"addValue", false, IntegerName::Handler, &InterpreterW::processAddValue},
     {u"beginsWithCase", false, IntegerName::Handler, &InterpreterW::processBeginsWithCase},
     {u"beginsWithNoCase", false, IntegerName::Handler, &InterpreterW::processBeginsWithNoCase},
+    {u"checkString", false, IntegerName::Handler, &InterpreterW::processCheckString},
+    {u"checkStringEx", false, IntegerName::Handler, &InterpreterW::processCheckStringEx},
     {u"getStringStartIndex", false, IntegerName::Handler, &InterpreterW::processGetStringStartIndex},
     {u"hasNoValue", false, IntegerName::Handler, &InterpreterW::processHasNoValue},
     {u"hasValue", false, IntegerName::Handler, &InterpreterW::processHasValue},

@@ -171,10 +171,11 @@ void InterpreterW::defaultMessageLocation(int kind, SpecificLocationW &out)
 {
     if (!engine || resolvedKind(kind) == MSG_COMMENT || !placesMessages(programType))
         return;
-    if (programType == PROGRAM_TEXT)
-        engine->currentTextLocation(out);
-    else
+    if (programType != PROGRAM_TEXT) {
         engine->currentTagLocation(out);
+    } else if (const StrStoreExW *text = engine->currentText()) {
+        text->getLocation(out);
+    }
 }
 
 int InterpreterW::finishMessage(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, uint32_t flags, int id,

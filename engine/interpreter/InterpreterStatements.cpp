@@ -39,7 +39,9 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement { If, While, Do, For, UnDefine, AddValue, Message, MessageEx, ActivateCategory, ActivateCategories };
+enum class Statement {
+    If, While, Do, For, UnDefine, AddValue, CheckStringEx, Message, MessageEx, ActivateCategory, ActivateCategories
+};
 
 struct Keyword {
     const char16_t *name;
@@ -53,6 +55,7 @@ const Keyword kKeywords[] = {
     {u"activateCategories", Statement::ActivateCategories, false},
     {u"activateCategory", Statement::ActivateCategory, false},
     {u"addValue", Statement::AddValue, false},
+    {u"checkStringEx", Statement::CheckStringEx, false},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
@@ -141,6 +144,7 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::For: processFor(c, errors); break;
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
+        case Statement::CheckStringEx: processCheckStringEx(c, errors); break;
         case Statement::Message: processMessage(c, errors); break;
         case Statement::MessageEx: processMessageEx(c, errors); break;
         case Statement::ActivateCategory: processActivateCategory(c, errors); break;

@@ -39,7 +39,7 @@ const Constant kConstants[] = {
 }
 
 InterpreterW::InterpreterW()
-    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>), reportedFontList(-1), typefaceList(-1)
+    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>)
 {
     stepsLeft = runBounds.statementsPerRun;
     attachEngine(nullptr);

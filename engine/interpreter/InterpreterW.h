@@ -11,8 +11,10 @@
 // source are borrowed.
 #pragma once
 
+#include "engine/interpreter/FoldedNameSet.h"
 #include "engine/interpreter/InterpreterLimits.h"
 #include "engine/interpreter/ParserW.h"
+#include "engine/interpreter/TypefaceNames.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/PointerArrayManagerW.h"
@@ -22,8 +24,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ErrorStoreW;
 class InterpreterConfiguration;
@@ -95,8 +99,8 @@ public:
     SpecificLocationW &getScratchLocation() { return scratchLocation; }
     // Typeface names already reported, and unrecognised ones (the CSS checker
     // adds font-family names to the latter); kept for the interpreter's life.
-    StringArrayStoreW &getReportedFontList() { return reportedFontList; }
-    StringArrayStoreW &getTypefaceList() { return typefaceList; }
+    FoldedNameSet &getReportedFontList() { return reportedFontList; }
+    FoldedNameSet &getTypefaceList() { return typefaceList; }
     // The bounds of runs and the clock that times them; tests shorten the
     // one and drive the other (null: the steady clock).
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -157,6 +161,18 @@ public:
                    const StrStoreW &text, const SpecificLocationW *location);
     // The category text of a message number: always none.
     int getMessageCategory(int) const { return 0; }
+    // Numbered string checks. checkStringExRP reads names (a parsed font
+    // list) instead of the text in checks 20 and 21 when flags has bit 2.
+    int checkStringRP(ErrorStoreW &errors, int flags, const StrStoreW &text);
+    int checkStringExRP(ErrorStoreW &errors, int flags, int number, const StrStoreW *text,
+                        const StringArrayStoreW *names);
+    // Moves (with remove) or copies the names the family's list holds to the
+    // front of found, the last one first; answers how many there were.
+    static int collectTypefacesOfFamily(std::vector<std::u16string> &names, TypefaceFamily family,
+                                        std::deque<std::u16string> &found, bool remove);
+    // Adds "(should this be ...?)" after common misspellings in a list of
+    // quoted typeface names.
+    static void addTypefaceSpellingHints(StrStoreW &text);
 
     // Handlers of built-ins: called after their name was read.
     using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
@@ -177,6 +193,8 @@ public:
     int processIsValueInArray(StrStoreExW &cursor, ErrorStoreW &errors);
     int processHasNoValue(StrStoreExW &cursor, ErrorStoreW &errors);
     int processHasValue(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckString(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
 
     int processMessage(StrStoreExW &cursor, ErrorStoreW &errors);
     int processMessageEx(StrStoreExW &cursor, ErrorStoreW &errors);
@@ -245,6 +263,23 @@ private:
                       int kind);
     void defaultMessageLocation(int kind, SpecificLocationW &out);
     bool messageGateOpen(int word, uint32_t mask) const;
+    bool readCheckArguments(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &flags,
+                            int *number, StrStoreW &text);
+    int checkDomainName(const StrStoreW &text);
+    int checkEmailList(unsigned flags, const StrStoreW &text);
+    int checkCommentHyphens(const StrStoreW &text);
+    void markCommentHyphens(const StrStoreW &text, bool atEnd);
+    int checkRepeatedWords(const StrStoreW &text);
+    int checkDefaultDocument(int flags, const StrStoreW &text);
+    int checkCssUnit(const StrStoreW &text);
+    int checkInputType(const StrStoreW &text);
+    int checkLinkTypes(const StrStoreW &text);
+    int checkWebSafeFont(const StrStoreW &text);
+    int checkWebSafeFonts(int flags, const StrStoreW *text, const StringArrayStoreW *names);
+    int checkTypefaceFamilies(int flags, const StrStoreW *text, const StringArrayStoreW *names);
+    void setDetail(const char16_t *name, const StrStoreW &value);
+    void setDetail(const char16_t *name, std::u16string_view value);
+    void setDetail(const char16_t *name, int value);
 
     IntStoreW runCounters;
     InterpreterEngine *engine = nullptr;
@@ -258,8 +293,8 @@ private:
     PointerArrayManagerW tokenPool;
     int tokenPoolDepth = 0;
     int tokenPoolSize = 0;
-    StringArrayStoreW reportedFontList;
-    StringArrayStoreW typefaceList;
+    FoldedNameSet reportedFontList;
+    FoldedNameSet typefaceList;
     int engineHandle = -1;
     SymbolValueStoreW symbols;
     InterpreterConfiguration *cfgStore = nullptr;

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kMaxErrorsId = 4001;
-constexpr int kMaxWarningsId = 4002;
 constexpr uint32_t kMivaBit = 0x2000;
 
 }
@@ -131,13 +129,7 @@ bool ValEngineClassW::optionFlag(int id, uint32_t mask)
 
 int ValEngineClassW::optionInteger(int id)
 {
-    if (!privateConfig)
-        return 0;
-    switch (id) {
-    case kMaxErrorsId: return privateConfig->validator.maximumErrors;
-    case kMaxWarningsId: return privateConfig->validator.maximumWarnings;
-    default: return 0;
-    }
+    return privateHandle >= 0 ? ZELGetIntegerEZ(privateHandle, id) : 0;
 }
 
 MsgStoreW *ValEngineClassW::getMessageStore() const

@@ -353,6 +353,10 @@ TEST_F(CfgStoreWQueries, SpecialStringsAndNameLists)
     EXPECT_EQ(store.GetSpecialText(8), nullptr);
     EXPECT_EQ(str(store.GetNameList(2)->getString(1)), u"<!DOCTYPE b>");
     EXPECT_EQ(store.GetNameList(11)->getCount(), 1u);
+    // The font-name checks read the same two lists.
+    const InterpreterConfiguration &checked = store;
+    EXPECT_EQ(checked.webSafeFontNames(), store.GetNameList(10));
+    EXPECT_EQ(checked.acceptedTypefaces(), store.GetNameList(11));
     EXPECT_EQ(store.GetNameList(14)->getCount(), 20u) << "the newest twenty";
     EXPECT_EQ(store.GetNameList(14)->getString(0)[0], u'x');
     EXPECT_EQ(store.GetNameList(14)->getString(0)[24], u'y');
@@ -394,6 +398,7 @@ TEST(CfgStoreWBuiltIns, ResetGivesTheBuiltInTablesInOrder)
     EXPECT_EQ(store.SearchForName(2, 0, u"(media query list)"), 29);
     EXPECT_EQ(store.GetType(2, 0, 29), 27);
     EXPECT_EQ(store.SearchForName(2, 0, u"(string 4)"), 17);
+    EXPECT_EQ(store.SearchForName(2, 0, u"(single alphanum wchar_t)"), 21);
     EXPECT_EQ(store.GetSlot(2, 0, 17, 0), 7);
     EXPECT_EQ(store.GetSlot(2, 0, 17, 1), 6);
     EXPECT_EQ(store.GetSlot(2, 0, 17, 2), -1);

@@ -28,6 +28,12 @@ public:
     MessageEngine() : categories(&storeErrors)
     {
         store.setEngine(&options);
+        SpecificLocationW at;
+        at.line = 8;
+        at.secondLine = 8;
+        at.charLocation = 3;
+        const char16_t *words = u"  some text ";
+        text.addLocationRange(words, words + 11, at);
         for (int n = 3; n <= 7; ++n) {
             TagTemplateW category;
             std::u16string name = u"category" + std::u16string(1, char16_t(u'0' + n));
@@ -41,17 +47,14 @@ public:
     MsgStoreW *messageStore() override { return &store; }
     intptr_t ownerWindow() const override { return 4242; }
     CfgStoreW *configurationStore() override { return &categories; }
-    void currentTextLocation(SpecificLocationW &out) override
-    {
-        out.line = 8;
-        out.charLocation = 1;
-    }
+    const StrStoreExW *currentText() const override { return &text; }
     void currentTagLocation(SpecificLocationW &out) override
     {
         out.line = 3;
         out.charLocation = 5;
     }
 
+    StrStoreExW text;
     StoreOptions options;
     MsgStoreW store;
     ErrorStoreW storeErrors;

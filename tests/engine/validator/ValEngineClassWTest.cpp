@@ -13,6 +13,7 @@ TEST(ValEngineClassW, InitializeLinksTheRunsResultOptionsAndInterpreter)
     EXPECT_EQ(run.result().engine.get(), &e);
     EXPECT_EQ(run.store().getEngine(), &e);
     EXPECT_EQ(run.result().counters.getCount(), 11u);
+    EXPECT_NE(run.result().structure.get(), nullptr);
     EXPECT_EQ(e.getInterpreter().getEngine(), &e);
     EXPECT_EQ(e.getInterpreter().getEngineHandle(), e.getPrivateOptionHandle());
     EXPECT_NE(e.getPrivateOptionHandle(), run.configHandle);
@@ -26,6 +27,7 @@ TEST(ValEngineClassW, InitializeLinksTheRunsResultOptionsAndInterpreter)
     e.PrintError(88, nullptr, nullptr, nullptr, 0, 0, nullptr);
     lookupJob(run.jobHandle)->settings.docTypeFlags = 0x20;
     ASSERT_EQ(e.Initialize(1), 0);
+    EXPECT_EQ(e.pendingMessage, nullptr);
     EXPECT_EQ(run.store().getKeptCount(), 0u);
     EXPECT_EQ(e.docTypeFlagWord, 0x20u);
     EXPECT_FALSE(e.optionFlag(ZELCFGOUTPUTFLAGS40, 0x8));

@@ -1,0 +1,78 @@
+// StructureStoreTagRangeClass: per tag name of a document, the stack of its
+// start tags still open and three counts (the tag count table of a result).
+// Entries are kept sorted by name ignoring case and are owned by the class.
+#pragma once
+
+#include "util/IntStoreW.h"
+#include "util/PointerArrayManagerW.h"
+#include "util/StrStoreW.h"
+
+#include <cstddef>
+
+class JXNodeClassW;
+
+class StructureStoreTagRangeDataClass {
+public:
+    StrStoreW name;
+    // Component indexes of the open start tags, innermost last.
+    IntStoreW open;
+    int opened = 0; // start tags pushed
+    int closed = 0; // end tags popped
+    int total = 0;  // every start tag of the name, empty ones included
+
+    // Kept by the structure store so that a name is answered without walking
+    // the document: its newest start-tag component (-1 none), the newest
+    // element node of the name, and how many elements of the name lie on the
+    // way from the tree's root to its current node.
+    int lastStartComponent = -1;
+    JXNodeClassW *lastNode = nullptr;
+    int openOnPath = 0;
+};
+
+class StructureStoreTagRangeClass {
+public:
+    static constexpr int kNotOpen = -2;
+
+    // Options of pushTagRange.
+    static constexpr unsigned kEmptyElement = 1;
+    // Flags of findOpenComponent.
+    static constexpr unsigned kIncludeLast = 1;
+    static constexpr unsigned kBodyMayBeImplied = 2 | 4;
+    static constexpr unsigned kByEntry = 8;
+
+    StructureStoreTagRangeClass();
+    StructureStoreTagRangeClass(const StructureStoreTagRangeClass &) = delete;
+    StructureStoreTagRangeClass &operator=(const StructureStoreTagRangeClass &) = delete;
+    ~StructureStoreTagRangeClass();
+
+    // Finds or makes the entry of the name. Unless the element is empty the
+    // component goes on the entry's stack; a component that is not negative
+    // counts in the total. Answers the entry's position for a new entry or an
+    // empty element, else the component.
+    int pushTagRange(const char16_t *name, size_t length, int component, unsigned options);
+    // Pops the top of the name's stack (if any) and counts the end tag when the
+    // name has an entry. Answers 1.
+    int popTagRange(const char16_t *name, size_t length);
+    // The innermost open component of the name; without kIncludeLast the one
+    // below it when it is the one opened last. kNotOpen for none; -1 for a
+    // "body" never seen when both kBodyMayBeImplied flags are set.
+    int findOpenComponent(const char16_t *name, size_t length, unsigned flags) const;
+    int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const;
+
+    // Null when the name has no entry.
+    StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
+    unsigned getCount() const { return entries_.getCount(); }
+    // In sorted order; null for an index outside the entries.
+    const StructureStoreTagRangeDataClass *entryAt(int index) const;
+    int getLastOpened() const { return lastOpened_; }
+
+    // Forgets every entry.
+    void reset();
+    void minimizeMemory();
+
+private:
+    int positionOf(const char16_t *name, size_t length, bool *found) const;
+
+    PointerArrayManagerW entries_;
+    int lastOpened_ = kNotOpen;
+};

@@ -1,0 +1,582 @@
+#include "engine/validator/StructureStoreW.h"
+
+#include "engine/validator/StructureCssSeams.h"
+#include "platform/NumberText.h"
+#include "platform/TextCase.h"
+#include "platform/U16.h"
+#include "util/EOutOfMemoryError.h"
+#include "util/FileStoreW.h"
+#include "util/JXNodeClassW.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kHighestKind = 255;
+
+void shrinkComponent(void *item)
+{
+    static_cast<StructureComponentW *>(item)->minimizeMemory();
+}
+
+void shrinkLocatedText(void *item)
+{
+    static_cast<StrStoreExW *>(item)->minimizeMemory();
+}
+
+void shrinkLocationText(void *item)
+{
+    auto *location = static_cast<SpecificLocationW *>(item);
+    if (location->text)
+        location->text->minimizeMemory();
+}
+
+// JXNodeClassW::SetText flags that give each text kind its node flags.
+unsigned textNodeFlags(int kind)
+{
+    switch (kind) {
+    case StructureStoreW::KindMarkup:
+        return 1 | 2;
+    case StructureStoreW::KindIgnored:
+        return 4;
+    case StructureStoreW::KindCdata:
+        return 8 | 0x10;
+    default:
+        return 0;
+    }
+}
+
+size_t lengthOf(const char16_t *name)
+{
+    return name ? u16len(name) : 0;
+}
+
+const char16_t *textOf(const StrStoreW &s)
+{
+    return s.getString() ? s.getString() : u"";
+}
+
+// The location of a name's first character; unset when the name carries no
+// locations (asking would file a location fault into the run's errors).
+SpecificLocationW nameLocation(const StrStoreExW *name)
+{
+    SpecificLocationW location;
+    if (name && name->hasLocationData())
+        name->getLocation(location, 0, 0);
+    return location;
+}
+
+}
+
+StructureStoreW::StructureStoreW(ErrorStoreW *errors)
+    : errors_(errors), components_(deleteObject<StructureComponentW>),
+      usedCssProperties_(std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>)),
+      styleDeclarations_(std::make_unique<PointerArrayManagerW>(deleteStyleObject)),
+      ruleSets_(std::make_unique<PointerArrayManagerW>(deleteStyleSelectorGroup)),
+      root_(std::make_unique<JXNodeClassW>())
+{
+    components_.growthStep = 512;
+}
+
+StructureStoreW::~StructureStoreW() = default;
+
+bool StructureStoreW::reset(ErrorStoreW *errors)
+{
+    components_.clear(true, 0);
+    components_.growthStep = 200;
+    typeCounters_.clear();
+    typeCounters_.resizeFill(9, 0);
+    lastComponent_ = -1;
+    lastStartComponent_ = -1;
+    errors_ = errors;
+    styleDeclarations_->clear(true, 0);
+    // A store reused for a second run must not answer from the first one.
+    ruleSets_->clear(true, 0);
+    usedCssProperties_->clear(true, 0);
+    usedCssIndex_.clear();
+    lineLocations_.reset();
+    openPath_.clear();
+    tagRanges_.reset();
+    unclosed_.clear();
+    misnested_.clear();
+    root_->Reset(2);
+    root_->AddAttribute(kRootName, nullptr, 0);
+    currentNode_ = root_.get();
+    lastNode_ = nullptr;
+    cssFlags = 0;
+    return true;
+}
+
+void StructureStoreW::minimizeMemory()
+{
+    components_.minimizeMemory(shrinkComponent);
+    usedCssProperties_->minimizeMemory(shrinkLocatedText);
+    root_->MinimizeMemory();
+    ruleSets_->minimizeMemory(minimizeStyleSelectorGroup);
+    if (lineLocations_)
+        lineLocations_->minimizeMemory(shrinkLocationText);
+    styleDeclarations_->minimizeMemory(minimizeStyleObject);
+    tagRanges_.minimizeMemory();
+    work_.minimizeMemory();
+    typeCounters_.minimizeMemory();
+}
+
+const StructureComponentW *StructureStoreW::component(int index, int list) const
+{
+    if (list != 0 || index < 0 || unsigned(index) >= components_.getCount())
+        return nullptr;
+    return static_cast<const StructureComponentW *>(components_.getPointer(unsigned(index)));
+}
+
+StructureComponentW *StructureStoreW::component(int index, int list)
+{
+    return const_cast<StructureComponentW *>(static_cast<const StructureStoreW *>(this)->component(index, list));
+}
+
+std::u16string StructureStoreW::foldedKey(const char16_t *text, size_t length)
+{
+    std::u16string key(text, length);
+    for (char16_t &c : key)
+        c = foldCaseW(c);
+    return key;
+}
+
+int StructureStoreW::addNewComponent(int kind, const StrStoreExW *name, int firstIndex, int firstValue,
+                                     int secondIndex, int secondValue)
+{
+    StructureNewComponent record;
+    record.kind = kind;
+    record.name = const_cast<StrStoreExW *>(name);
+    record.firstIndex = firstIndex;
+    record.firstValue = firstValue;
+    record.secondIndex = secondIndex;
+    record.secondValue = secondValue;
+    return addNewComponentEx(record);
+}
+
+int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
+{
+    std::unique_ptr<StrStoreExW> taken;
+    if (record.options & StructureNewComponent::kTakeName)
+        taken.reset(record.name);
+    const int kind = record.kind;
+    if (kind >= KindText && kind <= KindCdata)
+        return addTextNode(record);
+    if (kind < 0 || kind > kHighestKind)
+        return kFailed;
+
+    std::unique_ptr<StrStoreExW> name = std::move(taken);
+    if (!(record.options & StructureNewComponent::kTakeName) && record.name)
+        name = std::make_unique<StrStoreExW>(*record.name);
+    const int index = int(components_.getCount());
+    auto made = std::make_unique<StructureComponentW>(index);
+    made->setSlot(kind, std::move(name), record.firstIndex, record.firstValue, record.secondIndex,
+                  record.secondValue);
+    components_.push(made.get());
+    StructureComponentW *c = made.release();
+
+    lastComponent_ = index;
+    if (unsigned(kind) >= typeCounters_.getCount())
+        typeCounters_.resizeFill(unsigned(kind) + 1, 0);
+    ++typeCounters_[unsigned(kind)];
+
+    const StrStoreExW *tagName = c->getText(0, 0);
+    if (kind == KindStartTag) {
+        lastStartComponent_ = index;
+        noteStartTagState(*c);
+        const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
+        if (openTagRange(tagName, index, options)) {
+            tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength())->lastStartComponent = index;
+            if (lastNode_)
+                lastNode_->callerValue = record.nodeFlags;
+        }
+    } else if (kind == KindEndTag && tagName) {
+        tagRanges_.popTagRange(textOf(*tagName), tagName->getStringLength());
+        closeElementNamed(*tagName);
+    }
+    return index;
+}
+
+int StructureStoreW::addTextNode(const StructureNewComponent &record)
+{
+    if (!currentNode_ || !record.name)
+        return 0;
+    JXNodeClassW *node = currentNode_->AddChild(nullptr, 0);
+    if (!node)
+        throw EOutOfMemoryError(u"StructureStoreW::addNewComponentEx()");
+    node->SetText(record.name, textNodeFlags(record.kind));
+    return 0;
+}
+
+// The sets behind findUnclosedBefore follow the three integers it reads.
+void StructureStoreW::noteStartTagState(const StructureComponentW &c)
+{
+    const int index = c.getIndex();
+    if (c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1)
+        unclosed_.insert(index);
+    else
+        unclosed_.erase(index);
+    if (c.getSlotInt(IntMisnested, 0) == 1)
+        misnested_.insert(index);
+    else
+        misnested_.erase(index);
+}
+
+// The current node climbs out of the nearest open element of the name. Only
+// a name with an element on the way up climbs, so stray end tags under a deep
+// tree cost nothing; each element is climbed out of once.
+void StructureStoreW::closeElementNamed(const StrStoreExW &name)
+{
+    if (!currentNode_)
+        return;
+    StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(name), name.getStringLength());
+    if (!range || range->openOnPath == 0)
+        return;
+    while (!openPath_.empty()) {
+        OpenElement closed = openPath_.back();
+        openPath_.pop_back();
+        --closed.range->openOnPath;
+        if (closed.range == range)
+            break;
+    }
+    currentNode_ = openPath_.empty() ? root_.get() : openPath_.back().node;
+}
+
+bool StructureStoreW::openTagRange(const StrStoreExW *name, int component, unsigned options)
+{
+    if (!name)
+        return false;
+    JXNodeClassW *child = nullptr;
+    if (currentNode_) {
+        child = currentNode_->AddChild(name, 0);
+        if (!child)
+            throw EOutOfMemoryError(u"StructureStoreW::openTagRange()");
+        lastNode_ = child;
+    }
+    const char16_t *text = textOf(*name);
+    tagRanges_.pushTagRange(text, name->getStringLength(), component, options);
+    if (child) {
+        StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(text, name->getStringLength());
+        range->lastNode = child;
+        if (!(options & StructureStoreTagRangeClass::kEmptyElement)) {
+            openPath_.push_back({child, range});
+            ++range->openOnPath;
+            currentNode_ = child;
+        }
+    }
+    return true;
+}
+
+int StructureStoreW::addUsedCssProperty(const StrStoreExW *name)
+{
+    if (!name)
+        return -1;
+    std::u16string key = foldedKey(textOf(*name), name->getStringLength());
+    if (usedCssIndex_.count(key))
+        return 1;
+    auto copy = std::make_unique<StrStoreExW>(*name);
+    const int at = usedCssProperties_->push(copy.get());
+    copy.release();
+    usedCssIndex_.emplace(std::move(key), at);
+    return 2;
+}
+
+int StructureStoreW::findUsedCssProperty(const char16_t *name) const
+{
+    if (!name || !*name)
+        return -1;
+    auto found = usedCssIndex_.find(foldedKey(name, u16len(name)));
+    return found == usedCssIndex_.end() ? -1 : found->second;
+}
+
+int StructureStoreW::findUsedCssPropertyInList(const char16_t *const *names) const
+{
+    if (!names)
+        return -1;
+    int first = -1;
+    for (; *names && **names; ++names) {
+        int at = findUsedCssProperty(*names);
+        if (at >= 0 && (first < 0 || at < first))
+            first = at;
+    }
+    return first;
+}
+
+int StructureStoreW::setComponentInt(int index, int element, int value, int slot, int list)
+{
+    StructureComponentW *c = component(index, list);
+    if (!c || !c->setSlotInt(element, value, slot))
+        return kFailed;
+    if (slot == 0 && c->getKind(0) == KindStartTag)
+        noteStartTagState(*c);
+    return 1;
+}
+
+const StrStoreExW *StructureStoreW::getComponentName(int index, int list, int text) const
+{
+    const StructureComponentW *c = component(index, list);
+    return c ? c->getText(0, text) : nullptr;
+}
+
+int StructureStoreW::getComponentLine(int index, int list) const
+{
+    const StrStoreExW *name = getComponentName(index, list, 0);
+    return name ? nameLocation(name).secondLine : -1;
+}
+
+int StructureStoreW::getComponentKind(int index, int list) const
+{
+    const StructureComponentW *c = component(index, list);
+    return c ? c->getKind(0) : kFailed;
+}
+
+int StructureStoreW::getComponentInt(int index, int element, int list, int slot) const
+{
+    const StructureComponentW *c = component(index, list);
+    return c ? c->getSlotInt(element, slot) : kFailed;
+}
+
+int StructureStoreW::compareComponentNames(int first, int second, bool caseSensitive, int text) const
+{
+    const StrStoreExW *a = getComponentName(first, 0, text);
+    const StrStoreExW *b = getComponentName(second, 0, text);
+    if (!a || !b)
+        return kFailed;
+    return caseSensitive ? u16cmp(textOf(*a), textOf(*b)) : compareIgnoreCaseW(textOf(*a), textOf(*b));
+}
+
+void StructureStoreW::getLocationOfSlot(SpecificLocationW &location, int index, int list, int slot, int text,
+                                        int charIndex) const
+{
+    getLocationOfSlotEx(location, index, 0, list, slot, text, charIndex);
+}
+
+void StructureStoreW::getLocationOfSlotEx(SpecificLocationW &location, int index, int mode, int list, int slot,
+                                          int text, int charIndex) const
+{
+    const StructureComponentW *c = component(index, list);
+    if (!c) {
+        location.resetEx(1);
+        return;
+    }
+    c->getSlotLocation(location, slot, text, charIndex, mode);
+}
+
+int StructureStoreW::findLastComponentNamed(const char16_t *name) const
+{
+    if (!name)
+        return lastStartComponent_ >= 0 ? lastStartComponent_ : kNone;
+    const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+    return range && range->lastStartComponent >= 0 ? range->lastStartComponent : kNone;
+}
+
+int StructureStoreW::findUnclosedBefore(int index, bool stop) const
+{
+    if (index < 0 || unsigned(index) >= components_.getCount())
+        return kFailed;
+    // Walking back from the last component, the newest candidate of either set
+    // is met first; a marked element stops the search before it is reported
+    // again.
+    const int unclosed = unclosed_.empty() ? -1 : *unclosed_.rbegin();
+    if (stop && !misnested_.empty()) {
+        const int marked = *misnested_.rbegin();
+        if (marked > index && marked >= unclosed)
+            return kNone;
+    }
+    return unclosed > index ? unclosed : kNone;
+}
+
+int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t *const *skip, int start,
+                                            unsigned flags) const
+{
+    const bool anyName = flags & 2;
+    if (!name && !anyName)
+        return -1;
+    int end = int(components_.getCount());
+    if (flags & 4)
+        --end;
+    for (int i = start < 0 ? 1 : start + 1; i < end; ++i) {
+        const StructureComponentW *c = component(i, 0);
+        if (!c || c->getKind(0) != KindStartTag)
+            continue;
+        const char16_t *own = c->getText(0, 0) ? textOf(*c->getText(0, 0)) : nullptr;
+        if (skip && own) {
+            bool skipped = false;
+            for (const char16_t *const *s = skip; *s && **s; ++s) {
+                if (compareIgnoreCaseW(own, *s) == 0) {
+                    skipped = true;
+                    break;
+                }
+            }
+            if (skipped) {
+                const int endTag = c->getSlotInt(IntEndTag, 0);
+                if (c->getSlotInt(IntClosed, 0) == 1 && endTag > i)
+                    i = endTag;
+                continue;
+            }
+        }
+        if (anyName || (own && compareIgnoreCaseW(own, name) == 0))
+            return i;
+    }
+    return -1;
+}
+
+int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
+{
+    int open = tagRanges_.findOpenComponent(name, lengthOf(name), flags);
+    return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;
+}
+
+JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
+{
+    if (!currentNode_)
+        return nullptr;
+    JXNodeClassW *from = !(flags & 1) && currentNode_ == lastNode_ ? currentNode_->getParent() : currentNode_;
+    if (!from)
+        return nullptr;
+    if (name && compareIgnoreCaseW(name, kRootName) != 0) {
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+        if (!range || range->openOnPath == 0)
+            return nullptr;
+    }
+    return from->FindAncestorOrSelf(name, 0);
+}
+
+JXNodeClassW *StructureStoreW::findPreviousNodeNamed(const char16_t *name) const
+{
+    const StructureStoreTagRangeDataClass *range = name ? tagRanges_.findEntry(name, u16len(name)) : nullptr;
+    return range ? range->lastNode : nullptr;
+}
+
+int StructureStoreW::getNodeText(StrStoreExW &out, const JXNodeClassW *node, unsigned flags) const
+{
+    if (!node) {
+        out.reset();
+        return -2;
+    }
+    int answer = node->GetTextContent(out, flags);
+    return answer < 0 ? -1 : answer;
+}
+
+int StructureStoreW::getTypeCount(int kind) const
+{
+    return kind >= 0 && unsigned(kind) < typeCounters_.getCount() ? typeCounters_[unsigned(kind)] : 0;
+}
+
+void StructureStoreW::writeIndent(int level)
+{
+    work_.setString(u"");
+    if (level > kMaxDrawnLevel) {
+        std::u16string number = u"[" + decimalText(level) + u"] ";
+        work_.setStringAndStringLength(number.c_str(), int(number.size()));
+        return;
+    }
+    for (int i = 0; i < level / 5; ++i)
+        work_.appendString(u"| | | | | ");
+    for (int i = 0; i < level % 5; ++i)
+        work_.appendString(u"| ");
+}
+
+int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
+{
+    if (!lineLocations_) {
+        lineLocations_ = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
+        lineLocations_->growthStep = 512;
+    }
+    lineLocations_->clear(true, 0);
+    if (!(flags & TextNoLeadingLine))
+        target.appendText(u"");
+
+    const int step = 1;
+    int level = 0;
+    bool pending = false;
+    bool fresh = true;
+    auto endPendingLine = [&](int at) {
+        if (!pending)
+            return;
+        target.appendText(u"");
+        if (at > 0) {
+            writeIndent(at);
+            target.appendText(work_, FileStoreW::AppendKeepOpen);
+        }
+        pending = false;
+        fresh = true;
+    };
+
+    std::u16string text;
+    for (unsigned i = 0; i < components_.getCount(); ++i) {
+        const auto *c = static_cast<const StructureComponentW *>(components_.getPointer(i));
+        if (!c)
+            continue;
+        const StrStoreExW *name = c->getText(0, 0);
+        const std::u16string_view nameText(name ? textOf(*name) : u"", name ? name->getStringLength() : 0);
+        int lineLevel = level;
+        text.clear();
+        switch (c->getKind(0)) {
+        case KindStartTag:
+            endPendingLine(level);
+            if (c->getSlotInt(IntClosed, 0) == 1) {
+                if (!fresh)
+                    pending = true;
+                endPendingLine(level);
+                pending = true;
+                level += step;
+            }
+            text.append(u"<").append(nameText);
+            if (c->getSlotInt(IntSelfClosing, 0) == 1)
+                text += u'/';
+            text.append(u"> ");
+            break;
+        case KindCharReference:
+            if (!(flags & TextReferences))
+                continue;
+            endPendingLine(level);
+            text.append(u"&").append(nameText).append(u"; ");
+            break;
+        case KindEndTag:
+            level -= step;
+            if (!(flags & TextEndTagsJoin)) {
+                if (!fresh)
+                    pending = true;
+                endPendingLine(level);
+                pending = true;
+            }
+            lineLevel = level;
+            text.append(u"</").append(nameText).append(u"> ");
+            break;
+        default:
+            continue;
+        }
+        SpecificLocationW location = nameLocation(name);
+        if ((flags & TextLineNumbers) && location.line > 0)
+            text.append(u"(").append(decimalText(location.line)).append(u") ");
+        target.appendText(text.c_str(), FileStoreW::AppendKeepOpen);
+
+        const unsigned line = target.getLineCount() - 1;
+        if (!lineLocations_->getPointer(line)) {
+            auto record = std::make_unique<SpecificLocationW>(location);
+            record->extraValue = lineLevel;
+            lineLocations_->setPointer(record.get(), line, true, true, 0);
+            record.release();
+        }
+        fresh = false;
+    }
+    target.appendText(u"\n\n");
+    return 1;
+}
+
+int StructureStoreW::getStructureLineField(int line, unsigned flags) const
+{
+    if (!lineLocations_ || line < 0)
+        return -1;
+    const auto *location = static_cast<const SpecificLocationW *>(lineLocations_->getPointer(unsigned(line)));
+    if (!location)
+        return -1;
+    if (flags & 1)
+        return location->line;
+    if (flags & 2)
+        return location->charLocation;
+    if (flags & 4)
+        return location->extraValue;
+    return -1;
+}

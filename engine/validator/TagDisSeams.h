@@ -1,0 +1,16 @@
+// Services of the tag records that later parts of the validator provide.
+#pragma once
+
+#include <cstddef>
+
+class TagDisArrayW;
+
+// Asked by the reference decoders of the records for a reference name the
+// character tables lack; true accepts the name. engine is the record's owner
+// as a TagDisEngineW pointer (may be null). The reference checks decide; the
+// stand-in accepts every name.
+bool decodeEntityCallback(void *engine, const char16_t *name, size_t length);
+
+// Hands the current tag's style attribute to the CSS checker. The stand-in
+// does nothing until the checker exists.
+void setTagDisStyleSsg(TagDisArrayW &tags);

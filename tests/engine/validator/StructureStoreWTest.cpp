@@ -1,0 +1,480 @@
+#include "engine/validator/StructureStoreW.h"
+
+#include "tests/engine/validator/StructureFeeder.h"
+#include "platform/TextCase.h"
+#include "util/JXNodeClassW.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using structure::Feeder;
+using structure::locatedName;
+
+namespace {
+
+std::u16string nameOf(const JXNodeClassW *node)
+{
+    if (!node)
+        return u"<none>";
+    return node->getName() ? located::str(*node->getName()) : u"<unnamed>";
+}
+
+std::u16string componentName(const StructureStoreW &s, int index)
+{
+    const StrStoreExW *name = s.getComponentName(index, 0, 0);
+    return name ? located::str(*name) : u"<none>";
+}
+
+struct FreshStore {
+    ErrorStoreW errors;
+    StructureStoreW store{&errors};
+    Feeder feeder{store};
+    FreshStore() { store.reset(&errors); }
+};
+
+}
+
+TEST(StructureStoreW, ResetGivesAnEmptyStoreUnderTheRoot)
+{
+    FreshStore f;
+    EXPECT_EQ(f.store.getComponentCount(), 0u);
+    EXPECT_EQ(f.store.getLastComponent(), -1);
+    for (int kind = 0; kind <= 8; ++kind)
+        EXPECT_EQ(f.store.getTypeCount(kind), 0);
+    EXPECT_EQ(f.store.getCurrentNode(), &f.store.getRootNode());
+    EXPECT_EQ(nameOf(f.store.getCurrentNode()), u"zelstructurestorenodetree");
+    EXPECT_EQ(f.store.getLastNode(), nullptr);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"p", 1), StructureStoreW::kNone);
+    // A body the page never wrote may be implied.
+    EXPECT_EQ(f.store.getOpenTagComponent(u"BODY", 6), -1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"body", 2), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.getStructureLineField(0, 1), -1);
+}
+
+TEST(StructureStoreW, ResetForgetsEverythingOfTheRunBefore)
+{
+    FreshStore f;
+    f.feeder.feed(u"html body p /p div");
+    StrStoreExW property = locatedName(u"color", 1, 1);
+    f.store.addUsedCssProperty(&property);
+    FileStoreW lines;
+    f.store.buildStructureText(lines, 0);
+    // The CSS checker's objects are opaque to the store; any pointer stands in
+    // when the lists only forget it.
+    static int ruleSet, declaration;
+    auto forget = [](void *) { return true; };
+    f.store.ruleSets().setDeleter(forget);
+    f.store.styleDeclarations().setDeleter(forget);
+    f.store.ruleSets().push(&ruleSet);
+    f.store.styleDeclarations().push(&declaration);
+    f.store.cssFlags = 1;
+    ASSERT_GT(f.store.getStructureLineField(1, 1), 0);
+
+    ErrorStoreW other;
+    ASSERT_TRUE(f.store.reset(&other));
+    EXPECT_EQ(f.store.getErrorStore(), &other);
+    EXPECT_EQ(f.store.getComponentCount(), 0u);
+    EXPECT_EQ(f.store.getTagCountEntries(), 0u);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", 1), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.findLastComponentNamed(u"p"), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.findPreviousNodeNamed(u"p"), nullptr);
+    EXPECT_EQ(f.store.usedCssPropertyCount(), 0u);
+    EXPECT_EQ(f.store.findUsedCssProperty(u"color"), -1);
+    EXPECT_EQ(f.store.getStructureLineField(1, 1), -1);
+    EXPECT_EQ(f.store.ruleSets().getCount(), 0u);
+    EXPECT_EQ(f.store.styleDeclarations().getCount(), 0u);
+    EXPECT_EQ(f.store.cssFlags, 0);
+    EXPECT_EQ(f.store.getRootNode().childCount(), 0u);
+    EXPECT_EQ(f.store.getCurrentNode(), &f.store.getRootNode());
+}
+
+TEST(StructureStoreW, StartAndEndTagsCountOpenAndCloseTheirElement)
+{
+    FreshStore f;
+    EXPECT_EQ(f.feeder.start(u"p"), 0);
+    const JXNodeClassW *p = f.store.getCurrentNode();
+    EXPECT_EQ(nameOf(p), u"p");
+    EXPECT_EQ(f.store.getLastNode(), p);
+    EXPECT_EQ(f.feeder.end(u"P"), 1);
+
+    EXPECT_EQ(f.store.getTypeCount(StructureStoreW::KindStartTag), 1);
+    EXPECT_EQ(f.store.getTypeCount(StructureStoreW::KindEndTag), 1);
+    EXPECT_EQ(f.store.getLastComponent(), 1);
+    ASSERT_EQ(f.store.getTagCountEntries(), 1u);
+    const StructureStoreTagRangeDataClass *entry = f.store.getTagCountEntry(0);
+    EXPECT_EQ(located::str(entry->name), u"p");
+    EXPECT_EQ(entry->opened, 1);
+    EXPECT_EQ(entry->closed, 1);
+    EXPECT_EQ(entry->total, 1);
+    EXPECT_EQ(entry->open.getCount(), 0u);
+    // Right after an end tag the element just closed is the current node's
+    // last child.
+    EXPECT_EQ(f.store.getCurrentNode(), &f.store.getRootNode());
+    EXPECT_EQ(f.store.getRootNode().LastElementChild(), p);
+    EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntClosed, 0, 0), 1);
+    EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntEndTag, 0, 0), 1);
+}
+
+TEST(StructureStoreW, EmptyElementsNeitherStackNorDescend)
+{
+    FreshStore f;
+    f.feeder.feed(u"div br");
+    EXPECT_EQ(nameOf(f.store.getCurrentNode()), u"div");
+    EXPECT_EQ(nameOf(f.store.getLastNode()), u"br");
+    const StructureStoreTagRangeDataClass *br = f.store.getTagCountEntry(0);
+    ASSERT_EQ(located::str(br->name), u"br");
+    EXPECT_EQ(br->opened, 0);
+    EXPECT_EQ(br->total, 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"br", 1), StructureStoreW::kNone);
+}
+
+TEST(StructureStoreW, TagCountTableIsSortedIgnoringCase)
+{
+    FreshStore f;
+    f.feeder.feed(u"b A c /a B");
+    std::vector<std::u16string> names;
+    for (unsigned i = 0; i < f.store.getTagCountEntries(); ++i)
+        names.push_back(located::str(f.store.getTagCountEntry(int(i))->name));
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"A", u"b", u"c"}));
+    EXPECT_EQ(f.store.getTagCountEntry(0)->closed, 1);
+    EXPECT_EQ(f.store.getTagCountEntry(1)->total, 2);
+    EXPECT_EQ(f.store.getTagCountEntry(3), nullptr);
+    EXPECT_EQ(f.store.getTagCountEntry(-1), nullptr);
+}
+
+TEST(StructureStoreW, TextKindsBecomeTextNodesWithTheirFlags)
+{
+    struct Case {
+        int kind;
+        const char16_t *text;
+        int flags;
+    } cases[] = {
+        {StructureStoreW::KindText, u"words", 0},
+        {StructureStoreW::KindMarkup, u"!-- note --", 2 | 8},
+        {StructureStoreW::KindMarkup, u"!--#include x", 2 | 8 | 0x40},
+        {StructureStoreW::KindIgnored, u"x", 0x10},
+        {StructureStoreW::KindCdata, u"[CDATA[x]]", 4 | 0x20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text)));
+        FreshStore f;
+        f.feeder.start(u"div");
+        EXPECT_EQ(f.feeder.text(c.kind, c.text), 0);
+        EXPECT_EQ(f.store.getComponentCount(), 1u);
+        EXPECT_EQ(f.store.getTypeCount(c.kind), 0);
+        const JXNodeClassW *div = f.store.getCurrentNode();
+        ASSERT_EQ(div->childCount(), 1u);
+        const JXNodeClassW *node = div->childAt(0);
+        EXPECT_EQ(node->getKind(), JXNodeClassW::KindText);
+        EXPECT_EQ(node->getTextFlags(), c.flags);
+        EXPECT_EQ(located::str(*node->getText()), c.text);
+        EXPECT_EQ(node->getParent(), div);
+    }
+}
+
+TEST(StructureStoreW, RecordOptionsHandOverTheNameAndFlagTheNode)
+{
+    FreshStore f;
+    StructureNewComponent record;
+    record.kind = StructureStoreW::KindStartTag;
+    record.name = new StrStoreExW(locatedName(u"form", 4, 7));
+    record.firstIndex = StructureStoreW::IntForm;
+    record.firstValue = 0;
+    record.secondIndex = StructureStoreW::IntRecord;
+    record.secondValue = 12;
+    record.nodeFlags = 2;
+    record.options = StructureNewComponent::kTakeName;
+    EXPECT_EQ(f.store.addNewComponentEx(record), 0);
+    EXPECT_EQ(f.store.getComponentName(0, 0, 0), record.name);
+    EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntRecord, 0, 0), 12);
+    EXPECT_EQ(f.store.getLastNode()->callerValue, 2);
+    EXPECT_EQ(f.store.getComponentLine(0, 0), 4);
+
+    record.init();
+    EXPECT_EQ(record.kind, 2);
+    EXPECT_EQ(record.name, nullptr);
+    EXPECT_EQ(record.firstIndex, -1);
+    record.kind = StructureStoreW::KindText;
+    record.name = new StrStoreExW(u"text");
+    record.options = StructureNewComponent::kTakeName;
+    EXPECT_EQ(f.store.addNewComponentEx(record), 0);
+    record.kind = -1;
+    record.name = new StrStoreExW(u"x");
+    EXPECT_EQ(f.store.addNewComponentEx(record), StructureStoreW::kFailed);
+    EXPECT_EQ(f.store.getComponentCount(), 1u);
+}
+
+TEST(StructureStoreW, ComponentQueriesAnswerTheirMissingValues)
+{
+    FreshStore f;
+    f.feeder.feed(u"Div /div");
+    EXPECT_EQ(f.store.getComponentKind(1, 0), StructureStoreW::KindEndTag);
+    EXPECT_EQ(f.store.getComponentInt(0, 5, 0, 0), -1);
+    EXPECT_EQ(f.store.compareComponentNames(0, 1, false, 0), 0);
+    EXPECT_LT(f.store.compareComponentNames(0, 1, true, 0), 0);
+    SpecificLocationW where;
+    f.store.getLocationOfSlot(where, 1, 0, 0, 0, 1);
+    EXPECT_EQ(located::where(where), (located::Where{2, 4, -1}));
+
+    for (int bad : {-1, 2}) {
+        EXPECT_EQ(f.store.getComponentName(bad, 0, 0), nullptr);
+        EXPECT_EQ(f.store.getComponentKind(bad, 0), StructureStoreW::kFailed);
+        EXPECT_EQ(f.store.getComponentInt(bad, 0, 0, 0), StructureStoreW::kFailed);
+        EXPECT_EQ(f.store.getComponentLine(bad, 0), -1);
+        EXPECT_EQ(f.store.setComponentInt(bad, 0, 1, 0, 0), StructureStoreW::kFailed);
+        EXPECT_EQ(f.store.compareComponentNames(0, bad, false, 0), StructureStoreW::kFailed);
+    }
+    // The only list is 0, components have one slot, and the second text is
+    // left empty.
+    EXPECT_EQ(f.store.getComponentKind(0, 1), StructureStoreW::kFailed);
+    EXPECT_EQ(f.store.getComponentInt(0, 0, 0, 1), StructureStoreW::kFailed);
+    EXPECT_EQ(f.store.setComponentInt(0, 0, 1, 1, 0), StructureStoreW::kFailed);
+    EXPECT_EQ(f.store.getComponentName(0, 0, 1), nullptr);
+    EXPECT_EQ(f.store.compareComponentNames(0, 1, false, 1), StructureStoreW::kFailed);
+    f.store.getLocationOfSlot(where, 7, 0, 0, 0, 0);
+    EXPECT_EQ(where.line, -1);
+
+    EXPECT_EQ(f.store.setComponentInt(0, 9, 44, 0, 0), 1);
+    EXPECT_EQ(f.store.getComponentInt(0, 9, 0, 0), 44);
+    EXPECT_EQ(f.store.getComponentInt(0, 8, 0, 0), -1);
+}
+
+TEST(StructureStoreW, OpenComponentSkipsTheOneOpenedLastUnlessAsked)
+{
+    FreshStore f;
+    f.feeder.feed(u"div div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"DIV", 1), 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", 0), 0);
+    f.feeder.feed(u"span");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", 0), 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"span", 0), StructureStoreW::kNone);
+
+    // An implied element opens without a component.
+    StrStoreExW body = locatedName(u"body", 9, 1);
+    EXPECT_TRUE(f.store.openTagRange(&body, -1, 0));
+    EXPECT_EQ(f.store.getOpenTagComponent(u"body", 1), -1);
+    EXPECT_EQ(nameOf(f.store.getCurrentNode()), u"body");
+    EXPECT_EQ(f.store.getTagRanges().findEntry(u"body", 4)->total, 0);
+    EXPECT_FALSE(f.store.openTagRange(nullptr, 3, 0));
+}
+
+TEST(StructureStoreW, EndTagsClimbOnlyOutOfAnOpenElementOfTheirName)
+{
+    struct Case {
+        const char16_t *tokens;
+        const char16_t *current;
+    } cases[] = {
+        {u"div span /div", u"zelstructurestorenodetree"},
+        // span stays stacked after its div closed; its end tag must not climb.
+        {u"p span /p div section /span", u"section"},
+        {u"div section /b /b /b", u"section"},
+        {u"b i /b /i", u"zelstructurestorenodetree"},
+        {u"x y x /x", u"y"},
+        {u"x y x /x /x", u"zelstructurestorenodetree"},
+        {u"html body /zelstructurestorenodetree", u"body"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.tokens, c.tokens + std::char_traits<char16_t>::length(c.tokens)));
+        FreshStore f;
+        f.feeder.feed(c.tokens);
+        EXPECT_EQ(nameOf(f.store.getCurrentNode()), c.current);
+    }
+}
+
+TEST(StructureStoreW, FindNodeLooksUpwardFromTheCurrentElement)
+{
+    FreshStore f;
+    f.feeder.feed(u"div p");
+    // The current node is the newest start tag's: it is not its own range.
+    EXPECT_EQ(f.store.findNode(u"p", 0), nullptr);
+    EXPECT_EQ(nameOf(f.store.findNode(u"P", 1)), u"p");
+    EXPECT_EQ(nameOf(f.store.findNode(u"div", 0)), u"div");
+    EXPECT_EQ(nameOf(f.store.findNode(nullptr, 0)), u"div");
+    f.feeder.feed(u"#t");
+    EXPECT_EQ(f.store.findNode(u"p", 0), nullptr);
+    f.feeder.feed(u"br");
+    EXPECT_EQ(nameOf(f.store.findNode(u"p", 0)), u"p");
+    f.feeder.feed(u"/p /div");
+    EXPECT_EQ(f.store.findNode(u"div", 1), nullptr);
+    EXPECT_EQ(nameOf(f.store.findNode(u"zelstructurestorenodetree", 1)), u"zelstructurestorenodetree");
+}
+
+TEST(StructureStoreW, NodeTextIsTheElementsTextContent)
+{
+    FreshStore f;
+    f.feeder.feed(u"p #one b #two /b /p");
+    StrStoreExW out(u"old");
+    JXNodeClassW *p = f.store.findPreviousNodeNamed(u"p");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(f.store.getNodeText(out, p, 1), 0);
+    EXPECT_EQ(located::str(out), u"onetwo");
+    EXPECT_EQ(f.store.getNodeText(out, nullptr, 1), -2);
+    EXPECT_EQ(located::str(out), u"");
+}
+
+TEST(StructureStoreW, NextComponentSearchPassesOverSkippedElements)
+{
+    FreshStore f;
+    // 0 ul, 1 li, 2 a, 3 /li, 4 li, 5 table, 6 a, 7 /table, 8 a, 9 span
+    f.feeder.feed(u"ul li a /li li table a /table a span");
+    const char16_t *skip[] = {u"TABLE", u""};
+    struct Case {
+        const char16_t *name;
+        const char16_t *const *skip;
+        int start;
+        unsigned flags;
+        int expected;
+    } cases[] = {
+        {u"A", nullptr, 2, 0, 6},
+        {u"a", skip, 2, 0, 8},
+        {u"a", nullptr, -1, 0, 2},
+        {u"ul", nullptr, -1, 0, -1}, // a negative start searches from 1
+        {nullptr, nullptr, 2, 0, -1},
+        {nullptr, skip, 4, 2, 8},
+        {u"span", nullptr, 0, 0, 9},
+        {u"span", nullptr, 0, 4, -1},
+        {u"li", skip, 1, 0, 4},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(f.store.findNextComponentNamed(c.name, c.skip, c.start, c.flags), c.expected)
+            << "start " << c.start << " flags " << c.flags;
+    // An unclosed skipped element is passed over alone.
+    FreshStore g;
+    g.feeder.feed(u"table a");
+    EXPECT_EQ(g.store.findNextComponentNamed(u"a", skip, -1, 0), 1);
+}
+
+TEST(StructureStoreW, UnclosedSearchStopsAtAMarkedElement)
+{
+    FreshStore f;
+    // 0 div, 1 b, 2 i, 3 span, 4 /span, 5 br, 6 p (optional end, form 1)
+    f.feeder.feed(u"div b i span /span br");
+    StrStoreExW p = locatedName(u"p", 9, 1);
+    f.store.addNewComponent(StructureStoreW::KindStartTag, &p, StructureStoreW::IntForm, 1, -1, 0);
+    EXPECT_EQ(f.store.findUnclosedBefore(0, false), 2);
+    EXPECT_EQ(f.store.findUnclosedBefore(2, false), StructureStoreW::kNone);
+    f.store.setComponentInt(2, StructureStoreW::IntMisnested, 1, 0, 0);
+    EXPECT_EQ(f.store.findUnclosedBefore(0, true), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.findUnclosedBefore(0, false), 2);
+    f.store.setComponentInt(2, StructureStoreW::IntClosed, 1, 0, 0);
+    EXPECT_EQ(f.store.findUnclosedBefore(0, false), 1);
+    // An element both unclosed and marked was reported once: it stops the
+    // search; an unclosed element after it is still found.
+    f.store.setComponentInt(1, StructureStoreW::IntMisnested, 1, 0, 0);
+    f.store.setComponentInt(2, StructureStoreW::IntMisnested, 0, 0, 0);
+    EXPECT_EQ(f.store.findUnclosedBefore(0, true), StructureStoreW::kNone);
+    f.store.setComponentInt(2, StructureStoreW::IntClosed, 0, 0, 0);
+    EXPECT_EQ(f.store.findUnclosedBefore(0, true), 2);
+    EXPECT_EQ(f.store.findUnclosedBefore(-1, false), StructureStoreW::kFailed);
+    EXPECT_EQ(f.store.findUnclosedBefore(7, false), StructureStoreW::kFailed);
+}
+
+TEST(StructureStoreW, LastComponentNamedIsTheNewestStartTag)
+{
+    FreshStore f;
+    f.feeder.feed(u"p /p P br /P");
+    EXPECT_EQ(f.store.findLastComponentNamed(u"p"), 2);
+    EXPECT_EQ(f.store.findLastComponentNamed(nullptr), 3);
+    EXPECT_EQ(f.store.findLastComponentNamed(u"div"), StructureStoreW::kNone);
+    FreshStore g;
+    EXPECT_EQ(g.store.findLastComponentNamed(nullptr), StructureStoreW::kNone);
+}
+
+// The store answers end tags' lookups by name; on any page they must agree
+// with walking back over the components and the tree as the lookups are
+// defined.
+TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
+{
+    const std::vector<std::u16string> names = {u"div", u"P", u"p", u"span", u"b", u"br", u"li", u"ul"};
+    std::mt19937 random(20240601);
+    for (int page = 0; page < 40; ++page) {
+        FreshStore f;
+        for (int token = 0; token < 300; ++token) {
+            const std::u16string &name = names[random() % names.size()];
+            const int what = int(random() % 10);
+            JXNodeClassW *before = f.store.getCurrentNode();
+            if (what < 4) {
+                f.feeder.start(name, name == u"br");
+            } else if (what < 8) {
+                JXNodeClassW *expected = before->ParentOfAncestorNamed(StrStoreW(name.c_str()));
+                f.feeder.end(name);
+                ASSERT_EQ(f.store.getCurrentNode(), expected ? expected : before) << "page " << page;
+            } else if (what == 8) {
+                f.feeder.text(StructureStoreW::KindText, u"t");
+            } else if (f.store.getLastComponent() >= 0) {
+                const int marked = int(random() % (f.store.getLastComponent() + 1));
+                f.store.setComponentInt(marked, StructureStoreW::IntMisnested, int(random() % 2), 0, 0);
+            }
+
+            for (const std::u16string &probe : names) {
+                ASSERT_EQ(f.store.findPreviousNodeNamed(probe.c_str()),
+                          f.store.getCurrentNode()->FindPreviousByName(probe.c_str(), 0));
+                int newest = StructureStoreW::kNone;
+                for (int i = f.store.getLastComponent(); i >= 0; --i) {
+                    if (f.store.getComponentKind(i, 0) == 0 &&
+                        compareIgnoreCaseW(componentName(f.store, i).c_str(), probe.c_str()) == 0) {
+                        newest = i;
+                        break;
+                    }
+                }
+                ASSERT_EQ(f.store.findLastComponentNamed(probe.c_str()), newest);
+            }
+            if (f.store.getLastComponent() < 0)
+                continue;
+            const int from = int(random() % (f.store.getLastComponent() + 1));
+            for (bool stop : {false, true}) {
+                int unclosed = StructureStoreW::kNone;
+                for (int i = f.store.getLastComponent(); i > from; --i) {
+                    if (f.store.getComponentKind(i, 0) != 0)
+                        continue;
+                    if (stop && f.store.getComponentInt(i, StructureStoreW::IntMisnested, 0, 0) == 1)
+                        break;
+                    if (f.store.getComponentInt(i, StructureStoreW::IntForm, 0, 0) == 0 &&
+                        f.store.getComponentInt(i, StructureStoreW::IntClosed, 0, 0) != 1) {
+                        unclosed = i;
+                        break;
+                    }
+                }
+                ASSERT_EQ(f.store.findUnclosedBefore(from, stop), unclosed) << "from " << from << " stop " << stop;
+            }
+        }
+    }
+}
+
+TEST(StructureStoreW, UsedCssPropertiesAreKeptOnceInOrderOfUse)
+{
+    FreshStore f;
+    StrStoreExW margin(u"margin"), color(u"color"), upper(u"Color");
+    EXPECT_EQ(f.store.addUsedCssProperty(nullptr), -1);
+    EXPECT_EQ(f.store.addUsedCssProperty(&margin), 2);
+    EXPECT_EQ(f.store.addUsedCssProperty(&color), 2);
+    EXPECT_EQ(f.store.addUsedCssProperty(&upper), 1);
+    EXPECT_EQ(f.store.usedCssPropertyCount(), 2u);
+    EXPECT_EQ(f.store.findUsedCssProperty(u"COLOR"), 1);
+    EXPECT_EQ(f.store.findUsedCssProperty(u""), -1);
+    EXPECT_EQ(f.store.findUsedCssProperty(nullptr), -1);
+    // The first used, not the first listed.
+    const char16_t *list[] = {u"color", u"Margin", u""};
+    EXPECT_EQ(f.store.findUsedCssPropertyInList(list), 0);
+    const char16_t *unused[] = {u"float", u""};
+    EXPECT_EQ(f.store.findUsedCssPropertyInList(unused), -1);
+    EXPECT_EQ(f.store.findUsedCssPropertyInList(nullptr), -1);
+}
+
+TEST(StructureStoreW, MinimizingKeepsWhatTheStoreAnswers)
+{
+    FreshStore f;
+    f.feeder.feed(u"html body p &amp /p /body /html");
+    StrStoreExW color(u"color");
+    f.store.addUsedCssProperty(&color);
+    FileStoreW before, after;
+    f.store.buildStructureText(before, 9);
+    f.store.minimizeMemory();
+    f.store.buildStructureText(after, 9);
+    EXPECT_TRUE(before.equals(after));
+    EXPECT_EQ(f.store.findUsedCssProperty(u"color"), 0);
+    EXPECT_EQ(f.store.findLastComponentNamed(u"body"), 1);
+}
