@@ -61,7 +61,7 @@ TEST(HelpComments, ALimitStopsTheRunWithItsErrorAndStatusBit)
     run.engine->privateConfig->validator.maximumErrors = 2;
     for (int i = 0; i < 3; ++i)
         run.engine->PrintError(88, nullptr, nullptr, nullptr, 0, 0, nullptr);
-    run.engine->currentLocation = locationAt(40, 1);
+    run.engine->currentLocation = at(40, 1);
     run.engine->finishDocument(FINISH_NO_CONGRATULATION);
     Filed stop = run.keptWithId(50);
     EXPECT_EQ(stop.type, MSGTYPE_ERROR);

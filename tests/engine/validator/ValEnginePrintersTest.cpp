@@ -62,8 +62,8 @@ TEST(ValEnginePrinters, ErrorsGetTheirExactTextsKindsAndIds)
 TEST(ValEnginePrinters, NestingErrorComesAfterItsHelpCommentAtTheGivenPlace)
 {
     EngineRun run;
-    SpecificLocationW at = locationAt(20, 4, 5);
-    run.engine->PrintError(74, &at, u"td", u"form", 12, 0, nullptr);
+    SpecificLocationW place = at(20, 4, 5);
+    run.engine->PrintError(74, &place, u"td", u"form", 12, 0, nullptr);
     std::vector<Filed> kept = run.kept();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].text,
@@ -137,7 +137,7 @@ TEST(ValEnginePrinters, QuoteErrorsFileBothHelpCommentsAndEndWithTheQuoteNote)
 TEST(ValEnginePrinters, NumbersWithoutTextFileTheNotAvailableTextWithoutLocation)
 {
     EngineRun run;
-    run.engine->currentLocation = locationAt(7, 3);
+    run.engine->currentLocation = at(7, 3);
     run.engine->PrintError(51, nullptr, u"x", nullptr, 0, 0, nullptr);
     run.engine->PrintWarningEx(0, 999, nullptr, nullptr, nullptr, 0, 0);
     Filed error = run.keptWithId(51);
@@ -154,12 +154,12 @@ TEST(ValEnginePrinters, NumbersWithoutTextFileTheNotAvailableTextWithoutLocation
 TEST(ValEnginePrinters, TagMessagesArePlacedAtTheCurrentTag)
 {
     EngineRun run;
-    run.engine->currentLocation = locationAt(9, 2);
-    run.engine->tagStartLocation = locationAt(4, 6);
+    run.engine->currentLocation = at(9, 2);
+    run.engine->tagStartLocation = at(4, 6);
     run.engine->tagStartLocation.secondLine = 5;
     run.engine->PrintError(56, nullptr, nullptr, nullptr, 0, 0, nullptr);
     run.engine->PrintWarningEx(0, 101, nullptr, u"blink", nullptr, 0, 0);
-    SpecificLocationW elsewhere = locationAt(30, 1);
+    SpecificLocationW elsewhere = at(30, 1);
     run.engine->PrintWarningEx(0, 106, &elsewhere, u"foo", nullptr, 0, 0);
     run.engine->messageText.setString(u"Used: the b element.");
     run.engine->NewPrintUsedMessage();
@@ -242,8 +242,8 @@ TEST(ValEnginePrinters, InvalidReferenceInAnAttributeValue)
     };
     for (const ReferenceCase &c : cases) {
         EngineRun run;
-        SpecificLocationW at = locationAt(3, 8);
-        run.engine->PrintWarningEx(0, 112, &at, c.attribute, c.reference, 0, 0);
+        SpecificLocationW place = at(3, 8);
+        run.engine->PrintWarningEx(0, 112, &place, c.attribute, c.reference, 0, 0);
         Filed f = run.keptWithId(112);
         EXPECT_EQ(f.type, c.type) << u8(c.reference);
         EXPECT_EQ(f.text, c.text);
@@ -340,18 +340,18 @@ TEST(ValEnginePrinters, ProgramFailuresCarryTheProgramsError)
 TEST(ValEnginePrinters, CssPrinters)
 {
     EngineRun run;
-    SpecificLocationW at = locationAt(2, 9);
-    run.engine->PrintCSSError_InvalidValue(&at, nullptr);
+    SpecificLocationW place = at(2, 9);
+    run.engine->PrintCSSError_InvalidValue(&place, nullptr);
     EXPECT_EQ(run.store().getKeptCount(), 0u);
     StrStoreW property(u"color");
-    run.engine->PrintCSSError_InvalidValue(&at, &property);
+    run.engine->PrintCSSError_InvalidValue(&place, &property);
     Filed invalid = run.keptWithId(2009123000);
     EXPECT_EQ(invalid.type, MSGTYPE_ERROR);
     EXPECT_EQ(invalid.category, 1);
     EXPECT_EQ(invalid.line, 2);
     EXPECT_NE(invalid.text.find("\"color\" property is invalid."), std::string::npos);
 
-    run.engine->currentLocation = locationAt(5, 5);
+    run.engine->currentLocation = at(5, 5);
     EXPECT_EQ(run.engine->PrintWarningEx(122), 1);
     EXPECT_EQ(run.engine->PrintWarningEx(457), 1);
     Filed note = run.keptWithId(122);

@@ -14,6 +14,7 @@
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
 #include "tests/support/TempFolder.h"
+#include "tests/util/LocatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -119,12 +120,4 @@ public:
     int initialized = -100;
 };
 
-inline SpecificLocationW locationAt(int line, int column, int length = -1)
-{
-    SpecificLocationW l;
-    l.line = line;
-    l.secondLine = line;
-    l.charLocation = column;
-    l.markedLength = length;
-    return l;
-}
+using located::at;
