@@ -120,8 +120,50 @@ std::atomic<intptr_t> &applicationWindow()
     return window;
 }
 
-CurrentConfiguration &currentConfiguration()
+std::atomic<int> &helpCookie()
 {
-    static CurrentConfiguration current;
-    return current;
+    static std::atomic<int> cookie{0};
+    return cookie;
+}
+
+namespace {
+
+struct CurrentState {
+    std::mutex lock;
+    CurrentConfiguration values;
+};
+
+CurrentState &currentState()
+{
+    static CurrentState state;
+    return state;
+}
+
+}
+
+CurrentConfiguration currentConfiguration()
+{
+    CurrentState &state = currentState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.values;
+}
+
+void setCurrentConfiguration(ConfigClass *config, CfgStoreW *store, intptr_t parentWindow)
+{
+    CurrentState &state = currentState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.values.config = config;
+    state.values.store = store;
+    if (parentWindow)
+        state.values.parentWindow = parentWindow;
+}
+
+void forgetCurrentConfiguration(const ConfigClass *config, const CfgStoreW *store)
+{
+    CurrentState &state = currentState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (config && state.values.config == config)
+        state.values.config = nullptr;
+    if (store && state.values.store == store)
+        state.values.store = nullptr;
 }

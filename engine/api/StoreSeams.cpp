@@ -5,10 +5,8 @@
 #include "engine/validator/StructureStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
-class FileStoreW {};
 class ValEngineClassW : public ArgsClass {};
 
-void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
 void SeamDeleter::operator()(ValEngineClassW *p) const { delete p; }
@@ -21,4 +19,14 @@ int countMessages(const MsgStoreW *store, int messageClass)
 ArgsClass *engineArgs(ValEngineClassW *engine)
 {
     return engine;
+}
+
+// No engine is made yet, so no result has one to ask.
+void produceEngineResults(ValEngineClassW *) {}
+
+void produceEngineStructure(ValEngineClassW *) {}
+
+SymbolValueStoreW *engineSymbols(ValEngineClassW *)
+{
+    return nullptr;
 }
