@@ -2,11 +2,11 @@
 // checks share, and the category built-ins of InterpreterW.
 #include "engine/interpreter/InterpreterW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/SingleMsgStoreW.h"
+#include "engine/validator/TagDisClassW.h"
 #include "platform/DialogService.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
@@ -103,12 +103,12 @@ int showBox(intptr_t owner, const StrStoreW &text, int kind)
     return dialogService().show(request).button == IDYES ? 1 : 0;
 }
 
-void changeCategory(CfgStoreW &store, int number, int on)
+void changeCategory(InterpreterConfiguration &store, int number, int on)
 {
     if (on)
-        store.ActivateCategory(number);
+        store.activateCategory(number);
     else
-        store.DeactivateCategory(number);
+        store.deactivateCategory(number);
 }
 
 }
@@ -171,10 +171,11 @@ void InterpreterW::defaultMessageLocation(int kind, SpecificLocationW &out)
 {
     if (!engine || resolvedKind(kind) == MSG_COMMENT || !placesMessages(programType))
         return;
-    if (programType != PROGRAM_TEXT) {
-        engine->currentTagLocation(out);
-    } else if (const StrStoreExW *text = engine->currentText()) {
-        text->getLocation(out);
+    if (programType == PROGRAM_TEXT) {
+        if (const StrStoreExW *text = engine->currentText())
+            text->getLocation(out);
+    } else if (TagDisClassW *tag = tagRecord(0); tag && tag->getStringLength()) {
+        tag->getLocation(out, 0, 1);
     }
 }
 
@@ -275,13 +276,13 @@ int InterpreterW::processActivateCategory(StrStoreExW &c, ErrorStoreW &errors)
         int on = getInteger(c, errors);
         if (errors.hasError())
             return 0;
-        CfgStoreW *store = engine ? engine->configurationStore() : nullptr;
+        InterpreterConfiguration *store = engine ? engine->configurationStore() : nullptr;
         if (!store) {
             errors.setError(99090501, u"required pointer is NULL for activateCategory()");
             return 0;
         }
         if (number == -1 && !on)
-            store->DeactivateAllCategories();
+            store->deactivateAllCategories();
         else
             changeCategory(*store, number, on);
         parser.expectCloseParen(c, errors, context);
@@ -297,7 +298,7 @@ int InterpreterW::processActivateCategories(StrStoreExW &c, ErrorStoreW &errors)
         if (programType & PROGRAM_CONFIGURATION_LOAD)
             return refuseProgramType(errors, u"activateCategories()");
         const char16_t *context = u" for activateCategories()";
-        CfgStoreW *store = engine ? engine->configurationStore() : nullptr;
+        InterpreterConfiguration *store = engine ? engine->configurationStore() : nullptr;
         if (!store) {
             errors.setError(99090501, u"required pointer is NULL for activateCategories()");
             return 0;
@@ -340,8 +341,8 @@ int InterpreterW::processIsCatActive(StrStoreExW &c, ErrorStoreW &errors)
         if (errors.hasError())
             return 0;
         parser.expectCloseParen(c, errors, context);
-        CfgStoreW *store = engine ? engine->configurationStore() : nullptr;
-        return store && number >= 0 && number < kCategoryCount && store->IsCategoryActive(number) ? 1 : 0;
+        InterpreterConfiguration *store = engine ? engine->configurationStore() : nullptr;
+        return store && number >= 0 && number < kCategoryCount && store->isCategoryActive(number) ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041260");
     }

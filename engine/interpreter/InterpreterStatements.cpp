@@ -39,30 +39,42 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement {
-    If, While, Do, For, UnDefine, AddValue, CheckStringEx, Message, MessageEx, ActivateCategory, ActivateCategories
-};
+enum class Statement { If, While, Do, For, UnDefine, AddValue, CheckStringEx, Handler };
 
 struct Keyword {
     const char16_t *name;
     Statement statement;
     bool control; // no semicolon is eaten after it
+    InterpreterW::IntegerHandler handler = nullptr;
 };
 
 // A keyword's first letter is its class, so a whole-token match finds only
 // keywords of the token's class.
 const Keyword kKeywords[] = {
-    {u"activateCategories", Statement::ActivateCategories, false},
-    {u"activateCategory", Statement::ActivateCategory, false},
+    {u"activateCategories", Statement::Handler, false, &InterpreterW::processActivateCategories},
+    {u"activateCategory", Statement::Handler, false, &InterpreterW::processActivateCategory},
     {u"addValue", Statement::AddValue, false},
     {u"checkStringEx", Statement::CheckStringEx, false},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
-    {u"Message", Statement::Message, false},
-    {u"MessageEx", Statement::MessageEx, false},
+    {u"Message", Statement::Handler, false, &InterpreterW::processMessage},
+    {u"MessageEx", Statement::Handler, false, &InterpreterW::processMessageEx},
     {u"unDefine", Statement::UnDefine, false},
     {u"while", Statement::While, true},
+    {u"playSound", Statement::Handler, false, &InterpreterW::processPlaySound},
+    {u"runLinkCheckProgramForTags", Statement::Handler, false, &InterpreterW::processRunLinkCheckProgramForTags},
+    {u"setClosed", Statement::Handler, false, &InterpreterW::processSetClosed},
+    {u"setClosedEx", Statement::Handler, false, &InterpreterW::processSetClosedEx},
+    {u"setFlag", Statement::Handler, false, &InterpreterW::processSetFlag},
+    {u"setFlagEx", Statement::Handler, false, &InterpreterW::processSetFlagEx},
+    {u"setInt", Statement::Handler, false, &InterpreterW::processSetInt},
+    {u"setPriority", Statement::Handler, false, &InterpreterW::processSetPriority},
+    {u"setValidated", Statement::Handler, false, &InterpreterW::processSetValidated},
+    {u"setValueInt", Statement::Handler, false, &InterpreterW::processSetValueInt},
+    {u"setValueString", Statement::Handler, false, &InterpreterW::processSetValueString},
+    {u"setValueStringEx", Statement::Handler, false, &InterpreterW::processSetValueStringEx},
+    {u"writeFile", Statement::Handler, false, &InterpreterW::processWriteFile},
 };
 
 const Keyword *findKeyword(const StrStoreW &token)
@@ -145,10 +157,17 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
         case Statement::CheckStringEx: processCheckStringEx(c, errors); break;
-        case Statement::Message: processMessage(c, errors); break;
-        case Statement::MessageEx: processMessageEx(c, errors); break;
-        case Statement::ActivateCategory: processActivateCategory(c, errors); break;
-        case Statement::ActivateCategories: processActivateCategories(c, errors); break;
+        case Statement::Handler:
+            if (foldCaseW(first) != u'r') {
+                (this->*keyword->handler)(c, errors);
+                break;
+            }
+            try {
+                (this->*keyword->handler)(c, errors);
+            } catch (...) {
+                rethrowAtSite(u"2011041315");
+            }
+            break;
         }
         break;
     }

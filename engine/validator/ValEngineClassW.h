@@ -177,7 +177,7 @@ public:
     bool isReplacedServerSideMarker(const StrStoreW &value) const override;
     MsgStoreW *messageStore() override { return getMessageStore(); }
     intptr_t ownerWindow() const override { return window; }
-    CfgStoreW *configurationStore() override { return cfgStore; }
+    InterpreterConfiguration *configurationStore() override;
 
     // Services.
     std::unique_ptr<InterpreterW> interpreter;

@@ -12,6 +12,11 @@ const InterpreterConfiguration *ValEngineClassW::configuration() const
     return cfgStore;
 }
 
+InterpreterConfiguration *ValEngineClassW::configurationStore()
+{
+    return cfgStore;
+}
+
 const SymbolValueStoreW *ValEngineClassW::hostSymbols() const
 {
     return job ? job->settings.symbols.get() : nullptr;

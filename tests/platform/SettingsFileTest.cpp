@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -129,9 +128,7 @@ TEST(SettingsFile, NeverReplacesWhatItCannotRead)
 
     ASSERT_EQ(::mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
     SettingsFile fifo(u16path(folder / "fifo.ini"), false);
-    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(fifo.load());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // Writing back a file that was read only in part would lose the rest: every

@@ -5,6 +5,8 @@
 #include "engine/interpreter/ProgramTrial.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "engine/validator/TagDisClassW.h"
 #include "platform/DialogService.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,6 +36,12 @@ public:
         at.charLocation = 3;
         const char16_t *words = u"  some text ";
         text.addLocationRange(words, words + 11, at);
+        // The current tag "p", its name at line 3, column 5.
+        at.line = 3;
+        at.secondLine = 3;
+        at.charLocation = 5;
+        const char16_t *name = u"p";
+        tags.record(0)->addLocationRange(name, name, at);
         for (int n = 3; n <= 7; ++n) {
             TagTemplateW category;
             std::u16string name = u"category" + std::u16string(1, char16_t(u'0' + n));
@@ -46,15 +54,12 @@ public:
 
     MsgStoreW *messageStore() override { return &store; }
     intptr_t ownerWindow() const override { return 4242; }
-    CfgStoreW *configurationStore() override { return &categories; }
+    InterpreterConfiguration *configurationStore() override { return &categories; }
+    TagDisArrayW *tagDissection() override { return &tags; }
     const StrStoreExW *currentText() const override { return &text; }
-    void currentTagLocation(SpecificLocationW &out) override
-    {
-        out.line = 3;
-        out.charLocation = 5;
-    }
 
     StrStoreExW text;
+    TagDisArrayW tags;
     StoreOptions options;
     MsgStoreW store;
     ErrorStoreW storeErrors;
@@ -133,6 +138,8 @@ TEST(InterpreterMessages, DefaultPlacesFollowTheProgramType)
         {u"Message(1, MSG_MESSAGE, 'm');", PROGRAM_TEXT, MSGTYPE_MESSAGE, 8},
         {u"Message(1, MSG_WARNING, 'w');", PROGRAM_ATTRIBUTE_VALUE, MSGTYPE_WARNING, 3},
         {u"Message(1, MSG_COMMENT, 'c');", PROGRAM_TAG_NAME, MSGTYPE_COMMENT, -1},
+        {u"Message(1, MSG_COMMENT, 'c', getLocation(6, 4));", PROGRAM_TAG_NAME, MSGTYPE_COMMENT, -1},
+        {u"Message(1, MSG_ERROR, 'e', getLocation(6, 4));", PROGRAM_TAG_NAME, MSGTYPE_ERROR, 4},
     };
     for (const Case &c : cases) {
         MessageRun r;
