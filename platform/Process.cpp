@@ -7,10 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments)
+bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments, int *error)
 {
-    if (program.empty())
+    auto fail = [error](int e) {
+        if (error)
+            *error = e;
         return false;
+    };
+    if (program.empty())
+        return fail(ENOENT);
     std::vector<std::string> args;
     args.push_back(utf16ToUtf8(program));
     for (const auto &a : arguments)
@@ -23,12 +28,13 @@ bool startDetached(const std::u16string &program, const std::vector<std::u16stri
     // The pipe reports an exec failure back: it closes on a successful exec.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
-        return false;
+        return fail(errno);
     pid_t child = ::fork();
     if (child < 0) {
+        const int e = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return false;
+        return fail(e);
     }
     if (child == 0) {
         ::close(report[0]);
@@ -55,5 +61,12 @@ bool startDetached(const std::u16string &program, const std::vector<std::u16stri
     while ((n = ::read(report[0], &e, sizeof e)) < 0 && errno == EINTR) {
     }
     ::close(report[0]);
-    return n == 0;
+    if (n == 0)
+        return true;
+    return fail(n == ssize_t(sizeof e) ? e : ECHILD);
+}
+
+std::u16string fileArgument(const std::u16string &name)
+{
+    return !name.empty() && name[0] == u'-' ? u"./" + name : name;
 }
