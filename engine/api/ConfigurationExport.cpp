@@ -24,31 +24,6 @@ namespace {
 
 constexpr char16_t kFunction[] = u"ZELHTMLConfiguration";
 
-
-class ConfigurationHold {
-public:
-    explicit ConfigurationHold(int handle) : handle_(handle)
-    {
-        std::lock_guard<std::recursive_mutex> guard(programConfig()->handleLock);
-        config_ = lookupConfig(handle);
-        if (config_)
-            lockHandle(handle, ZELHANDLELOCK);
-    }
-    ~ConfigurationHold()
-    {
-        if (config_ && programConfig())
-            lockHandle(handle_, ZELHANDLEUNLOCK);
-    }
-    ConfigurationHold(const ConfigurationHold &) = delete;
-    ConfigurationHold &operator=(const ConfigurationHold &) = delete;
-
-    ConfigClass *config() const { return config_; }
-
-private:
-    int handle_;
-    ConfigClass *config_ = nullptr;
-};
-
 using JobLock = std::lock_guard<std::recursive_mutex>;
 
 void showDialog(intptr_t window, const char16_t *title, const char16_t *instruction, unsigned icon)
@@ -87,8 +62,8 @@ bool resetStore(ConfigClass &config, int flags)
 
 int htmlConfiguration(intptr_t window, int handle, int flags)
 {
-    ConfigurationHold hold(handle);
-    ConfigClass *config = hold.config();
+    HandleHold hold(handle, HANDLE_TYPE_CONFIG);
+    auto *config = static_cast<ConfigClass *>(hold.object());
     if (!config)
         return ZELError(-1, kFunction, ZELERR_BAD_HANDLE);
     if (flags & ZELCONFIGDONOTHING)
