@@ -7,11 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments, int *error)
+namespace {
+
+ProcessStarter &installedStarter()
 {
-    auto fail = [error](int e) {
-        if (error)
-            *error = e;
+    static ProcessStarter starter;
+    return starter;
+}
+
+// False with the errno of the failure in error.
+bool startWithSystem(const std::u16string &program, const std::vector<std::u16string> &arguments, int &error)
+{
+    auto fail = [&error](int e) {
+        error = e;
         return false;
     };
     if (program.empty())
@@ -64,6 +72,30 @@ bool startDetached(const std::u16string &program, const std::vector<std::u16stri
     if (n == 0)
         return true;
     return fail(n == ssize_t(sizeof e) ? e : ECHILD);
+}
+
+}
+
+ProcessStarter setProcessStarter(ProcessStarter starter)
+{
+    ProcessStarter old = std::move(installedStarter());
+    installedStarter() = std::move(starter);
+    return old;
+}
+
+bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments, int *error)
+{
+    int e = 0;
+    bool started;
+    if (const ProcessStarter &starter = installedStarter()) {
+        started = starter(program, arguments);
+        e = ENOENT;
+    } else {
+        started = startWithSystem(program, arguments, e);
+    }
+    if (!started && error)
+        *error = e;
+    return started;
 }
 
 std::u16string fileArgument(const std::u16string &name)
