@@ -193,8 +193,10 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
         return true;
     }
 
-    const bool countsBrackets = kind == 0x10;
-    const bool countsParens = kind == 0x10 || kind == 0x1000 || kind == 0x4000;
+    // Commas, quotes and white space inside brackets and parentheses belong
+    // to selectors and compounds: a[title='x,y'], :is(h1, h2).
+    const bool countsBrackets = kind == 0x10 || kind == 0x20;
+    const bool countsParens = kind == 0x10 || kind == 0x20 || kind == 0x1000 || kind == 0x4000;
     const bool slashInside = mode & (0x4000 | 0x10000);
     const unsigned start = p;
     int parens = 0, brackets = 0;
@@ -233,8 +235,12 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
             continue;
         }
         if (countsParens && c == u')') {
-            if (parens == 0)
+            if (parens == 0 && kind != 0x20)
                 break;
+            if (parens == 0) {
+                ++p;
+                continue;
+            }
             --parens;
             ++p;
             continue;

@@ -9,6 +9,7 @@
 #include "engine/css/StyleMessageTexts.h"
 #include "engine/validator/StructureStoreW.h"
 #include "engine/validator/SymbolValueStoreW.h"
+#include "platform/Exception.h"
 #include "platform/TextCase.h"
 #include "util/ErrorStoreW.h"
 #include "util/SpecificLocationW.h"
