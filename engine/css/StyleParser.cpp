@@ -70,8 +70,8 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
     const unsigned n = source.getStringLength();
     const bool inMedia = mode & STYLE_MEDIA_BODY;
     const bool singleRule = mode & (STYLE_FONT_FACE_RULE | STYLE_PAGE_RULE);
-    source.readPos = skipSpaces(t, n, (mode & STYLE_AT_CURSOR) ? source.readPos : 0);
-    const unsigned bodyStart = source.readPos;
+    const unsigned bodyStart = (mode & STYLE_AT_CURSOR) ? source.readPos : 0;
+    source.readPos = skipSpaces(t, n, bodyStart);
     bool madeRuleSet = false;
     for (;;) {
         if (limitReached())
