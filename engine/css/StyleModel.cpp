@@ -51,12 +51,10 @@ int StyleObject::addFinding(int number, const char16_t *text, unsigned flags)
         findings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
     if (flags & 1)
         findings->clear(true, 0);
-    if (flags & 2) {
-        if ((number == 325 || number == 366) && hasFinding(333))
-            return 0;
-    } else if (flags & 4) {
+    if ((flags & 2) && (number == 325 || number == 366) && hasFinding(333))
+        return 0;
+    if (flags & 4)
         findings->clear(true, 0);
-    }
     auto finding = std::make_unique<StrStoreExW>(text ? text : u"");
     finding->userTag = uint32_t(number);
     findings->push(finding.release());

@@ -132,9 +132,9 @@ void StyleCheckerW::suggestPropertyName(StrStoreW &suggestion, const char16_t *n
     for (unsigned i = 0; i < propertyWordLists->getCount(); ++i) {
         auto *words = static_cast<StringArrayStoreW *>(propertyWordLists->getPointer(i));
         const char16_t *full = words->getString(0);
-        // A listed name that no table recognises is never its own
-        // suggestion.
-        if (compareIgnoreCaseW(full, text) == 0)
+        // A listed name that no table recognises is never suggested for
+        // itself.
+        if (compareIgnoreCaseW(full, name) == 0)
             continue;
         int parts = 0;
         for (unsigned w = 1; w < words->getCount(); ++w) {
