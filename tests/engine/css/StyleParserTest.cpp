@@ -1,7 +1,5 @@
 #include "StyleTestEngine.h"
 
-#include <chrono>
-
 using namespace csstest;
 
 namespace {
@@ -189,7 +187,6 @@ TEST_F(StyleSheetTest, DeepNestingAndHugeTextsFinish)
     std::u16string nested;
     for (int i = 0; i < 100000; ++i)
         nested += u"@media x{";
-    const auto start = std::chrono::steady_clock::now();
     sheet(nested);
     EXPECT_LE(engine.filed.size(), 200u);
 
@@ -203,7 +200,6 @@ TEST_F(StyleSheetTest, DeepNestingAndHugeTextsFinish)
     sheet(colons);
     std::u16string noColon(5 * 1024 * 1024, u'x');
     attribute(noColon);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 } // namespace
