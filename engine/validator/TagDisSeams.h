@@ -11,6 +11,6 @@ class TagDisArrayW;
 // stand-in accepts every name.
 bool decodeEntityCallback(void *engine, const char16_t *name, size_t length);
 
-// Hands the current tag's style attribute to the CSS checker. The stand-in
-// does nothing until the checker exists.
+// Hands the current tag's style attribute, once per tag, to the owner
+// engine's CSS checker, which parses it into the tag's style group.
 void setTagDisStyleSsg(TagDisArrayW &tags);
