@@ -81,6 +81,12 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
         unsigned p = source.readPos = skipSpaces(t, n, source.readPos);
         if (p >= n)
             return;
+        // "<!--" and "-->" that hide a style element's text from old
+        // browsers stand between rules and mean nothing.
+        if (!inMedia && (startsWithNoCase(t, n, p, u"<!--") || startsWithNoCase(t, n, p, u"-->"))) {
+            source.readPos = p + (t[p] == u'<' ? 4 : 3);
+            continue;
+        }
         if (t[p] == u'@') {
             if (mode & STYLE_KEYWORD_SELECTOR) {
                 mode &= ~uint32_t(STYLE_KEYWORD_SELECTOR);

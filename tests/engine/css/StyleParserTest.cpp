@@ -37,6 +37,7 @@ TEST_F(StyleSheetTest, StructuralFaultsAreReportedAndTheWalkGoesOn)
         {u"a { b: url(\"x;y\"); c: d }", {}},
         {u"a{b:c}\n// comment }\np{q:r}", {439}},
         {u"/* only */  /* comments */", {}},
+        {u"<!--\na { b: c }\n-->", {}},
         {u"@media print { @media screen { a { b: c } } }", {}},
     };
     for (const SheetCase &c : cases) {
