@@ -10,7 +10,7 @@
 #include "util/ExceptionSite.h"
 
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 using namespace styletext;
 
@@ -84,7 +84,8 @@ bool StyleCheckerW::checkMediaQueryList(StrStoreExW &text)
     const char16_t *t = text.getString();
     const unsigned n = text.getStringLength();
     text.readPos = 0;
-    std::vector<std::u16string> seen;
+    // Folded texts of the queries seen, so that a long list stays linear.
+    std::unordered_set<std::u16string> seen;
     for (bool first = true;; first = false) {
         unsigned p = skipSpaces(t, n, text.readPos);
         if (!first) {
@@ -110,14 +111,11 @@ bool StyleCheckerW::checkMediaQueryList(StrStoreExW &text)
         copyRange(query, text, start, text.readPos, true);
         StrStoreW key(query);
         key.collapseSpaces(0);
-        bool repeated = false;
-        for (const std::u16string &earlier : seen)
-            if (compareIgnoreCaseW(earlier.c_str(), key.getString()) == 0)
-                repeated = true;
-        if (repeated)
+        std::u16string folded(key.getString(), key.getStringLength());
+        for (char16_t &ch : folded)
+            ch = foldCaseW(ch);
+        if (!seen.insert(folded).second)
             warning(131, query, 0, int(query.getStringLength()), key.getString());
-        else
-            seen.emplace_back(key.getString(), key.getStringLength());
         if (limitReached())
             return false;
     }

@@ -201,6 +201,16 @@ TEST_F(StyleSheetTest, DeepNestingAndHugeTextsFinish)
     sheet(colons);
     std::u16string noColon(5 * 1024 * 1024, u'x');
     attribute(noColon);
+    std::u16string queries;
+    for (int i = 0; queries.size() < 5 * 1024 * 1024; ++i)
+        queries += u"print and (min-width: " + std::u16string(1, char16_t(u'0' + i % 10)) + u"px), tv and (color), ";
+    queries += u"all";
+    StrStoreExW list = located(queries);
+    EXPECT_TRUE(checker.checkMediaQueryList(list));
+    std::u16string selectors;
+    while (selectors.size() < 5 * 1024 * 1024)
+        selectors += u"a.b > c[d='e'] ~ f:hover, ";
+    sheet(selectors + u"g { h: i }");
 }
 
 } // namespace
