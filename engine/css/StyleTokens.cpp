@@ -176,6 +176,9 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
         uint32_t stringFlags = 0;
         StrStoreExW inner;
         if (!getString(&inner, source, &stringFlags, 1 | (quiet ? 4 : 0)) || (stringFlags & 1)) {
+            // The open string runs to the end of the text; nothing after it
+            // is read again.
+            source.readPos = n;
             if (token)
                 token->reset();
             if (outFlags)
