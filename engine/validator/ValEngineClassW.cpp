@@ -32,11 +32,18 @@ ValEngineClassW::ValEngineClassW()
     currentLocation.clear();
     tagStartLocation.clear();
     messageLocation.clear();
+    styleChecker.engine = &styleLink;
 }
 
 ValEngineClassW::~ValEngineClassW()
 {
+    styleChecker.bindResultLists(2);
     freePrivateHandle();
+}
+
+StyleCheckerW *ValEngineClassW::styleCheckerForTags()
+{
+    return interpreter && optionFlag(1022, 0x1) ? &styleChecker : nullptr;
 }
 
 void ValEngineClassW::freePrivateHandle()
