@@ -57,6 +57,15 @@ StyleSelectorGroup *StyleCheckerW::checkStyleAttribute(const StrStoreExW &elemen
     return group;
 }
 
+void StyleCheckerW::checkStyleSheetText(const StrStoreExW &text)
+{
+    if (!declarationList || !ruleSetList)
+        return;
+    StrStoreExW sheet(text);
+    sheet.readPos = 0;
+    parseStyles(&sheet, nullptr, STYLE_SHEET);
+}
+
 bool StyleCheckerW::modernCss() const
 {
     return engine && (engine->cssOptionWord() & CSS_MODERN);

@@ -115,6 +115,9 @@ public:
     // The style attribute's value as the declarations of a new block for the
     // element (what the engine's setTagDisStyleSsg does once per tag).
     StyleSelectorGroup *checkStyleAttribute(const StrStoreExW &elementName, const StrStoreExW &value);
+    // A style element's text (or another text a configuration program names)
+    // as a style sheet; nothing while the lists are not bound.
+    void checkStyleSheetText(const StrStoreExW &text);
 
     // --- Style sheets and at-rules (StyleParser.cpp, StyleAtRules.cpp) ---
 

@@ -18,6 +18,8 @@ TEST_F(StyleModelTest, BindingNeedsAStructureStore)
     EXPECT_EQ(checker.ruleSetList, nullptr);
     StrStoreExW text = located(u"a{}");
     EXPECT_THROW(checker.parseStyles(&text, nullptr, STYLE_SHEET), Exception);
+    checker.checkStyleSheetText(text);
+    EXPECT_EQ(ruleSetCount(), 0u);
     StyleCheckerW unbound;
     EXPECT_EQ(unbound.bindResultLists(1), -1);
 }
