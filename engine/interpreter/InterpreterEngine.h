@@ -6,11 +6,14 @@
 // their engine-less values).
 #pragma once
 
+class MsgStoreW;
 class SpecificLocationW;
 class StrStoreExW;
 class StrStoreW;
 class StringArrayStoreW;
+class StructureStoreW;
 class SymbolValueStoreW;
+class TagDisArrayW;
 
 class InterpreterConfiguration {
 public:
@@ -87,4 +90,26 @@ public:
     // Whether the current tag's style attribute declares the property
     // (ignoring case); the engine parses the attribute on first use.
     virtual bool styleAttributeDeclares(const StrStoreW &) { return false; }
+
+    // What the tag use, content and attribute checks read of the engine. The
+    // defaults are the answers of an engine without a result: the checks
+    // then give their neutral answers and file nothing.
+    // The result's structure store (components, open elements, node tree).
+    virtual StructureStoreW *structureStore() { return nullptr; }
+    // The dissection of the current tag: record 0 the tag, then its
+    // attributes.
+    virtual TagDisArrayW *tagDissection() { return nullptr; }
+    // The result's message store; null when there is none.
+    virtual MsgStoreW *messageStore() { return nullptr; }
+    // The first character of the current tag; out arrives unset.
+    virtual void currentTagLocation(SpecificLocationW &) {}
+    // The start-tag component closed by the end tag being processed; -2
+    // before the document's first end tag.
+    virtual int closedStartTagIndex() const { return -2; }
+    // Whether CSS checking is on (ZELCFGCSSFLAGS bit 1).
+    virtual bool cssCheckingOn() { return false; }
+    // Hands the current tag's style attribute to the CSS checker.
+    virtual void checkStyleAttribute() {}
+    // Parses a style element's text, with its locations, as a style sheet.
+    virtual void parseStyleSheet(const StrStoreExW &) {}
 };

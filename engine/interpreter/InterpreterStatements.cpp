@@ -39,7 +39,24 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement { If, While, Do, For, UnDefine, AddValue, CheckStringEx };
+enum class Statement {
+    If,
+    While,
+    Do,
+    For,
+    UnDefine,
+    AddValue,
+    CheckStringEx,
+    CheckAttributes,
+    CheckRange,
+    CheckRangeEx,
+    CheckStyle,
+    CheckTagContents,
+    CheckTagUsed,
+    RequireAllAttributes,
+    RequireMutuallyExclusiveAttributes,
+    RequireOneAttribute,
+};
 
 struct Keyword {
     const char16_t *name;
@@ -51,10 +68,19 @@ struct Keyword {
 // keywords of the token's class.
 const Keyword kKeywords[] = {
     {u"addValue", Statement::AddValue, false},
+    {u"checkAttributes", Statement::CheckAttributes, false},
+    {u"checkRange", Statement::CheckRange, false},
+    {u"checkRangeEx", Statement::CheckRangeEx, false},
     {u"checkStringEx", Statement::CheckStringEx, false},
+    {u"checkStyle", Statement::CheckStyle, false},
+    {u"checkTagContents", Statement::CheckTagContents, false},
+    {u"checkTagUsed", Statement::CheckTagUsed, false},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
+    {u"requireAllAttributes", Statement::RequireAllAttributes, false},
+    {u"requireMutuallyExclusiveAttributes", Statement::RequireMutuallyExclusiveAttributes, false},
+    {u"requireOneAttribute", Statement::RequireOneAttribute, false},
     {u"unDefine", Statement::UnDefine, false},
     {u"while", Statement::While, true},
 };
@@ -139,6 +165,17 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
         case Statement::CheckStringEx: processCheckStringEx(c, errors); break;
+        case Statement::CheckAttributes: processCheckAttributes(c, errors); break;
+        case Statement::CheckRange: processCheckRange(c, errors); break;
+        case Statement::CheckRangeEx: processCheckRangeEx(c, errors); break;
+        case Statement::CheckStyle: processCheckStyle(c, errors); break;
+        case Statement::CheckTagContents: processCheckTagContents(c, errors); break;
+        case Statement::CheckTagUsed: processCheckTagUsed(c, errors); break;
+        case Statement::RequireAllAttributes: processRequireAllAttributes(c, errors); break;
+        case Statement::RequireMutuallyExclusiveAttributes:
+            processRequireMutuallyExclusiveAttributes(c, errors);
+            break;
+        case Statement::RequireOneAttribute: processRequireOneAttribute(c, errors); break;
         }
         break;
     }
