@@ -1,6 +1,6 @@
-// Loading real pages into the text file store, decoding their character
-// references, and loading the default configuration (every new
-// configuration handle does).
+// Loading real pages into the text file store with the encoding detection a
+// job uses, decoding their character references, and loading the default
+// configuration (every new configuration handle does).
 #include "engine/api/CfgStoreW.h"
 #include "platform/Utf.h"
 #include "util/ErrorStoreW.h"
@@ -42,7 +42,7 @@ void LoadPages(benchmark::State &state)
     for (auto _ : state) {
         for (const auto &file : files) {
             FileStoreW store;
-            store.loadFileEx(file.c_str(), "rb", -1, 0);
+            store.loadFileEx(file.c_str(), "rb", -1, FileStoreW::LoadDetectEncoding);
             lines += store.getLineCount();
             benchmark::DoNotOptimize(store.getLineCount());
         }

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include "platform/Folders.h"
 #include "platform/LocalTime.h"
 #include "platform/U16.h"
 #include "platform/Utf.h"
@@ -68,6 +69,55 @@ mode_t currentUmask()
     return 022;
 }
 
+bool writeAll(int fd, const char *data, size_t n)
+{
+    while (n) {
+        ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= size_t(w);
+    }
+    return true;
+}
+
+// Copies all of in over out from their starts; out is cut to in's length.
+bool copyContents(int in, int out)
+{
+    if (::lseek(out, 0, SEEK_SET) != 0)
+        return false;
+    char buf[65536];
+    off_t at = 0;
+    for (;;) {
+        ssize_t r = ::pread(in, buf, sizeof buf, at);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return false;
+        if (r == 0)
+            return ::ftruncate(out, at) == 0;
+        if (!writeAll(out, buf, size_t(r)))
+            return false;
+        at += r;
+    }
+}
+
+// After a rename the folder's entry is what must reach the disk. Best effort:
+// the new file is in place whatever this answers.
+void syncFolderOf(const std::string &path)
+{
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -100,7 +150,8 @@ bool SafeFileWriter::open(const char16_t *path, bool append, int newFileMode)
             std::free(real);
         }
     }
-    if (::stat(target_.c_str(), &st) == 0) {
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (exists) {
         // A file we may not write stays as it is, as opening it would refuse.
         if (!S_ISREG(st.st_mode) || ::access(target_.c_str(), W_OK) != 0)
             return false;
@@ -112,7 +163,9 @@ bool SafeFileWriter::open(const char16_t *path, bool append, int newFileMode)
     int fd = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd < 0) {
         temp_.clear();
-        return false;
+        // The folder takes no new file (read-only, or the name too long for
+        // the temporary one), but the file itself may be written.
+        return exists && openInPlace();
     }
     stream_ = ::fdopen(fd, "wb");
     if (!stream_) {
@@ -124,19 +177,81 @@ bool SafeFileWriter::open(const char16_t *path, bool append, int newFileMode)
     return true;
 }
 
+bool SafeFileWriter::openInPlace()
+{
+    std::string folder = utf16ToUtf8(privateTempFolder(systemTempFolder()));
+    if (folder.empty())
+        return false;
+    int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    copy_ = folder + "/saved-XXXXXX";
+    int saved = ::mkostemp(copy_.data(), O_CLOEXEC);
+    bool ok = saved >= 0 && copyContents(in, saved) && ::fsync(saved) == 0;
+    ::close(in);
+    if (saved >= 0)
+        ::close(saved);
+    int out = ok ? ::open(target_.c_str(), O_WRONLY | O_CLOEXEC) : -1;
+    if (out >= 0)
+        stream_ = ::fdopen(out, "wb");
+    if (!stream_) {
+        if (out >= 0)
+            ::close(out);
+        if (saved >= 0)
+            ::unlink(copy_.c_str());
+        copy_.clear();
+        return false;
+    }
+    inPlace_ = true;
+    return true;
+}
+
+// Puts the old text back into the target. The copy is removed once that
+// worked; otherwise it stays, the only place the old text is left.
+bool SafeFileWriter::restoreFromCopy()
+{
+    int in = ::open(copy_.c_str(), O_RDONLY | O_CLOEXEC);
+    int out = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+    bool ok = in >= 0 && out >= 0 && copyContents(in, out) && ::fsync(out) == 0;
+    if (in >= 0)
+        ::close(in);
+    if (out >= 0)
+        ::close(out);
+    if (ok)
+        ::unlink(copy_.c_str());
+    copy_.clear();
+    inPlace_ = false;
+    return ok;
+}
+
 bool SafeFileWriter::commit()
 {
     if (!stream_)
         return false;
     bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
+    if (inPlace_) {
+        // The new text may be shorter than the old.
+        off_t end = ok ? ::lseek(fileno(stream_), 0, SEEK_CUR) : -1;
+        ok = ok && end >= 0 && ::ftruncate(fileno(stream_), end) == 0;
+    }
     ok = ok && ::fsync(fileno(stream_)) == 0;
-    if (!append_)
+    if (!append_ && !inPlace_)
         ok = ok && ::fchmod(fileno(stream_), mode_) == 0;
     ok = std::fclose(stream_) == 0 && ok;
     stream_ = nullptr;
-    if (!append_) {
+    if (inPlace_) {
+        if (ok) {
+            ::unlink(copy_.c_str());
+            copy_.clear();
+            inPlace_ = false;
+        } else {
+            restoreFromCopy();
+        }
+    } else if (!append_) {
         ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
-        if (!ok)
+        if (ok)
+            syncFolderOf(target_);
+        else
             ::unlink(temp_.c_str());
         temp_.clear();
     } else if (!ok && ::truncate(target_.c_str(), oldSize_) != 0) {
@@ -151,7 +266,9 @@ void SafeFileWriter::discard()
         return;
     std::fclose(stream_);
     stream_ = nullptr;
-    if (!append_) {
+    if (inPlace_) {
+        restoreFromCopy();
+    } else if (!append_) {
         ::unlink(temp_.c_str());
         temp_.clear();
     } else if (::truncate(target_.c_str(), oldSize_) != 0) {
@@ -160,21 +277,6 @@ void SafeFileWriter::discard()
 }
 
 namespace {
-
-bool writeAll(int fd, const char *data, size_t n)
-{
-    while (n) {
-        ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += w;
-        n -= size_t(w);
-    }
-    return true;
-}
 
 // Writes into a temporary file beside target and renames it over target
 // (SafeFileWriter). Whatever fails, the old target is unchanged.
@@ -202,21 +304,7 @@ bool copyFileReplacing(const char16_t *source, const char16_t *target)
         ::close(in);
         return false;
     }
-    bool ok = replaceFile(target, st.st_mode & 07777, [in](int out) {
-        char buf[65536];
-        for (;;) {
-            ssize_t r = ::read(in, buf, sizeof buf);
-            if (r < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            if (r == 0)
-                return true;
-            if (!writeAll(out, buf, size_t(r)))
-                return false;
-        }
-    });
+    bool ok = replaceFile(target, st.st_mode & 07777, [in](int out) { return copyContents(in, out); });
     ::close(in);
     return ok;
 }

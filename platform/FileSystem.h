@@ -33,8 +33,13 @@ bool fileModifiedTime(FILE *stream, LocalTime &out);
 // text goes to a temporary file in the target's folder, renamed over the
 // target by commit (an existing target keeps its permissions, a new file gets
 // the usual 0666 less the umask; a symbolic link keeps pointing at the
-// replaced file). An append goes to the file itself and is cut back to its old
-// size when it fails. Not committing discards what was written.
+// replaced file), and the folder is synced after the rename. Where no
+// temporary file can be made beside an existing, writable target (a read-only
+// folder), the text is written into the target itself, with a copy of the old
+// text kept in our private temporary folder until the write succeeded; a
+// failed write puts the copy back. An append goes to the file itself and is
+// cut back to its old size when it fails. Not committing discards what was
+// written.
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;
@@ -55,9 +60,15 @@ public:
     void discard();
 
 private:
+    bool openInPlace();
+    bool restoreFromCopy();
+
     FILE *stream_ = nullptr;
     std::string target_;
     std::string temp_;
+    // Writing into the target itself; copy_ holds its old text.
+    bool inPlace_ = false;
+    std::string copy_;
     bool append_ = false;
     off_t oldSize_ = 0;
     mode_t mode_ = 0;

@@ -2,6 +2,16 @@
 
 #include "platform/TextCase.h"
 
+// The engine's own 28 names come first, so that where the Encoding standard
+// maps one of them elsewhere (iso-8859-1 and us-ascii to windows-1252,
+// iso-8859-9 to windows-1254, utf-16 to little-endian) the engine's code page
+// wins. The labels of the Encoding standard follow, each with the code page
+// of its encoding; its encodings that no converter here decodes
+// (iso-8859-16, x-user-defined, and the "replacement" labels of
+// iso-2022-kr, iso-2022-cn and hz-gb-2312) are left out, so that a page
+// naming them goes on to the other tests. ISO-8859-10 and ISO-8859-14 have no
+// Windows number; they are 28600 and 28604, beside the other ISO pages.
+//
 // "utf-16" without a byte order mark is big-endian.
 const CharsetCodePage kCharsetTable[] = {
     {u"utf-8", 65001},
@@ -32,6 +42,240 @@ const CharsetCodePage kCharsetTable[] = {
     {u"windows-1253", 1253},
     {u"windows-1257", 1257},
     {u"windows-1258", 1258},
+
+    // UTF-8
+    {u"unicode-1-1-utf-8", 65001},
+    {u"unicode11utf8", 65001},
+    {u"unicode20utf8", 65001},
+    {u"utf8", 65001},
+    {u"x-unicode20utf8", 65001},
+    // IBM866
+    {u"866", 866},
+    {u"cp866", 866},
+    {u"csibm866", 866},
+    {u"ibm866", 866},
+    // ISO-8859-2
+    {u"csisolatin2", 28592},
+    {u"iso-ir-101", 28592},
+    {u"iso8859-2", 28592},
+    {u"iso88592", 28592},
+    {u"iso_8859-2", 28592},
+    {u"iso_8859-2:1987", 28592},
+    {u"l2", 28592},
+    {u"latin2", 28592},
+    // ISO-8859-3
+    {u"csisolatin3", 28593},
+    {u"iso-ir-109", 28593},
+    {u"iso8859-3", 28593},
+    {u"iso88593", 28593},
+    {u"iso_8859-3", 28593},
+    {u"iso_8859-3:1988", 28593},
+    {u"l3", 28593},
+    {u"latin3", 28593},
+    // ISO-8859-4
+    {u"csisolatin4", 28594},
+    {u"iso-ir-110", 28594},
+    {u"iso8859-4", 28594},
+    {u"iso88594", 28594},
+    {u"iso_8859-4", 28594},
+    {u"iso_8859-4:1988", 28594},
+    {u"l4", 28594},
+    {u"latin4", 28594},
+    // ISO-8859-5
+    {u"csisolatincyrillic", 28595},
+    {u"cyrillic", 28595},
+    {u"iso-ir-144", 28595},
+    {u"iso8859-5", 28595},
+    {u"iso88595", 28595},
+    {u"iso_8859-5", 28595},
+    {u"iso_8859-5:1988", 28595},
+    // ISO-8859-6
+    {u"arabic", 28596},
+    {u"asmo-708", 28596},
+    {u"csiso88596e", 28596},
+    {u"csiso88596i", 28596},
+    {u"csisolatinarabic", 28596},
+    {u"ecma-114", 28596},
+    {u"iso-8859-6-e", 28596},
+    {u"iso-8859-6-i", 28596},
+    {u"iso-ir-127", 28596},
+    {u"iso8859-6", 28596},
+    {u"iso88596", 28596},
+    {u"iso_8859-6", 28596},
+    {u"iso_8859-6:1987", 28596},
+    // ISO-8859-7
+    {u"csisolatingreek", 28597},
+    {u"ecma-118", 28597},
+    {u"elot_928", 28597},
+    {u"greek", 28597},
+    {u"greek8", 28597},
+    {u"iso-ir-126", 28597},
+    {u"iso8859-7", 28597},
+    {u"iso88597", 28597},
+    {u"iso_8859-7", 28597},
+    {u"iso_8859-7:1987", 28597},
+    {u"sun_eu_greek", 28597},
+    // ISO-8859-8
+    {u"csiso88598e", 28598},
+    {u"csisolatinhebrew", 28598},
+    {u"hebrew", 28598},
+    {u"iso-8859-8-e", 28598},
+    {u"iso-ir-138", 28598},
+    {u"iso8859-8", 28598},
+    {u"iso88598", 28598},
+    {u"iso_8859-8", 28598},
+    {u"iso_8859-8:1988", 28598},
+    {u"visual", 28598},
+    // ISO-8859-8-I
+    {u"csiso88598i", 38598},
+    {u"iso-8859-8-i", 38598},
+    {u"logical", 38598},
+    // ISO-8859-10
+    {u"csisolatin6", 28600},
+    {u"iso-8859-10", 28600},
+    {u"iso-ir-157", 28600},
+    {u"iso8859-10", 28600},
+    {u"iso885910", 28600},
+    {u"l6", 28600},
+    {u"latin6", 28600},
+    // ISO-8859-13
+    {u"iso-8859-13", 28603},
+    {u"iso8859-13", 28603},
+    {u"iso885913", 28603},
+    // ISO-8859-14
+    {u"iso-8859-14", 28604},
+    {u"iso8859-14", 28604},
+    {u"iso885914", 28604},
+    // ISO-8859-15
+    {u"csisolatin9", 28605},
+    {u"iso8859-15", 28605},
+    {u"iso885915", 28605},
+    {u"iso_8859-15", 28605},
+    {u"l9", 28605},
+    // KOI8-R
+    {u"cskoi8r", 20866},
+    {u"koi", 20866},
+    {u"koi8", 20866},
+    {u"koi8-r", 20866},
+    {u"koi8_r", 20866},
+    // KOI8-U
+    {u"koi8-ru", 21866},
+    {u"koi8-u", 21866},
+    // macintosh
+    {u"csmacintosh", 10000},
+    {u"mac", 10000},
+    {u"macintosh", 10000},
+    {u"x-mac-roman", 10000},
+    // windows-874
+    {u"dos-874", 874},
+    {u"iso-8859-11", 874},
+    {u"iso8859-11", 874},
+    {u"iso885911", 874},
+    {u"tis-620", 874},
+    // windows-1250
+    {u"cp1250", 1250},
+    {u"x-cp1250", 1250},
+    // windows-1251
+    {u"cp1251", 1251},
+    {u"x-cp1251", 1251},
+    // windows-1252
+    {u"ansi_x3.4-1968", 1252},
+    {u"ascii", 1252},
+    {u"cp1252", 1252},
+    {u"cp819", 1252},
+    {u"csisolatin1", 1252},
+    {u"ibm819", 1252},
+    {u"iso-ir-100", 1252},
+    {u"iso8859-1", 1252},
+    {u"iso88591", 1252},
+    {u"iso_8859-1", 1252},
+    {u"iso_8859-1:1987", 1252},
+    {u"l1", 1252},
+    {u"latin1", 1252},
+    {u"x-cp1252", 1252},
+    // windows-1253
+    {u"cp1253", 1253},
+    {u"x-cp1253", 1253},
+    // windows-1254
+    {u"cp1254", 1254},
+    {u"csisolatin5", 1254},
+    {u"iso-ir-148", 1254},
+    {u"iso8859-9", 1254},
+    {u"iso88599", 1254},
+    {u"iso_8859-9", 1254},
+    {u"iso_8859-9:1989", 1254},
+    {u"l5", 1254},
+    {u"latin5", 1254},
+    {u"windows-1254", 1254},
+    {u"x-cp1254", 1254},
+    // windows-1255
+    {u"cp1255", 1255},
+    {u"windows-1255", 1255},
+    {u"x-cp1255", 1255},
+    // windows-1256
+    {u"cp1256", 1256},
+    {u"windows-1256", 1256},
+    {u"x-cp1256", 1256},
+    // windows-1257
+    {u"cp1257", 1257},
+    {u"x-cp1257", 1257},
+    // windows-1258
+    {u"cp1258", 1258},
+    {u"x-cp1258", 1258},
+    // x-mac-cyrillic
+    {u"x-mac-cyrillic", 10007},
+    {u"x-mac-ukrainian", 10007},
+    // GBK
+    {u"chinese", 936},
+    {u"csgb2312", 936},
+    {u"csiso58gb231280", 936},
+    {u"gb2312", 936},
+    {u"gb_2312", 936},
+    {u"gb_2312-80", 936},
+    {u"gbk", 936},
+    {u"iso-ir-58", 936},
+    {u"x-gbk", 936},
+    // gb18030
+    {u"gb18030", 54936},
+    // Big5
+    {u"big5", 950},
+    {u"big5-hkscs", 950},
+    {u"cn-big5", 950},
+    {u"csbig5", 950},
+    {u"x-x-big5", 950},
+    // EUC-JP
+    {u"cseucpkdfmtjapanese", 51932},
+    {u"euc-jp", 51932},
+    {u"x-euc-jp", 51932},
+    // ISO-2022-JP
+    {u"csiso2022jp", 50220},
+    {u"iso-2022-jp", 50220},
+    // Shift_JIS
+    {u"csshiftjis", 932},
+    {u"ms932", 932},
+    {u"ms_kanji", 932},
+    {u"sjis", 932},
+    {u"windows-31j", 932},
+    {u"x-sjis", 932},
+    // EUC-KR: the standard's EUC-KR is the Windows page 949.
+    {u"cseuckr", 949},
+    {u"csksc56011987", 949},
+    {u"euc-kr", 949},
+    {u"iso-ir-149", 949},
+    {u"korean", 949},
+    {u"ks_c_5601-1987", 949},
+    {u"ks_c_5601-1989", 949},
+    {u"ksc5601", 949},
+    {u"ksc_5601", 949},
+    {u"windows-949", 949},
+    // UTF-16BE
+    {u"unicodefffe", 1201},
+    // UTF-16LE
+    {u"csunicode", 1200},
+    {u"iso-10646-ucs-2", 1200},
+    {u"ucs-2", 1200},
+    {u"unicode", 1200},
+    {u"unicodefeff", 1200},
     {nullptr, -1},
 };
 

@@ -8,8 +8,8 @@
 #include "platform/U16.h"
 #include "platform/Utf.h"
 #include "util/CharReferences.h"
-#include "util/CharsetNames.h"
 #include "util/EOutOfMemoryError.h"
+#include "util/EncodingSniffer.h"
 #include "util/TextTests.h"
 
 #include <cstdlib>
@@ -58,16 +58,47 @@ bool isCSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-bool isAsciiLetter(char c)
+// The encoding of an XML declaration on the first line: the value of
+// "encoding" between double quotes; -1 for none or an unknown name.
+int xmlDeclarationCodePage(std::string_view text)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    size_t end = std::string_view::npos;
+    for (size_t j = 5; j < text.size(); ++j) {
+        const char c = text[j];
+        const bool closes = j + 1 < text.size() && text[j + 1] == '>';
+        if (c == '\r' || c == '\n')
+            break;
+        if (c == '?') {
+            if (closes)
+                end = j;
+            break;
+        }
+        if (closes)
+            break;
+    }
+    if (end == std::string_view::npos)
+        return -1;
+    std::string_view declaration = text.substr(0, end);
+    size_t key = findNoCase(declaration, "encoding", 0);
+    if (key == std::string_view::npos)
+        return -1;
+    size_t open = declaration.find('"', key + 8);
+    size_t close = open == std::string_view::npos ? open : declaration.find('"', open + 1);
+    if (close == std::string_view::npos)
+        return -1;
+    return declaredCodePage(declaration.substr(open + 1, close - open - 1));
 }
 
-int codePageOfName(std::string_view name)
+// The name of a style sheet's "@charset" rule, between double quotes on its
+// first line.
+int charsetRuleCodePage(std::string_view text)
 {
-    if (name.empty())
+    std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    size_t open = line.find('"', 8);
+    size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
+    if (close == std::string_view::npos)
         return -1;
-    return charsetNameToCodePage(ansiToWide(name).c_str());
+    return declaredCodePage(line.substr(open + 1, close - open - 1));
 }
 
 bool hasBom(const unsigned char *b, size_t size, int codePage)
@@ -403,6 +434,10 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
             cp = 65001;
         else if (cp == 1200 && hasBom(bytes, size, 1201))
             cp = 1201;
+        // Bytes that declare nothing and read as UTF-8 are UTF-8: text in an
+        // 8-bit code page almost never forms its multi-byte sequences.
+        if (codePage < 0 && cp == 0 && isUtf8WithMultiByteSequence(std::string_view(buffer.get(), size)))
+            cp = 65001;
     }
     // The mark is written back exactly when the file had one.
     if (cp == 1200 || cp == 1201 || cp == 65001)
@@ -457,67 +492,27 @@ int FileStoreW::detectEncoding(const char *data, size_t size)
         return 1201;
 
     // The 8-bit text ends at its first zero byte.
-    std::string_view text(data, strnlen(data, size));
+    const std::string_view all(data, strnlen(data, size));
+    std::string_view text = all;
     size_t start = 0;
     while (start < text.size() && isCSpace(text[start]))
         ++start;
     text.remove_prefix(start);
 
     if (startsWith(text, "<?xml")) {
-        size_t end = std::string_view::npos;
-        for (size_t j = 5; j < text.size(); ++j) {
-            const char c = text[j];
-            const bool closes = j + 1 < text.size() && text[j + 1] == '>';
-            if (c == '\r' || c == '\n')
-                break;
-            if (c == '?') {
-                if (closes)
-                    end = j;
-                break;
-            }
-            if (closes)
-                break;
-        }
-        if (end == std::string_view::npos)
-            return -1;
-        std::string_view declaration = text.substr(0, end);
-        size_t key = findNoCase(declaration, "encoding", 0);
-        if (key == std::string_view::npos)
-            return -1;
-        size_t open = declaration.find('"', key + 8);
-        size_t close = open == std::string_view::npos ? open : declaration.find('"', open + 1);
-        if (close == std::string_view::npos)
-            return -1;
-        return codePageOfName(declaration.substr(open + 1, close - open - 1));
+        int declared = xmlDeclarationCodePage(text);
+        if (declared >= 0)
+            return declared;
+    } else if (startsWith(text, "@charset")) {
+        int declared = charsetRuleCodePage(text);
+        if (declared >= 0)
+            return declared;
     }
-
-    if (startsWithNoCase(text, "<!DOCTYPE ") || startsWithNoCase(text, "<html")) {
-        size_t meta = findNoCase(text, "<meta", 0);
-        size_t key = meta == std::string_view::npos ? meta : findNoCase(text, "charset=", meta);
-        if (key == std::string_view::npos)
-            return -1;
-        std::string_view after = text.substr(key + 8, 32);
-        size_t i = 0;
-        while (i < after.size() && isCSpace(after[i]))
-            ++i;
-        if (i >= after.size() || !isAsciiLetter(after[i]))
-            return -1;
-        size_t j = i;
-        while (j < after.size() &&
-               (isAsciiLetter(after[j]) || (after[j] >= '0' && after[j] <= '9') || after[j] == '-' || after[j] == '_'))
-            ++j;
-        return codePageOfName(after.substr(i, j - i));
-    }
-
-    if (startsWith(text, "@charset")) {
-        std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-        size_t open = line.find('"', 8);
-        size_t close = open == std::string_view::npos ? open : line.find('"', open + 1);
-        if (close == std::string_view::npos)
-            return -1;
-        return codePageOfName(line.substr(open + 1, close - open - 1));
-    }
-    return -1;
+    // A browser looks for the meta element in the first bytes only; a page
+    // that starts as HTML is read to its end, as a browser that meets a later
+    // declaration decodes the page again.
+    const bool html = startsWithNoCase(text, "<!DOCTYPE ") || startsWithNoCase(text, "<html");
+    return prescanMetaCharset(html ? all : all.substr(0, kPrescanBytes));
 }
 
 void FileStoreW::splitIntoLines()

@@ -1,6 +1,7 @@
 // FileStoreW: a text file held as a list of lines. Loads a whole file,
-// decides its encoding (byte-order marks, a UTF-16 test, the charset an XML
-// declaration, a meta element or a CSS charset rule declares), converts it
+// decides its encoding (byte-order marks, the charset an XML declaration, a
+// meta element or a CSS charset rule declares, a UTF-16 test, and for bytes
+// that declare nothing whether they are UTF-8), converts it
 // and splits it into lines; walks the lines with a cursor, appends text split
 // at line ends, and writes the lines back in a chosen encoding and line end.
 // The job's document, the output and structure lines, templates, the log
@@ -78,8 +79,8 @@ public:
     int loadFileEx(const char16_t *fileName, const char *mode, int codePage, unsigned flags);
     int loadFileEx(FILE *stream, bool close, int codePage, unsigned flags);
     int loadWholeFile(FILE *stream, int codePage, unsigned flags);
-    // The code page that marks or a declared charset give the bytes; -1 for
-    // none.
+    // The code page that marks or a declared charset give the bytes (a meta
+    // element as a browser's prescan finds it); -1 for none.
     static int detectEncoding(const char *data, size_t size);
     void splitIntoLines();
 

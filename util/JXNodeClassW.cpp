@@ -203,7 +203,7 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     child->parent_ = this;
     if (!children_)
         children_ = std::make_unique<PointerArrayManagerW>(deleteJXNodeClassW);
-    children_->push(child.get());
+    child->indexInParent_ = unsigned(children_->push(child.get()));
     return child.release();
 }
 
@@ -312,7 +312,11 @@ JXNodeClassW *JXNodeClassW::LastElementChild() const
 
 int JXNodeClassW::IndexOfChild(const JXNodeClassW *child) const
 {
-    return children_ && child ? children_->indexOf(child) : -1;
+    if (!children_ || !child)
+        return -1;
+    if (child->parent_ == this && childAt(child->indexInParent_) == child)
+        return int(child->indexInParent_);
+    return children_->indexOf(child);
 }
 
 JXNodeClassW *JXNodeClassW::NextSibling(unsigned flags) const

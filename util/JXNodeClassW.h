@@ -113,6 +113,10 @@ private:
     std::unique_ptr<StrStoreExW> text_;
     std::unique_ptr<PointerArrayManagerW> attributes_;
     JXNodeClassW *parent_ = nullptr;
+    // Where AddChild put this node among its parent's children, so that the
+    // sibling walks start without a search. Children are only ever appended;
+    // the position is still checked before it is trusted.
+    unsigned indexInParent_ = 0;
     bool isElement_ = false;
     std::unique_ptr<ErrorStoreW> errors_;
 };

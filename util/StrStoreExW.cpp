@@ -403,7 +403,7 @@ void StrStoreExW::getLocation(SpecificLocationW &target, const char16_t *ptr, in
 {
     target.clear();
     if (!ptr) {
-        reportFault(9806044, u"StrStoreExW::getLocation(const char16_t *): ptr is NULL");
+        reportFault(9806044, u"StrStoreExW::getLocation(const wchar_t *): ptr is NULL");
         return;
     }
     int64_t offset = unitOffset(getString(), ptr);
@@ -413,7 +413,7 @@ void StrStoreExW::getLocation(SpecificLocationW &target, const char16_t *ptr, in
         if (ErrorStoreW *store = stringLibraryErrorStore()) {
             std::u16string where = formatW(u"(%d units from the string)", {static_cast<long long>(offset)});
             store->setError3(9806045,
-                             u"StrStoreExW::getLocation(const char16_t *): (ptr<getString()) || "
+                             u"StrStoreExW::getLocation(const wchar_t *): (ptr<getString()) || "
                              u"(ptr>(getString()+getStringLength()-1)), ptr is %s, string is %s, stringlength is %d",
                              where.c_str(), getString(), int(getStringLength()));
         }
@@ -581,13 +581,13 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
         target.appendUnits(text + s, unsigned(e - s + 1));
         locate(where, unsigned(s), 0, 0, unsigned(length));
         target.setStartLocation(std::make_unique<SpecificLocationW>(where));
-        for (const Run &run : runs()) {
-            if (run.slot <= s)
-                continue;
-            if (run.slot > e)
-                break;
-            target.setRunAt(uint32_t(run.slot - s), std::make_unique<SpecificLocationW>(*entryOf(run)));
-        }
+        // Only the runs that start inside the cut, found by their slot: a
+        // long text is cut into many pieces.
+        const std::vector<Run> &all = runs();
+        auto first = std::upper_bound(all.begin(), all.end(), uint64_t(s),
+                                      [](uint64_t at, const Run &run) { return at < run.slot; });
+        for (auto run = first; run != all.end() && run->slot <= e; ++run)
+            target.setRunAt(uint32_t(run->slot - s), std::make_unique<SpecificLocationW>(*entryOf(*run)));
     }
     if (s == 0 && readPos <= target.getStringLength())
         target.readPos = readPos;

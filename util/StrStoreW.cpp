@@ -102,14 +102,16 @@ StrStoreW::StrStoreW(const char *ansiText)
     setStringAndStringLength(ansiText, -1);
 }
 
+// The operations' names in allocation-failure texts are the system's own
+// texts, the parameter types as its messages have always printed them.
 StrStoreW::StrStoreW(const char16_t *text)
 {
-    initFromUnits(text, text ? u16len(text) : 0, 0, u"StrStoreW::StrStoreW(const char16_t *)");
+    initFromUnits(text, text ? u16len(text) : 0, 0, u"StrStoreW::StrStoreW(const wchar_t *)");
 }
 
 StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
 {
-    initFromUnits(text, text ? u16len(text) : 0, flags, u"StrStoreW::StrStoreW(const char16_t *, unsigned)");
+    initFromUnits(text, text ? u16len(text) : 0, flags, u"StrStoreW::StrStoreW(const wchar_t *, unsigned)");
 }
 
 // A copy of n units; capacity n + 1, at least 32 unless flag bit 0 asks for
@@ -133,7 +135,7 @@ void StrStoreW::initFromUnits(const char16_t *text, uint64_t n, unsigned flags, 
 StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned flags)
 {
     uint64_t n = (start && end && end >= start) ? uint64_t(end - start) + 1 : 0;
-    initFromUnits(start, n, flags, u"StrStoreW::StrStoreW(const char16_t *start, const char16_t *end, unsigned)");
+    initFromUnits(start, n, flags, u"StrStoreW::StrStoreW(const wchar_t *start, const wchar_t *end, unsigned)");
     // The copy ends at a 0 unit inside the range.
     length_ = uint32_t(u16len(buffer_));
 }

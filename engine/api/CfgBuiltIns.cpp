@@ -27,7 +27,7 @@ const CfgBuiltInRecord kCfgBuiltIns[] = {
     {2, u"(CF six digit HEX)", 18, 16, 0, 6, 0},
     {2, u"(Cold Fusion variable)", 19, 17, 0, 6, 0},
     {2, u"(single character)", 20, 18, 0, 6, 0},
-    {2, u"(single alphanum char16_t)", 21, 19, 1, 6, 0},
+    {2, u"(single alphanum wchar_t)", 21, 19, 1, 6, 0},
     {2, u"(relative width)", 22, 20, 0, 6, 0},
     {2, u"(UI color names)", 23, 21, 1, 6, 0},
     {2, u"(URI/URL)", 24, 22, 9, 6, 0},

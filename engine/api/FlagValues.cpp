@@ -159,10 +159,10 @@ int setResultFlag(ResultClass &r, int id, uint32_t mask, uint32_t on)
 
 }
 
-void showNotAvailableNotice(const char16_t *instruction)
+void showNotAvailableNotice(const char16_t *instruction, const char16_t *text)
 {
     DialogRequest r = messageBoxRequest(applicationWindow().load(),
-                                        u"This feature is not available in this edition of ZEL Tagwarden Lite.",
+                                        text ? text : u"This feature is not available in this edition of ZEL Tagwarden Lite.",
                                         u"ZEL Tagwarden: Not Available", MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
     r.kind = DialogRequest::Kind::TaskDialog;
     r.instruction = instruction;

@@ -10,5 +10,6 @@ int getFlag2(int id, uint32_t mask);
 int setFlag2(int id, uint32_t mask, uint32_t on);
 int setFlag6(int id);
 
-// The notice for a feature this library does not carry.
-void showNotAvailableNotice(const char16_t *instruction);
+// The notice for a feature this library does not carry; without a text it
+// says the feature is not in this edition.
+void showNotAvailableNotice(const char16_t *instruction, const char16_t *text = nullptr);

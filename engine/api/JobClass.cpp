@@ -58,3 +58,13 @@ StrStoreW JobClass::OutputFileName(JobClass *job, ConfigClass *config, int flags
         job->settings.outputFileName = name;
     return name;
 }
+
+void JobClass::Config::MinimizeMemory()
+{
+    documentName.minimizeMemory();
+    outputFileName.minimizeMemory();
+    documentTitle.minimizeMemory();
+    contentType.minimizeMemory();
+    if (symbols)
+        symbols->minimizeMemory();
+}

@@ -7,6 +7,7 @@
 #include "engine/api/ValidatorBaseClass.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/ErrorStoreW.h"
+#include "util/FileStoreW.h"
 #include "util/StrStoreW.h"
 
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
         int codePage = -1;
         StrStoreW contentType;
         ErrorStoreW errors;
+
+        // Shrinks the strings and the symbols to their contents.
+        void MinimizeMemory();
     };
 
     JobClass();
@@ -48,8 +52,9 @@ public:
     // and flag 4 is clear); flag 1 stores it, flags 1 and 2 only when empty.
     static StrStoreW OutputFileName(JobClass *job, ConfigClass *config, int flags);
 
-    SeamPtr<FileStoreW> headerLines;
-    SeamPtr<FileStoreW> source;
+    // Made by the first header line.
+    std::unique_ptr<FileStoreW> headerLines;
+    FileStoreW source;
     int progressPosition = -1;
     void *progressBar = nullptr;
     ArgsClass *runningEngine = nullptr;

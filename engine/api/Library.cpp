@@ -114,16 +114,16 @@ StrStoreW &helpFilePath()
     return path;
 }
 
-StrStoreW &tipFormPosition()
-{
-    static StrStoreW position;
-    return position;
-}
-
 std::atomic<intptr_t> &applicationWindow()
 {
     static std::atomic<intptr_t> window{0};
     return window;
+}
+
+std::atomic<int> &helpCookie()
+{
+    static std::atomic<int> cookie{0};
+    return cookie;
 }
 
 CurrentConfiguration &currentConfiguration()

@@ -4,6 +4,8 @@
 // call; detach runs when the library is unloaded (or the process ends).
 #pragma once
 
+#include "util/StrStoreExW.h"
+
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -30,10 +32,14 @@ PointerArrayManagerW *handleTable();
 std::thread::id loadingThread();
 
 StrStoreW &helpFilePath();
-// The tip window's position, one text for the whole library.
-StrStoreW &tipFormPosition();
+// The tip window's position, one text for the whole library: the tip
+// window's own (util/ui/TJXTipForm.h).
+StrStoreExW &tipFormPosition();
 // Owner of the library's windows (value 16008); 0 for none.
 std::atomic<intptr_t> &applicationWindow();
+// The help viewer's session cookie (value 16010); 0 while help was never
+// opened.
+std::atomic<int> &helpCookie();
 
 // Set by ConfigClass::MakeCurrent under the job lock; read by the validator
 // and the store comparisons.

@@ -3,6 +3,8 @@
 #include "engine/api/ArgsClass.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
+#include "engine/validator/MsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
 #include "util/PointerArrayManagerW.h"
 
 ResultClass::ResultClass() : ValidatorBaseClass(HANDLE_TYPE_RESULT) {}
@@ -31,4 +33,15 @@ ResultClass::~ResultClass()
                 other->engine.release();
         }
     }
+}
+
+void ResultClass::MinimizeMemory()
+{
+    outputLines.minimizeMemory();
+    structureLines.minimizeMemory();
+    counters.minimizeMemory();
+    if (messages)
+        messages->minimizeMemory();
+    if (structure)
+        structure->minimizeMemory();
 }

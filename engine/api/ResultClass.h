@@ -6,6 +6,7 @@
 #include "engine/api/StoreSeams.h"
 #include "engine/api/ValidatorBaseClass.h"
 #include "util/ErrorStoreW.h"
+#include "util/FileStoreW.h"
 #include "util/IntStoreW.h"
 
 #include <cstdint>
@@ -15,11 +16,14 @@ public:
     ResultClass();
     ~ResultClass();
 
+    // Shrinks the line stores, the counters and the stores to their contents.
+    void MinimizeMemory();
+
     // Status bit 1 the job failed, 4 the output was not written, 8 stopped at
     // a limit, 0x10 a text job left nothing to write.
     uint32_t status = 0;
-    SeamPtr<FileStoreW> outputLines;
-    SeamPtr<FileStoreW> structureLines;
+    FileStoreW outputLines;
+    FileStoreW structureLines;
     IntStoreW counters;
     SeamPtr<StructureStoreW> structure;
     ErrorStoreW errors;

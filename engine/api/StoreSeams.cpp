@@ -5,11 +5,8 @@
 #include "engine/validator/StructureStoreW.h"
 
 // Stand-ins until each class arrives with its own issue; nothing makes them.
-class FileStoreW {};
 class ValEngineClassW : public ArgsClass {};
-class TValOptionsForm {};
 
-void SeamDeleter::operator()(FileStoreW *p) const { delete p; }
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
 void SeamDeleter::operator()(ValEngineClassW *p) const { delete p; }
@@ -24,7 +21,12 @@ ArgsClass *engineArgs(ValEngineClassW *engine)
     return engine;
 }
 
-void closeOptionsDialog(TValOptionsForm *dialog)
+// No engine is made yet, so no result has one to ask.
+void produceEngineResults(ValEngineClassW *) {}
+
+void produceEngineStructure(ValEngineClassW *) {}
+
+SymbolValueStoreW *engineSymbols(ValEngineClassW *)
 {
-    delete dialog;
+    return nullptr;
 }

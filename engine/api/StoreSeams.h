@@ -1,6 +1,7 @@
 // The stores and windows that handle objects own but that other parts of the
 // engine define: the configuration store, the message and structure stores,
-// the validator, text files and the options dialog. Handle
+// the validator and the options dialog, and the few services of the
+// validator that the interface calls. Handle
 // objects hold them through SeamPtr, whose deleter lives with the classes;
 // until a class exists, its objects are never made and the pointers stay
 // null.
@@ -12,15 +13,14 @@
 class ArgsClass;
 class CfgStoreW;
 class ErrorStoreW;
-class FileStoreW;
 class MsgStoreW;
 class StructureStoreW;
+class SymbolValueStoreW;
 class TValOptionsForm;
 class ValEngineClassW;
 
 struct SeamDeleter {
     void operator()(CfgStoreW *p) const;
-    void operator()(FileStoreW *p) const;
     void operator()(MsgStoreW *p) const;
     void operator()(StructureStoreW *p) const;
     void operator()(ValEngineClassW *p) const;
@@ -37,9 +37,19 @@ using RecordCompare = int (*)(int a, int b);
 SeamPtr<CfgStoreW> makeCfgStore(RecordCompare compare, ErrorStoreW *errors);
 // Number of messages of a class (1 error, 2 warning, 3 comment, 4 message).
 int countMessages(const MsgStoreW *store, int messageClass);
+
 // The argument block inside an engine.
 ArgsClass *engineArgs(ValEngineClassW *engine);
-// Closes and frees an options dialog.
+// Writes the engine's pending result output into its result's output lines.
+void produceEngineResults(ValEngineClassW *engine);
+// Writes the engine's structure text into its result's structure lines.
+void produceEngineStructure(ValEngineClassW *engine);
+// The configuration-language symbols of the engine's last run; null when it
+// has none.
+SymbolValueStoreW *engineSymbols(ValEngineClassW *engine);
+// The configuration of an open options dialog is being destroyed: the
+// dialog forgets it and its modal run ends as Cancel; whoever runs the
+// dialog frees it.
 void closeOptionsDialog(TValOptionsForm *dialog);
 // Loads a configuration's configuration file (flags as ZELHTMLConfiguration);
 // negative when it could not be loaded.

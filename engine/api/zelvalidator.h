@@ -82,6 +82,283 @@ enum {
     ZELGLOBALRESERVED39000 = 39000
 };
 
+/* Integer value identifiers of a configuration (ZELGetInteger, ZELSetInteger). */
+enum {
+    ZELCFGLINELENGTH = 4000,
+    ZELCFGMAXERRORS = 4001,
+    ZELCFGMAXWARNINGS = 4002,
+    ZELCFGNETWORKOPTIONS = 4003,
+    ZELCFGPROGRESSWINDOW = 4004,
+    ZELCFGVALIDATIONMODECOUNT = 4005,
+    ZELCFGSTOREFLAGS = 4006,
+    ZELCFGRESERVED4007 = 4007,
+    ZELCFGRESERVED4008 = 4008,
+    ZELCFGRESERVED4009 = 4009,
+    ZELCFGRESERVED4010 = 4010,
+    ZELCFGRESERVED4011 = 4011,
+    ZELCFGRESERVED4012 = 4012,
+    ZELCFGRESERVED4013 = 4013
+};
+
+/* Integer value identifiers of a job. */
+enum {
+    ZELJOBSOURCEKIND = 5000,
+    ZELJOBTYPE = 5001,
+    ZELJOBLINEEND = 5002,
+    ZELJOBCLEARSOURCE = 5003,
+    ZELJOBVALIDATIONMODE = 5004,
+    ZELJOBFLAGSWORD = 5005,
+    ZELJOBSOURCELINECOUNT = 5006,
+    ZELJOBDOCTYPEFLAGS = 5007,
+    ZELJOBCODEPAGE = 5008,
+    ZELJOBCOMPACT = 5009
+};
+
+/* Integer value identifiers of a result. */
+enum {
+    ZELRESULTERRORCOUNT = 6000,
+    ZELRESULTWARNINGCOUNT = 6001,
+    ZELRESULTLINECOUNT = 6002,
+    ZELRESULTMSGTOTAL = 6003,
+    ZELRESULTSTRUCTURELINECOUNT = 6004,
+    ZELRESULTRESERVED6005 = 6005,
+    ZELRESULTTAGCOUNTENTRIES = 6006,
+    ZELRESULTMESSAGECOUNT = 6007,
+    ZELRESULTCOMMENTCOUNT = 6008,
+    ZELRESULTRESERVED6009 = 6009,
+    ZELRESULTRESERVED6010 = 6010,
+    ZELRESULTRESERVED6011 = 6011,
+    ZELRESULTRESERVED6012 = 6012,
+    ZELRESULTRESERVED6013 = 6013,
+    ZELRESULTRESERVED6014 = 6014,
+    ZELRESULTCOMBINEBLANKLINES = 6015,
+    ZELRESULTRESERVED6016 = 6016,
+    ZELRESULTDECODEREFERENCES = 6017,
+    ZELRESULTRESERVED6018 = 6018,
+    ZELRESULTRESERVED6019 = 6019,
+    ZELRESULTRESERVED6020 = 6020,
+    ZELRESULTCOMPACT = 6021
+};
+
+/* Indexed integer value identifiers (ZELGetInteger2, ZELSetInteger2). Messages are
+ * counted from 1, tag count entries, structure lines and counters from 0.
+ * ZELRESULTMSGID is the one identifier that names a message by its number. */
+enum {
+    ZELCFGMSGIDTYPE = 13000,
+    ZELCFGMSGIDENABLED = 13001,
+    ZELCFGMSGIDACTIVE = 13002,
+    ZELRESULTMSGTYPE = 15000,
+    ZELRESULTMSGLINE = 15001,
+    ZELRESULTMSGCHARLOCATION = 15002,
+    ZELRESULTMSGCHARLENGTH = 15003,
+    ZELRESULTMSGNUMBER = 15004,
+    ZELRESULTMSGFLAGNUMBER = 15005,
+    ZELRESULTTAGCOUNTOPEN = 15006,
+    ZELRESULTTAGCOUNTCLOSE = 15007,
+    ZELRESULTSYMBOLVALUECOUNT = 15008,
+    ZELRESULTTAGCOUNTTOTAL = 15009,
+    ZELRESULTSTRUCTLINELINE = 15010,
+    ZELRESULTSTRUCTLINECHAR = 15011,
+    ZELRESULTSTRUCTLINELEVEL = 15012,
+    ZELRESULTMSGCATEGORY = 15013,
+    ZELRESULTMSGSECONDNUMBER = 15014,
+    ZELRESULTRESERVED15015 = 15015,
+    ZELRESULTSTATCOUNTER = 15016,
+    ZELRESULTMSGUNMARKED = 15017,
+    ZELRESULTMSGID = 15018
+};
+
+/* Program-wide integer value identifiers (ZELGetInteger3, ZELSetInteger3). */
+enum {
+    ZELENGINEVERSION = 16000,
+    ZELGLOBALRESERVED16001 = 16001,
+    ZELGLOBALRESERVED16002 = 16002,
+    ZELGLOBALRESERVED16003 = 16003,
+    ZELGLOBALRESERVED16004 = 16004,
+    ZELGLOBALRESERVED16005 = 16005,
+    ZELPROGRESSWINDOWHIDE = 16006,
+    ZELGLOBALRESERVED16007 = 16007,
+    ZELAPPLICATIONWINDOW = 16008,
+    ZELENGINEKIND = 16009,
+    ZELHELPCOOKIE = 16010,
+    ZELGLOBALRESERVED16011 = 16011,
+    ZELGLOBALRESERVED16012 = 16012,
+    ZELGLOBALRESERVED16013 = 16013,
+    ZELGLOBALRESERVED16014 = 16014,
+    ZELGLOBALRESERVED16015 = 16015,
+    ZELGLOBALRESERVED16016 = 16016,
+    ZELUPDATECHECKSTATUS = 16017,
+    ZELGLOBALRESERVED16018 = 16018,
+    ZELGLOBALRESERVED16019 = 16019,
+    ZELGLOBALRESERVED16021 = 16021,
+    ZELGLOBALRESERVED16022 = 16022,
+    ZELGLOBALRESERVED16023 = 16023,
+    ZELGLOBALRESERVED16024 = 16024,
+    ZELGLOBALRESERVED16025 = 16025,
+    ZELUPDATECHECKLOAD = 16026,
+    ZELUPDATECHECKDAY = 16027,
+    ZELGLOBALRESERVED16028 = 16028,
+    ZELGLOBALRESERVED16029 = 16029,
+    ZELGLOBALRESERVED16030 = 16030,
+    ZELGLOBALRESERVED16031 = 16031
+};
+
+/* Named integer value identifiers (ZELGetInteger4W; 23000 on a result). */
+enum {
+    ZELCFGISCHECKABLETYPE = 21000,
+    ZELCFGISJAVASCRIPTTYPE = 21001,
+    ZELCFGISCSSTYPE = 21002,
+    ZELCFGTAGHASENDTAG = 21003,
+    ZELCFGMSGTEXTENABLED = 21004,
+    ZELCFGISCSSPROPERTY = 21005,
+    ZELCFGISCSSPROPERTYANY = 21006,
+    ZELCFGISTAGNAME = 21007,
+    ZELRESULTSYMBOLINDEX = 23000
+};
+
+/* Named program-wide integer value identifiers (ZELGetInteger5W) and the
+ * identifiers of ZELGetInteger6 and ZELSetInteger6. */
+enum {
+    ZELTEXTRESERVED25000 = 25000,
+    ZELTEXTRESERVED25001 = 25001,
+    ZELTEXTRESERVED25002 = 25002,
+    ZELTEXTRESERVED25003 = 25003,
+    ZELTEXTRESERVED25004 = 25004,
+    ZELTEXTRESERVED25005 = 25005,
+    ZELTEXTRESERVED25006 = 25006,
+    ZELTEXTRESERVED25007 = 25007,
+    ZELTEXTISCHECKABLETYPE = 25008,
+    ZELTEXTISJAVASCRIPTTYPE = 25009,
+    ZELTEXTISCSSTYPE = 25010,
+    ZELTEXTFONTFAMILYCLASS = 25011,
+    ZELTEXTISSCRIPTTYPE = 25012,
+    ZELGLOBALRESERVED29000 = 29000,
+    ZELGLOBALRESERVED30000 = 30000,
+    ZELGLOBALRESERVED30001 = 30001
+};
+
+/* String value identifiers of a configuration (ZELGetStringW, ZELSetStringW). */
+enum {
+    ZELCFGDEFAULTCONFIGFILE = 7000,
+    ZELCFGVERSION = 7001,
+    ZELCFGPROXYHOST = 7002,
+    ZELCFGPROXYPORT = 7003,
+    ZELCFGOUTPUTFILE = 7004,
+    ZELCFGOUTPUTVIEWER = 7005,
+    ZELCFGPROXYUSER = 7006,
+    ZELCFGPROXYPASSWORD = 7007,
+    ZELCFGLOGFILE = 7008,
+    ZELCFGRESERVED7009 = 7009,
+    ZELCFGCONFIGFILE = 7010,
+    ZELCFGERRORSSOUND = 7011,
+    ZELCFGNOERRORSSOUND = 7012,
+    ZELCFGTIMEFORMAT = 7013,
+    ZELCFGDATEFORMAT = 7014,
+    ZELCFGRESERVED7015 = 7015,
+    ZELCFGRESERVED7016 = 7016,
+    ZELCFGRESERVED7017 = 7017,
+    ZELCFGRESERVED7018 = 7018,
+    ZELCFGRESERVED7019 = 7019,
+    ZELCFGRESERVED7020 = 7020,
+    ZELCFGRESERVED7050 = 7050,
+    ZELCFGRESERVED7051 = 7051,
+    ZELCFGRESERVED7052 = 7052,
+    ZELCFGRESERVED7070 = 7070,
+    ZELCFGRESERVED7071 = 7071,
+    ZELCFGRESERVED7072 = 7072,
+    ZELCFGRESERVED7073 = 7073,
+    ZELCFGRESERVED7080 = 7080,
+    ZELCFGRESERVED7090 = 7090,
+    ZELCFGCALLERNAME = 7091,
+    ZELCFGRESERVED7092 = 7092
+};
+
+/* String value identifiers of a job. */
+enum {
+    ZELJOBDOCUMENTNAME = 8000,
+    ZELJOBOUTPUTFILE = 8001,
+    ZELJOBSOURCETEXT = 8002,
+    ZELJOBDOCUMENTEXTENSION = 8003,
+    ZELJOBDOCUMENTTITLE = 8004,
+    ZELJOBRESERVED8005 = 8005,
+    ZELJOBCHARSET = 8006,
+    ZELJOBERRORTEXT = 8007,
+    ZELJOBCONTENTTYPE = 8008,
+    ZELJOBHTTPHEADER = 8009,
+    ZELJOBDISPLAYNAME = 8010
+};
+
+/* String value identifiers of a result. */
+enum {
+    ZELRESULTOUTPUTTEXT = 9000,
+    ZELRESULTOUTPUTPARTIAL = 9001,
+    ZELRESULTSTRUCTURETEXT = 9002,
+    ZELRESULTSTRUCTUREPARTIAL = 9003,
+    ZELRESULTRESERVED9004 = 9004,
+    ZELRESULTRESERVED9005 = 9005
+};
+
+/* Indexed string value identifiers (ZELGetString2W, ZELSetString2W). */
+enum {
+    ZELJOBSOURCELINE = 10000,
+    ZELCFGVALIDATIONMODENAME = 11000,
+    ZELCFGRESERVED11001 = 11001,
+    ZELCFGRESERVED11002 = 11002,
+    ZELCFGRESERVED11003 = 11003,
+    ZELCFGRESERVED11004 = 11004,
+    ZELRESULTLINE = 12000,
+    ZELRESULTMSGTEXT = 12001,
+    ZELRESULTSTRUCTURELINE = 12002,
+    ZELRESULTTAGCOUNTTAGNAME = 12003,
+    ZELRESULTRESERVED12004 = 12004,
+    ZELRESULTRESERVED12005 = 12005,
+    ZELRESULTMSGEXTRATEXT = 12006
+};
+
+/* Program-wide string value identifiers (ZELGetString3W, ZELSetString3W). */
+enum {
+    ZELENGINEVERSIONTEXT = 17000,
+    ZELENGINEVERSIONSHORT = 17001,
+    ZELGLOBALRESERVED17002 = 17002,
+    ZELGLOBALRESERVED17003 = 17003,
+    ZELGLOBALRESERVED17004 = 17004,
+    ZELGLOBALRESERVED17005 = 17005,
+    ZELEDITORVERSIONTEXT = 17006,
+    ZELEDITOREDITIONTEXT = 17007,
+    ZELGLOBALRESERVED17008 = 17008,
+    ZELGLOBALRESERVED17009 = 17009,
+    ZELGLOBALRESERVED17010 = 17010,
+    ZELGLOBALRESERVED17011 = 17011,
+    ZELGLOBALRESERVED17012 = 17012,
+    ZELHTML5NOTE = 17013,
+    ZELHTML5NOTELINE = 17014,
+    ZELENGINEEDITIONTEXT = 17015,
+    ZELGLOBALRESERVED17016 = 17016
+};
+
+/* String value identifiers of the other string families. */
+enum {
+    ZELRESULTSYMBOLVALUE = 20000,
+    ZELTEXTRESERVED24000 = 24000,
+    ZELTEXTRESERVED24001 = 24001,
+    ZELTEXTRESERVED24002 = 24002,
+    ZELTEXTRESERVED24003 = 24003,
+    ZELTEXTRESERVED24004 = 24004,
+    ZELTEXTDECODEREFERENCES = 24005,
+    ZELTEXTCOPY = 24006,
+    ZELTEXTRESERVED24007 = 24007,
+    ZELMSGTYPESTRING = 27000,
+    ZELMSGCATEGORYTAGS = 27001,
+    ZELJOBTYPESTRING = 27002,
+    ZELGLOBALRESERVED28000 = 28000,
+    ZELGLOBALRESERVED28001 = 28001,
+    ZELGLOBALRESERVED28002 = 28002,
+    ZELGLOBALRESERVED28003 = 28003,
+    ZELJOBSYMBOL = 37000,
+    ZELRESULTRESERVED42000 = 42000,
+    ZELRESULTRESERVED42001 = 42001
+};
+
 /* Bits of the program-wide flag word (ZELGLOBALFLAGS). */
 enum {
     ZELGLOBALFLAGEDITORBOUND = 0x4,
@@ -104,6 +381,64 @@ ZEL_EXPORT int32_t ZELSetFlag6(int32_t id, intptr_t unused1, intptr_t unused2, i
 /* Options in the settings store. */
 ZEL_EXPORT int32_t ZELReadFromRegistry(int32_t handle, int32_t unused);
 ZEL_EXPORT int32_t ZELWriteToRegistry(intptr_t window, int32_t handle, int32_t flags);
+
+/* Integer values. A getter first stores -1 in *out; the EZ forms answer the
+ * value itself, or the negative code of a failure. Names without W are 8-bit
+ * texts in the Windows-1252 code page. */
+ZEL_EXPORT int32_t ZELGetInteger(int32_t handle, int32_t id, int32_t *out);
+ZEL_EXPORT int32_t ZELGetIntegerEZ(int32_t handle, int32_t id);
+ZEL_EXPORT int32_t ZELSetInteger(int32_t handle, int32_t id, int32_t value);
+ZEL_EXPORT int32_t ZELGetInteger2(int32_t handle, int32_t id, int32_t index, int32_t *out);
+ZEL_EXPORT int32_t ZELGetInteger2EZ(int32_t handle, int32_t id, int32_t index);
+ZEL_EXPORT int32_t ZELSetInteger2(int32_t handle, int32_t id, int32_t index, int32_t value);
+/* Program-wide values may carry a window (ZELAPPLICATIONWINDOW). */
+ZEL_EXPORT int32_t ZELGetInteger3(int32_t id, intptr_t *out);
+ZEL_EXPORT intptr_t ZELGetInteger3EZ(int32_t id);
+ZEL_EXPORT int32_t ZELSetInteger3(int32_t id, intptr_t value);
+ZEL_EXPORT int32_t ZELGetInteger4W(int32_t handle, int32_t id, const char16_t *name, int32_t *out);
+ZEL_EXPORT int32_t ZELGetInteger4EZW(int32_t handle, int32_t id, const char16_t *name);
+ZEL_EXPORT int32_t ZELGetInteger4(int32_t handle, int32_t id, const char *name, int32_t *out);
+ZEL_EXPORT int32_t ZELGetInteger4EZ(int32_t handle, int32_t id, const char *name);
+ZEL_EXPORT int32_t ZELSetInteger4W(int32_t handle, int32_t id, intptr_t unused1, intptr_t unused2);
+ZEL_EXPORT int32_t ZELGetInteger5W(int32_t id, const char16_t *name, int32_t *out);
+ZEL_EXPORT int32_t ZELGetInteger5EZW(int32_t id, const char16_t *name);
+ZEL_EXPORT int32_t ZELGetInteger5(int32_t id, const char *name, int32_t *out);
+ZEL_EXPORT int32_t ZELGetInteger5EZ(int32_t id, const char *name);
+ZEL_EXPORT int32_t ZELGetInteger6(int32_t id, intptr_t unused, int32_t *out);
+ZEL_EXPORT int32_t ZELGetInteger6EZ(int32_t id, intptr_t unused);
+ZEL_EXPORT int32_t ZELSetInteger6(int32_t id, intptr_t unused1, intptr_t unused2);
+
+/* String values. A getter answers null when it fails. A text the library
+ * keeps as a setting is answered from the setting itself (valid until it
+ * changes); a text built on request, and every 8-bit answer, is a copy valid
+ * for the next 1023 copies of its width. */
+ZEL_EXPORT const char16_t *ZELGetStringW(int32_t handle, int32_t id);
+ZEL_EXPORT int32_t ZELSetStringW(int32_t handle, int32_t id, const char16_t *text);
+ZEL_EXPORT const char16_t *ZELGetString2W(int32_t handle, int32_t id, int32_t index);
+ZEL_EXPORT int32_t ZELSetString2W(int32_t handle, int32_t id, int32_t index, const char16_t *text);
+ZEL_EXPORT const char16_t *ZELGetString3W(int32_t id);
+ZEL_EXPORT int32_t ZELSetString3W(int32_t id, const char16_t *text);
+ZEL_EXPORT const char16_t *ZELGetString4W(int32_t handle, int32_t id, int32_t symbol, int32_t index);
+ZEL_EXPORT const char16_t *ZELGetString5W(int32_t id, const char16_t *text);
+ZEL_EXPORT const char16_t *ZELGetString6W(int32_t id, int32_t n);
+ZEL_EXPORT int32_t ZELSetString7W(int32_t id, intptr_t unused, const char16_t *text);
+ZEL_EXPORT const char16_t *ZELGetString8W(int32_t handle, int32_t id, const char16_t *text);
+ZEL_EXPORT int32_t ZELSetString8W(int32_t handle, int32_t id, const char16_t *name, const char16_t *value);
+ZEL_EXPORT const char *ZELGetString(int32_t handle, int32_t id);
+ZEL_EXPORT int32_t ZELSetString(int32_t handle, int32_t id, const char *text);
+ZEL_EXPORT const char *ZELGetString2(int32_t handle, int32_t id, int32_t index);
+ZEL_EXPORT int32_t ZELSetString2(int32_t handle, int32_t id, int32_t index, const char *text);
+ZEL_EXPORT const char *ZELGetString3(int32_t id);
+ZEL_EXPORT int32_t ZELSetString3(int32_t id, const char *text);
+ZEL_EXPORT const char *ZELGetString4(int32_t handle, int32_t id, int32_t symbol, int32_t index);
+ZEL_EXPORT const char *ZELGetString5(int32_t id, const char *text);
+ZEL_EXPORT const char *ZELGetString6(int32_t id, int32_t n);
+ZEL_EXPORT int32_t ZELSetString7(int32_t id, intptr_t unused, const char *text);
+ZEL_EXPORT const char *ZELGetString8(int32_t handle, int32_t id, const char *text);
+ZEL_EXPORT int32_t ZELSetString8(int32_t handle, int32_t id, const char *name, const char *value);
+
+/* The options dialog of a configuration: 0 OK, 1 already open, 2 Cancel. */
+ZEL_EXPORT int32_t ZELOpenValidatorOptions(intptr_t window, int32_t handle, int32_t flags);
 
 #ifdef __cplusplus
 }

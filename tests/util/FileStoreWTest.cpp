@@ -109,6 +109,14 @@ TEST_F(FileStoreWTest, RoundTripsEncodingsByteExact)
          {"caf\xC3\xA9", "\xE2\x82\xAC"}},
         {"windows-1252", "caf\xE9 \x80\r\n\x81\x9F\r\n", 1252, 0, 1252, {"caf\xC3\xA9 \xE2\x82\xAC", "\xC2\x81\xC5\xB8"}},
         {"ansi", "caf\xE9 \x80\r\n", -1, 0, 0, {"caf\xC3\xA9 \xE2\x82\xAC"}},
+        {"utf-8 undeclared, no mark", "<p>caf\xC3\xA9</p>\r\n", -1, 4, 65001, {"<p>caf\xC3\xA9</p>"}},
+        {"utf-8 undeclared, no detection", "caf\xC3\xA9\r\n", -1, 0, 65001, {"caf\xC3\xA9"}},
+        {"ascii undeclared", "<p>cafe</p>\r\n", -1, 4, 0, {"<p>cafe</p>"}},
+        {"utf-16 declared in 8-bit text", "<meta charset=\"utf-16\">\r\n\xC3\xA9\r\n", -1, 4, 65001,
+         {"<meta charset=\"utf-16\">", "\xC3\xA9"}},
+        {"koi8-r declared", "<meta charset='koi8-r'>\r\n\xF0\xD2\xC9\xD7\xC5\xD4\r\n", -1, 4, 20866,
+         {"<meta charset='koi8-r'>",
+          "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +128,24 @@ TEST_F(FileStoreWTest, RoundTripsEncodingsByteExact)
         ASSERT_EQ(store.saveFile(wpath("out").c_str(), u"\r\n", 0), 0);
         EXPECT_EQ(read("out"), c.bytes);
     }
+}
+
+TEST_F(FileStoreWTest, UndeclaredBytesThatAreNotUtf8StayAnsi)
+{
+    // Overlong forms, a surrogate, a value past U+10FFFF, a cut sequence, a
+    // lone continuation byte: each keeps the page in the ANSI code page.
+    for (const char *bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80",
+                            "\xE2\x82", "\x80"}) {
+        write("bad", std::string("caf\xC3\xA9 ") + bad + "\r\n");
+        FileStoreW store;
+        ASSERT_EQ(load(store, "bad", -1, 4), 1);
+        EXPECT_EQ(store.getLoadedCodePage(), 0) << testing::PrintToString(bad);
+    }
+    // A code page the caller gives is never second-guessed.
+    write("given", "caf\xC3\xA9\r\n");
+    FileStoreW store;
+    ASSERT_EQ(load(store, "given", 1252, 4), 1);
+    EXPECT_EQ(store.getLoadedCodePage(), 1252);
 }
 
 TEST_F(FileStoreWTest, LoadsUtf16BeWithoutBom)
@@ -169,9 +195,34 @@ TEST(FileStoreWDetect, FindsMarksAndDeclaredCharsets)
         {"<?xml encoding=\"nonesuch\"?>", -1},
         {"<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">", 65001},
         {"<!doctype html>\n<title>t</title><META CHARSET= windows-1252>", 1252},
-        {"<html><meta charset=\"utf-8\">", -1},
         {"<html><p>charset=utf-8</p>", -1},
-        {"<p><meta charset=utf-8>", -1},
+        // The meta element as a browser's prescan finds it: quoted either
+        // way, after comments and any other markup.
+        {"<html><meta charset=\"utf-8\">", 65001},
+        {"<p><meta charset=utf-8>", 65001},
+        {"<!-- <meta charset=\"koi8-r\"> --><meta charset='windows-1256'>", 1256},
+        {"<!--><meta charset=gbk>", 936},
+        {"<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1256\">", 1256},
+        {"<meta http-equiv=content-type content=\"text/html;charset='koi8-r'\">", 20866},
+        {"<meta content=\"text/html; charset=koi8-r\">", -1},
+        {"<meta content=\"text/html; charset=koi8-r\" charset=big5 http-equiv=content-type>", 950},
+        {"<div title=\"<meta charset=koi8-r>\"><meta charset=gbk>", 936},
+        {"<meta/charset=gb18030>", 54936},
+        {"<metal charset=gbk>", -1},
+        {"<meta charset=\"nonesuch\"><meta charset=\"koi8-r\">", 20866},
+        {"<meta charset=\"koi8-r\" charset=\"gbk\">", 20866},
+        {"<meta name=a charset=\"utf-8", -1},
+        {"<meta charset=x-user-defined>", 1252},
+        // A declaration read as 8-bit text that names UTF-16 or UTF-32 is
+        // wrong about the bytes: it is passed over.
+        {"<meta charset=\"utf-16\">", -1},
+        {"<meta charset=\"UTF-16LE\"><meta charset=\"euc-kr\">", 949},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?>", -1},
+        {"@charset \"utf-32\";", -1},
+        {"<?xml version=\"1.0\"?>\n<html><meta charset=\"big5\">", 950},
+        // Only the first bytes count, unless the page starts as HTML.
+        {"<head>" + std::string(1100, 'a') + "<meta charset=gbk>", -1},
+        {"<html>" + std::string(1100, 'a') + "<meta charset=gbk>", 936},
         {"@charset \"utf-8\";\nbody {}", 65001},
         {"@charset \"utf-8\n\";", -1},
         {"@CHARSET \"utf-8\";", -1},
@@ -269,12 +320,14 @@ TEST_F(FileStoreWTest, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(read("doc"), "old\r\n");
 
     if (geteuid() != 0) {
+        // A read-only folder takes no temporary file: the file is written in
+        // place instead.
         FileStoreW other;
         other.appendText(u"new");
         ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
-        EXPECT_EQ(other.saveFile(wpath("doc").c_str(), nullptr, 0), -1);
+        EXPECT_EQ(other.saveFile(wpath("doc").c_str(), nullptr, 0), 0);
         ASSERT_EQ(chmod(dir_.c_str(), 0755), 0);
-        EXPECT_EQ(read("doc"), "old\r\n");
+        EXPECT_EQ(read("doc"), "new\r\n");
     }
     auto entries = std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator());
     EXPECT_EQ(entries, 1) << "no temporary file is left";
@@ -492,4 +545,53 @@ TEST(FileStoreWLines, CopiesWithLocationsAndCompares)
     EXPECT_FALSE(copy.equals(store));
     copy.appendStore(copy);
     EXPECT_EQ(copy.getLineCount(), 6u);
+}
+
+namespace {
+
+std::string benchPagesFolder()
+{
+    const char *folder = std::getenv("ZEL_BENCH_PAGES");
+    return folder && *folder ? folder : ZEL_BENCH_PAGES;
+}
+
+}
+
+// Real pages, each loaded as a job loads its document: the code page a
+// browser decodes it with, shown by a word of it that only that code page
+// gives.
+TEST(FileStoreWBenchPages, LoadEachPageInTheEncodingABrowserUses)
+{
+    struct Case {
+        const char *page;
+        int codePage;
+        const char *word;
+    } cases[] = {
+        // content="text/html; charset=windows-1256"
+        {"arabic_newspapers.html", 1256, "\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9"},
+        // content="text/html;charset=utf-8" after a comment
+        {"baidu.html", 65001, "\xE7\x99\xBE\xE5\xBA\xA6\xE4\xB8\x80\xE4\xB8\x8B"},
+        // a blank before the DOCTYPE
+        {"bbc.html", 65001, "Isl\xC3\xA1mico"},
+        // declares nothing, UTF-8 bytes
+        {"google.html", 65001, "size\xE2\x80\x94" "adding"},
+        {"hacker_news.html", 65001, "Road\xE2\x80\x99s"},
+        // <meta charset="UTF-8" />
+        {"wikipedia.html", 65001, "M\xC3\xA9" "decins"},
+        {"xinhua.html", 65001, "\xE4\xBF\xA1\xE6\x81\xAF\xE5\x8C\x96"},
+        {"yahoo.html", 65001, "Espa\xC3\xB1ol"},
+    };
+    const std::string folder = benchPagesFolder();
+    if (!std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "no bench pages in " << folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        FileStoreW store;
+        ASSERT_EQ(store.loadFileEx(utf8ToUtf16(folder + "/" + c.page).c_str(), "rb", -1, FileStoreW::LoadDetectEncoding), 1)
+            << "bench pages in " << folder;
+        EXPECT_EQ(store.getLoadedCodePage(), c.codePage);
+        StrStoreW joined;
+        store.joinLines(joined, 1);
+        EXPECT_NE(utf16ToUtf8(joined.getString()).find(c.word), std::string::npos) << c.word;
+    }
 }

@@ -65,6 +65,8 @@ TEST(JXNodeClassW, TestsFirstLastAndNthChildren)
     EXPECT_EQ(root.NthChildIs(u"a", 0), 0);
     EXPECT_EQ(root.LastElementChild(), root.childAt(2));
     EXPECT_EQ(root.IndexOfChild(root.childAt(1)), 1);
+    EXPECT_EQ(root.IndexOfChild(a->childAt(0)), -1) << "another node's child at the same place";
+    EXPECT_EQ(a->IndexOfChild(root.childAt(0)), -1);
     EXPECT_EQ(root.FindChild(u"B"), nullptr) << "exact name";
     EXPECT_EQ(root.FindChild(u"b"), root.childAt(2));
     StrStoreExW b(u"b");

@@ -185,8 +185,13 @@ TEST(StrStoreExW, LocationFaultsGoToTheScopedErrorStore)
 
     located.getLocation(l, static_cast<const char16_t *>(nullptr), 0);
     EXPECT_EQ(errors.getNumber(), 9806044);
+    EXPECT_EQ(std::u16string(errors.getMessage()), u"StrStoreExW::getLocation(const wchar_t *): ptr is NULL");
     located.getLocation(l, located.getString() + 3, 0);
     EXPECT_EQ(errors.getNumber(), 9806045);
+    EXPECT_EQ(std::u16string(errors.getMessage()).rfind(u"StrStoreExW::getLocation(const wchar_t *): (ptr<getString()) || "
+                                                        u"(ptr>(getString()+getStringLength()-1)), ptr is ",
+                                                        0),
+              0u);
     EXPECT_EQ(l.line, -1);
     located.getLocation(l, located.getString() + 2, 0);
     EXPECT_EQ(where(l), (Where{1, 3, -1}));
@@ -250,6 +255,19 @@ TEST(StrStoreExW, CutsARangeWithItsLocations)
     StrStoreExW toTerminator;
     s.getStringWithLoc(toTerminator, text + 2, text + 3, false);
     EXPECT_EQ(str(toTerminator), u"z");
+
+    // Runs that start at the cut's last character come along; runs past it
+    // do not.
+    StrStoreExW three;
+    addRange(three, u"ab", 1, 1);
+    addRange(three, u"cd", 2, 1);
+    addRange(three, u"ef", 3, 1);
+    StrStoreExW middle;
+    three.getStringWithLoc(middle, three.getString() + 1, three.getString() + 2, false);
+    EXPECT_EQ(str(middle), u"bc");
+    EXPECT_EQ(whereOf(middle, 0, 0), (Where{1, 2, -1}));
+    EXPECT_EQ(whereOf(middle, 1, 0), (Where{2, 1, -1}));
+    EXPECT_EQ(whereOf(middle, 1, 2), (Where{2, 1, 1}));
 
     StrStoreExW padded;
     addRange(padded, u"ab  ", 2, 2);

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -137,16 +139,28 @@ TEST(CharsetNames, MapsCharsetNamesToCodePagesIgnoringCase)
     };
     const Case cases[] = {
         {u"UTF-8", 65001}, {u"utf-16", 1201}, {u"UTF-16LE", 1200}, {u"Shift_JIS", 932}, {u"SHIFT-JIS", 932},
-        {u"Windows-1258", 1258}, {u"iso-8859-15", 28605}, {u"US-ASCII", 20127}, {u"latin1", -1}, {u"utf8", -1},
+        {u"Windows-1258", 1258}, {u"iso-8859-15", 28605}, {u"US-ASCII", 20127},
         {u" utf-8", -1}, {u"", -1}, {nullptr, -1},
+        // The labels of the Encoding standard, as a browser reads them; the
+        // engine's own names keep their pages where the standard differs.
+        {u"utf8", 65001}, {u"latin1", 1252}, {u"ascii", 1252}, {u"iso-8859-1", 28591}, {u"latin5", 1254},
+        {u"iso-8859-9", 28599}, {u"windows-1256", 1256}, {u"windows-1254", 1254}, {u"windows-1255", 1255},
+        {u"GB2312", 936}, {u"gbk", 936}, {u"gb18030", 54936}, {u"big5", 950}, {u"EUC-JP", 51932},
+        {u"euc-kr", 949}, {u"ks_c_5601-1987", 949}, {u"koi8-r", 20866}, {u"koi8-ru", 21866},
+        {u"iso-8859-13", 28603}, {u"iso-8859-10", 28600}, {u"iso-8859-8-i", 38598}, {u"tis-620", 874},
+        {u"iso-2022-jp", 50220}, {u"sjis", 932}, {u"x-mac-cyrillic", 10007}, {u"unicode", 1200},
+        // Encodings nothing here decodes, and the labels a browser turns into
+        // one replacement character.
+        {u"iso-8859-16", -1}, {u"x-user-defined", -1}, {u"hz-gb-2312", -1}, {u"iso-2022-kr", -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(charsetNameToCodePage(c.name), c.codePage) << (c.name ? narrow(c.name) : "null");
 
-    int rows = 0;
-    for (const CharsetCodePage *p = kCharsetTable; p->name; ++p, ++rows)
+    std::set<std::u16string> names;
+    for (const CharsetCodePage *p = kCharsetTable; p->name; ++p) {
         EXPECT_TRUE(isCodePageUsable(p->codePage)) << narrow(p->name);
-    EXPECT_EQ(rows, 28);
+        EXPECT_TRUE(names.insert(p->name).second) << "a second row for " << narrow(p->name);
+    }
 }
 
 TEST(StrStoreWCodePages, TakesTheCharsetOutOfAContentType)

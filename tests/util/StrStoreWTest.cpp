@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mman.h>
 
 namespace {
 
@@ -152,6 +153,24 @@ TEST(StrStoreW, RangeConstructorAndRanges)
     big2.setStringRange(text, nullptr);
     EXPECT_EQ(str(big2), u"");
     EXPECT_EQ(big2.getCapacity(), 1024u);
+}
+
+TEST(StrStoreW, ARangeTooLongToHoldRaisesNamingTheConstructor)
+{
+    // Reserved address space only: the constructor refuses the range before
+    // it reads a unit.
+    const size_t units = (size_t(1) << 31) + 16;
+    void *space = mmap(nullptr, units * sizeof(char16_t), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (space == MAP_FAILED)
+        GTEST_SKIP() << "no address space for the range";
+    const auto *first = static_cast<const char16_t *>(space);
+    try {
+        StrStoreW s(first, first + units - 1, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const EOutOfMemoryError &e) {
+        EXPECT_EQ(e.message(), u"StrStoreW::StrStoreW(const wchar_t *start, const wchar_t *end, unsigned)");
+    }
+    munmap(space, units * sizeof(char16_t));
 }
 
 TEST(StrStoreW, NumbersAndAnsiText)

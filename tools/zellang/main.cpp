@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,7 +46,12 @@ int main(int argc, char **argv)
             return 2;
         }
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        functions = utf8ToUtf16(bytes);
+        // Editors put a byte-order mark before UTF-8 text; it is no part of
+        // the program.
+        std::string_view text = bytes;
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
+        functions = utf8ToUtf16(text);
     }
     ProgramTrialResult result = runProgramTrial(utf8ToUtf16(program), functionsFile ? &functions : nullptr);
     std::cout << utf16ToUtf8(result.report);

@@ -7,4 +7,5 @@ add_dependencies(api_tests zelvalidator zel_api_host)
 target_compile_definitions(api_tests PRIVATE
   ZEL_VALIDATOR_LIBRARY="$<TARGET_FILE:zelvalidator>"
   ZEL_API_HOST="$<TARGET_FILE:zel_api_host>"
-  ZEL_BUILD_DATA_DIR="${ZEL_DATA_DIR}")
+  ZEL_BUILD_DATA_DIR="${ZEL_DATA_DIR}"
+  ZEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")

@@ -398,6 +398,7 @@ TEST(CfgStoreWBuiltIns, ResetGivesTheBuiltInTablesInOrder)
     EXPECT_EQ(store.SearchForName(2, 0, u"(media query list)"), 29);
     EXPECT_EQ(store.GetType(2, 0, 29), 27);
     EXPECT_EQ(store.SearchForName(2, 0, u"(string 4)"), 17);
+    EXPECT_EQ(store.SearchForName(2, 0, u"(single alphanum wchar_t)"), 21);
     EXPECT_EQ(store.GetSlot(2, 0, 17, 0), 7);
     EXPECT_EQ(store.GetSlot(2, 0, 17, 1), 6);
     EXPECT_EQ(store.GetSlot(2, 0, 17, 2), -1);

@@ -5,35 +5,7 @@
 
 namespace {
 
-class LibraryFlags : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(zel.load());
-        config = zel.GetNewHandle(1);
-        job = zel.GetNewHandle(2);
-        result = zel.GetNewHandle(4);
-        ASSERT_GE(result, 0);
-    }
-
-    // Runs a call with standard error captured; answers what it wrote.
-    template <class F>
-    std::string reportOf(F call)
-    {
-        testing::internal::CaptureStderr();
-        call();
-        return testing::internal::GetCapturedStderr();
-    }
-
-    FreshUser user;
-    ZelLibrary zel;
-    int config = -1, job = -1, result = -1;
-};
-
-bool has(const std::string &text, const char *part)
-{
-    return text.find(part) != std::string::npos;
-}
+class LibraryFlags : public LibraryFixture {};
 
 }
 

@@ -10,11 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool has(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 int occurrences(const std::string &text, const std::string &part)
 {
     int n = 0;

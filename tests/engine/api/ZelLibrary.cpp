@@ -30,6 +30,52 @@ testing::AssertionResult ZelLibrary::load()
     bind(SetFlag6, "ZELSetFlag6");
     bind(ReadFromRegistry, "ZELReadFromRegistry");
     bind(WriteToRegistry, "ZELWriteToRegistry");
+    bind(GetInteger, "ZELGetInteger");
+    bind(GetIntegerEZ, "ZELGetIntegerEZ");
+    bind(SetInteger, "ZELSetInteger");
+    bind(GetInteger2, "ZELGetInteger2");
+    bind(GetInteger2EZ, "ZELGetInteger2EZ");
+    bind(SetInteger2, "ZELSetInteger2");
+    bind(GetInteger3, "ZELGetInteger3");
+    bind(GetInteger3EZ, "ZELGetInteger3EZ");
+    bind(SetInteger3, "ZELSetInteger3");
+    bind(GetInteger4W, "ZELGetInteger4W");
+    bind(GetInteger4EZW, "ZELGetInteger4EZW");
+    bind(GetInteger4, "ZELGetInteger4");
+    bind(GetInteger4EZ, "ZELGetInteger4EZ");
+    bind(SetInteger4W, "ZELSetInteger4W");
+    bind(GetInteger5W, "ZELGetInteger5W");
+    bind(GetInteger5EZW, "ZELGetInteger5EZW");
+    bind(GetInteger5, "ZELGetInteger5");
+    bind(GetInteger5EZ, "ZELGetInteger5EZ");
+    bind(GetInteger6, "ZELGetInteger6");
+    bind(GetInteger6EZ, "ZELGetInteger6EZ");
+    bind(SetInteger6, "ZELSetInteger6");
+    bind(GetStringW, "ZELGetStringW");
+    bind(SetStringW, "ZELSetStringW");
+    bind(GetString2W, "ZELGetString2W");
+    bind(SetString2W, "ZELSetString2W");
+    bind(GetString3W, "ZELGetString3W");
+    bind(SetString3W, "ZELSetString3W");
+    bind(GetString4W, "ZELGetString4W");
+    bind(GetString5W, "ZELGetString5W");
+    bind(GetString6W, "ZELGetString6W");
+    bind(SetString7W, "ZELSetString7W");
+    bind(GetString8W, "ZELGetString8W");
+    bind(SetString8W, "ZELSetString8W");
+    bind(GetString, "ZELGetString");
+    bind(SetString, "ZELSetString");
+    bind(GetString2, "ZELGetString2");
+    bind(SetString2, "ZELSetString2");
+    bind(GetString3, "ZELGetString3");
+    bind(SetString3, "ZELSetString3");
+    bind(GetString4, "ZELGetString4");
+    bind(GetString5, "ZELGetString5");
+    bind(GetString6, "ZELGetString6");
+    bind(SetString7, "ZELSetString7");
+    bind(GetString8, "ZELGetString8");
+    bind(SetString8, "ZELSetString8");
+    bind(OpenValidatorOptions, "ZELOpenValidatorOptions");
     if (!missing.empty())
         return testing::AssertionFailure() << "missing exports:" << missing;
     return testing::AssertionSuccess();
@@ -57,6 +103,17 @@ FreshUser::FreshUser()
     setenv("XDG_CONFIG_HOME", configHome().c_str(), 1);
     setenv("XDG_DATA_HOME", dataHome().c_str(), 1);
     setenv("HOME", root().c_str(), 1);
+}
+
+void LibraryFixture::SetUp()
+{
+    ASSERT_TRUE(zel.load());
+    config = zel.GetNewHandle(1);
+    job = zel.GetNewHandle(2);
+    result = zel.GetNewHandle(4);
+    ASSERT_GE(config, 0);
+    ASSERT_GE(job, 0);
+    ASSERT_GE(result, 0);
 }
 
 HostRun runHost(const std::vector<std::string> &calls, const std::string &hostPath)

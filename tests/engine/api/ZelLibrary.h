@@ -22,6 +22,52 @@ struct ZelLibrary {
     int32_t (*SetFlag6)(int32_t, intptr_t, intptr_t, intptr_t) = nullptr;
     int32_t (*ReadFromRegistry)(int32_t, int32_t) = nullptr;
     int32_t (*WriteToRegistry)(intptr_t, int32_t, int32_t) = nullptr;
+    int32_t (*GetInteger)(int32_t, int32_t, int32_t *) = nullptr;
+    int32_t (*GetIntegerEZ)(int32_t, int32_t) = nullptr;
+    int32_t (*SetInteger)(int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*GetInteger2)(int32_t, int32_t, int32_t, int32_t *) = nullptr;
+    int32_t (*GetInteger2EZ)(int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*SetInteger2)(int32_t, int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*GetInteger3)(int32_t, intptr_t *) = nullptr;
+    intptr_t (*GetInteger3EZ)(int32_t) = nullptr;
+    int32_t (*SetInteger3)(int32_t, intptr_t) = nullptr;
+    int32_t (*GetInteger4W)(int32_t, int32_t, const char16_t *, int32_t *) = nullptr;
+    int32_t (*GetInteger4EZW)(int32_t, int32_t, const char16_t *) = nullptr;
+    int32_t (*GetInteger4)(int32_t, int32_t, const char *, int32_t *) = nullptr;
+    int32_t (*GetInteger4EZ)(int32_t, int32_t, const char *) = nullptr;
+    int32_t (*SetInteger4W)(int32_t, int32_t, intptr_t, intptr_t) = nullptr;
+    int32_t (*GetInteger5W)(int32_t, const char16_t *, int32_t *) = nullptr;
+    int32_t (*GetInteger5EZW)(int32_t, const char16_t *) = nullptr;
+    int32_t (*GetInteger5)(int32_t, const char *, int32_t *) = nullptr;
+    int32_t (*GetInteger5EZ)(int32_t, const char *) = nullptr;
+    int32_t (*GetInteger6)(int32_t, intptr_t, int32_t *) = nullptr;
+    int32_t (*GetInteger6EZ)(int32_t, intptr_t) = nullptr;
+    int32_t (*SetInteger6)(int32_t, intptr_t, intptr_t) = nullptr;
+    const char16_t *(*GetStringW)(int32_t, int32_t) = nullptr;
+    int32_t (*SetStringW)(int32_t, int32_t, const char16_t *) = nullptr;
+    const char16_t *(*GetString2W)(int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*SetString2W)(int32_t, int32_t, int32_t, const char16_t *) = nullptr;
+    const char16_t *(*GetString3W)(int32_t) = nullptr;
+    int32_t (*SetString3W)(int32_t, const char16_t *) = nullptr;
+    const char16_t *(*GetString4W)(int32_t, int32_t, int32_t, int32_t) = nullptr;
+    const char16_t *(*GetString5W)(int32_t, const char16_t *) = nullptr;
+    const char16_t *(*GetString6W)(int32_t, int32_t) = nullptr;
+    int32_t (*SetString7W)(int32_t, intptr_t, const char16_t *) = nullptr;
+    const char16_t *(*GetString8W)(int32_t, int32_t, const char16_t *) = nullptr;
+    int32_t (*SetString8W)(int32_t, int32_t, const char16_t *, const char16_t *) = nullptr;
+    const char *(*GetString)(int32_t, int32_t) = nullptr;
+    int32_t (*SetString)(int32_t, int32_t, const char *) = nullptr;
+    const char *(*GetString2)(int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*SetString2)(int32_t, int32_t, int32_t, const char *) = nullptr;
+    const char *(*GetString3)(int32_t) = nullptr;
+    int32_t (*SetString3)(int32_t, const char *) = nullptr;
+    const char *(*GetString4)(int32_t, int32_t, int32_t, int32_t) = nullptr;
+    const char *(*GetString5)(int32_t, const char *) = nullptr;
+    const char *(*GetString6)(int32_t, int32_t) = nullptr;
+    int32_t (*SetString7)(int32_t, intptr_t, const char *) = nullptr;
+    const char *(*GetString8)(int32_t, int32_t, const char *) = nullptr;
+    int32_t (*SetString8)(int32_t, int32_t, const char *, const char *) = nullptr;
+    int32_t (*OpenValidatorOptions)(intptr_t, int32_t, int32_t) = nullptr;
     void *module = nullptr;
 
     // Loads the library; false (with the reason) when it or an export is missing.
@@ -51,6 +97,38 @@ public:
 private:
     TempFolder folder_;
 };
+
+// A fresh user, the loaded library, and one configuration, one job and one
+// result handle.
+class LibraryFixture : public testing::Test {
+protected:
+    void SetUp() override;
+
+    // Runs a call with standard error captured and answers what it wrote:
+    // the library's dialogs, which headless runs write there.
+    template <class F>
+    std::string reportOf(F call)
+    {
+        testing::internal::CaptureStderr();
+        call();
+        return testing::internal::GetCapturedStderr();
+    }
+
+    FreshUser user;
+    ZelLibrary zel;
+    int config = -1, job = -1, result = -1;
+};
+
+inline bool has(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A wide answer as a text; "(null)" for null.
+inline std::u16string textOf(const char16_t *s)
+{
+    return s ? std::u16string(s) : u"(null)";
+}
 
 struct HostRun {
     int exitCode = -1;

@@ -1,3 +1,4 @@
+#include "../../support/ChildProgram.h"
 #include "engine/api/CfgStoreW.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -261,24 +261,8 @@ struct CfgcRun {
 CfgcRun runCfgc(const std::vector<std::string> &arguments)
 {
     TempFile err("cfgc_stderr.txt");
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!freopen(err.path().c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
-            _exit(120);
-        std::vector<std::string> copies = arguments;
-        std::vector<char *> argv;
-        std::string program = ZEL_CFGC;
-        argv.push_back(program.data());
-        for (std::string &a : copies)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(121);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
     CfgcRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = runProgram(ZEL_CFGC, arguments, "/dev/null", err.path());
     std::ifstream in(err.path());
     std::ostringstream text;
     text << in.rdbuf();

@@ -76,6 +76,8 @@ int main(int argc, char **argv)
             r = reinterpret_cast<Fn2>(bind("ZELReadFromRegistry"))(int32_t(a[0]), 0);
         else if (call == "write")
             r = reinterpret_cast<Write>(bind("ZELWriteToRegistry"))(0, int32_t(a[0]), int32_t(a[1]));
+        else if (call == "options")
+            r = reinterpret_cast<Write>(bind("ZELOpenValidatorOptions"))(0, int32_t(a[0]), int32_t(a[1]));
         else {
             std::fprintf(stderr, "unknown call %s\n", call.c_str());
             return 5;

@@ -1,0 +1,154 @@
+// ZELOpenValidatorOptions: runs a configuration's options dialog modally
+// over its owner where a QApplication runs on the calling thread; anywhere
+// else it asks the dialog service instead and never blocks.
+#include "engine/api/ConfigClass.h"
+#include "engine/api/DllError.h"
+#include "engine/api/ExportGuard.h"
+#include "engine/api/HandleTable.h"
+#include "engine/api/Library.h"
+#include "engine/api/ProductInfo.h"
+#include "engine/api/ProgramConfigClass.h"
+#include "engine/api/RegistryOptions.h"
+#include "engine/api/StoreSeams.h"
+#include "engine/api/ValOptionsForm.h"
+#include "engine/api/zelvalidator.h"
+#include "platform/DialogService.h"
+#include "platform/qt/QtDialogService.h"
+#include "platform/qt/QtWindowHandle.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace {
+
+constexpr char16_t kFunction[] = u"ZELOpenValidatorOptions";
+
+std::u16string dialogTitle()
+{
+    return std::u16string(u"Validator Engine Options - ZEL Tagwarden Lite ") + kProductVersion;
+}
+
+// The first of the flag bits 0x2, 0x8, 0x10, ... 0x200 that is set picks the
+// page the dialog opens on.
+int startPageFor(int flags)
+{
+    static constexpr int kBits[][2] = {{0x2, 1},   {0x8, 2},    {0x10, 4},   {0x20, 8},
+                                       {0x40, 16}, {0x80, 32}, {0x100, 64}, {0x200, 128}};
+    for (const auto &b : kBits)
+        if (flags & b[0])
+            return b[1];
+    return 0;
+}
+
+QWidget *ownerFor(intptr_t window)
+{
+    if (QWidget *w = widgetFromHandle(window))
+        return w;
+    if (QWidget *w = widgetFromHandle(applicationWindow().load()))
+        return w;
+    return QApplication::activeWindow();
+}
+
+// One run of the dialog. The handle stays locked while it runs, so a free
+// meanwhile waits for the end; however the run ends, the dialog goes
+// first (it saves its place into the configuration), then the lock.
+class DialogRun {
+public:
+    DialogRun(ConfigClass &config, int handle) : config_(config), handle_(handle)
+    {
+        lockHandle(handle_, ZELHANDLELOCK);
+        form_ = std::make_unique<TValOptionsForm>();
+        form_->configClass = &config_;
+        config_.optionsDialog = form_.get();
+    }
+    ~DialogRun()
+    {
+        // Without its configuration (the library went away meanwhile) the
+        // dialog has nothing left to unlink or unlock.
+        ProgramConfigClass *program = programConfig();
+        const bool linked = program && form_->configClass;
+        if (linked) {
+            std::lock_guard<std::recursive_mutex> guard(program->handleLock);
+            if (config_.optionsDialog == form_.get())
+                config_.optionsDialog = nullptr;
+        }
+        form_.reset();
+        if (linked)
+            lockHandle(handle_, ZELHANDLEUNLOCK);
+    }
+    DialogRun(const DialogRun &) = delete;
+    DialogRun &operator=(const DialogRun &) = delete;
+
+    TValOptionsForm &form() { return *form_; }
+
+private:
+    ConfigClass &config_;
+    int handle_;
+    std::unique_ptr<TValOptionsForm> form_;
+};
+
+int openValidatorOptions(intptr_t window, int handle, int flags)
+{
+    std::unique_lock<std::recursive_mutex> lock(programConfig()->handleLock);
+    ConfigClass *config = lookupConfig(handle);
+    if (!config)
+        return ZELError(-1, kFunction, ZELERR_BAD_HANDLE);
+    const bool windows = QtDialogService::canShowDialogs();
+    if (TValOptionsForm *open = config->optionsDialog) {
+        lock.unlock();
+        if (windows) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+        }
+        return 1;
+    }
+    if (!windows) {
+        lock.unlock();
+        // Nothing can be edited without the dialog: the answer is Cancel,
+        // whatever the service says, so nothing is stored or written.
+        DialogRequest request = messageBoxRequest(window, u"", dialogTitle(), MB_OKCANCEL);
+        request.kind = DialogRequest::Kind::TaskDialog;
+        request.defaultButton = IDCANCEL;
+        dialogService().show(request);
+        return 2;
+    }
+
+    DialogRun run(*config, handle);
+    lock.unlock();
+    TValOptionsForm &form = run.form();
+    form.startPage = startPageFor(flags);
+    const int result = form.ShowModalAt(ownerFor(window));
+    if (result == TValOptionsForm::kFailedResult)
+        return ReportDllError(-3, kFunction, form.failure().c_str());
+    // The configuration went away with the library while the dialog ran.
+    if (!form.configClass)
+        return 2;
+    if ((flags & 1) && result == 1 && writeToRegistry(window, handle, 0) < 0)
+        return -2;
+    return result == 2 ? 2 : 0;
+}
+
+}
+
+void closeOptionsDialog(TValOptionsForm *dialog)
+{
+    if (!dialog)
+        return;
+    if (dialog->thread() == QThread::currentThread())
+        dialog->ConfigClassDestroyed();
+    else
+        QMetaObject::invokeMethod(dialog, [dialog] { dialog->ConfigClassDestroyed(); }, Qt::QueuedConnection);
+}
+
+extern "C" {
+
+int32_t ZELOpenValidatorOptions(intptr_t window, int32_t handle, int32_t flags)
+{
+    return guardedExport(kFunction, int32_t(-3), [&] { return openValidatorOptions(window, handle, flags); });
+}
+}
