@@ -23,6 +23,8 @@ public:
     virtual void skipRest(ErrorStoreW &) { skipped = true; }
 
     bool skipped = false;
+    // Set once a required text was missing from a word list.
+    bool ended = false;
 };
 
 // Arguments of a call: a required one after a comma that must be there, an
@@ -92,6 +94,7 @@ public:
         }
         if (!text && !required)
             return false;
+        ended = ended || !text;
         out.setString(text ? text : u"");
         return true;
     }

@@ -154,7 +154,8 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
     PooledToken word(*this);
     std::vector<std::u16string> stops;
     const int stopCount = (flags & 0x8) ? 1 : (flags & 0x10) ? count : 0;
-    for (int i = 0; i < stopCount; ++i) {
+    // A word list's count is the caller's; it reads no further than the list.
+    for (int i = 0; i < stopCount && !args.ended; ++i) {
         if (!args.next(word.text(), errors, true))
             return 0;
         stops.push_back(str(word.text()));

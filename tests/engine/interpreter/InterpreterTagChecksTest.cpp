@@ -103,6 +103,8 @@ TEST(TagChecks, CheckTagUsedLeavesItsDetailVariables)
     // The numbered programs' core reads the same arguments from a word list.
     const char16_t *const texts[] = {u"form", u"input", u"select", u""};
     EXPECT_EQ(in.interpreter.checkTagUsedRP(in.errors, 0, 0, texts, nullptr, false), 3);
+    // A count beyond the list reads no further than its end.
+    EXPECT_EQ(in.interpreter.checkTagUsedRP(in.errors, 0x10, 0x7fffffff, texts, nullptr, false), 0);
     const char16_t *const one[] = {u"p"};
     in.engine.feed(u"/form");
     EXPECT_EQ(in.interpreter.checkTagUsedRP(in.errors, 2, 0, one, nullptr, true), 2);
