@@ -29,16 +29,48 @@ FILE *openFile(const char16_t *path, const char *mode)
     return std::fopen(nativePath(path).c_str(), mode);
 }
 
+namespace {
+
+// Opening a fifo for reading would wait for a writer: open without blocking
+// and tell by the status what it is. -1 when it cannot be opened.
+int openForReadingWithoutBlocking(const char16_t *path, struct stat &st)
+{
+    if (!path || !*path)
+        return -1;
+    int fd = ::open(nativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 && ::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}
+
 bool fileExists(const char16_t *path)
 {
-    FILE *f = openFile(path, "rb");
-    if (!f)
-        return false;
-    // A folder opens for reading here, but it is no file.
     struct stat st;
-    bool file = ::fstat(::fileno(f), &st) == 0 && !S_ISDIR(st.st_mode);
-    std::fclose(f);
-    return file;
+    int fd = openForReadingWithoutBlocking(path, st);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    // A folder opens for reading here, but it is no file.
+    return !S_ISDIR(st.st_mode);
+}
+
+FILE *openRegularFileForReading(const char16_t *path)
+{
+    struct stat st;
+    int fd = openForReadingWithoutBlocking(path, st);
+    if (fd < 0)
+        return nullptr;
+    int flags = ::fcntl(fd, F_GETFL);
+    FILE *stream = nullptr;
+    if (S_ISREG(st.st_mode) && flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+        stream = ::fdopen(fd, "rb");
+    if (!stream)
+        ::close(fd);
+    return stream;
 }
 
 bool fileModifiedTime(FILE *stream, LocalTime &out)

@@ -16,6 +16,9 @@ std::string nativePath(const std::u16string &path);
 FILE *openFile(const char16_t *path, const char *mode);
 
 bool fileExists(const char16_t *path);
+// Opens a plain file for reading in binary mode, never blocking; null for a
+// folder, fifo, device or socket, or when it cannot be opened.
+FILE *openRegularFileForReading(const char16_t *path);
 // Copies source over target, replacing it atomically (a temporary file in the
 // target's folder renamed over it); an existing target keeps its permissions.
 // False when anything failed; the old target is then unchanged.

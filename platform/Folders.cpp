@@ -62,16 +62,22 @@ std::u16string executableFolder()
     return folderOf(executablePath());
 }
 
-std::u16string moduleFolder(const void *address)
+std::u16string modulePath(const void *address)
 {
     Dl_info info{};
     if (dladdr(address, &info) && info.dli_fname && info.dli_fname[0] == '/') {
         std::string path = realPath(info.dli_fname);
         if (!path.empty())
-            return folderOf(utf8ToUtf16(path));
+            return utf8ToUtf16(path);
     }
     // The main program's own symbols may come back without a usable path.
-    return executableFolder();
+    return executablePath();
+}
+
+std::u16string moduleFolder(const void *address)
+{
+    std::u16string path = modulePath(address);
+    return path.empty() ? std::u16string() : folderOf(path);
 }
 
 std::u16string systemTempFolder()

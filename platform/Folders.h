@@ -10,8 +10,9 @@
 // The running executable (/proc/self/exe) and its folder.
 std::u16string executablePath();
 std::u16string executableFolder();
-// The folder of the loaded module (shared library or executable) that holds
-// the given address.
+// The loaded module (shared library or executable) that holds the given
+// address, and its folder.
+std::u16string modulePath(const void *address);
 std::u16string moduleFolder(const void *address);
 
 // $TMPDIR when set, else /tmp.

@@ -212,14 +212,15 @@ void IniFile::clear()
     index_.clear();
 }
 
-void IniFile::parse(std::string_view bytes)
+bool IniFile::parse(std::string_view bytes)
 {
     clear();
+    bool complete = bytes.size() <= kMaxFileBytes;
     std::u16string text = decode(bytes);
     size_t items = 0;
     Section *current = nullptr;
     size_t pos = 0;
-    while (pos < text.size() && items < kMaxItems) {
+    while (pos < text.size()) {
         size_t end = text.find_first_of(u"\r\n", pos);
         if (end == std::u16string::npos)
             end = text.size();
@@ -229,11 +230,17 @@ void IniFile::parse(std::string_view bytes)
             ++pos;
         if (pos < text.size() && text[pos] == u'\n')
             ++pos;
-        if (line.size() > kMaxLineUnits)
+        if (line.size() > kMaxLineUnits) {
+            complete = false;
             continue;
+        }
         line = trimmed(line);
         if (line.empty() || line.front() == u';')
             continue;
+        if (items >= kMaxItems) {
+            complete = false;
+            break;
+        }
         if (line.front() == u'[' && line.back() == u']' && line.size() >= 2) {
             std::u16string name = unquoted(line.substr(1, line.size() - 2));
             bool fresh = !find(name);
@@ -264,6 +271,7 @@ void IniFile::parse(std::string_view bytes)
         current->values.push_back({std::move(name), unquoted(trimmed(rest.substr(1)))});
         ++items;
     }
+    return complete;
 }
 
 std::string IniFile::serialize() const

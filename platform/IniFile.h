@@ -5,7 +5,8 @@
 // its text; nothing here touches the disk (SettingsFile does).
 //
 // Text is outside input: parsing is bounded (file size, line length, number
-// of items) and never fails; what lies beyond a bound is left out. Files are
+// of items) and never fails; what lies beyond a bound is left out, and parse
+// says so, because writing such a document back would lose it. Files are
 // read as UTF-8, UTF-16 with a byte-order mark, or Windows-1252 when they are
 // not valid UTF-8, and written as UTF-8. A name or value that a plain line
 // cannot carry (line breaks, other control characters, white space at either
@@ -29,8 +30,9 @@ public:
     // Separates a section's name from its subsections' ("Key\Sub").
     static constexpr char16_t kSubsectionSeparator = u'\\';
 
-    // Replaces the content with the text of a file.
-    void parse(std::string_view bytes);
+    // Replaces the content with the text of a file; false when part of it lay
+    // beyond a bound and was left out.
+    bool parse(std::string_view bytes);
     std::string serialize() const;
     void clear();
 

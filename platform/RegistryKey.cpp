@@ -18,7 +18,7 @@ RegistryKey::~RegistryKey()
 
 void RegistryKey::SetRootKey(RegistryRoot root)
 {
-    CloseKey();
+    release();
     root_ = root;
 }
 
@@ -59,7 +59,7 @@ bool RegistryKey::OpenKeyReadOnly(const char16_t *key)
 
 bool RegistryKey::open(const char16_t *key, bool canCreate, bool readOnly)
 {
-    CloseKey();
+    release();
     auto hive = settingsStore().hive(root_);
     if (!hive)
         return false;
@@ -80,11 +80,16 @@ bool RegistryKey::open(const char16_t *key, bool canCreate, bool readOnly)
     return true;
 }
 
-bool RegistryKey::CloseKey()
+void RegistryKey::release()
 {
     open_ = false;
     writable_ = false;
     currentPath_.clear();
+}
+
+bool RegistryKey::CloseKey()
+{
+    release();
     return settingsStore().save();
 }
 

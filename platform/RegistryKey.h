@@ -32,7 +32,7 @@ public:
     RegistryKey &operator=(const RegistryKey &) = delete;
 
     RegistryRoot RootKey() const { return root_; }
-    // Closes the open key.
+    // Closes the open key without saving.
     void SetRootKey(RegistryRoot root);
     uint32_t Access() const { return access_; }
     void SetAccess(uint32_t access) { access_ = access; }
@@ -40,8 +40,10 @@ public:
     const std::u16string &CurrentPath() const { return currentPath_; }
     bool HasCurrentKey() const { return open_; }
 
-    // Opens a key, creating it when allowed and the root is writable; false
-    // when it does not exist and cannot be made.
+    // Opens a key (closing the open one without saving: changes reach the
+    // file at CloseKey, so that a pass over many keys writes it once),
+    // creating it when allowed and the root is writable; false when it does
+    // not exist and cannot be made.
     bool OpenKey(const char16_t *key, bool canCreate);
     bool OpenKeyReadOnly(const char16_t *key);
     // Closes the open key and saves the store's pending changes; false when
@@ -73,6 +75,7 @@ public:
 
 private:
     bool open(const char16_t *key, bool canCreate, bool readOnly);
+    void release();
     std::u16string sectionOf(const std::u16string &path) const;
 
     RegistryRoot root_;

@@ -39,8 +39,9 @@ Identity identityOfPath(const std::string &path)
     return identityOf(st);
 }
 
-// Reads at most the bytes a document may hold. Anything but a regular file
-// (a fifo would block, a folder cannot be read) is a failure.
+// Reads at most one byte more than a document may hold, so that the parser
+// sees a file that is too long. Anything but a regular file (a fifo would
+// block, a folder cannot be read) is a failure.
 ReadStatus readFileBytes(const std::string &path, std::string &bytes, Identity &identity)
 {
     bytes.clear();
@@ -54,7 +55,7 @@ ReadStatus readFileBytes(const std::string &path, std::string &bytes, Identity &
         return ReadStatus::Failed;
     }
     identity = identityOf(st);
-    size_t limit = IniFile::kMaxFileBytes;
+    size_t limit = IniFile::kMaxFileBytes + 1;
     bytes.resize(std::min<unsigned long long>(limit, static_cast<unsigned long long>(st.st_size)));
     size_t got = 0;
     for (;;) {
@@ -164,7 +165,7 @@ bool SettingsFile::loadLocked()
     ReadStatus status = readFileBytes(nativePath(path_), bytes, identity);
     if (status == ReadStatus::Failed)
         return false;
-    view_.parse(bytes);
+    readInPart_ = !view_.parse(bytes);
     applyChanges(view_);
     identity_ = identity;
     return true;
@@ -314,11 +315,17 @@ bool SettingsFile::save()
     return saveLocked();
 }
 
+bool SettingsFile::readInPart() const
+{
+    std::lock_guard lock(mutex_);
+    return readInPart_;
+}
+
 bool SettingsFile::saveLocked()
 {
     if (erases_.empty() && changes_.empty())
         return true;
-    if (readOnly_ || path_.empty())
+    if (readOnly_ || path_.empty() || readInPart_)
         return false;
     std::u16string target = replaceTarget(path_);
     std::u16string folder = folderOf(target);
@@ -329,13 +336,23 @@ bool SettingsFile::saveLocked()
     if (!saveLock.acquire(native + ".lock", kLockWaitMilliseconds))
         return false;
 
-    std::string bytes;
-    FileIdentity identity;
-    if (readFileBytes(native, bytes, identity) == ReadStatus::Failed)
-        return false;
+    // The view is the file as last read or written with every change here
+    // laid over it; only a file that another process replaced since has to
+    // be read again.
     IniFile merged;
-    merged.parse(bytes);
-    applyChanges(merged);
+    if (identityOfPath(native) == identity_) {
+        merged = view_;
+    } else {
+        std::string bytes;
+        FileIdentity identity;
+        if (readFileBytes(native, bytes, identity) == ReadStatus::Failed)
+            return false;
+        if (!merged.parse(bytes)) {
+            readInPart_ = true;
+            return false;
+        }
+        applyChanges(merged);
+    }
     if (!writeFileReplacing(target.c_str(), merged.serialize(), 0600))
         return false;
     view_ = std::move(merged);

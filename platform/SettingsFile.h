@@ -50,8 +50,11 @@ public:
 
     bool hasPendingChanges() const;
     // True when nothing was pending or everything was written; on failure the
-    // changes stay pending for the next save.
+    // changes stay pending for the next save. A file that could be read only
+    // in part (beyond the document's bounds) is never written: that would
+    // lose what was left out.
     bool save();
+    bool readInPart() const;
 
     // How long save() waits for another process's lock before it gives up.
     static constexpr int kLockWaitMilliseconds = 5000;
@@ -89,6 +92,7 @@ private:
     mutable std::mutex mutex_;
     IniFile view_;
     FileIdentity identity_;
+    bool readInPart_ = false;
     std::vector<Erase> erases_;
     std::map<std::u16string, SectionChanges> changes_;
 };

@@ -18,7 +18,7 @@ constexpr std::u16string_view kDriveMarker = u"*:";
 
 // Process-wide: whether each kind of ini error has been shown, and the
 // window that owns the messages.
-std::atomic<bool> reported[3];
+std::atomic<bool> reported[4];
 std::atomic<intptr_t> messageOwner{0};
 
 std::u16string_view viewOf(const char16_t *s)
@@ -75,7 +75,8 @@ bool JXRegistryExW::CloseAndSave()
     section_ = kSectionError;
     bool ok = true;
     if (!RegistryKey::CloseKey()) {
-        reportFileError(1, settingsStore().locations().userFile);
+        auto user = settingsStore().hive(HKEY_CURRENT_USER);
+        reportFileError(user && user->readInPart() ? 4 : 1, settingsStore().locations().userFile);
         ok = false;
     }
     if (mirror_)
@@ -89,12 +90,15 @@ bool JXRegistryExW::SetIniFile(bool on, const char16_t *fileName)
         if (!(flags_ & IniMode))
             return true;
         bool ok = UpdateIniFile(true);
+        ini_.reset();
+        pendingChanges_ = 0;
         flags_ &= ~IniMode;
         return ok;
     }
     if (!fileName || !*fileName)
         throw Exception(u"filename is NULL or empty");
     UpdateIniFile(true);
+    pendingChanges_ = 0;
     iniFileName_.setString(fileName);
     ini_ = settingsStore().openIniFile(std::u16string(fileName));
     if (!ini_) {
@@ -117,14 +121,17 @@ bool JXRegistryExW::UpdateIniFile(bool free)
         } catch (const std::exception &) {
             ok = false;
         }
-        if (ok)
+        if (ok) {
+            pendingChanges_ = 0;
             for (auto &flag : reported)
                 flag = false;
-        else
-            ReportIniError(1);
+        } else {
+            ReportIniError(ini_->readInPart() ? 4 : 1);
+        }
     }
-    pendingChanges_ = 0;
-    if (free)
+    // Changes that could not be written stay pending, and the file that
+    // holds them stays with this object, for the next save to try again.
+    if (free && ok)
         ini_.reset();
     return ok;
 }
@@ -193,6 +200,13 @@ void JXRegistryExW::CloseKey()
         section_ = kSectionError;
     else
         RegistryKey::CloseKey();
+}
+
+bool JXRegistryExW::ValueExists(const char16_t *name) const
+{
+    if (!(flags_ & IniMode))
+        return RegistryKey::ValueExists(name);
+    return ini_ && ini_->valueExists(section_, viewOf(name));
 }
 
 std::optional<std::u16string> JXRegistryExW::readWithMirror(const char16_t *name, bool &missing) const
@@ -405,14 +419,20 @@ void JXRegistryExW::ReportIniError(int kind) const
 void JXRegistryExW::reportFileError(int kind, const std::u16string &fileName)
 {
     static const char16_t *const titles[] = {u"Error - Cannot Update INI File", u"Error - Cannot Create Object",
-                                             u"Error - Cannot Read from Object"};
+                                             u"Error - Cannot Read from Object", u"Error - Cannot Update INI File"};
     static const char16_t *const openings[] = {u"Cannot update \"", u"Cannot create needed object for \"",
-                                               u"An exception occurred trying to read from \""};
-    if (kind < 1 || kind > 3 || reported[kind - 1].exchange(true))
+                                               u"An exception occurred trying to read from \"",
+                                               u"Cannot update \""};
+    if (kind < 1 || kind > 4 || reported[kind - 1].exchange(true))
         return;
-    std::u16string text = openings[kind - 1] + fileName +
-                          u"\".\n\nIs the drive and file still there? Is it read-only?\n\n"
-                          u"Please save any work if needed, fix this problem, and then restart the program.";
+    std::u16string text = openings[kind - 1] + fileName;
+    if (kind == 4)
+        text += u"\": the file is too large to be read completely (over 16 MiB, over 200,000 entries or a line "
+                u"of over a million characters), and saving it would lose what could not be read.\n\n"
+                u"The file is left as it is. Please make it smaller, and then restart the program.";
+    else
+        text += u"\".\n\nIs the drive and file still there? Is it read-only?\n\n"
+                u"Please save any work if needed, fix this problem, and then restart the program.";
     showMessageBox(messageOwner, text, titles[kind - 1], MB_OK | MB_ICONERROR);
 }
 

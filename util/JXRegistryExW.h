@@ -55,7 +55,8 @@ public:
     // mode.
     bool SetIniFile(bool on, const char16_t *fileName);
     // Writes the ini file when this object has changes pending; with free the
-    // object lets the file go. False when the write failed (reported once).
+    // object then lets the file go. False when the write failed (reported
+    // once): the changes and the file stay for the next update.
     bool UpdateIniFile(bool free);
 
     // False when the key is missing and cannot be made (in ini mode: only
@@ -66,6 +67,8 @@ public:
     // "JXRegistryExW::OpenKeyIni(): bad RootKey".
     bool OpenKeyIni(const char16_t *key, bool canCreate);
     void CloseKey();
+    // The value exists under the open key, in ini mode in its section.
+    bool ValueExists(const char16_t *name) const;
 
     // The variable holds the default on entry and the result on return. A
     // value that cannot be read leaves it; a missing one is taken from the
@@ -96,8 +99,9 @@ public:
     // else one on the drive text "*:" + the rest; any other path unchanged.
     void CompactPath(StrStoreW &out, const char16_t *path, bool append) const;
 
-    // Kind 1 cannot update, 2 cannot create, 3 cannot read: each shown at most
-    // once until an ini file is next written successfully.
+    // Kind 1 cannot update, 2 cannot create, 3 cannot read, 4 cannot update
+    // a file that was read only in part: each shown at most once until an
+    // ini file is next written successfully.
     void ReportIniError(int kind) const;
     // The window that owns the error messages (the application's window).
     static void SetMessageOwner(intptr_t window);

@@ -28,9 +28,12 @@ int recordPosition(const CfgStoreW *store, int table, int number)
     return store->GetPosition(kTables[table], number);
 }
 
+// Runs with the configuration's handle held, not the handle table: the load
+// hook may take long, and other handles stay usable meanwhile.
 int loadConfigurationFile(intptr_t window, int handle, int flags)
 {
-    ConfigClass *config = lookupConfig(handle);
+    HandleHold hold(handle, HANDLE_TYPE_CONFIG);
+    auto *config = static_cast<ConfigClass *>(hold.object());
     if (!config)
         return -1;
     if (!(flags & (0x1 | 0x2000)))

@@ -102,11 +102,34 @@ int CfgStoreW::Clear(int result, bool freeRecords)
 
 int CfgStoreW::LoadFile(const char16_t *fileName, int handle)
 {
-    FILE *stream = fileName ? openFile(fileName, "rb") : nullptr;
+    // A folder, fifo or device is no configuration file: it cannot be opened,
+    // rather than blocking or reading as a damaged file.
+    FILE *stream = openRegularFileForReading(fileName);
     if (!stream)
         return -1;
     FileCloser closer(stream);
     return Read(stream, fileName, handle) ? 0 : -2;
+}
+
+bool CfgStoreW::ReadVersionText(const char16_t *fileName, StrStoreW &version)
+{
+    version.setString(u"");
+    FILE *stream = openRegularFileForReading(fileName);
+    if (!stream)
+        return false;
+    FileCloser closer(stream);
+    int32_t format;
+    if (!readInt32LE(stream, format) || !acceptedVersion(format))
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        int32_t ignored;
+        if (!readInt32LE(stream, ignored))
+            return false;
+    }
+    if (stringsOfVersion(format) < 2)
+        return true;
+    StrStoreW description;
+    return description.LoadString2(stream, true, true) && version.LoadString2(stream, true, true);
 }
 
 int CfgStoreW::Read(FILE *stream, const char16_t *fileName, int handle)

@@ -80,6 +80,9 @@ public:
     int LoadFile(const char16_t *fileName, int handle);
     // 1 loaded, 0 refused (the store is then cleared).
     int Read(FILE *stream, const char16_t *fileName, int handle);
+    // Configuration string 1 (the version text) of a file, read without
+    // loading it; false when it is no configuration file.
+    static bool ReadVersionText(const char16_t *fileName, StrStoreW &version);
     // 0, or -1 when clearing failed.
     int ResetToBuiltIns();
     // Asks, removes unused and undefined-category records, reports; 1 when it

@@ -1,5 +1,6 @@
 #include "engine/api/ConfigClass.h"
 
+#include "engine/api/Library.h"
 #include "engine/api/ProductInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
@@ -24,6 +25,7 @@ ConfigClass::ConfigClass(const char16_t *userDataFolder, RecordCompare compare)
 
 ConfigClass::~ConfigClass()
 {
+    forgetCurrentConfiguration(this, cfgStore.get());
     if (optionsDialog)
         closeOptionsDialog(optionsDialog);
 }
@@ -32,6 +34,7 @@ void ConfigClass::CopyFrom(const ConfigClass &source)
 {
     if (&source == this)
         return;
+    forgetCurrentConfiguration(nullptr, cfgStore.get());
     cfgStore.reset();
     general.CopyFrom(source.general);
     log.CopyFrom(source.log);

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 
 class ConfigClass : public ValidatorBaseClass {
 public:
@@ -49,4 +51,8 @@ public:
     SeamPtr<CfgStoreW> cfgStore;
     RecordCompare attributeCompare = nullptr;
     StrStoreW callerName;
+    // The text of each stored value as the settings held it after this
+    // configuration last read or wrote it (by folded key path and name); a
+    // write leaves the values alone that still have that text.
+    std::map<std::u16string, std::u16string> storedValues;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -33,7 +34,8 @@ ValidatorBaseClass *slotObject(int handle)
 std::unique_ptr<ValidatorBaseClass> makeObject(int flags)
 {
     if (flags & 1) {
-        auto config = std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers);
+        auto config =
+            std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers);
         config->ApplyFixedDefaults(1);
         return config;
     }
@@ -101,6 +103,28 @@ ResultClass *lookupResult(int handle)
     return static_cast<ResultClass *>(LookupHandle(handle, HANDLE_TYPE_RESULT));
 }
 
+HandleHold::HandleHold(int handle, int type) : handle_(handle)
+{
+    Guard guard(handleLock());
+    ValidatorBaseClass *object = slotObject(handle);
+    if (!object || object->type != type)
+        return;
+    object->lockCount.fetch_add(1);
+    object_ = object;
+}
+
+HandleHold::~HandleHold()
+{
+    if (object_)
+        lockHandle(handle_, 2);
+}
+
+void HandleHold::freeOnRelease()
+{
+    if (object_)
+        object_->freePending.store(1);
+}
+
 int newHandle(int flags)
 {
     std::unique_ptr<ValidatorBaseClass> object;
@@ -110,30 +134,39 @@ int newHandle(int flags)
     }
     if (!object)
         return ZELError(-2, u"ZELGetNewHandle", ZELERR_NO_MEMORY);
+    const bool readSettings = (flags & 1) && (flags & 8);
 
-    Guard guard(handleLock());
-    PointerArrayManagerW *table = handleTable();
-    int handle = table->findEmptySlot(1);
-    if (handle < 0)
-        handle = int(table->walkLength());
-    bool stored = false;
-    try {
-        stored = table->setPointer(object.get(), unsigned(handle), true, true, 0);
-    } catch (...) {
+    int handle;
+    std::optional<HandleHold> hold;
+    {
+        Guard guard(handleLock());
+        PointerArrayManagerW *table = handleTable();
+        handle = table->findEmptySlot(1);
+        if (handle < 0)
+            handle = int(table->walkLength());
+        bool stored = false;
+        try {
+            stored = table->setPointer(object.get(), unsigned(handle), true, true, 0);
+        } catch (...) {
+        }
+        if (!stored)
+            return ZELError(-3, u"ZELGetNewHandle", ZELERR_SET_POINTER);
+        object.release()->ownHandle = handle;
+        // Held before the table lock goes, so that no other thread can free
+        // the new object while its settings are read and its file loaded.
+        if (readSettings)
+            hold.emplace(handle, HANDLE_TYPE_CONFIG);
     }
-    if (!stored)
-        return ZELError(-3, u"ZELGetNewHandle", ZELERR_SET_POINTER);
-    object.release()->ownHandle = handle;
+    if (!readSettings)
+        return handle;
 
     int code = handle;
-    if ((flags & 1) && (flags & 8)) {
-        if (readFromRegistry(handle) != handle)
-            code = ReportDllError(-4, u"ZELGetNewHandle", u"ZELReadFromRegistry() failed");
-        else if ((flags & 0x10) && loadConfigurationFile(0, handle, 1) < 0)
-            code = ReportDllError(-5, u"ZELGetNewHandle", u"ZELHTMLConfiguration() failed loading configuration file");
-    }
+    if (readFromRegistry(handle) != handle)
+        code = ReportDllError(-4, u"ZELGetNewHandle", u"ZELReadFromRegistry() failed");
+    else if ((flags & 0x10) && loadConfigurationFile(0, handle, 1) < 0)
+        code = ReportDllError(-5, u"ZELGetNewHandle", u"ZELHTMLConfiguration() failed loading configuration file");
     if (code < 0)
-        freeOne(handle);
+        hold->freeOnRelease();
     return code;
 }
 

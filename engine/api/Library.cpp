@@ -126,8 +126,44 @@ std::atomic<int> &helpCookie()
     return cookie;
 }
 
-CurrentConfiguration &currentConfiguration()
+namespace {
+
+struct CurrentState {
+    std::mutex lock;
+    CurrentConfiguration values;
+};
+
+CurrentState &currentState()
 {
-    static CurrentConfiguration current;
-    return current;
+    static CurrentState state;
+    return state;
+}
+
+}
+
+CurrentConfiguration currentConfiguration()
+{
+    CurrentState &state = currentState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    return state.values;
+}
+
+void setCurrentConfiguration(ConfigClass *config, CfgStoreW *store, intptr_t parentWindow)
+{
+    CurrentState &state = currentState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.values.config = config;
+    state.values.store = store;
+    if (parentWindow)
+        state.values.parentWindow = parentWindow;
+}
+
+void forgetCurrentConfiguration(const ConfigClass *config, const CfgStoreW *store)
+{
+    CurrentState &state = currentState();
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (config && state.values.config == config)
+        state.values.config = nullptr;
+    if (store && state.values.store == store)
+        state.values.store = nullptr;
 }

@@ -41,11 +41,20 @@ std::atomic<intptr_t> &applicationWindow();
 // opened.
 std::atomic<int> &helpCookie();
 
-// Set by ConfigClass::MakeCurrent under the job lock; read by the validator
-// and the store comparisons.
+// The configuration the engine works on: set by MakeCurrent, read by the
+// validator. Each access takes a lock of its own (held for nothing else), so
+// that a configuration freed on one thread never leaves a pointer to it
+// behind for another.
 struct CurrentConfiguration {
     CfgStoreW *store = nullptr;
     ConfigClass *config = nullptr;
     intptr_t parentWindow = 0;
 };
-CurrentConfiguration &currentConfiguration();
+// A copy of the current values.
+CurrentConfiguration currentConfiguration();
+// Makes a configuration and its store current; a parent window of 0 keeps
+// the one there is.
+void setCurrentConfiguration(ConfigClass *config, CfgStoreW *store, intptr_t parentWindow);
+// Called when a configuration or its store goes: clears whichever current
+// pointer names it (either may be null).
+void forgetCurrentConfiguration(const ConfigClass *config, const CfgStoreW *store);

@@ -61,7 +61,7 @@ const char16_t *ToolsConfigClass::LineEndText() const
 }
 
 GeneralConfigClass::GeneralConfigClass(const char16_t *userDataFolder)
-    : outputViewer(u"notepad.exe"), userDataFolder_(userDataFolder ? userDataFolder : u"")
+    : outputViewer(kOutputViewer), userDataFolder_(userDataFolder ? userDataFolder : u"")
 {
     defaultConfigurationFile = DefaultFileName(1);
     outputFile = DefaultFileName(3);

@@ -12,4 +12,8 @@ inline constexpr char16_t kEarlierProductKey[] = u"Software\\Bramwick\\ZEL Quill
 inline constexpr char16_t kOptionsIniName[] = u"zeloptions.ini";
 inline constexpr char16_t kUserDataSubfolder[] = u"Bramwick/ZEL Tagwarden Lite/10.0";
 inline constexpr char16_t kDefaultConfigurationName[] = u"tagwardV100.cfg";
+inline constexpr char16_t kLibraryName[] = u"libzelvalidator.so";
+inline constexpr char16_t kEditorName[] = u"zel";
+// Shows output files: the desktop's handler for the file's type.
+inline constexpr char16_t kOutputViewer[] = u"xdg-open";
 inline constexpr char16_t kSupportPage[] = u"https://www.bramwick.com/support/";

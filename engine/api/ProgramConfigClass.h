@@ -4,7 +4,10 @@
 // locks, the program-wide flag word and the two rings of returned strings.
 //
 // Lock order: job lock, then handle lock, then ring lock (innermost). The
-// locks are re-entrant for the thread that holds them.
+// locks are re-entrant for the thread that holds them. The settings lock
+// guards the shared settings object during one settings pass; the pass calls
+// nothing but the settings layer, so it nests inside any of the others and
+// none is taken inside it.
 #pragma once
 
 #include "util/StrStoreW.h"
@@ -66,6 +69,7 @@ public:
     std::recursive_mutex handleLock;
     std::recursive_mutex jobLock;
     std::recursive_mutex ringLock;
+    std::recursive_mutex settingsLock;
     StrStoreW editorVersion;
     StrStoreW editorEdition;
     StrStoreW optionsIniPath;

@@ -1,5 +1,6 @@
 #include "engine/api/RegistryOptions.h"
 
+#include "engine/api/CfgStoreW.h"
 #include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
@@ -11,14 +12,19 @@
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/NumberText.h"
 #include "util/AccessControlW.h"
 #include "util/FileCopy.h"
 #include "util/JXRegistryExW.h"
 #include "util/StrStoreW.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,12 +51,8 @@ int ConfigClass::ApplyFixedDefaults(int flags)
 CfgStoreW *MakeCurrent(ConfigClass &config, intptr_t parentWindow)
 {
     config.EnsureCfgStore(1);
-    CurrentConfiguration &current = currentConfiguration();
-    current.store = config.cfgStore.get();
-    current.config = &config;
-    if (parentWindow)
-        current.parentWindow = parentWindow;
-    return current.store;
+    setCurrentConfiguration(&config, config.cfgStore.get(), parentWindow);
+    return config.cfgStore.get();
 }
 
 int ProductTitle(StrStoreW &out, int kind)
@@ -59,43 +61,40 @@ int ProductTitle(StrStoreW &out, int kind)
     return 0;
 }
 
-int CompareAttributeNumbers(int a, int b)
+int CompareAttributeNumbers(const CfgStoreW &store, int a, int b)
 {
-    const CfgStoreW *store = currentConfiguration().store;
-    return recordPosition(store, 0, a) - recordPosition(store, 0, b);
+    return recordPosition(&store, 0, a) - recordPosition(&store, 0, b);
 }
 
-int CompareValueTypeNumbers(int a, int b)
+int CompareValueTypeNumbers(const CfgStoreW &store, int a, int b)
 {
-    const CfgStoreW *store = currentConfiguration().store;
-    return recordPosition(store, 1, a) - recordPosition(store, 1, b);
+    return recordPosition(&store, 1, a) - recordPosition(&store, 1, b);
 }
 
-int CompareCategoryNumbers(int a, int b)
+int CompareCategoryNumbers(const CfgStoreW &store, int a, int b)
 {
-    const CfgStoreW *store = currentConfiguration().store;
-    return recordPosition(store, 2, a) - recordPosition(store, 2, b);
+    return recordPosition(&store, 2, a) - recordPosition(&store, 2, b);
 }
 
-// The passes share the one settings object; the handle lock keeps two threads
-// from working it at once.
+// A pass holds the configuration's handle, not the handle table: gets and
+// sets on other handles go on meanwhile.
 int readFromRegistry(int handle)
 {
-    std::lock_guard<std::recursive_mutex> guard(programConfig()->handleLock);
-    ConfigClass *config = lookupConfig(handle);
-    if (!config)
+    HandleHold hold(handle, HANDLE_TYPE_CONFIG);
+    if (!hold)
         return ZELError(-1, u"ZELReadFromRegistry", ZELERR_BAD_HANDLE);
-    return config->ReadFromRegistry() < 0 ? -2 : handle;
+    return static_cast<ConfigClass *>(hold.object())->ReadFromRegistry() < 0 ? -2 : handle;
 }
 
 int writeToRegistry(intptr_t window, int handle, int flags)
 {
-    std::unique_lock<std::recursive_mutex> guard(programConfig()->handleLock);
-    ConfigClass *config = lookupConfig(handle);
-    if (!config)
-        return ZELError(-1, u"ZELWriteToRegistry", ZELERR_BAD_HANDLE);
-    int written = config->WriteToRegistry();
-    guard.unlock();
+    int written;
+    {
+        HandleHold hold(handle, HANDLE_TYPE_CONFIG);
+        if (!hold)
+            return ZELError(-1, u"ZELWriteToRegistry", ZELERR_BAD_HANDLE);
+        written = static_cast<ConfigClass *>(hold.object())->WriteToRegistry();
+    }
     if (written < 0) {
         showResult(window, u"ZEL Tagwarden: Error Saving Options To Registry",
                    u"An error occurred saving the options to the registry.", MB_ICONERROR);
@@ -111,28 +110,17 @@ namespace {
 constexpr int W = JXRegistryExW::WriteDefault;
 constexpr int X = JXRegistryExW::PathValue;
 
-// One pass over the settings: every failed open, read or write makes it
-// answer -1 but does not stop it.
+// The program-wide values and markers: every failed open, read or write
+// makes the pass answer -1 but does not stop it.
 class Pass {
 public:
     explicit Pass(JXRegistryExW &reg) : reg_(reg) {}
 
     void open(const std::u16string &key) { note(reg_.OpenKey(key.c_str(), true)); }
     void readInt(const char16_t *name, int &value, int options = W) { note(reg_.ReadInteger(name, value, options)); }
-    void readWord(const char16_t *name, uint32_t &value)
-    {
-        int v = int(value);
-        readInt(name, v);
-        value = uint32_t(v);
-    }
     void readText(const char16_t *name, StrStoreW &value, int options = W) { note(reg_.ReadString(name, value, options)); }
     void readFlag(const char16_t *name, bool &value) { note(reg_.ReadBool(name, value)); }
     void writeInt(const char16_t *name, int value) { note(reg_.WriteInteger(name, value)); }
-    void writeWord(const char16_t *name, uint32_t value) { writeInt(name, int(value)); }
-    void writeText(const char16_t *name, const StrStoreW &value, int options = 0)
-    {
-        note(reg_.WriteString(name, value, options));
-    }
     void writeText(const char16_t *name, const char16_t *value) { note(reg_.WriteString(name, value)); }
     void writeIfMissing(const char16_t *name, const std::u16string &value)
     {
@@ -186,34 +174,163 @@ std::u16string inFolder(const StrStoreW &folder, const char16_t *name)
     return std::u16string(folder.getString()) + u"/" + name;
 }
 
+// One walk over the values a configuration keeps in the settings serves
+// the three passes over them:
+// - Read: reads each value, writing the default back where it is missing
+//   (path values excepted);
+// - Capture (right after a read): notes the text of each value that the
+//   settings hold, as the configuration took it;
+// - Write: writes each value whose text differs from the text noted when it
+//   was last read or written, so that a save merges only this
+//   configuration's own changes into what other processes saved meanwhile.
+class StoredValues {
+public:
+    enum class Mode { Read, Capture, Write };
+    using Texts = std::map<std::u16string, std::u16string>;
+
+    StoredValues(JXRegistryExW &reg, Mode mode, const Texts &baseline)
+        : reg_(reg), mode_(mode), baseline_(baseline)
+    {
+    }
+
+    void key(std::u16string path)
+    {
+        path_ = std::move(path);
+        opened_ = false;
+        if (mode_ == Mode::Read)
+            openKey();
+    }
+    void integer(const char16_t *name, int &value)
+    {
+        if (mode_ == Mode::Read) {
+            ok_ = reg_.ReadInteger(name, value, W) && ok_;
+            return;
+        }
+        std::u16string text = decimalText(value);
+        if (wanted(name, text))
+            note(name, std::move(text), mode_ == Mode::Capture || reg_.WriteInteger(name, value));
+    }
+    void word(const char16_t *name, uint32_t &value)
+    {
+        int v = int(value);
+        integer(name, v);
+        value = uint32_t(v);
+    }
+    // A path value is kept relative to the program in ini mode and never
+    // written back when missing.
+    void text(const char16_t *name, StrStoreW &value, bool path = false)
+    {
+        if (mode_ == Mode::Read) {
+            ok_ = reg_.ReadString(name, value, path ? X : W) && ok_;
+            return;
+        }
+        std::u16string text(value.getString());
+        if (wanted(name, text))
+            note(name, std::move(text), mode_ == Mode::Capture || reg_.WriteString(name, value, path ? X : 0));
+    }
+
+    bool ok() const { return ok_; }
+    // Capture: the texts the settings hold; Write: the texts written.
+    Texts &noted() { return noted_; }
+
+private:
+    std::u16string keyOf(const char16_t *name) const { return foldedName(path_ + u"\\" + name); }
+
+    void openKey()
+    {
+        keyOpen_ = mode_ == Mode::Capture ? reg_.OpenKeyReadOnly(path_.c_str()) : reg_.OpenKey(path_.c_str(), true);
+        ok_ = ok_ && (keyOpen_ || mode_ == Mode::Capture);
+        opened_ = true;
+    }
+    bool wanted(const char16_t *name, const std::u16string &text)
+    {
+        if (mode_ == Mode::Write) {
+            auto it = baseline_.find(keyOf(name));
+            if (it != baseline_.end() && it->second == text)
+                return false;
+        }
+        // Keys are opened as the first value needs them.
+        if (!opened_)
+            openKey();
+        return mode_ == Mode::Write || (keyOpen_ && reg_.ValueExists(name));
+    }
+    void note(const char16_t *name, std::u16string text, bool done)
+    {
+        ok_ = ok_ && done;
+        if (done)
+            noted_[keyOf(name)] = std::move(text);
+    }
+
+    JXRegistryExW &reg_;
+    const Mode mode_;
+    const Texts &baseline_;
+    Texts noted_;
+    std::u16string path_;
+    bool opened_ = false;
+    bool keyOpen_ = false;
+    bool ok_ = true;
+};
+
+// Every value a configuration keeps in the settings, in the order of its
+// keys.
+void walkStoredValues(ConfigClass &c, StoredValues &v)
+{
+    v.key(subkey(c, u"Logging"));
+    v.word(u"Flags40", c.log.flags);
+    v.text(u"LogFileV100", c.log.logFile, true);
+
+    v.key(subkey(c, u"Tools"));
+    v.text(u"DefaultTimeFormat", c.tools.timeFormat);
+    v.text(u"DefaultDateFormat", c.tools.dateFormat);
+    v.word(u"Flags40", c.tools.flags);
+    v.integer(u"ConvertToolFileType", c.tools.lineEndKind);
+
+    v.key(subkey(c, u"General"));
+    v.word(u"Flags40", c.general.flags);
+    v.text(u"DefaultConfigurationFileNameV100", c.general.defaultConfigurationFile, true);
+    v.text(u"OutputViewer", c.general.outputViewer);
+    v.text(u"OutputFileV100", c.general.outputFile, true);
+
+    v.key(subkey(c, u"Validator"));
+    v.word(u"EntityFlags40", c.validator.entityFlags);
+    v.word(u"OutputFlags40", c.validator.outputFlags);
+    v.word(u"ValidatorFlags40", c.validator.validatorFlags);
+    v.word(u"ValidatorFlags250", c.validator.validatorFlags2);
+    v.word(u"ValidatorFlags3", c.validator.validatorFlags3);
+    v.text(u"ErrorsOrWarningsSound", c.validator.errorsSound);
+    v.text(u"NoErrorsOrWarningsSound", c.validator.noErrorsSound);
+    v.integer(u"LineLength", c.validator.lineLength);
+    v.integer(u"MaximumErrors", c.validator.maximumErrors);
+    v.integer(u"MaximumWarnings", c.validator.maximumWarnings);
+
+    v.key(subkey(c, u"Interface"));
+    v.integer(u"ProgressBarLeft", c.interface.progressLeft);
+    v.integer(u"ProgressBarTop", c.interface.progressTop);
+    v.word(u"TipFlagsDLL", c.interface.tipFlags);
+    v.text(u"TipFormPosition", tipFormPosition());
+    v.key(interfaceKeyFor(c));
+    v.text(u"EngineOptionsFormPosition", c.interface.optionsFormPosition);
+}
+
 }
 
 int ConfigClass::ReadFromRegistry()
 {
+    std::lock_guard<std::recursive_mutex> settings(programConfig()->settingsLock);
     JXRegistryExW &reg = sharedRegistry();
     Pass pass(reg);
     reg.Reset(true);
     reg.SetRootKey(HKEY_CURRENT_USER);
     pass.open(kProductKey);
     pass.writeText(u"Version", kProductVersion);
-
     reg.SetRootKey(registryRoot);
-    pass.open(subkey(*this, u"Logging"));
-    pass.readWord(u"Flags40", log.flags);
-    pass.readText(u"LogFileV100", log.logFile, X);
     pass.open(kEarlierProductKey);
     pass.writeText(u"ExternalCapability", u"9");
     pass.writeText(u"Version", kProductVersion);
 
-    pass.open(subkey(*this, u"Tools"));
-    pass.readText(u"DefaultTimeFormat", tools.timeFormat);
-    pass.readText(u"DefaultDateFormat", tools.dateFormat);
-    pass.readWord(u"Flags40", tools.flags);
-    pass.readInt(u"ConvertToolFileType", tools.lineEndKind);
-
-    pass.open(subkey(*this, u"General"));
-    pass.readWord(u"Flags40", general.flags);
-    pass.readText(u"DefaultConfigurationFileNameV100", general.defaultConfigurationFile, X);
+    StoredValues read(reg, StoredValues::Mode::Read, storedValues);
+    walkStoredValues(*this, read);
+    pass.note(read.ok());
     if (general.defaultConfigurationFile.getStringLength() == 0) {
         general.ResetConfigurationFileName(1);
     } else if (general.defaultConfigurationFile.getString()[0] == u'\\') {
@@ -222,98 +339,48 @@ int ConfigClass::ReadFromRegistry()
         path += general.defaultConfigurationFile.getString() + 1;
         general.defaultConfigurationFile.setString(path.c_str());
     }
-    pass.readText(u"OutputViewer", general.outputViewer);
-    pass.readText(u"OutputFileV100", general.outputFile, X);
-
-    pass.open(subkey(*this, u"Validator"));
-    pass.readWord(u"EntityFlags40", validator.entityFlags);
-    pass.readWord(u"OutputFlags40", validator.outputFlags);
     validator.outputFlags |= 0x1000000u;
-    pass.readWord(u"ValidatorFlags40", validator.validatorFlags);
-    pass.readWord(u"ValidatorFlags250", validator.validatorFlags2);
     validator.validatorFlags2 &= ~0x10u;
-    pass.readWord(u"ValidatorFlags3", validator.validatorFlags3);
-    pass.readText(u"ErrorsOrWarningsSound", validator.errorsSound);
-    pass.readText(u"NoErrorsOrWarningsSound", validator.noErrorsSound);
     chooseSound(validator.errorsSound, {u"/usr/share/sounds/freedesktop/stereo/dialog-error.oga",
                                         u"/usr/share/sounds/freedesktop/stereo/suspend-error.oga"});
     chooseSound(validator.noErrorsSound, {u"/usr/share/sounds/freedesktop/stereo/complete.oga",
                                           u"/usr/share/sounds/freedesktop/stereo/dialog-information.oga"});
-    pass.readInt(u"LineLength", validator.lineLength);
-    pass.readInt(u"MaximumErrors", validator.maximumErrors);
-    pass.readInt(u"MaximumWarnings", validator.maximumWarnings);
+    ApplyFixedDefaults(1);
 
-    pass.open(subkey(*this, u"Interface"));
-    pass.readInt(u"ProgressBarLeft", interface.progressLeft);
-    pass.readInt(u"ProgressBarTop", interface.progressTop);
-    pass.readWord(u"TipFlagsDLL", interface.tipFlags);
-    pass.readText(u"TipFormPosition", tipFormPosition());
-    if (callerName.getStringLength()) {
-        reg.CloseKey();
-        pass.open(interfaceKeyFor(*this));
-    }
-    pass.readText(u"EngineOptionsFormPosition", interface.optionsFormPosition);
+    // What the settings hold now, as this configuration took it (the fixed
+    // bits and chosen sounds included): the next write leaves it alone.
+    StoredValues held(reg, StoredValues::Mode::Capture, storedValues);
+    walkStoredValues(*this, held);
+    storedValues = std::move(held.noted());
 
     // A settings file that cannot be written keeps the options in memory;
     // the settings layer reports that once, and the options still stand.
     reg.CloseAndSave();
-    ApplyFixedDefaults(1);
     return pass.answer();
 }
 
 int ConfigClass::WriteToRegistry()
 {
+    std::lock_guard<std::recursive_mutex> settings(programConfig()->settingsLock);
     JXRegistryExW &reg = sharedRegistry();
-    Pass pass(reg);
     reg.SetRootKey(registryRoot);
-    pass.open(subkey(*this, u"Logging"));
-    pass.writeWord(u"Flags40", log.flags);
-    pass.writeText(u"LogFileV100", log.logFile, X);
-
-    pass.open(subkey(*this, u"Tools"));
-    pass.writeText(u"DefaultTimeFormat", tools.timeFormat);
-    pass.writeText(u"DefaultDateFormat", tools.dateFormat);
-    pass.writeWord(u"Flags40", tools.flags);
-    pass.writeInt(u"ConvertToolFileType", tools.lineEndKind);
-
-    pass.open(subkey(*this, u"General"));
-    pass.writeWord(u"Flags40", general.flags);
-    pass.note(WriteToRegistry2(*this, 1) == 0);
-    pass.writeText(u"OutputViewer", general.outputViewer);
-    pass.writeText(u"OutputFileV100", general.outputFile, X);
-
-    pass.open(subkey(*this, u"Validator"));
-    pass.writeWord(u"EntityFlags40", validator.entityFlags);
-    pass.writeWord(u"OutputFlags40", validator.outputFlags);
-    pass.writeWord(u"ValidatorFlags40", validator.validatorFlags);
-    pass.writeWord(u"ValidatorFlags250", validator.validatorFlags2);
-    pass.writeWord(u"ValidatorFlags3", validator.validatorFlags3);
-    pass.writeText(u"ErrorsOrWarningsSound", validator.errorsSound);
-    pass.writeText(u"NoErrorsOrWarningsSound", validator.noErrorsSound);
-    pass.writeInt(u"LineLength", validator.lineLength);
-    pass.writeInt(u"MaximumErrors", validator.maximumErrors);
-    pass.writeInt(u"MaximumWarnings", validator.maximumWarnings);
-
     progressWindowPosition(interface.progressLeft, interface.progressTop);
-    pass.open(subkey(*this, u"Interface"));
-    pass.writeInt(u"ProgressBarLeft", interface.progressLeft);
-    pass.writeInt(u"ProgressBarTop", interface.progressTop);
-    pass.writeWord(u"TipFlagsDLL", interface.tipFlags);
-    pass.writeText(u"TipFormPosition", tipFormPosition());
-    if (callerName.getStringLength()) {
-        reg.CloseKey();
-        pass.open(interfaceKeyFor(*this));
-    }
-    pass.writeText(u"EngineOptionsFormPosition", interface.optionsFormPosition);
+    StoredValues changes(reg, StoredValues::Mode::Write, storedValues);
+    walkStoredValues(*this, changes);
     reg.CloseKey();
-    pass.note(reg.CloseAndSave());
-    return pass.answer();
+    bool saved = reg.CloseAndSave();
+    if (!saved || !changes.ok())
+        return -1;
+    for (auto &[key, text] : changes.noted())
+        storedValues[key] = std::move(text);
+    return 0;
 }
 
 int WriteToRegistry2(ConfigClass &config, int flags)
 {
     if (!(flags & 1))
         return 0;
+    std::lock_guard<std::recursive_mutex> settings(programConfig()->settingsLock);
     JXRegistryExW &reg = sharedRegistry();
     bool ok = true;
     if (flags & 2)
@@ -352,6 +419,53 @@ void showProgramError(const char16_t *title, const std::u16string &text)
     r.kind = DialogRequest::Kind::TaskDialog;
     r.instruction = u"Error!";
     dialogService().show(r);
+}
+
+// Version texts compared part by part at the dots: parts of digits by their
+// number, other parts as texts.
+int compareVersionTexts(std::u16string_view a, std::u16string_view b)
+{
+    auto part = [](std::u16string_view &rest) {
+        size_t dot = rest.find(u'.');
+        std::u16string_view p = rest.substr(0, dot);
+        rest = dot == std::u16string_view::npos ? std::u16string_view() : rest.substr(dot + 1);
+        return p;
+    };
+    auto digits = [](std::u16string_view p) {
+        return !p.empty() && std::all_of(p.begin(), p.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    };
+    while (!a.empty() || !b.empty()) {
+        std::u16string_view x = part(a), y = part(b);
+        if (digits(x) && digits(y)) {
+            while (x.size() > 1 && x.front() == u'0')
+                x.remove_prefix(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y.remove_prefix(1);
+            if (x.size() != y.size())
+                return x.size() < y.size() ? -1 : 1;
+        }
+        if (int c = x.compare(y))
+            return c < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+// An updated installed default configuration reaches a user who has a copy:
+// a copy whose version text is lower (or that is no configuration file) is
+// replaced and kept as ".bak". An installed file that cannot be read
+// replaces nothing.
+void refreshDefaultConfiguration(const ProgramConfigClass &program)
+{
+    std::u16string installed = inFolder(program.installFolder, kDefaultConfigurationName);
+    std::u16string copy = inFolder(program.userDataFolder, kDefaultConfigurationName);
+    StrStoreW installedVersion, copyVersion;
+    if (installed == copy || !fileExists(copy.c_str()) ||
+        !CfgStoreW::ReadVersionText(installed.c_str(), installedVersion))
+        return;
+    if (CfgStoreW::ReadVersionText(copy.c_str(), copyVersion) &&
+        compareVersionTexts(installedVersion.getString(), copyVersion.getString()) <= 0)
+        return;
+    CopyFileWithBackup(installed.c_str(), copy.c_str(), COPY_BACKUP);
 }
 
 struct EarlierInstall {
@@ -408,6 +522,7 @@ void carryOverEarlierInstall(Pass &pass, ProgramConfigClass &program)
 int ReadMainProgramConfigFromRegistry()
 {
     ProgramConfigClass &program = *programConfig();
+    std::lock_guard<std::recursive_mutex> settings(program.settingsLock);
     JXRegistryExW *registry = program.registry();
     if (!registry)
         return -1;
@@ -474,6 +589,8 @@ int ReadMainProgramConfigFromRegistry()
             if (appData && lastUpdate < kEngineVersion) {
                 InstallUserFiles(program.installFolder.getString(), program.userDataFolder.getString(), 7, 1);
                 pass.writeInt(u"LastUpdateFilesVersion_liteV100", kEngineVersion);
+            } else if (appData) {
+                refreshDefaultConfiguration(program);
             }
         }
     }
@@ -485,17 +602,19 @@ int ReadMainProgramConfigFromRegistry()
     pass.readText(u"HTMLHelpFileV100", helpFilePath(), installRead);
 
     if (!install.empty() && !program.portable()) {
-        std::u16string library = install + u"/libzelvalidatorliteV100.so";
-        std::u16string editor = install + u"/zel";
+        // Where this installation lies: the library itself, and the editor in
+        // the bin folder beside the library's folder (prefix/lib, prefix/bin).
+        std::u16string library = modulePath(reinterpret_cast<const void *>(&ReadMainProgramConfigFromRegistry));
+        std::u16string editor = folderOf(folderOf(library)) + u"/bin/" + kEditorName;
         pass.writeIfMissing(u"ValidatorEngineDLLFullPath", library);
         pass.writeIfMissing(u"ValidatorEngineDLLFullPathV100", library);
         pass.writeIfMissing(u"EditorEXEFullPath", editor);
         pass.writeIfMissing(u"EditorEXEFullPathV100", editor);
     }
-    pass.writeIfMissing(u"ValidatorEngineDLL", u"libzelvalidatorliteV100.so");
-    pass.writeIfMissing(u"ValidatorEngineDLLV100", u"libzelvalidatorliteV100.so");
-    pass.writeIfMissing(u"EditorEXE", u"zel");
-    pass.writeIfMissing(u"EditorEXEV100", u"zel");
+    pass.writeIfMissing(u"ValidatorEngineDLL", kLibraryName);
+    pass.writeIfMissing(u"ValidatorEngineDLLV100", kLibraryName);
+    pass.writeIfMissing(u"EditorEXE", kEditorName);
+    pass.writeIfMissing(u"EditorEXEV100", kEditorName);
     pass.writeIfMissing(u"ValidatorEXE", u"vantoria");
     reg.CloseAndSave();
     return pass.answer();

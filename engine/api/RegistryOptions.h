@@ -1,7 +1,7 @@
 // Engine options in the settings store: a configuration's read and write
 // passes, the program-wide values read at attach, the current configuration
 // the engine works on, and the comparisons that sort record numbers by name
-// in the current configuration store. Everything goes through the program
+// in a configuration store. Everything goes through the program
 // configuration's shared JXRegistryExW.
 #pragma once
 
@@ -26,9 +26,12 @@ CfgStoreW *MakeCurrent(ConfigClass &config, intptr_t parentWindow);
 // Kind 1: the product title. Answers 0.
 int ProductTitle(StrStoreW &out, int kind);
 
-int CompareAttributeNumbers(int a, int b);
-int CompareValueTypeNumbers(int a, int b);
-int CompareCategoryNumbers(int a, int b);
+// Position of a minus position of b in one table of the store: integer lists
+// of record numbers sorted by these stand in name order. They take the store
+// whose lists they sort, so that no comparison outlives its store.
+int CompareAttributeNumbers(const CfgStoreW &store, int a, int b);
+int CompareValueTypeNumbers(const CfgStoreW &store, int a, int b);
+int CompareCategoryNumbers(const CfgStoreW &store, int a, int b);
 
 // The bodies of ZELReadFromRegistry and ZELWriteToRegistry.
 int readFromRegistry(int handle);

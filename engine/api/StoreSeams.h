@@ -29,8 +29,8 @@ struct SeamDeleter {
 template <class T>
 using SeamPtr = std::unique_ptr<T, SeamDeleter>;
 
-// (number a, number b) -> order of two record numbers in the current store.
-using RecordCompare = int (*)(int a, int b);
+// (store, number a, number b) -> order of two record numbers in that store.
+using RecordCompare = int (*)(const CfgStoreW &store, int a, int b);
 
 // A new configuration store for one configuration; null while the store does
 // not exist yet.

@@ -88,17 +88,25 @@ TEST(IniFile, DecodesFilesOfOtherEncodings)
 TEST(IniFile, HostileTextIsBoundedAndNeverFails)
 {
     std::string longLine = "[S]\nlong=" + std::string(IniFile::kMaxLineUnits + 10, 'x') + "\nafter=1\n";
-    IniFile ini = parsed(longLine);
+    IniFile ini;
+    EXPECT_FALSE(ini.parse(longLine)) << "a line left out makes the read partial";
     EXPECT_FALSE(ini.valueExists(u"S", u"long"));
     EXPECT_EQ(ini.readInteger(u"S", u"after", 0), 1);
 
-    std::string many = "[S]\n";
-    for (size_t i = 0; i < IniFile::kMaxItems + 100; ++i)
-        many += "v" + std::to_string(i) + "=1\n";
-    EXPECT_EQ(parsed(many).valueNames(u"S").size(), IniFile::kMaxItems - 1);
+    std::string atTheBound = "[S]\n";
+    for (size_t i = 0; i + 1 < IniFile::kMaxItems; ++i)
+        atTheBound += "v" + std::to_string(i) + "=1\n";
+    EXPECT_TRUE(ini.parse(atTheBound + "\n; comments and blank lines cost nothing\n"));
+    EXPECT_EQ(ini.valueNames(u"S").size(), IniFile::kMaxItems - 1);
+    std::string many = atTheBound;
+    for (size_t i = 0; i < 100; ++i)
+        many += "more" + std::to_string(i) + "=1\n";
+    EXPECT_FALSE(ini.parse(many));
+    EXPECT_EQ(ini.valueNames(u"S").size(), IniFile::kMaxItems - 1);
 
     std::string huge = "[S]\n" + std::string(IniFile::kMaxFileBytes, '\n') + "beyond=1\n";
-    EXPECT_FALSE(parsed(huge).valueExists(u"S", u"beyond"));
+    EXPECT_FALSE(ini.parse(huge));
+    EXPECT_FALSE(ini.valueExists(u"S", u"beyond"));
 
     std::mt19937 random(7);
     for (int round = 0; round < 50; ++round) {

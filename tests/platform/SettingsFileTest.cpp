@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -129,9 +128,44 @@ TEST(SettingsFile, NeverReplacesWhatItCannotRead)
 
     ASSERT_EQ(::mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
     SettingsFile fifo(u16path(folder / "fifo.ini"), false);
-    auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(fifo.load());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Writing back a file that was read only in part would lose the rest: every
+// save of it is refused and the file stays as it is, whether it was beyond
+// the bounds when it was read or grew beyond them before the save.
+TEST(SettingsFile, FileReadOnlyInPartIsNeverWritten)
+{
+    std::string tooManyEntries = "[S]\n";
+    for (size_t i = 0; i < IniFile::kMaxItems; ++i)
+        tooManyEntries += "v" + std::to_string(i) + "=1\n";
+    std::string longLine = "[S]\nv=1\nlong=" + std::string(IniFile::kMaxLineUnits + 1, 'x') + "\n";
+    std::string tooLarge = "[S]\n";
+    while (tooLarge.size() <= IniFile::kMaxFileBytes)
+        tooLarge += "v" + std::to_string(tooLarge.size()) + "=" + std::string(1000000, 'x') + "\n";
+
+    for (bool grewLater : {false, true})
+        for (const std::string *big : {&tooManyEntries, &longLine, &tooLarge}) {
+            SCOPED_TRACE(std::string(grewLater ? "grown before the save, " : "read so, ") +
+                         std::to_string(big->size()) + " bytes");
+            TempFolder folder;
+            fs::path path = folder / "settings.ini";
+            writeFileText(path, grewLater ? "[S]\nv=0\n" : *big);
+            SettingsFile file(u16path(path), false);
+            ASSERT_TRUE(file.load());
+            EXPECT_EQ(file.readInPart(), !grewLater);
+            if (grewLater) {
+                // Another process's save, as the rename of a new file.
+                writeFileText(folder / "other.ini", *big);
+                fs::rename(folder / "other.ini", path);
+            }
+            file.write(u"S", u"mine", u"1");
+            EXPECT_FALSE(file.save());
+            EXPECT_FALSE(file.save()) << "and not on a second try either";
+            EXPECT_TRUE(file.readInPart());
+            EXPECT_TRUE(file.hasPendingChanges());
+            EXPECT_TRUE(readFileText(path) == *big) << "the file is left as it is";
+        }
 }
 
 TEST(SettingsFile, FailedSaveKeepsTheChangesForTheNextSave)

@@ -428,6 +428,51 @@ TEST_F(Settings, FailedRegistrySaveIsReportedByCloseAndSave)
     EXPECT_EQ(savedRegistry().readInteger(std::u16string(u"HCU_") + kKey, u"v", 0), 1);
 }
 
+TEST_F(Settings, FailedIniSaveKeepsItsChangesForTheNextUpdate)
+{
+    JXRegistryExW r;
+    useIni(r);
+    r.OpenKey(u"K", true);
+    r.WriteInteger(u"v", 1);
+    fs::create_directory(iniFile);
+    EXPECT_FALSE(r.CloseAndSave());
+    EXPECT_EQ(r.PendingChanges(), 1);
+
+    fs::remove(iniFile);
+    EXPECT_TRUE(r.CloseAndSave()) << "the next save writes them without new changes";
+    EXPECT_EQ(r.PendingChanges(), 0);
+    EXPECT_EQ(savedIni().readInteger(u"HCU_K", u"v", 0), 1);
+}
+
+TEST_F(Settings, SettingsFileReadOnlyInPartIsKeptAndReportedOnce)
+{
+    std::string big = "[HCU_Other]\n";
+    for (size_t i = 0; i < IniFile::kMaxItems; ++i)
+        big += "v" + std::to_string(i) + "=1\n";
+    for (bool ini : {false, true}) {
+        SCOPED_TRACE(ini ? "ini mode" : "registry mode");
+        fs::path file = ini ? iniFile : fs::path(locations.userFile);
+        writeFileText(file, big);
+        settingsStore().relocate(locations);
+        clearReports();
+        JXRegistryExW r;
+        if (ini)
+            useIni(r);
+        ASSERT_TRUE(r.OpenKey(kKey, true));
+        r.WriteInteger(u"v", 1);
+        EXPECT_FALSE(r.CloseAndSave());
+        r.OpenKey(kKey, true);
+        r.WriteInteger(u"v", 2);
+        EXPECT_FALSE(r.CloseAndSave());
+        ASSERT_EQ(dialogs.count(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].title, u"Error - Cannot Update INI File");
+        EXPECT_TRUE(dialogs.requests()[0].text.starts_with(u"Cannot update \"" + u16path(file) +
+                                                             u"\": the file is too large to be read completely"))
+            << utf16ToUtf8(dialogs.requests()[0].text);
+        EXPECT_TRUE(readFileText(file) == big);
+    }
+}
+
 TEST_F(Settings, PathsAreKeptRelativeToTheProgramInIniModeOnly)
 {
     JXRegistryExW r;

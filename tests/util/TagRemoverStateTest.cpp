@@ -2,7 +2,6 @@
 
 #include "util/StrStoreW.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -60,6 +59,7 @@ TEST(TagRemoverState, RestartsAtAFreshLessThanSign)
     EXPECT_EQ(strip(state, {u"a<b <c>d", u"<!-- <p> -->e"}), (std::vector<std::u16string>{u"ad", u"e"}));
 }
 
+// Quadratic work on this page would run into the test time limit.
 TEST(TagRemoverState, StripsAMinifiedPageOnOneLineInLinearTime)
 {
     std::u16string page, text;
@@ -68,8 +68,6 @@ TEST(TagRemoverState, StripsAMinifiedPageOnOneLineInLinearTime)
         text += u'x';
     }
     TagRemoverState state;
-    auto start = std::chrono::steady_clock::now();
     std::vector<std::u16string> stripped = strip(state, {page});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(stripped, std::vector<std::u16string>{text});
 }

@@ -22,7 +22,14 @@ const char16_t *const kTips[] = {u"First tip", u"Second tip", u"Third tip", u""}
 class TJXTipFormTest : public testing::Test {
 protected:
     TJXTipFormTest() { tipFormPosition().setString(u""); }
-    ~TJXTipFormTest() override { delete JXTipForm(); }
+    ~TJXTipFormTest() override
+    {
+        // The flag word a test handed over lived in its body, which has
+        // ended: the window must not write to it when it goes.
+        if (JXTipForm())
+            JXTipForm()->flagWord = nullptr;
+        delete JXTipForm();
+    }
 
     QtTestApp app;
 };

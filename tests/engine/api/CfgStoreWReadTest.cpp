@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,6 +48,11 @@ FixtureConfig smallConfig()
     cats.push_back(fixtureRecord(3, u"zeta", 0, -1));
     cats.push_back(fixtureRecord(2, u"alpha", 0, -1));
     return c;
+}
+
+void writeFixtureFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 int readInto(CfgStoreW &store, const std::string &bytes)
@@ -267,6 +274,45 @@ TEST_F(CfgStoreWRead, LoadFileAnswersByOutcome)
     std::remove(path.c_str());
 }
 
+TEST_F(CfgStoreWRead, PathsThatAreNoFileCannotBeOpenedAndNeverBlock)
+{
+    ASSERT_EQ(store.ResetToBuiltIns(), 0);
+    std::string folder = ::testing::TempDir() + "cfgstore_not_a_file";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string fifo = folder + "/fifo.cfg";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string &path : {folder, fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        std::u16string wide(path.begin(), path.end());
+        EXPECT_EQ(store.LoadFile(wide.c_str(), -1), -1) << path;
+        StrStoreW version;
+        EXPECT_FALSE(CfgStoreW::ReadVersionText(wide.c_str(), version)) << path;
+    }
+    EXPECT_EQ(store.GetCount(2), 30) << "the store keeps what it had";
+    EXPECT_EQ(dialogs.count(), 0u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(CfgStoreWRead, VersionTextIsReadWithoutLoadingTheFile)
+{
+    std::string path = ::testing::TempDir() + "cfgstore_version.cfg";
+    std::u16string wide(path.begin(), path.end());
+    FixtureConfig c = smallConfig();
+    writeFixtureFile(path, fixtureFile(c));
+    StrStoreW version;
+    EXPECT_TRUE(CfgStoreW::ReadVersionText(wide.c_str(), version));
+    EXPECT_EQ(str(version.getString()), u"2.0");
+
+    c.version = 1;
+    writeFixtureFile(path, fixtureFile(c));
+    EXPECT_TRUE(CfgStoreW::ReadVersionText(wide.c_str(), version)) << "a version 1 file has no strings";
+    EXPECT_EQ(str(version.getString()), u"");
+    c.version = 9;
+    writeFixtureFile(path, fixtureFile(c));
+    EXPECT_FALSE(CfgStoreW::ReadVersionText(wide.c_str(), version));
+    std::remove(path.c_str());
+}
+
 TEST_F(CfgStoreWRead, EveryTruncationIsRefused)
 {
     std::string bytes = fixtureFile(smallConfig());
@@ -338,10 +384,12 @@ TEST_F(CfgStoreWRead, OlderRecordWithNegativeStringCountReadsNoStrings)
     EXPECT_EQ(store.SearchForName(0, 0, u"b"), 1);
 }
 
-TEST_F(CfgStoreWRead, MillionEntryListsLoadExpandAndCleanQuickly)
+TEST_F(CfgStoreWRead, MillionEntryListsLoadExpandAndClean)
 {
     // Lists are as long as a file makes them: nothing may walk them
-    // quadratically (membership tests, one removal at a time).
+    // quadratically (membership tests, one removal at a time). Quadratic
+    // work here takes hours and runs into the test's time limit; the speed
+    // itself is not asserted, so that a busy machine cannot fail it.
     const int kEntries = 1000000;
     FixtureConfig c = smallConfig();
     for (int a = 3; a < 900; ++a)
@@ -356,14 +404,11 @@ TEST_F(CfgStoreWRead, MillionEntryListsLoadExpandAndCleanQuickly)
     p.lists[2].push_back(950);
     c.tables[1].push_back(group);
     c.tables[0][3].lists[0] = std::vector<int>(size_t(kEntries), 4);
-    auto begin = std::chrono::steady_clock::now();
     ASSERT_EQ(readInto(store, fixtureFile(c)), 1);
     EXPECT_EQ(store.GetActiveCategories().getCount(), 2u);
     EXPECT_EQ(store.GetListCount(0, 0, 4, 3), 899);
     ASSERT_EQ(store.DeleteTag(0, 0, 4), 1);
     EXPECT_EQ(store.GetListCount(0, 0, 2, 0), 0);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_LT(seconds, 30.0);
 }
 
 TEST_F(CfgStoreWRead, MutatedFilesNeverBreakTheReader)

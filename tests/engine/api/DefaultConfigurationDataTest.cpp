@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ const std::set<std::u16string> kOptionalEnd = {
 
 // Content that is not parsed as markup.
 const std::set<std::u16string> kRawText = {
-    u"plaintext", u"script", u"style", u"textarea", u"title", u"xmp", u"zelignore",
+    u"iframe", u"noembed", u"noframes", u"plaintext", u"script", u"style", u"textarea", u"title", u"xmp",
+    u"zelignore",
 };
 
 // Elements whose attributes are not checked at all.
@@ -142,12 +144,13 @@ TEST_F(DefaultConfigurationData, EveryStandardElementHasAnActiveRecord)
     }
 }
 
-TEST_F(DefaultConfigurationData, ObsoleteElementsAreKnownInTheirFamilies)
+TEST_F(DefaultConfigurationData, ElementsAreKnownInTheirFamilies)
 {
     const std::vector<std::pair<std::u16string, int>> cases = {
         {u"acronym", kHtml4Legacy}, {u"tt", kHtml4Legacy}, {u"font", kHtml4Transitional},
         {u"center", kHtml4Transitional}, {u"frameset", kHtml4Frameset}, {u"frame", kHtml4Frameset},
         {u"keygen", kObsolete}, {u"marquee", kProprietary}, {u"blink", kProprietary},
+        {u"ruby", kHtml5}, {u"rt", kHtml5}, {u"rp", kHtml5}, {u"rb", kHtml4Legacy},
     };
     for (const auto &[name, category] : cases) {
         int p = position(CFG_TABLE_TAGS, name.c_str());
@@ -208,7 +211,7 @@ TEST_F(DefaultConfigurationData, RequiredAttributesOfTheStandard)
 {
     const std::vector<std::pair<std::u16string, std::u16string>> required = {
         {u"img", u"src"}, {u"img", u"alt"}, {u"bdo", u"dir"}, {u"data", u"value"},
-        {u"optgroup", u"label"}, {u"track", u"src"}, {u"map", u"name"},
+        {u"optgroup", u"label"}, {u"track", u"src"}, {u"map", u"name"}, {u"meter", u"value"},
     };
     for (const auto &[element, attribute] : required) {
         std::set<int> reach = expanded(position(CFG_TABLE_TAGS, element.c_str()));
@@ -219,6 +222,58 @@ TEST_F(DefaultConfigurationData, RequiredAttributesOfTheStandard)
                 found = true;
         EXPECT_TRUE(found) << utf16ToUtf8(element) << " " << utf16ToUtf8(attribute);
     }
+}
+
+// Content models that forbid descendants: each forbidden element names the
+// ancestor among its forbidden parents.
+TEST_F(DefaultConfigurationData, ElementsForbiddenInsideCaptionThDtNameThem)
+{
+    const std::vector<std::pair<std::u16string, std::vector<std::u16string>>> cases = {
+        {u"caption", {u"table"}},
+        {u"th", {u"header", u"footer", u"article", u"aside", u"nav", u"section", u"h1", u"h2", u"h3", u"h4",
+                 u"h5", u"h6", u"hgroup"}},
+        {u"dt", {u"header", u"footer", u"article", u"aside", u"nav", u"section", u"h1", u"h6", u"hgroup"}},
+    };
+    for (const auto &[ancestor, forbidden] : cases) {
+        int number = store_.SearchForName(CFG_TABLE_TAGS, 0, ancestor.c_str());
+        ASSERT_GE(number, 0) << utf16ToUtf8(ancestor);
+        for (const std::u16string &element : forbidden) {
+            int p = position(CFG_TABLE_TAGS, element.c_str());
+            ASSERT_GE(p, 0) << utf16ToUtf8(element);
+            bool named = false;
+            for (int i = 0; i < store_.GetListCount(CFG_TABLE_TAGS, 1, p, 1); ++i)
+                named = named || store_.GetListItem(CFG_TABLE_TAGS, 1, p, 1, i) == number;
+            EXPECT_TRUE(named) << utf16ToUtf8(element) << " inside " << utf16ToUtf8(ancestor);
+        }
+    }
+}
+
+// HTML5 takes only its keywords for meta http-equiv (HTML 4.01 any text) and
+// only "utf-8" for meta charset.
+TEST_F(DefaultConfigurationData, MetaTakesTheKeywordsOfItsFamily)
+{
+    int meta = position(CFG_TABLE_TAGS, u"meta");
+    ASSERT_GE(meta, 0);
+    std::map<std::u16string, std::vector<std::pair<std::u16string, int>>> values;
+    for (int i = 0; i < store_.GetListCount(CFG_TABLE_TAGS, 1, meta, 2); ++i) {
+        int a = store_.GetListItem(CFG_TABLE_TAGS, 1, meta, 2, i);
+        std::u16string name = lower(store_.GetName(CFG_TABLE_ATTRIBUTES, 0, a));
+        for (int k = 0; k < store_.GetListCount(CFG_TABLE_ATTRIBUTES, 0, a, 0); ++k) {
+            int v = store_.GetListItem(CFG_TABLE_ATTRIBUTES, 0, a, 0, k);
+            values[name].push_back({lower(store_.GetName(CFG_TABLE_VALUE_TYPES, 0, v)),
+                                    store_.GetCategory(CFG_TABLE_VALUE_TYPES, 0, v)});
+        }
+    }
+    using Values = std::vector<std::pair<std::u16string, int>>;
+    EXPECT_EQ(values[u"http-equiv"], (Values{{u"content-type", kHtml5},
+                                             {u"default-style", kHtml5},
+                                             {u"refresh", kHtml5},
+                                             {u"x-ua-compatible", kHtml5},
+                                             {u"content-security-policy", kHtml5},
+                                             {u"(text, html 4)", kHtml4Legacy}}));
+    EXPECT_EQ(values[u"charset"], (Values{{u"utf-8", kHtml5}}));
+    int any = store_.SearchForName(CFG_TABLE_VALUE_TYPES, 1, u"(text, HTML 4)");
+    EXPECT_EQ(store_.GetType(CFG_TABLE_VALUE_TYPES, 1, any), 4) << "a text test, like (string 4)";
 }
 
 TEST_F(DefaultConfigurationData, EveryAttributeHasValueTypesAndMediaTakesMediaQueries)

@@ -8,8 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -88,21 +94,36 @@ TEST(ProgramConfigClass, TemporaryFolderIsPrivateAndAMissingOneIsReported)
     EXPECT_EQ(r.icon, DialogRequest::Icon::Error);
 }
 
+// A copy stays valid while 1023 further copies go into its ring, and the
+// 1024th frees it; copies into the other ring do not count.
 TEST(ProgramConfigClass, RingCopiesLiveFor1023FurtherCopies)
 {
     FreshUser user;
     ProgramConfigClass program(setupIn(user, user.root()));
-    const char *first = program.ReturnAnsiString(u"caf\u00e9");
-    EXPECT_STREQ(first, "caf\xe9");
-    for (int i = 0; i < 1022; ++i)
-        program.ReturnAnsiString(u"filler");
-    // Under the sanitizer build a freed copy would be caught here.
-    EXPECT_STREQ(first, "caf\xe9");
-    const char *last = program.ReturnAnsiString(u"last");
-    EXPECT_NE(last, first) << "the 1024th copy reuses the first slot";
-
-    const char16_t *wide = program.ReturnWideString(u"wide");
-    EXPECT_EQ(std::u16string(wide), u"wide");
+    const std::function<const void *()> ansi = [&] { return program.ReturnAnsiString(u"filler"); };
+    const std::function<const void *()> wide = [&] { return program.ReturnWideString(u"filler"); };
+    for (bool eightBit : {true, false}) {
+        SCOPED_TRACE(eightBit ? "8-bit ring" : "wide ring");
+        const void *first = eightBit ? static_cast<const void *>(program.ReturnAnsiString(u"caf\u00e9"))
+                                     : static_cast<const void *>(program.ReturnWideString(u"caf\u00e9"));
+        const auto &same = eightBit ? ansi : wide;
+        const auto &other = eightBit ? wide : ansi;
+        std::set<const void *> live{first};
+        for (int i = 0; i < 1023; ++i) {
+            live.insert(same());
+            other();
+        }
+        EXPECT_EQ(live.size(), 1024u) << "1024 copies are alive at once";
+        // Under the sanitizer build a freed copy would be caught here.
+        if (eightBit)
+            EXPECT_STREQ(static_cast<const char *>(first), "caf\xe9");
+        else
+            EXPECT_EQ(std::u16string(static_cast<const char16_t *>(first)), u"caf\u00e9");
+        same();
+#if defined(__SANITIZE_ADDRESS__)
+        EXPECT_TRUE(__asan_address_is_poisoned(first)) << "the 1024th later copy frees it";
+#endif
+    }
     EXPECT_EQ(std::u16string(program.ReturnStrStore(StrStoreW(u"store"))), u"store");
     EXPECT_EQ(program.ReturnWideString(nullptr), nullptr);
     EXPECT_EQ(program.ReturnAnsiString(nullptr), nullptr);

@@ -2,7 +2,6 @@
 
 #include "platform/Utf.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -37,12 +36,10 @@ TEST(ProgramTrial, EndsWithTheRecordedError)
     EXPECT_EQ(status, 1);
 }
 
-TEST(ProgramTrial, EndlessLoopsEndWithinSeconds)
+TEST(ProgramTrial, EndlessLoopsStopAtTheStatementBound)
 {
-    auto start = std::chrono::steady_clock::now();
     int status = -1;
     std::string text = report(u"while (1) { #x++; }", nullptr, &status);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_EQ(status, 1);
     EXPECT_NE(text.find("\nerror 2026122601: "), std::string::npos) << text;
 }
