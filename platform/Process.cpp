@@ -7,7 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments)
+namespace {
+
+ProcessStarter &installedStarter()
+{
+    static ProcessStarter starter;
+    return starter;
+}
+
+bool startWithSystem(const std::u16string &program, const std::vector<std::u16string> &arguments)
 {
     if (program.empty())
         return false;
@@ -56,4 +64,20 @@ bool startDetached(const std::u16string &program, const std::vector<std::u16stri
     }
     ::close(report[0]);
     return n == 0;
+}
+
+}
+
+ProcessStarter setProcessStarter(ProcessStarter starter)
+{
+    ProcessStarter old = std::move(installedStarter());
+    installedStarter() = std::move(starter);
+    return old;
+}
+
+bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments)
+{
+    if (const ProcessStarter &starter = installedStarter())
+        return starter(program, arguments);
+    return startWithSystem(program, arguments);
 }

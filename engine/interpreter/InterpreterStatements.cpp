@@ -39,50 +39,48 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement {
-    If,
-    While,
-    Do,
-    For,
-    UnDefine,
-    AddValue,
-    CheckStringEx,
-    CheckAttributes,
-    CheckRange,
-    CheckRangeEx,
-    CheckStyle,
-    CheckTagContents,
-    CheckTagUsed,
-    RequireAllAttributes,
-    RequireMutuallyExclusiveAttributes,
-    RequireOneAttribute,
-};
+enum class Statement { If, While, Do, For, UnDefine, AddValue, CheckStringEx, Handler };
 
 struct Keyword {
     const char16_t *name;
     Statement statement;
     bool control; // no semicolon is eaten after it
+    InterpreterW::IntegerHandler handler = nullptr;
 };
 
 // A keyword's first letter is its class, so a whole-token match finds only
 // keywords of the token's class.
 const Keyword kKeywords[] = {
     {u"addValue", Statement::AddValue, false},
-    {u"checkAttributes", Statement::CheckAttributes, false},
-    {u"checkRange", Statement::CheckRange, false},
-    {u"checkRangeEx", Statement::CheckRangeEx, false},
+    {u"checkAttributes", Statement::Handler, false, &InterpreterW::processCheckAttributes},
+    {u"checkRange", Statement::Handler, false, &InterpreterW::processCheckRange},
+    {u"checkRangeEx", Statement::Handler, false, &InterpreterW::processCheckRangeEx},
     {u"checkStringEx", Statement::CheckStringEx, false},
-    {u"checkStyle", Statement::CheckStyle, false},
-    {u"checkTagContents", Statement::CheckTagContents, false},
-    {u"checkTagUsed", Statement::CheckTagUsed, false},
+    {u"checkStyle", Statement::Handler, false, &InterpreterW::processCheckStyle},
+    {u"checkTagContents", Statement::Handler, false, &InterpreterW::processCheckTagContents},
+    {u"checkTagUsed", Statement::Handler, false, &InterpreterW::processCheckTagUsed},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
-    {u"requireAllAttributes", Statement::RequireAllAttributes, false},
-    {u"requireMutuallyExclusiveAttributes", Statement::RequireMutuallyExclusiveAttributes, false},
-    {u"requireOneAttribute", Statement::RequireOneAttribute, false},
     {u"unDefine", Statement::UnDefine, false},
     {u"while", Statement::While, true},
+    {u"playSound", Statement::Handler, false, &InterpreterW::processPlaySound},
+    {u"requireAllAttributes", Statement::Handler, false, &InterpreterW::processRequireAllAttributes},
+    {u"requireMutuallyExclusiveAttributes", Statement::Handler, false,
+     &InterpreterW::processRequireMutuallyExclusiveAttributes},
+    {u"requireOneAttribute", Statement::Handler, false, &InterpreterW::processRequireOneAttribute},
+    {u"runLinkCheckProgramForTags", Statement::Handler, false, &InterpreterW::processRunLinkCheckProgramForTags},
+    {u"setClosed", Statement::Handler, false, &InterpreterW::processSetClosed},
+    {u"setClosedEx", Statement::Handler, false, &InterpreterW::processSetClosedEx},
+    {u"setFlag", Statement::Handler, false, &InterpreterW::processSetFlag},
+    {u"setFlagEx", Statement::Handler, false, &InterpreterW::processSetFlagEx},
+    {u"setInt", Statement::Handler, false, &InterpreterW::processSetInt},
+    {u"setPriority", Statement::Handler, false, &InterpreterW::processSetPriority},
+    {u"setValidated", Statement::Handler, false, &InterpreterW::processSetValidated},
+    {u"setValueInt", Statement::Handler, false, &InterpreterW::processSetValueInt},
+    {u"setValueString", Statement::Handler, false, &InterpreterW::processSetValueString},
+    {u"setValueStringEx", Statement::Handler, false, &InterpreterW::processSetValueStringEx},
+    {u"writeFile", Statement::Handler, false, &InterpreterW::processWriteFile},
 };
 
 const Keyword *findKeyword(const StrStoreW &token)
@@ -165,17 +163,17 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
         case Statement::CheckStringEx: processCheckStringEx(c, errors); break;
-        case Statement::CheckAttributes: processCheckAttributes(c, errors); break;
-        case Statement::CheckRange: processCheckRange(c, errors); break;
-        case Statement::CheckRangeEx: processCheckRangeEx(c, errors); break;
-        case Statement::CheckStyle: processCheckStyle(c, errors); break;
-        case Statement::CheckTagContents: processCheckTagContents(c, errors); break;
-        case Statement::CheckTagUsed: processCheckTagUsed(c, errors); break;
-        case Statement::RequireAllAttributes: processRequireAllAttributes(c, errors); break;
-        case Statement::RequireMutuallyExclusiveAttributes:
-            processRequireMutuallyExclusiveAttributes(c, errors);
+        case Statement::Handler:
+            if (foldCaseW(first) != u'r') {
+                (this->*keyword->handler)(c, errors);
+                break;
+            }
+            try {
+                (this->*keyword->handler)(c, errors);
+            } catch (...) {
+                rethrowAtSite(u"2011041315");
+            }
             break;
-        case Statement::RequireOneAttribute: processRequireOneAttribute(c, errors); break;
         }
         break;
     }

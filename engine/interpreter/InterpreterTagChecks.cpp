@@ -506,9 +506,14 @@ void InterpreterW::checkStyleRP(ErrorStoreW &errors, int flags)
         refuseProgramType(errors, u"checkStyle()");
         return;
     }
-    PooledToken tag(*this);
-    engine->currentTagName(tag.text());
-    const JXNodeClassW *element = store->findPreviousNodeNamed(chars(tag.text()));
+    const StrStoreW *tag = getTagName(errors);
+    if (!tag)
+        return;
+    // An end tag's record holds its name after the '/'.
+    const char16_t *name = chars(*tag);
+    if (*name == u'/')
+        ++name;
+    const JXNodeClassW *element = store->findPreviousNodeNamed(name);
     if (!element)
         return;
     StrStoreExW sheet;

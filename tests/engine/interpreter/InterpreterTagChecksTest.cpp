@@ -264,6 +264,7 @@ TEST(TagChecks, CheckStyleHandsStyleTextToTheCssChecker)
     EXPECT_EQ(in.engine.styleAttributes, 1) << "flag 1 did its work before the gate";
     EXPECT_TRUE(in.engine.sheets.empty());
 
+    in.engine.setTag(u"/style");
     EXPECT_EQ(in.answer(u"checkStyle(2)", PROGRAM_TAG_NAME_CLOSE), 0);
     ASSERT_EQ(in.engine.sheets.size(), 1u);
     EXPECT_EQ(u8(in.engine.sheets[0].c_str()), "p { color: red }");
