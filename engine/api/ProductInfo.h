@@ -17,3 +17,6 @@ inline constexpr char16_t kEditorName[] = u"zel";
 // Shows output files: the desktop's handler for the file's type.
 inline constexpr char16_t kOutputViewer[] = u"xdg-open";
 inline constexpr char16_t kSupportPage[] = u"https://www.bramwick.com/support/";
+// Where users are sent for help and credit; reserved names, no real site.
+inline constexpr char16_t kSupportEmail[] = u"support@zel-tagwarden.invalid";
+inline constexpr char16_t kMakerSiteLink[] = u"https://www.zel-tagwarden.example/";

@@ -8,7 +8,6 @@
 
 #include "engine/interpreter/CheckTexts.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/SingleMsgStoreW.h"
 #include "engine/validator/StructureStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
@@ -89,7 +88,7 @@ int InterpreterW::processRequireAllAttributes(StrStoreExW &c, ErrorStoreW &error
                 message += u" " + str(first.text());
             if (second.text().getStringLength())
                 message += u" " + str(second.text());
-            fileAtCurrentTag(MSGTYPE_ERROR, message);
+            fileAtCurrentTag(errors, MSG_ERROR, message);
         }
         return answer;
     } catch (...) {
@@ -151,7 +150,7 @@ int InterpreterW::requireOneAttributeCore(ErrorStoreW &errors, int flags, int mo
     }
     if (remembered < 0) {
         if ((flags & 0x1) && !errors.hasError() && engine)
-            fileAtCurrentTag(MSGTYPE_ERROR, tagRequirementText(u"must have one of these attributes: ", listed));
+            fileAtCurrentTag(errors, MSG_ERROR, tagRequirementText(u"must have one of these attributes: ", listed));
         return -1;
     }
     return mode == RETURN_LISTINDEX ? looked : remembered;
@@ -196,7 +195,7 @@ int InterpreterW::processRequireMutuallyExclusiveAttributes(StrStoreExW &c, Erro
             return answer;
         names.finish(errors);
         if (report && answer == -1 && engine)
-            fileAtCurrentTag(MSGTYPE_ERROR, tagRequirementText(u"may have only one of these attributes: ", listed));
+            fileAtCurrentTag(errors, MSG_ERROR, tagRequirementText(u"may have only one of these attributes: ", listed));
         return mode == RETURN_LISTINDEX && answer > 0 ? position : answer;
     } catch (...) {
         rethrowAtSite(u"2011041281");
@@ -256,7 +255,7 @@ int InterpreterW::checkRangeRP(ErrorStoreW &errors, int flags, int, const char16
                 return k + 1;
         }
         if (flags & 0x1)
-            fileAtCurrentTag(MSGTYPE_ERROR, u"Inside " + std::u16string(articleFor(names[0])) + u" " +
+            fileAtCurrentTag(errors, MSG_ERROR, u"Inside " + std::u16string(articleFor(names[0])) + u" " +
                                                 quoted(names[0]) +
                                                 u" element, this element must be within one of these elements: " +
                                                 finishedList(listed) + u".");
@@ -322,7 +321,7 @@ int InterpreterW::openTagIndexCore(ErrorStoreW &errors, int flags, CheckTextSour
     const StrStoreExW *text = engine->currentText();
     if (text && text->hasLocationData())
         text->getLocation(location);
-    fileStoreMessage(MSGTYPE_ERROR,
+    fileCheckMessage(errors, MSG_ERROR,
                      u"This text must be inside one of these elements: " + finishedList(listed) + u".", location);
     return 0;
 }

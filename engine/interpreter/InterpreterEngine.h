@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 class MsgStoreW;
@@ -56,6 +57,14 @@ public:
     virtual bool setValueTypeSlot(int, int, int) { return false; }
     virtual const StrStoreW *valueTypeProgram(int) const { return nullptr; }
     virtual bool setValueTypeProgram(int, const StrStoreW &) { return false; }
+
+    // The active categories the category built-ins read and change. A number
+    // without a category record, or one not active, changes nothing. The
+    // defaults are those of a store without categories.
+    virtual void activateCategory(int) {}
+    virtual void deactivateCategory(int) {}
+    virtual void deactivateAllCategories() {}
+    virtual bool isCategoryActive(int) const { return false; }
 };
 
 class InterpreterEngine {
@@ -166,14 +175,17 @@ public:
     // (ignoring case); the engine parses the attribute on first use.
     virtual bool styleAttributeDeclares(const StrStoreW &) { return false; }
 
-    // What the tag use, content and attribute checks read of the engine
-    // besides structureStore() and tagDissection(). The defaults are the
-    // answers of an engine without a result: the checks then give their
-    // neutral answers and file nothing.
+    // What the message built-ins use; their option gates read the options on
+    // handleNumber(). The defaults are those of an engine without a result.
     // The result's message store; null when there is none.
     virtual MsgStoreW *messageStore() { return nullptr; }
-    // The first character of the current tag; out arrives unset.
-    virtual void currentTagLocation(SpecificLocationW &) {}
+    // The window the library's caller handed to the run, owner of message
+    // boxes; 0 for none.
+    virtual intptr_t ownerWindow() const { return 0; }
+
+    // What the tag use, content and attribute checks read of the engine
+    // besides structureStore(), tagDissection() and messageStore(). The
+    // defaults are the answers of an engine without a result.
     // The start-tag component closed by the end tag being processed; -2
     // before the document's first end tag.
     virtual int closedStartTagIndex() const { return -2; }

@@ -9,8 +9,6 @@
 
 #include "engine/interpreter/CheckTexts.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
 #include "engine/validator/StructureStoreW.h"
 #include "engine/validator/TagDisArrayW.h"
 #include "platform/TextCase.h"
@@ -76,32 +74,19 @@ const JXNodeClassW *elementJustClosed(const StructureStoreW *store)
 
 }
 
-void InterpreterW::fileStoreMessage(int type, const std::u16string &text, const SpecificLocationW &location)
+void InterpreterW::fileCheckMessage(ErrorStoreW &errors, int kind, const std::u16string &text,
+                                    const SpecificLocationW &location)
 {
-    MsgStoreW *store = engine ? engine->messageStore() : nullptr;
-    if (!store)
-        return;
-    const int number = (type == MSGTYPE_WARNING ? store->getWarningCount() : store->getErrorCount()) + 1;
-    auto message = std::make_unique<SingleMsgStoreW>(store);
-    StrStoreW t(text.c_str());
-    message->set(&location, number, -1, type, &t);
-    store->addMessage(message.release());
+    addMessage(errors, 1, -1, kind, nullptr, StrStoreW(text.c_str()), &location);
 }
 
-void InterpreterW::fileAtCurrentTag(int type, const std::u16string &text)
+// At the first character of the current tag, the whole tag marked.
+void InterpreterW::fileAtCurrentTag(ErrorStoreW &errors, int kind, const std::u16string &text)
 {
-    if (!engine)
-        return;
     SpecificLocationW location;
-    engine->currentTagLocation(location);
-    fileStoreMessage(type, text, location);
-}
-
-// The message core files an error with the show bit and id -1 exactly so;
-// until it is in place the walk's errors take the same path the core takes.
-void InterpreterW::fileCheckError(ErrorStoreW &, const std::u16string &text, const SpecificLocationW &location)
-{
-    fileStoreMessage(MSGTYPE_ERROR, text, location);
+    if (TagDisClassW *tag = tagRecord(0); tag && tag->hasLocationData())
+        tag->getLocation(location, 0, 1);
+    fileCheckMessage(errors, kind, text, location);
 }
 
 int InterpreterW::processCheckTagUsed(StrStoreExW &c, ErrorStoreW &errors)
@@ -236,7 +221,7 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
             message = u"The " + quoted(element) + u" element should contain at least one element.";
         else
             message = u"The " + quoted(element) + u" element must not contain other elements.";
-        fileAtCurrentTag(!named && (flags & 0x20) ? MSGTYPE_WARNING : MSGTYPE_ERROR, message);
+        fileAtCurrentTag(errors, !named && (flags & 0x20) ? MSG_WARNING : MSG_ERROR, message);
     }
     return answer;
 }
@@ -305,7 +290,7 @@ void InterpreterW::checkChildElements(ErrorStoreW &errors, const JXNodeClassW *n
         const bool sequence = flags & 0x40;
         const bool firstListed = flags & 0x20;
         auto report = [&](const std::u16string &fallback, const JXNodeClassW &at) {
-            fileCheckError(errors, text ? str(*text) : fallback, nodeLocation(at));
+            fileCheckMessage(errors, MSG_ERROR, text ? str(*text) : fallback, nodeLocation(at));
         };
         auto examine = [&](const JXNodeClassW &parent) {
             const std::u16string parentName = quoted(nodeName(parent));
@@ -463,7 +448,7 @@ int InterpreterW::processCheckAttributes(StrStoreExW &c, ErrorStoreW &errors)
         SpecificLocationW location;
         if (value.hasLocationData())
             value.getLocation(location, 0, 2);
-        fileStoreMessage(MSGTYPE_WARNING,
+        fileCheckMessage(errors, MSG_WARNING,
                          u"Attribute values should not begin or end with white space: the value of the " +
                              quoted(first) + u" attribute does (attributes concerned: " + finishedList(listed) +
                              u").",

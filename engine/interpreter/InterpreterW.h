@@ -23,6 +23,7 @@
 #include "util/StrStoreW.h"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -52,6 +53,18 @@ enum : unsigned {
     PROGRAM_COMMENT = 2048,
     PROGRAM_NESTED_TAG = 4096,
     PROGRAM_USER_FUNCTION = 8192,
+};
+
+// Message kinds of the message core, as the language's constants name them.
+enum : int {
+    MSGBOX_INFORMATION = 1,
+    MSGBOX_ERROR = 2,
+    MSGBOX_WARNING = 4,
+    MSG_WARNING = 8,
+    MSG_ERROR = 16,
+    MSG_COMMENT = 32,
+    MSG_MESSAGE = 64,
+    MSGBOX_YESNOQUESTION = 128,
 };
 
 // callFunction flags.
@@ -143,6 +156,15 @@ public:
     void convertString(ErrorStoreW &errors, StrStoreW &out, int flags, const StrStoreW &text);
     void convertStringEx(ErrorStoreW &errors, StrStoreW &out, int kind, const StrStoreW &text, int flags);
 
+    // The message core: shows a message box or files a message into the
+    // engine's result (kinds MSGBOX_... and MSG_...); flags is the message
+    // flag word (bit 1 show, category bits, status bits, option gates). The
+    // id and the category are not stored. 1 when a box was shown (for the
+    // question: when the answer was Yes) or a message was filed, else 0.
+    int addMessage(ErrorStoreW &errors, uint32_t flags, int id, int kind, const char16_t *category,
+                   const StrStoreW &text, const SpecificLocationW *location);
+    // The category text of a message number: always none.
+    int getMessageCategory(int) const { return 0; }
     // Numbered string checks. checkStringExRP reads names (a parsed font
     // list) instead of the text in checks 20 and 21 when flags has bit 2.
     int checkStringRP(ErrorStoreW &errors, int flags, const StrStoreW &text);
@@ -297,6 +319,13 @@ public:
     int processCheckRangeEx(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckVersion(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    int processMessage(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processMessageEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processActivateCategory(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processActivateCategories(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsCatActive(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetMessageCategory(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+
     void processToLower(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void processToUpper(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void processToString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
@@ -351,6 +380,13 @@ private:
     int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    // The text, the optional location and the closing parenthesis of Message
+    // and MessageEx, then the core; 0 when reading failed.
+    int finishMessage(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, uint32_t flags, int id,
+                      int kind);
+    void defaultMessageLocation(int kind, SpecificLocationW &out);
+    bool messageGateOpen(int word, uint32_t mask) const;
+
     // A change of a document's program to the engine's configuration store
     // and what it replaced.
     struct ConfigurationChange {
@@ -403,17 +439,17 @@ private:
     // Index of the current tag's first attribute of the name (ignoring
     // case); -1 when it has none or there is no engine.
     int attributeRecordOf(const StrStoreW &name) const;
-    // A message filed straight into the result's message store, numbered
-    // after the kept messages of its type.
-    void fileStoreMessage(int type, const std::u16string &text, const SpecificLocationW &location);
-    void fileAtCurrentTag(int type, const std::u16string &text);
+    // The checks' messages: the message core's show bit, id -1, kind
+    // MSG_ERROR or MSG_WARNING; fileAtCurrentTag places them at the first
+    // character of the current tag.
+    void fileCheckMessage(ErrorStoreW &errors, int kind, const std::u16string &text,
+                          const SpecificLocationW &location);
+    void fileAtCurrentTag(ErrorStoreW &errors, int kind, const std::u16string &text);
     // "The \"tag\" element " + requirement + names + ".", about the current tag.
     std::u16string tagRequirementText(const char16_t *requirement, const std::u16string &names);
     // "(" a "," b: the two integers that start several checks' arguments.
     bool readTwoIntegers(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &first,
                          int &second);
-    // An error of the node walk, which goes through the message core.
-    void fileCheckError(ErrorStoreW &errors, const std::u16string &text, const SpecificLocationW &location);
     void setDetail(const char16_t *name, const StrStoreW &value);
     void setDetail(const char16_t *name, std::u16string_view value);
     void setDetail(const char16_t *name, int value);

@@ -47,12 +47,6 @@ public:
     StructureStoreW *structureStore() override { return withStore ? &store : nullptr; }
     TagDisArrayW *tagDissection() override { return &tags; }
     MsgStoreW *messageStore() override { return &messages; }
-    void currentTagLocation(SpecificLocationW &out) override
-    {
-        const TagDisClassW *tag = tags.storedRecord(0);
-        if (tag && tag->hasLocationData())
-            tag->getLocation(out, 0, 1);
-    }
     int closedStartTagIndex() const override { return closed; }
     bool cssCheckingOn() override { return css; }
     void checkStyleAttribute() override { ++styleAttributes; }
