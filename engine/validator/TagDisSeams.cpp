@@ -14,12 +14,14 @@ bool decodeEntityCallback(void *, const char16_t *, size_t)
 
 void setTagDisStyleSsg(TagDisArrayW &tags)
 {
+    TagDisEngineW *owner = tags.getOwner();
+    setTagDisStyleSsg(tags, owner ? owner->tagStyleChecker() : nullptr);
+}
+
+void setTagDisStyleSsg(TagDisArrayW &tags, StyleCheckerW *checker)
+{
     try {
-        if (tags.styleGroup)
-            return;
-        TagDisEngineW *owner = tags.getOwner();
-        StyleCheckerW *checker = owner ? owner->tagStyleChecker() : nullptr;
-        if (!checker)
+        if (tags.styleGroup || !checker)
             return;
         const int index = findStringNoCase(tags, u"style", 1);
         const TagDisClassW *attribute = index >= 1 ? tags.storedRecord(index) : nullptr;

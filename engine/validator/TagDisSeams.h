@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+class StyleCheckerW;
 class TagDisArrayW;
 
 // Asked by the reference decoders of the records for a reference name the
@@ -14,3 +15,5 @@ bool decodeEntityCallback(void *engine, const char16_t *name, size_t length);
 // Hands the current tag's style attribute, once per tag, to the owner
 // engine's CSS checker, which parses it into the tag's style group.
 void setTagDisStyleSsg(TagDisArrayW &tags);
+// The same with the checker given (null: nothing happens).
+void setTagDisStyleSsg(TagDisArrayW &tags, StyleCheckerW *checker);

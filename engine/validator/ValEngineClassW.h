@@ -185,6 +185,11 @@ public:
     // The CSS checker of the tags' style attributes: the engine's checker
     // while CSS checking is on and the interpreter exists, else null.
     StyleCheckerW *styleCheckerForTags();
+    // What the interpreter's style built-ins ask of the CSS checker.
+    bool cssCheckingOn() override;
+    void checkStyleAttribute() override;
+    void parseStyleSheet(const StrStoreExW &text) override;
+    bool styleAttributeDeclares(const StrStoreW &name) override;
 
     // Services.
     std::unique_ptr<InterpreterW> interpreter;

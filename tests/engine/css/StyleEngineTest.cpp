@@ -69,4 +69,15 @@ TEST_F(StyleEngineTest, TheOptionWordSwitchesCheckingAndModernCss)
     EXPECT_EQ(run.engine->styleCheckerForTags(), nullptr);
 }
 
+TEST_F(StyleEngineTest, StyleElementsReachTheCheckerOnlyWhileCssCheckingIsOn)
+{
+    InterpreterEngine &asInterpreterSees = *run.engine;
+    asInterpreterSees.parseStyleSheet(csstest::located(u"a { b: c }"));
+    EXPECT_EQ(run.engine->result->structure->ruleSets().getCount(), 1u);
+    run.setOption(1022, 0x1, false);
+    EXPECT_FALSE(asInterpreterSees.cssCheckingOn());
+    asInterpreterSees.parseStyleSheet(csstest::located(u"d { e: f }"));
+    EXPECT_EQ(run.engine->result->structure->ruleSets().getCount(), 1u);
+}
+
 } // namespace
