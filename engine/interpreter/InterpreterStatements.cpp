@@ -51,11 +51,15 @@ struct Keyword {
 // A keyword's first letter is its class, so a whole-token match finds only
 // keywords of the token's class.
 const Keyword kKeywords[] = {
+    {u"activateCategories", Statement::Handler, false, &InterpreterW::processActivateCategories},
+    {u"activateCategory", Statement::Handler, false, &InterpreterW::processActivateCategory},
     {u"addValue", Statement::AddValue, false},
     {u"checkStringEx", Statement::CheckStringEx, false},
     {u"do", Statement::Do, true},
     {u"for", Statement::For, true},
     {u"if", Statement::If, true},
+    {u"Message", Statement::Handler, false, &InterpreterW::processMessage},
+    {u"MessageEx", Statement::Handler, false, &InterpreterW::processMessageEx},
     {u"unDefine", Statement::UnDefine, false},
     {u"while", Statement::While, true},
     {u"playSound", Statement::Handler, false, &InterpreterW::processPlaySound},

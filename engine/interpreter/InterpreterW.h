@@ -23,6 +23,7 @@
 #include "util/StrStoreW.h"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -51,6 +52,18 @@ enum : unsigned {
     PROGRAM_COMMENT = 2048,
     PROGRAM_NESTED_TAG = 4096,
     PROGRAM_USER_FUNCTION = 8192,
+};
+
+// Message kinds of the message core, as the language's constants name them.
+enum : int {
+    MSGBOX_INFORMATION = 1,
+    MSGBOX_ERROR = 2,
+    MSGBOX_WARNING = 4,
+    MSG_WARNING = 8,
+    MSG_ERROR = 16,
+    MSG_COMMENT = 32,
+    MSG_MESSAGE = 64,
+    MSGBOX_YESNOQUESTION = 128,
 };
 
 // callFunction flags.
@@ -142,6 +155,15 @@ public:
     void convertString(ErrorStoreW &errors, StrStoreW &out, int flags, const StrStoreW &text);
     void convertStringEx(ErrorStoreW &errors, StrStoreW &out, int kind, const StrStoreW &text, int flags);
 
+    // The message core: shows a message box or files a message into the
+    // engine's result (kinds MSGBOX_... and MSG_...); flags is the message
+    // flag word (bit 1 show, category bits, status bits, option gates). The
+    // id and the category are not stored. 1 when a box was shown (for the
+    // question: when the answer was Yes) or a message was filed, else 0.
+    int addMessage(ErrorStoreW &errors, uint32_t flags, int id, int kind, const char16_t *category,
+                   const StrStoreW &text, const SpecificLocationW *location);
+    // The category text of a message number: always none.
+    int getMessageCategory(int) const { return 0; }
     // Numbered string checks. checkStringExRP reads names (a parsed font
     // list) instead of the text in checks 20 and 21 when flags has bit 2.
     int checkStringRP(ErrorStoreW &errors, int flags, const StrStoreW &text);
@@ -264,6 +286,13 @@ public:
     int processCheckString(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    int processMessage(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processMessageEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processActivateCategory(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processActivateCategories(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsCatActive(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetMessageCategory(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+
     void processToLower(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void processToUpper(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void processToString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
@@ -317,6 +346,13 @@ private:
                       StrStoreW &second);
     int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
+
+    // The text, the optional location and the closing parenthesis of Message
+    // and MessageEx, then the core; 0 when reading failed.
+    int finishMessage(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, uint32_t flags, int id,
+                      int kind);
+    void defaultMessageLocation(int kind, SpecificLocationW &out);
+    bool messageGateOpen(int word, uint32_t mask) const;
 
     // A change of a document's program to the engine's configuration store
     // and what it replaced.
