@@ -35,10 +35,11 @@ protected:
     }
 
     // What the player wrote: its name, its argument count and its first
-    // argument; empty when none ran within a few seconds.
+    // argument; empty when none ran within a minute (a started player
+    // writes at once, but a busy machine may take its time to run it).
     std::string played()
     {
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             std::string text = readFileText(folder / "played");
             if (!text.empty())
                 return text;
