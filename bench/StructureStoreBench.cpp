@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,7 +69,33 @@ void DeeplyNestedStructureText(benchmark::State &state)
     state.SetComplexityN(n);
 }
 
+// A page of as many different element names as tags (each opened and
+// closed), the shape that makes the sorted tag-count table grow by one entry
+// per tag.
+void ManyDistinctTagNames(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    std::vector<std::u16string> names;
+    for (int i = 0; i < n; ++i) {
+        // Descending, so that every new name sorts before the ones kept.
+        std::string digits = std::to_string(n - i);
+        names.push_back(u"x" + std::u16string(digits.begin(), digits.end()));
+    }
+    for (auto _ : state) {
+        ErrorStoreW errors;
+        StructureStoreW store(&errors);
+        store.reset(&errors);
+        for (const std::u16string &name : names) {
+            addTag(store, StructureStoreW::KindStartTag, name.c_str());
+            addTag(store, StructureStoreW::KindEndTag, name.c_str());
+        }
+        benchmark::DoNotOptimize(store.getTagCountEntries());
+    }
+    state.SetComplexityN(n);
 }
 
+}
+
+BENCHMARK(ManyDistinctTagNames)->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(StrayEndTagsUnderADeepTree)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(DeeplyNestedStructureText)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity()->Unit(benchmark::kMillisecond);

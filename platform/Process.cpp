@@ -7,10 +7,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments)
+namespace {
+
+ProcessStarter &installedStarter()
 {
-    if (program.empty())
+    static ProcessStarter starter;
+    return starter;
+}
+
+// False with the errno of the failure in error.
+bool startWithSystem(const std::u16string &program, const std::vector<std::u16string> &arguments, int &error)
+{
+    auto fail = [&error](int e) {
+        error = e;
         return false;
+    };
+    if (program.empty())
+        return fail(ENOENT);
     std::vector<std::string> args;
     args.push_back(utf16ToUtf8(program));
     for (const auto &a : arguments)
@@ -23,12 +36,13 @@ bool startDetached(const std::u16string &program, const std::vector<std::u16stri
     // The pipe reports an exec failure back: it closes on a successful exec.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
-        return false;
+        return fail(errno);
     pid_t child = ::fork();
     if (child < 0) {
+        const int e = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return false;
+        return fail(e);
     }
     if (child == 0) {
         ::close(report[0]);
@@ -55,5 +69,36 @@ bool startDetached(const std::u16string &program, const std::vector<std::u16stri
     while ((n = ::read(report[0], &e, sizeof e)) < 0 && errno == EINTR) {
     }
     ::close(report[0]);
-    return n == 0;
+    if (n == 0)
+        return true;
+    return fail(n == ssize_t(sizeof e) ? e : ECHILD);
+}
+
+}
+
+ProcessStarter setProcessStarter(ProcessStarter starter)
+{
+    ProcessStarter old = std::move(installedStarter());
+    installedStarter() = std::move(starter);
+    return old;
+}
+
+bool startDetached(const std::u16string &program, const std::vector<std::u16string> &arguments, int *error)
+{
+    int e = 0;
+    bool started;
+    if (const ProcessStarter &starter = installedStarter()) {
+        started = starter(program, arguments);
+        e = ENOENT;
+    } else {
+        started = startWithSystem(program, arguments, e);
+    }
+    if (!started && error)
+        *error = e;
+    return started;
+}
+
+std::u16string fileArgument(const std::u16string &name)
+{
+    return !name.empty() && name[0] == u'-' ? u"./" + name : name;
 }

@@ -8,8 +8,7 @@ bool PlaySoundW(const char16_t *sound, intptr_t, unsigned flags)
 {
     if (!sound || !*sound || !(flags & SND_FILENAME))
         return false;
-    // A name that starts with "-" would reach the player as an option.
-    std::u16string file = sound[0] == u'-' ? std::u16string(u"./") + sound : std::u16string(sound);
+    const std::u16string file = fileArgument(sound);
     for (const char16_t *player : {u"pw-play", u"paplay", u"aplay"})
         if (startDetached(player, {file}))
             return true;

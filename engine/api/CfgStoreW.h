@@ -167,6 +167,18 @@ public:
     int findProgramFunction(const char16_t *name) const override { return FindProgramFunction(name); }
     const StringArrayStoreW *webSafeFontNames() const override { return &fontNames_; }
     const StringArrayStoreW *acceptedTypefaces() const override { return &typefaces_; }
+    // What the numbered setters change; value types are table 2 by record
+    // number, and a number outside the index names no record.
+    int storeState() const override { return GetState(2); }
+    void addStoreState(int bits) override { AddState(2, bits); }
+    void setStoreState(int word) override { stateWord_ = word; }
+    void setSpecialString(int kind, const StrStoreW &text) override { SetSpecialString(kind, text); }
+    void addLoadTimeCategory(int number) override;
+    const StringArrayStoreW *doctypeList() const override { return &textList_; }
+    int valueTypeSlot(int record, int slot) const override;
+    bool setValueTypeSlot(int record, int slot, int value) override;
+    const StrStoreW *valueTypeProgram(int record) const override;
+    bool setValueTypeProgram(int record, const StrStoreW &text) override;
     InterpreterW &GetInterpreter() { return *interpreter_; }
     int GetState(int kind) const;
     int AddState(int kind, int bits);
@@ -191,6 +203,8 @@ private:
     using NumberSet = std::array<uint8_t, kNumbers>;
 
     TagStoreW *record(int table, int mode, int n) const;
+    // A record by number that never raises: null beyond the number index.
+    TagStoreW *recordByNumber(int table, int number) const;
     int positionOf(int table, int mode, int n) const;
     bool readBody(FILE *stream);
     bool checkRecords() const;

@@ -2,6 +2,7 @@
 // function definitions, and the load hook that runs after every load.
 #include "engine/api/CfgStoreW.h"
 
+#include "engine/api/LibraryHandleValues.h"
 #include "util/TaskDialog.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "platform/DialogService.h"
@@ -29,6 +30,7 @@ void CfgStoreW::runLoadHook(int handle)
     InterpreterW &interpreter = *interpreter_;
     interpreter.setConfigurationStore(this);
     interpreter.setEngineHandle(handle);
+    interpreter.setHandleValues(&libraryHandleValues());
     interpreter.setFunctionsText(strings_[5].getString(), strings_[5].getStringLength());
 
     StrStoreExW program(u"@onConfigLoad();");
@@ -50,4 +52,49 @@ void CfgStoreW::runLoadHook(int handle)
     std::u16string message = u"An error occurred running the onConfigLoad() function for the configuration being "
                           u"loaded:\n\n" + failure;
     ShowTaskDialog(0, message.c_str(), u"ZEL Tagwarden: Error", MB_OK | MB_ICONERROR, u"Error!", nullptr);
+}
+
+TagStoreW *CfgStoreW::recordByNumber(int table, int number) const
+{
+    if (table < 0 || table >= kTables || number < 0 || unsigned(number) >= numberIndex_[size_t(table)].getCount())
+        return nullptr;
+    return record(table, 0, number);
+}
+
+void CfgStoreW::addLoadTimeCategory(int number)
+{
+    if (!loadTimeCategories_.contains(number))
+        loadTimeCategories_.addInt(number);
+}
+
+int CfgStoreW::valueTypeSlot(int number, int slot) const
+{
+    const TagStoreW *r = recordByNumber(CFG_TABLE_VALUE_TYPES, number);
+    return r ? r->GetSlot(slot) : -1;
+}
+
+bool CfgStoreW::setValueTypeSlot(int number, int slot, int value)
+{
+    TagStoreW *r = recordByNumber(CFG_TABLE_VALUE_TYPES, number);
+    if (!r || slot < 0 || slot >= TagStoreW::kSlots)
+        return false;
+    if (value < 0) {
+        // Unset again: what a run's change gives back to a slot it set.
+        if (unsigned(slot) < r->slots.getCount())
+            r->slots[unsigned(slot)] = -1;
+        return true;
+    }
+    return SetSlot(CFG_TABLE_VALUE_TYPES, 0, number, slot, value) != 0;
+}
+
+const StrStoreW *CfgStoreW::valueTypeProgram(int number) const
+{
+    const TagStoreW *r = recordByNumber(CFG_TABLE_VALUE_TYPES, number);
+    return r ? &r->columns[0] : nullptr;
+}
+
+bool CfgStoreW::setValueTypeProgram(int number, const StrStoreW &text)
+{
+    return recordByNumber(CFG_TABLE_VALUE_TYPES, number) &&
+           SetTagStringStore(CFG_TABLE_VALUE_TYPES, 0, number, 0, &text) != 0;
 }

@@ -1,11 +1,11 @@
 #include "engine/api/HelpSeams.h"
 
-int displayHelp(intptr_t, int, const char16_t *, int)
+int displayHelp(intptr_t window, int id, const char16_t *text, int flags)
 {
-    return -1;
+    return ZELDisplayHelpW(window, id, text, flags);
 }
 
-int displayMessage(intptr_t, int, int)
+int displayMessage(intptr_t window, int id, int flags)
 {
-    return -1;
+    return ZELDisplayMessage(window, id, flags);
 }

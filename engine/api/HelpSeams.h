@@ -1,14 +1,15 @@
 // Help topics and the library's fixed messages as the options dialog asks
-// for them: the same arguments as ZELDisplayHelpW and ZELDisplayMessage, so
-// that these bodies can forward to those exports once the library has them.
-// Until then both answer -1: not available, and nothing is shown.
+// for them: the same arguments and answers as ZELDisplayHelpW and
+// ZELDisplayMessage, to which they forward.
 #pragma once
+
+#include "engine/api/zelvalidator.h"
 
 #include <cstdint>
 
 enum : int {
-    ZEL_HELP_TOPIC = 35002,
-    ZEL_DISPLAY_ABOUT = 34001,
+    ZEL_HELP_TOPIC = ZELHELPTOPIC,
+    ZEL_DISPLAY_ABOUT = ZELDISPLAYABOUT,
 };
 
 // id ZEL_HELP_TOPIC: text is a topic page of the help file.

@@ -58,10 +58,12 @@ QWidget *ownerFor(intptr_t window)
 // first (it saves its place into the configuration), then the lock.
 class DialogRun {
 public:
-    DialogRun(ConfigClass &config, int handle) : config_(config), handle_(handle)
+    DialogRun(ConfigClass &config, int handle)
+        : config_(config), handle_(handle), form_(std::make_unique<TValOptionsForm>())
     {
+        // Locked only once the dialog exists: a dialog that could not be
+        // made must not leave the handle locked for good.
         lockHandle(handle_, ZELHANDLELOCK);
-        form_ = std::make_unique<TValOptionsForm>();
         form_->configClass = &config_;
         config_.optionsDialog = form_.get();
     }

@@ -231,4 +231,6 @@ private:
     std::vector<CheckBinding> checks_;
     std::u16string failure_;
     bool running_ = false;
+    // Inside FormShow's show event.
+    bool showing_ = false;
 };

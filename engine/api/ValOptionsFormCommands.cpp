@@ -90,8 +90,11 @@ TValOptionsForm::~TValOptionsForm()
 void TValOptionsForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    showing_ = true;
+    guarded([this] { FormShow(); });
+    showing_ = false;
 }
 
 void TValOptionsForm::hideEvent(QHideEvent *event)
@@ -264,7 +267,7 @@ void TValOptionsForm::BrowseErrorsOrWarningsSoundSpeedButtonClick(QObject *sende
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    browseFile(&dialog, *value, field, u"Sound Files (*.wav *.oga *.ogg);;All Files (*)", u"", u"Specify Sound File");
+    browseFile(&dialog, *value, field, u"Sound Files (*.wav *.oga *.ogg);;All Files (*)", u"oga", u"Specify Sound File");
 }
 
 void TValOptionsForm::PlayErrorsOrWarningsSoundSpeedButtonClick(QObject *sender)

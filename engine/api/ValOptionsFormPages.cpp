@@ -121,7 +121,12 @@ void TValOptionsForm::guarded(const std::function<void()> &handler)
     } catch (...) {
         failure_ = u"unknown exception";
     }
-    done(kFailedResult);
+    // The show that starts a modal run comes before the run's event loop:
+    // ending the run then would leave exec() waiting on a hidden dialog.
+    if (showing_)
+        QMetaObject::invokeMethod(this, [this] { done(kFailedResult); }, Qt::QueuedConnection);
+    else
+        done(kFailedResult);
 }
 
 uint32_t &TValOptionsForm::word(Word w)

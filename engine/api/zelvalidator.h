@@ -359,6 +359,39 @@ enum {
     ZELRESULTRESERVED42001 = 42001
 };
 
+/* Identifiers of the help, message and pointer exports. */
+enum {
+    ZELSPELLOPTIONSCALLBACK = 30002,
+    ZELSPELLMOREOPTIONS = 31000,
+    ZELSPELLRESULTSTRING = 31001,
+    ZELDISPLAYMSGIDHELP = 34000,
+    ZELDISPLAYABOUT = 34001,
+    ZELDISPLAYTIDYCONFIRM = 34003,
+    ZELHELPFLAG = 35000,
+    ZELHELPURL = 35001,
+    ZELHELPTOPIC = 35002
+};
+
+/* Flags of ZELHTMLConfiguration. */
+enum {
+    ZELCONFIGLOADDEFAULT = 0x1,
+    ZELCONFIGRESETEMPTY = 0x2,
+    ZELCONFIGRESETBUILTINS = 0x4,
+    ZELCONFIGRESETCARRYOUT = 0x8,
+    ZELCONFIGSAVE = 0x10,
+    ZELCONFIGSAVEAS = 0x20,
+    ZELCONFIGCLEAN = 0x40,
+    ZELCONFIGCHOOSEANDLOAD = 0x80,
+    ZELCONFIGDONOTHING = 0x100,
+    ZELCONFIGLOADDIALOGS = 0x200,
+    ZELCONFIGLOADMAKECURRENT = 0x400,
+    ZELCONFIGSHOWLOADERROR = 0x800,
+    ZELCONFIGSHOWLOADSUCCESS = 0x1000,
+    ZELCONFIGLOADNEXT = 0x2000,
+    ZELCONFIGNORESETDIALOG = 0x4000,
+    ZELCONFIGCONFIRMRESET = 0x40000
+};
+
 /* Bits of the program-wide flag word (ZELGLOBALFLAGS). */
 enum {
     ZELGLOBALFLAGEDITORBOUND = 0x4,
@@ -439,6 +472,34 @@ ZEL_EXPORT int32_t ZELSetString8(int32_t handle, int32_t id, const char *name, c
 
 /* The options dialog of a configuration: 0 OK, 1 already open, 2 Cancel. */
 ZEL_EXPORT int32_t ZELOpenValidatorOptions(intptr_t window, int32_t handle, int32_t flags);
+
+/* A configuration's configuration store by the flags above: the handle (1 or
+ * 0 after the reset question), -1 bad handle, -2 the file was opened but not
+ * read, -3 it could not be opened, -5 the chosen file failed, -9 saving. */
+ZEL_EXPORT int32_t ZELHTMLConfiguration(intptr_t window, int32_t handle, int32_t flags);
+/* Not part of this build: says so and answers 3. */
+ZEL_EXPORT int32_t ZELOpenConfigurationEditor(intptr_t window, intptr_t unused1, intptr_t unused2);
+
+/* Help: ZELHELPTOPIC opens a topic page, ZELHELPURL a document or address
+ * (flags 1 as a file address, 2 in the browser, 0x10 with its "#" fragment
+ * handed over whole; 4: the text is 8-bit). 0, or -1 for another id. */
+ZEL_EXPORT int32_t ZELDisplayHelpW(intptr_t window, int32_t id, const char16_t *text, int32_t flags);
+/* ZELHELPFLAG: the help page of the flag number in argument; ZELHELPURL and
+ * ZELHELPTOPIC: argument is an 8-bit text (const char *). */
+ZEL_EXPORT int32_t ZELDisplayHelp(intptr_t window, int32_t id, intptr_t argument, int32_t flags);
+/* The fixed dialogs ZELDISPLAYMSGIDHELP, ZELDISPLAYABOUT (flag 1: 1 when the
+ * user wants the update check) and ZELDISPLAYTIDYCONFIRM (1 for Yes); -1 for
+ * another id. */
+ZEL_EXPORT int32_t ZELDisplayMessage(intptr_t window, int32_t id, int32_t flags);
+
+/* Spell checking is not part of this build: every call answers -6. */
+ZEL_EXPORT intptr_t ZELSpellCheckW(int32_t id);
+ZEL_EXPORT intptr_t ZELSpellCheck(int32_t id);
+ZEL_EXPORT int32_t ZELSpellCheck2W(int32_t id, const char16_t *text, intptr_t argument);
+ZEL_EXPORT int32_t ZELSpellCheck2(int32_t id, const char *text, intptr_t argument);
+/* Accepts ZELGLOBALRESERVED30000 and ZELSPELLOPTIONSCALLBACK (0) and keeps
+ * nothing; -3 for another id. */
+ZEL_EXPORT int32_t ZELSetPointer(int32_t id, intptr_t pointer);
 
 #ifdef __cplusplus
 }

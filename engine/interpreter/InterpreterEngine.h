@@ -6,11 +6,16 @@
 // their engine-less values).
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 class SpecificLocationW;
 class StrStoreExW;
 class StrStoreW;
 class StringArrayStoreW;
+class StructureStoreW;
 class SymbolValueStoreW;
+class TagDisArrayW;
 
 class InterpreterConfiguration {
 public:
@@ -28,6 +33,28 @@ public:
     // known ones. Null when the configuration keeps none.
     virtual const StringArrayStoreW *webSafeFontNames() const { return nullptr; }
     virtual const StringArrayStoreW *acceptedTypefaces() const { return nullptr; }
+
+    // What the numbered setters change and the numbered values read. The
+    // defaults are those of a store that keeps none of it.
+    // The store's state bits (ZELCFGSTOREFLAGS); setStoreState replaces the
+    // whole word, which undoing a run's change needs.
+    virtual int storeState() const { return 0; }
+    virtual void addStoreState(int) {}
+    virtual void setStoreState(int) {}
+    // The texts and lists set by kind (CfgStoreW::SetSpecialString).
+    virtual void setSpecialString(int, const StrStoreW &) {}
+    // Adds a number to the load-time category list unless it is there.
+    virtual void addLoadTimeCategory(int) {}
+    // The recognised DOCTYPE declarations; null when the store keeps none.
+    virtual const StringArrayStoreW *doctypeList() const { return nullptr; }
+    // Value type records by record number. A slot reads -1 when unset or
+    // without a record; setting -1 makes it unset again. Column 0 is the
+    // record's attribute value program, whose address is the program's
+    // skip-cache key; null without a record.
+    virtual int valueTypeSlot(int, int) const { return -1; }
+    virtual bool setValueTypeSlot(int, int, int) { return false; }
+    virtual const StrStoreW *valueTypeProgram(int) const { return nullptr; }
+    virtual bool setValueTypeProgram(int, const StrStoreW &) { return false; }
 };
 
 class InterpreterEngine {
@@ -40,6 +67,56 @@ public:
     virtual const InterpreterConfiguration *configuration() const = 0;
     // The symbols the library's caller set on the job; null when none.
     virtual const SymbolValueStoreW *hostSymbols() const = 0;
+
+    // What the numbered values and setters, the tag and attribute queries and
+    // the sound read and change. The defaults are the answers of an engine
+    // that holds none of it.
+    // The configuration store for the setters that change it; may be null.
+    virtual InterpreterConfiguration *configurationStore() { return nullptr; }
+    // The handles of the run's job and result; -1 when none.
+    virtual int jobHandle() const { return -1; }
+    virtual int resultHandle() const { return -1; }
+    // Messages kept so far by class (KEPT_ERRORS ...); -1 without a store.
+    enum : int { KEPT_ERRORS = 0, KEPT_WARNINGS = 1, KEPT_MESSAGES = 2, KEPT_COMMENTS = 3 };
+    virtual int keptMessageCount(int) const { return -1; }
+    // The job's source document: its lines, and the sum over them of their
+    // length plus one; -1 when there is none.
+    virtual int sourceLineCount() const { return -1; }
+    virtual long long sourceLineCharacters() const { return -1; }
+    // A statistics counter of the result (0-10); -1 when there is none.
+    virtual int resultCounter(int) const { return -1; }
+    // When the result's run started, on the steady clock.
+    virtual std::optional<std::chrono::steady_clock::time_point> runStartTime() const { return std::nullopt; }
+    // The document kind (10: a style sheet).
+    virtual int documentKind() const { return 0; }
+    // Replaces the engine's flag word (engineFlags()).
+    virtual void setEngineFlags(int) {}
+    // The current tag's dissection and the run's structure store; null when
+    // there are none.
+    virtual TagDisArrayW *tagDissection() { return nullptr; }
+    virtual StructureStoreW *structureStore() { return nullptr; }
+    // The value an attribute value program checks.
+    virtual void checkedAttributeValue(StrStoreW &) const {}
+    // The list that setValueString(12) adds to; null when none.
+    virtual StringArrayStoreW *stringList() { return nullptr; }
+    // The flag numbers (1-3) the engine writes in brackets before some of
+    // its messages.
+    virtual int messageFlagNumber(int) const { return -1; }
+    virtual void setMessageFlagNumber(int, int) {}
+    // 256 entries, one per upper-cased character code, set for each access
+    // key used; null when none.
+    virtual const unsigned char *accessKeyTable() const { return nullptr; }
+    // The text of warning 109 (empty: its built-in text).
+    virtual void setWarning109Text(const StrStoreW &) {}
+    // The DOCTYPE text last analysed; false (out unchanged) when none.
+    virtual bool lastDoctypeText(StrStoreW &) const { return false; }
+    // Stores new document-type flags and answers the old; with runHook and a
+    // changed word runs the configuration function onDocTypeFlagsChange.
+    virtual int setDocTypeFlags(int, bool) { return docTypeFlags(); }
+    // -1 unknown, 0 or 1; other values are ignored.
+    virtual void setHttpsRequested(int) {}
+    // Appends to the message store's list of message ids.
+    virtual void addMessageId(int) {}
 
     // The document-type flag word.
     virtual int docTypeFlags() const = 0;

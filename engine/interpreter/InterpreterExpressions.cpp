@@ -107,6 +107,24 @@ const IntegerNameEntry kIntegerNames[] = {
     {u"strlen", false, IntegerName::Handler, &InterpreterW::processStrlen},
     {u"strncmp", false, IntegerName::Handler, &InterpreterW::processStrncmp},
     {u"strnicmp", false, IntegerName::Handler, &InterpreterW::processStrnicmp},
+    {u"getValueInt", false, IntegerName::Handler, &InterpreterW::processGetValueInt},
+    {u"isFlagSet", false, IntegerName::Handler, &InterpreterW::processIsFlagSet},
+    {u"setFlag", false, IntegerName::Handler, &InterpreterW::processSetFlag},
+    {u"setFlagEx", false, IntegerName::Handler, &InterpreterW::processSetFlagEx},
+    {u"setInt", false, IntegerName::Handler, &InterpreterW::processSetInt},
+    {u"setValueInt", false, IntegerName::Handler, &InterpreterW::processSetValueInt},
+    {u"getAttIndex", false, IntegerName::Handler, &InterpreterW::processGetAttIndex},
+    {u"getNumAttributes", false, IntegerName::Handler, &InterpreterW::processGetNumAttributes},
+    {u"hasAtt", false, IntegerName::Handler, &InterpreterW::processHasAtt},
+    {u"hasAttStartTag", false, IntegerName::Handler, &InterpreterW::processHasAttStartTag},
+    {u"hasAttWithStringValue", false, IntegerName::Handler, &InterpreterW::processHasAttWithStringValue},
+    {u"hasEqual", false, IntegerName::Handler, &InterpreterW::processHasEqual},
+    {u"isInRange", false, IntegerName::Handler, &InterpreterW::processIsInRange},
+    {u"isNChildTag", false, IntegerName::Handler, &InterpreterW::processIsNChildTag},
+    {u"playSound", false, IntegerName::Handler, &InterpreterW::processPlaySound},
+    {u"random", false, IntegerName::Handler, &InterpreterW::processRandom},
+    {u"setPriority", false, IntegerName::Handler, &InterpreterW::processSetPriority},
+    {u"writeFile", false, IntegerName::Handler, &InterpreterW::processWriteFile},
 };
 
 enum class StringName { TagName, AttributeName, AttributeValue, Handler };
@@ -129,6 +147,32 @@ const StringNameEntry kStringNames[] = {
     {u"toString", StringName::Handler, &InterpreterW::processToString},
     {u"toStringF", StringName::Handler, &InterpreterW::processToStringF},
     {u"toUpper", StringName::Handler, &InterpreterW::processToUpper},
+    {u"getValueString", StringName::Handler, &InterpreterW::processGetValueString},
+    {u"getAttName", StringName::Handler, &InterpreterW::processGetAttName},
+    {u"getAttValue", StringName::Handler, &InterpreterW::processGetAttValue},
+    {u"getAttValueEx", StringName::Handler, &InterpreterW::processGetAttValueEx},
+    {u"getTagName", StringName::Handler, &InterpreterW::processGetTagName},
+    {u"isInRangeEx", StringName::Handler, &InterpreterW::processIsInRangeEx},
+};
+
+struct LocationNameEntry {
+    const char16_t *name;
+    InterpreterW::LocationHandler handler;
+};
+
+const LocationNameEntry kLocationNames[] = {
+    {u"getAttLocation", &InterpreterW::processGetAttLocation},
+    {u"getAttValueLocation", &InterpreterW::processGetAttValueLocation},
+    {u"getLocation", &InterpreterW::processGetLocation},
+};
+
+struct FloatNameEntry {
+    const char16_t *name;
+    InterpreterW::FloatHandler handler;
+};
+
+const FloatNameEntry kFloatNames[] = {
+    {u"getValueFloat", &InterpreterW::processGetValueFloat},
 };
 
 bool nameMatches(const StrStoreW &token, const char16_t *name, bool exactCase)
@@ -136,6 +180,14 @@ bool nameMatches(const StrStoreW &token, const char16_t *name, bool exactCase)
     if (foldCaseW(token.getString()[0]) != foldCaseW(name[0]))
         return false;
     return exactCase ? u16cmp(token.getString(), name) == 0 : compareIgnoreCaseW(token.getString(), name) == 0;
+}
+
+const FloatNameEntry *findFloatName(const StrStoreW &token)
+{
+    for (const FloatNameEntry &e : kFloatNames)
+        if (nameMatches(token, e.name, false))
+            return &e;
+    return nullptr;
 }
 
 int wrapAdd(int a, int b)
@@ -429,6 +481,8 @@ double InterpreterW::getFloat(StrStoreExW &c, ErrorStoreW &errors)
     } else if (!isLetterUnit(first)) {
         errors.setError(98090101, u"bad token '%s' in floating point expression", token.getString());
         return 0;
+    } else if (const FloatNameEntry *named = findFloatName(token)) {
+        value = (this->*named->handler)(c, errors);
     } else {
         parser.ungetToken(c);
         value = processIntVariable(c, errors);
@@ -503,6 +557,12 @@ void InterpreterW::getLocationExpression(SpecificLocationW &out, StrStoreExW &c,
         getLocationExpression(out, c, errors);
         parser.expectCloseParen(c, errors, u" for location expression");
         return;
+    }
+    for (const LocationNameEntry &e : kLocationNames) {
+        if (nameMatches(token, e.name, false)) {
+            (this->*e.handler)(out, c, errors);
+            return;
+        }
     }
     errors.setError(98090301, u"bad token '%s' in location expression", token.getString());
 }

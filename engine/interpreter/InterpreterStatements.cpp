@@ -39,12 +39,13 @@ int statementClass(char16_t c)
     }
 }
 
-enum class Statement { If, While, Do, For, UnDefine, AddValue, CheckStringEx };
+enum class Statement { If, While, Do, For, UnDefine, AddValue, CheckStringEx, Handler };
 
 struct Keyword {
     const char16_t *name;
     Statement statement;
     bool control; // no semicolon is eaten after it
+    InterpreterW::IntegerHandler handler = nullptr;
 };
 
 // A keyword's first letter is its class, so a whole-token match finds only
@@ -57,6 +58,19 @@ const Keyword kKeywords[] = {
     {u"if", Statement::If, true},
     {u"unDefine", Statement::UnDefine, false},
     {u"while", Statement::While, true},
+    {u"playSound", Statement::Handler, false, &InterpreterW::processPlaySound},
+    {u"runLinkCheckProgramForTags", Statement::Handler, false, &InterpreterW::processRunLinkCheckProgramForTags},
+    {u"setClosed", Statement::Handler, false, &InterpreterW::processSetClosed},
+    {u"setClosedEx", Statement::Handler, false, &InterpreterW::processSetClosedEx},
+    {u"setFlag", Statement::Handler, false, &InterpreterW::processSetFlag},
+    {u"setFlagEx", Statement::Handler, false, &InterpreterW::processSetFlagEx},
+    {u"setInt", Statement::Handler, false, &InterpreterW::processSetInt},
+    {u"setPriority", Statement::Handler, false, &InterpreterW::processSetPriority},
+    {u"setValidated", Statement::Handler, false, &InterpreterW::processSetValidated},
+    {u"setValueInt", Statement::Handler, false, &InterpreterW::processSetValueInt},
+    {u"setValueString", Statement::Handler, false, &InterpreterW::processSetValueString},
+    {u"setValueStringEx", Statement::Handler, false, &InterpreterW::processSetValueStringEx},
+    {u"writeFile", Statement::Handler, false, &InterpreterW::processWriteFile},
 };
 
 const Keyword *findKeyword(const StrStoreW &token)
@@ -139,6 +153,17 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         case Statement::UnDefine: processUnDefine(c, errors); break;
         case Statement::AddValue: processAddValue(c, errors); break;
         case Statement::CheckStringEx: processCheckStringEx(c, errors); break;
+        case Statement::Handler:
+            if (foldCaseW(first) != u'r') {
+                (this->*keyword->handler)(c, errors);
+                break;
+            }
+            try {
+                (this->*keyword->handler)(c, errors);
+            } catch (...) {
+                rethrowAtSite(u"2011041315");
+            }
+            break;
         }
         break;
     }

@@ -55,7 +55,10 @@ void InterpreterW::attachEngine(InterpreterEngine *newEngine)
 
 void InterpreterW::resetForDocument(InterpreterEngine *newEngine)
 {
+    restoreConfigurationChanges();
     attachEngine(newEngine);
+    // The node belonged to the previous document's structure.
+    contentNode = nullptr;
     const InterpreterConfiguration *configuration = engine ? engine->configuration() : nullptr;
     const StrStoreW *program = configuration ? configuration->programText() : nullptr;
     setFunctionsText(program ? program->getString() : nullptr, program ? program->getStringLength() : 0);

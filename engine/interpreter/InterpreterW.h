@@ -31,6 +31,9 @@
 class ErrorStoreW;
 class InterpreterConfiguration;
 class InterpreterEngine;
+class InterpreterHandleValues;
+class JXNodeClassW;
+class TagDisClassW;
 
 // Program types: a program runs with exactly one of these bits.
 enum : unsigned {
@@ -152,6 +155,93 @@ public:
     // quoted typeface names.
     static void addTypefaceSpellingHints(StrStoreW &text);
 
+    // Numbered values and flags, tag and attribute queries, sound, random
+    // numbers and priority.
+    // The library's value exports; without them every read answers as for a
+    // bad handle.
+    void setHandleValues(InterpreterHandleValues *values) { handleValues = values; }
+    // The local clock of getValueInt(100) to (107) and the seed of random
+    // (null: the system clock).
+    using WallClock = std::function<std::chrono::system_clock::time_point()>;
+    void setWallClock(WallClock newClock) { wallClock = std::move(newClock); }
+    const JXNodeClassW *getContentNode() const { return contentNode; }
+    // Gives the engine's configuration store back what the programs of a
+    // document changed in it (value type programs and slots, the state
+    // bits): those changes hold for the run only. The engine calls it at the
+    // end of its run; resetForDocument does it too.
+    void restoreConfigurationChanges();
+
+    int getValueInt(ErrorStoreW &errors, int n);
+    // Rows that need what is missing leave out as it was.
+    void getValueString(ErrorStoreW &errors, StrStoreW &out, int n);
+    int setValueInt(ErrorStoreW &errors, int n, int value);
+    void setValueString(ErrorStoreW &errors, int n, const StrStoreW &text);
+    void setValueStringEx(ErrorStoreW &errors, int set, int a, int b, const StrStoreW &text);
+    int setFlag(ErrorStoreW &errors, int flagset, int flag, int value);
+    int setFlagEx(ErrorStoreW &errors, int set, int kind, int index, int value);
+
+    // The current tag's records; each core tests its own program types. A
+    // text answered is the record's own (null when refused or missing).
+    const StrStoreW *getTagName(ErrorStoreW &errors);
+    int getAttIndexByName(ErrorStoreW &errors, const char16_t *name);
+    const StrStoreW *getAttName(ErrorStoreW &errors, int index);
+    const StrStoreW *getAttValue(ErrorStoreW &errors, int index);
+    void getAttValueEx(ErrorStoreW &errors, StrStoreW &out, int index, int flags);
+    // which 0: the name's location, 1: the value's.
+    void getAttLocation(ErrorStoreW &errors, SpecificLocationW &out, int index, int which);
+    bool hasAtt(ErrorStoreW &errors, const char16_t *name);
+    bool hasAttStartTag(ErrorStoreW &errors, const char16_t *name);
+    bool hasAttWithStringValue(ErrorStoreW &errors, const char16_t *name, const StrStoreW &value);
+    int hasEqual(ErrorStoreW &errors, int index);
+    int isNChildTagRP(ErrorStoreW &errors, int n);
+    void getPresentationalAttributeAdvice(ErrorStoreW &errors, StrStoreW &out, const char16_t *attributeName);
+    // filter: names ended by an empty text, or null for all.
+    void collectPresentationalAdvice(ErrorStoreW &errors, StrStoreW &out, const char16_t *const *filter,
+                                     int *firstIndex);
+
+    int playSound(ErrorStoreW &errors, const StrStoreW &file, int flags);
+    int random(ErrorStoreW &errors, int n);
+
+    using FloatHandler = double (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
+    using LocationHandler = void (InterpreterW::*)(SpecificLocationW &, StrStoreExW &, ErrorStoreW &);
+
+    int processGetValueInt(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsFlagSet(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetFlag(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetFlagEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetInt(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetValueInt(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetValueString(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetValueStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetClosed(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetClosedEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetValidated(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetValueString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    double processGetValueFloat(StrStoreExW &cursor, ErrorStoreW &errors);
+
+    int processGetNumAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processGetAttIndex(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processHasAtt(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processHasAttStartTag(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processHasAttWithStringValue(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processHasEqual(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsNChildTag(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsInRange(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetTagName(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetAttName(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetAttValue(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetAttValueEx(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processIsInRangeEx(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetAttLocation(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetAttValueLocation(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetLocation(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+
+    int processPlaySound(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRandom(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processSetPriority(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processWriteFile(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRunLinkCheckProgramForTags(StrStoreExW &cursor, ErrorStoreW &errors);
+
     // Handlers of built-ins: called after their name was read.
     using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
     using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
@@ -228,6 +318,38 @@ private:
     int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    // A change of a document's program to the engine's configuration store
+    // and what it replaced.
+    struct ConfigurationChange {
+        enum Kind { Slot, Program, State } kind;
+        int record;
+        int slot;
+        int value;
+        StrStoreW text;
+    };
+    int handleFlag(int handle, int id, unsigned mask);
+    bool handleString(int handle, int id, StrStoreW &out);
+    bool programTypeIn(unsigned mask) const { return (programType & mask) != 0; }
+    std::chrono::system_clock::time_point wallNow() const;
+    InterpreterConfiguration *storeForSetters();
+    void noteConfigurationChange(InterpreterConfiguration *store, ConfigurationChange change);
+    // "(" and count integers between commas; false when one failed.
+    bool readIntegers(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int *values, int count);
+    TagDisClassW *tagRecord(int index);
+    int tagRecordCount();
+    JXNodeClassW *currentElementNode();
+    void setContentLocationFrom(const StrStoreExW &text);
+    int fetchElementText(ErrorStoreW &errors, StrStoreExW &out, unsigned flags, bool trim);
+    void documentTypeInWords(StrStoreW &out, int n);
+    void alignAdvice(ErrorStoreW &errors, StrStoreW &out, bool textAlign);
+    void floatAdvice(ErrorStoreW &errors, StrStoreW &out);
+    void doctypeRecognition(StrStoreW &out);
+    JXNodeClassW *findEnclosingElement(const char16_t *name);
+    int rangeQuery(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW *found);
+    int readAttributeIndex(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *refusal,
+                           const char16_t *context, unsigned mask);
+    void locationQuery(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors, int which);
+
     bool readCheckArguments(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &flags,
                             int *number, StrStoreW &text);
     int checkDomainName(const StrStoreW &text);
@@ -264,6 +386,16 @@ private:
     SymbolValueStoreW symbols;
     InterpreterConfiguration *cfgStore = nullptr;
     const InterpreterConfiguration *functionSource = nullptr;
+
+    // Numbered values and tag queries: the node whose text a numbered value
+    // fetched last (not owned), the library's exports (not owned), the local
+    // clock, and the store changes a document's programs made, oldest first,
+    // with what was there before, to give back at the end of the run.
+    JXNodeClassW *contentNode = nullptr;
+    InterpreterHandleValues *handleValues = nullptr;
+    WallClock wallClock;
+    InterpreterConfiguration *changedStore = nullptr;
+    std::vector<ConfigurationChange> configurationChanges;
 
     // Run bounds: statements left in the current run, when it started and
     // when it must end (the clock is read at every 64th poll), runs in

@@ -218,6 +218,15 @@ void ParserW::clearSkipCache()
     textStart_ = nullptr;
 }
 
+void ParserW::forgetSkips(const void *key)
+{
+    int kept = 0;
+    for (int i = 0; i < entryCount_; ++i)
+        if (cache_[i].key != key)
+            cache_[kept++] = cache_[i];
+    entryCount_ = kept;
+}
+
 void ParserW::setProgramKey(const void *key, const char16_t *textStart)
 {
     programKey_ = key;

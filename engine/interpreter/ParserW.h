@@ -69,6 +69,8 @@ public:
     // Skip cache: entries are valid for one program key and, while caching
     // is on, for the text buffer it was turned on for (none: caching off).
     void clearSkipCache();
+    // Drops the entries of one program key: its text was replaced.
+    void forgetSkips(const void *key);
     void setProgramKey(const void *key, const char16_t *textStart);
     const void *getProgramKey() const { return programKey_; }
     const char16_t *getTextStart() const { return textStart_; }

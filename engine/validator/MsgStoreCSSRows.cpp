@@ -229,7 +229,8 @@ const MsgStoreCSSRow kMsgStoreCSSRows[] = {
     {u"padding-right", kLengthPercent, kLengthPercent},
     {u"padding-top", kLengthPercent, kLengthPercent},
     {u"pause", u"\"[ [ <time> | <percentage> ]{1,2} ]\"", u"\"<'pause-before'> [ <'pause-after'> ]?\"", false,
-     u"This property sets 'pause-before' and 'pause-after'; with one value, both get it. ", kPauseNote},
+     u"This property sets 'pause-before' and 'pause-after'; with one value, both get it. NOTE: In CSS3 pauses are "
+     u"inserted around (outside) the cues and content rather than between them."},
     {u"pause-after", kPause21, kStrength3, false, kPauseNote},
     {u"pause-before", kPause21, kStrength3, false, kPauseNote},
     {u"position", u"\"static\", \"relative\", \"absolute\", or \"fixed\"",

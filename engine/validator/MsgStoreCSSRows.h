@@ -14,7 +14,7 @@ struct MsgStoreCSSRow {
     bool shorthand = false;
     // Null for a property without description.
     const char16_t *description = nullptr;
-    // A further sentence appended to the description.
+    // A further sentence appended to the description; only "border" has one.
     const char16_t *descriptionNote = nullptr;
     const char16_t *note = nullptr;
 };

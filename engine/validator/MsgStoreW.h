@@ -61,8 +61,9 @@ public:
     int getMessageOptionsByIndex(int index) const;
     // -2 for a message whose kind has no class.
     int getMessageClassByIndex(int index) const;
-    // Validator messages their number, help comments their comment type,
-    // configuration messages -1.
+    // The id the message was filed with: validator messages their number,
+    // help comments their comment type, configuration messages the
+    // configuration's id (-1 where it gives none).
     int getMessageIdByIndex(int index) const;
     // Null when the index names no message.
     SingleMsgStoreW *getMessageByIndex(int index) const;

@@ -395,6 +395,10 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
     int end = int(components_.getCount());
     if (flags & 4)
         --end;
+    // The start comes from configuration programs too: past the end there is
+    // nothing to find, and start + 1 must not overflow.
+    if (start >= end)
+        return -1;
     for (int i = start < 0 ? 1 : start + 1; i < end; ++i) {
         const StructureComponentW *c = component(i, 0);
         if (!c || c->getKind(0) != KindStartTag)

@@ -3,7 +3,7 @@
 // write down which of them ran and with what.
 #include "platform/Sound.h"
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/FakePrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -13,45 +13,22 @@
 #include <thread>
 #include <vector>
 
-namespace fs = std::filesystem;
 
 namespace {
 
 class SoundPlayers : public testing::Test {
 protected:
-    SoundPlayers() : oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "")
-    {
-        fs::create_directories(folder / "bin");
-        setenv("PATH", (folder / "bin").c_str(), 1);
-    }
-    ~SoundPlayers() override { setenv("PATH", oldPath_.c_str(), 1); }
+    void install(const std::string &player) { programs.install(player); }
 
-    void install(const std::string &player)
-    {
-        const fs::path script = folder / "bin" / player;
-        writeFileText(script, "#!/bin/sh\nprintf '%s|%s|%s' \"" + player + "\" \"$#\" \"$1\" > '" +
-                                  (folder / "played").string() + "'\n");
-        fs::permissions(script, fs::perms::owner_all);
-    }
-
-    // What the player wrote: its name, its argument count and its first
-    // argument; empty when none ran within a minute (a started player
-    // writes at once, but a busy machine may take its time to run it).
+    // What the one player that ran wrote: its name, its argument count and
+    // its first argument; empty when none ran within a few seconds.
     std::string played()
     {
-        for (int i = 0; i < 6000; ++i) {
-            std::string text = readFileText(folder / "played");
-            if (!text.empty())
-                return text;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return {};
+        std::vector<std::string> calls = programs.calls(1);
+        return calls.size() == 1 ? calls[0] : std::string();
     }
 
-    TempFolder folder;
-
-private:
-    std::string oldPath_;
+    FakePrograms programs;
 };
 
 constexpr unsigned kPlayFile = SND_FILENAME | SND_NODEFAULT | SND_ASYNC;
@@ -70,8 +47,7 @@ TEST_F(SoundPlayers, TheFirstPlayerFoundGetsTheFileAsOneArgument)
         {{"aplay"}, "aplay"},
     };
     for (const Case &c : cases) {
-        fs::remove_all(folder / "bin");
-        fs::remove(folder / "played");
+        programs.removeAll();
         for (const std::string &p : c.installed)
             install(p);
         EXPECT_TRUE(PlaySoundW(u"/sounds/a b.oga", 0, kPlayFile)) << c.player;
@@ -94,5 +70,5 @@ TEST_F(SoundPlayers, NothingPlaysWithoutAPlayerAFileOrTheFileFlag)
     EXPECT_FALSE(PlaySoundW(nullptr, 0, kPlayFile));
     EXPECT_FALSE(PlaySoundW(u"SystemAsterisk", 0, SND_ASYNC));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(fs::exists(folder / "played"));
+    EXPECT_FALSE(programs.anyCall());
 }

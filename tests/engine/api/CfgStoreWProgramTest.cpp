@@ -107,3 +107,34 @@ TEST_F(CfgStoreWProgram, FailingLoadHookShowsOneErrorDialogAndTheLoadSucceeds)
 }
 
 }
+
+TEST_F(CfgStoreWProgram, LoadHookSetsTheStoresListsStateAndValueTypes)
+{
+    FixtureConfig c = withProgram(u"function onConfigLoad()\n{\n  setValueString(3, 'd1', 'd2'); setValueInt(50, 10, 11, 10);\n"
+                                  u"  #s = setValueInt(1, 4); setFlagEx(1, 1, 42, 1); setValueStringEx(1, 1, 42, 'P1');\n"
+                                  u"  #far = setFlagEx(1, 1, 5000, 1);\n}\n");
+    c.tables[2].push_back(fixtureRecord(42, u"x"));
+    ASSERT_EQ(readFixture(store, fixtureFile(c)), 1);
+    EXPECT_EQ(dialogs.count(), 0u);
+    const StringArrayStoreW *doctypes = store.doctypeList();
+    ASSERT_EQ(doctypes->getCount(), 2u);
+    EXPECT_EQ(std::u16string(doctypes->getString(0)), u"d1");
+    const IntStoreW &categories = store.GetLoadTimeCategories();
+    ASSERT_EQ(categories.getCount(), 2u);
+    EXPECT_EQ(categories[0], 10);
+    EXPECT_EQ(categories[1], 11);
+    EXPECT_EQ(store.GetState(2), 4);
+    EXPECT_EQ(store.GetSlot(2, 0, 42, 2), 1);
+    EXPECT_EQ(std::u16string(store.GetString(2, 0, 42, 0)), u"P1");
+    int32_t far = 0;
+    EXPECT_TRUE(store.GetInterpreter().getSymbols().getSymbolValueInt(&far, u"far", 0));
+    EXPECT_EQ(far, -1);
+
+    // What a run gives back: a slot it set becomes unset again.
+    EXPECT_TRUE(store.setValueTypeSlot(42, 2, -1));
+    EXPECT_EQ(store.GetSlot(2, 0, 42, 2), -1);
+    EXPECT_FALSE(store.setValueTypeSlot(5000, 2, 1));
+    EXPECT_EQ(store.valueTypeProgram(5000), nullptr);
+    store.setStoreState(0);
+    EXPECT_EQ(store.GetState(2), 0);
+}

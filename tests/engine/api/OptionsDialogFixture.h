@@ -9,6 +9,7 @@
 #include "engine/api/Library.h"
 #include "engine/api/ValOptionsForm.h"
 #include "platform/DialogService.h"
+#include "platform/SettingsStore.h"
 
 #include "ZelLibrary.h"
 #include "tests/util_ui/QtTestApp.h"
@@ -103,6 +104,9 @@ class OptionsDialogBase : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The process keeps one settings store; it follows this test's user
+        // so that what an earlier test saved is not seen here.
+        settingsStore().relocate(SettingsLocations::fromEnvironment());
         ASSERT_TRUE(ensureLibraryAttached());
         scope.emplace(&service);
         handle = newHandle(1);

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -142,6 +143,28 @@ TEST_F(OptionsDialogTest, AnExceptionInTheDialogNeverLeavesTheCallWhichAnswersMi
     EXPECT_EQ(config->optionsDialog, nullptr);
     EXPECT_EQ(config->lockCount.load(), 0);
     EXPECT_EQ(userSettingsText().find("MaximumErrors"), std::string::npos);
+}
+
+TEST_F(OptionsDialogTest, AnExceptionWhileOpeningEndsTheRunInsteadOfLeavingItHidden)
+{
+    // Selecting the start node fails, inside the show that starts the run.
+    TValOptionsForm dialog;
+    dialog.configClass = config;
+    bool armed = true;
+    QObject::connect(dialog.ValidatorOptionsTreeView, &QTreeWidget::currentItemChanged, [&armed] {
+        if (armed) {
+            armed = false;
+            throw std::runtime_error("selection failed");
+        }
+    });
+    // Should the run wait on a hidden dialog, it is ended here with 99.
+    QTimer::singleShot(3000, &dialog, [&dialog] {
+        dialog.show();
+        dialog.done(99);
+    });
+    EXPECT_EQ(dialog.ShowModalAt(nullptr), TValOptionsForm::kFailedResult);
+    EXPECT_EQ(dialog.failure(), u"selection failed");
+    EXPECT_FALSE(armed);
 }
 
 TEST_F(OptionsDialogTest, AHandleFreedWhileTheDialogRunsGoesWhenItCloses)

@@ -76,6 +76,16 @@ testing::AssertionResult ZelLibrary::load()
     bind(GetString8, "ZELGetString8");
     bind(SetString8, "ZELSetString8");
     bind(OpenValidatorOptions, "ZELOpenValidatorOptions");
+    bind(HTMLConfiguration, "ZELHTMLConfiguration");
+    bind(OpenConfigurationEditor, "ZELOpenConfigurationEditor");
+    bind(DisplayHelpW, "ZELDisplayHelpW");
+    bind(DisplayHelp, "ZELDisplayHelp");
+    bind(DisplayMessage, "ZELDisplayMessage");
+    bind(SpellCheckW, "ZELSpellCheckW");
+    bind(SpellCheck, "ZELSpellCheck");
+    bind(SpellCheck2W, "ZELSpellCheck2W");
+    bind(SpellCheck2, "ZELSpellCheck2");
+    bind(SetPointer, "ZELSetPointer");
     if (!missing.empty())
         return testing::AssertionFailure() << "missing exports:" << missing;
     return testing::AssertionSuccess();

@@ -68,6 +68,16 @@ struct ZelLibrary {
     const char *(*GetString8)(int32_t, int32_t, const char *) = nullptr;
     int32_t (*SetString8)(int32_t, int32_t, const char *, const char *) = nullptr;
     int32_t (*OpenValidatorOptions)(intptr_t, int32_t, int32_t) = nullptr;
+    int32_t (*HTMLConfiguration)(intptr_t, int32_t, int32_t) = nullptr;
+    int32_t (*OpenConfigurationEditor)(intptr_t, intptr_t, intptr_t) = nullptr;
+    int32_t (*DisplayHelpW)(intptr_t, int32_t, const char16_t *, int32_t) = nullptr;
+    int32_t (*DisplayHelp)(intptr_t, int32_t, intptr_t, int32_t) = nullptr;
+    int32_t (*DisplayMessage)(intptr_t, int32_t, int32_t) = nullptr;
+    intptr_t (*SpellCheckW)(int32_t) = nullptr;
+    intptr_t (*SpellCheck)(int32_t) = nullptr;
+    int32_t (*SpellCheck2W)(int32_t, const char16_t *, intptr_t) = nullptr;
+    int32_t (*SpellCheck2)(int32_t, const char *, intptr_t) = nullptr;
+    int32_t (*SetPointer)(int32_t, intptr_t) = nullptr;
     void *module = nullptr;
 
     // Loads the library; false (with the reason) when it or an export is missing.

@@ -56,3 +56,18 @@ TEST(ProgramTrial, FunctionsComeFromTheFunctionsText)
 }
 
 }
+
+TEST(ProgramTrial, NumberedValuesAndSystemBuiltInsAnswerAsWithoutAnEngine)
+{
+    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45); #w = writeFile('x', 'y');"),
+              "a=1\nb=-1\ns=(getValueString(45) not available)\nw=1\n");
+    const std::pair<const char16_t *, const char *> failures[] = {
+        {u"#x = getValueInt(21);",
+         "error 98093002: cannot do this or use this function in this program type: getValueInt(21)\n"},
+        {u"#r = random(-1);", "error 2005081901: argument must be non-negative for random()\n"},
+        {u"setPriority(4);", "error 98122401: invalid priority for setPriority()\n"},
+        {u"setFlag(99, 1, 1);", "error 99090901: bad flagset for setFlag()\n"},
+    };
+    for (const auto &f : failures)
+        EXPECT_EQ(report(f.first), f.second);
+}

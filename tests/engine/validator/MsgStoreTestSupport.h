@@ -43,7 +43,7 @@ public:
     int maxWarnings = 1000;
 };
 
-struct MsgSpec {
+struct MsgFields {
     int type = MSGTYPE_ERROR;
     int line = -1;
     int column = -1;
@@ -54,15 +54,15 @@ struct MsgSpec {
     int markedLength = -1;
 };
 
-inline SingleMsgStoreW *makeMessage(MsgStoreW *owner, const MsgSpec &spec)
+inline SingleMsgStoreW *makeMessage(MsgStoreW *owner, const MsgFields &fields)
 {
     auto *m = new SingleMsgStoreW(owner);
     SpecificLocationW location;
-    location.line = spec.line;
-    location.charLocation = spec.column;
-    location.markedLength = spec.markedLength;
-    m->setFromText(&location, spec.sequence, spec.id, spec.type, spec.text);
-    m->addStatusBits(spec.status);
+    location.line = fields.line;
+    location.charLocation = fields.column;
+    location.markedLength = fields.markedLength;
+    m->setFromText(&location, fields.sequence, fields.id, fields.type, fields.text);
+    m->addStatusBits(fields.status);
     return m;
 }
 

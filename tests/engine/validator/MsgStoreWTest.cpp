@@ -11,7 +11,7 @@ class MsgStoreWTest : public ::testing::Test {
 protected:
     MsgStoreWTest() { store.setEngine(&engine); }
 
-    int file(const MsgSpec &spec) { return store.addMessage(makeMessage(&store, spec)); }
+    int file(const MsgFields &fields) { return store.addMessage(makeMessage(&store, fields)); }
 
     // The kept messages' texts in presentation order.
     std::vector<std::string> keptTexts() const
@@ -90,7 +90,7 @@ TEST_F(MsgStoreWTest, OutputOptionsHideKindsAndAlwaysKeepOnlyLiftsCommentsAndMes
     struct Case {
         const char *what;
         uint32_t hiddenBit;
-        MsgSpec spec;
+        MsgFields fields;
         bool kept;
     } cases[] = {
         {"warning", 0x8, {MSGTYPE_WARNING, 1}, false},
@@ -110,7 +110,7 @@ TEST_F(MsgStoreWTest, OutputOptionsHideKindsAndAlwaysKeepOnlyLiftsCommentsAndMes
         FakeMsgEngine hiding;
         hiding.outputFlags = FakeMsgEngine::kShowAll & ~c.hiddenBit;
         fresh.setEngine(&hiding);
-        EXPECT_EQ(fresh.addMessage(makeMessage(&fresh, c.spec)), 1);
+        EXPECT_EQ(fresh.addMessage(makeMessage(&fresh, c.fields)), 1);
         EXPECT_EQ(fresh.getKeptCount(), c.kept ? 1u : 0u);
         EXPECT_EQ(fresh.getSuppressedCount(), c.kept ? 0u : 1u);
     }

@@ -111,7 +111,7 @@ TEST(SingleMsgStoreW, TextFormPutsAMarkerUnderTheSourceAndAHeading)
 TEST(SingleMsgStoreW, TextFormHeadingsAndRunningNumbersByKind)
 {
     struct Case {
-        MsgSpec spec;
+        MsgFields fields;
         const char *heading;
     } cases[] = {
         {{MSGTYPE_ERROR, 12}, "[ZEL] Error number 1 in line 12:"},
@@ -129,7 +129,7 @@ TEST(SingleMsgStoreW, TextFormHeadingsAndRunningNumbersByKind)
     MsgStoreW store;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.heading);
-        std::unique_ptr<SingleMsgStoreW> m(makeMessage(&store, c.spec));
+        std::unique_ptr<SingleMsgStoreW> m(makeMessage(&store, c.fields));
         FileStoreW lines;
         ASSERT_TRUE(m->formatText(&lines, MSGFORM_TEXT, 200, false));
         EXPECT_EQ(linesOf(lines), (Lines{"", c.heading, "text"}));
@@ -145,7 +145,7 @@ TEST(SingleMsgStoreW, KeyFormWritesOwnNumberAndOnlyKnownPlaces)
 {
     MsgStoreW store;
     struct Case {
-        MsgSpec spec;
+        MsgFields fields;
         Lines lines;
     } cases[] = {
         {{MSGTYPE_TAGERROR, 12, 5, u"[3] Bad.", 50, 0, 4, 3},
@@ -162,7 +162,7 @@ TEST(SingleMsgStoreW, KeyFormWritesOwnNumberAndOnlyKnownPlaces)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lines.back());
-        std::unique_ptr<SingleMsgStoreW> m(makeMessage(&store, c.spec));
+        std::unique_ptr<SingleMsgStoreW> m(makeMessage(&store, c.fields));
         FileStoreW lines;
         ASSERT_TRUE(m->formatText(&lines, MSGFORM_KEYS, 0, false));
         EXPECT_EQ(linesOf(lines), c.lines);

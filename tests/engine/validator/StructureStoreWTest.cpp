@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <string>
 #include <vector>
@@ -337,6 +338,9 @@ TEST(StructureStoreW, NextComponentSearchPassesOverSkippedElements)
         {u"span", nullptr, 0, 0, 9},
         {u"span", nullptr, 0, 4, -1},
         {u"li", skip, 1, 0, 4},
+        // A start from a configuration program may be any number.
+        {u"a", nullptr, 9, 0, -1},
+        {u"a", nullptr, INT_MAX, 2, -1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(f.store.findNextComponentNamed(c.name, c.skip, c.start, c.flags), c.expected)

@@ -1,0 +1,177 @@
+// The built-ins of InterpreterW that reach outside the document: playing a
+// sound, random numbers, the process priority, writeFile (which writes
+// nothing) and the link check program's runLinkCheckProgramForTags.
+#include "engine/interpreter/InterpreterW.h"
+
+#include "engine/interpreter/InterpreterEngine.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/Process.h"
+#include "platform/ProcessPriority.h"
+#include "platform/Sound.h"
+#include "util/ErrorStoreW.h"
+#include "util/ExceptionSite.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+enum : int { ID_JOB_FLAGS = 2000 };
+constexpr unsigned kJobSilent = 0x40000000;
+
+// One draw of a splitmix64 generator from the seed: a number from 0 to
+// 2^31 - 1 that only the seed decides.
+int drawFromSeed(uint64_t seed)
+{
+    uint64_t z = seed + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return int(z >> 33);
+}
+
+}
+
+int InterpreterW::playSound(ErrorStoreW &, const StrStoreW &file, int flags)
+{
+    try {
+        // The silent option is the job's.
+        if (!engine)
+            return 0;
+        if (handleFlag(engine->jobHandle(), ID_JOB_FLAGS, kJobSilent) == 1)
+            return 1;
+        const char16_t *name = file.getString() ? file.getString() : u"";
+        if (!*name || !fileExists(name))
+            return 0;
+        if (flags & 2) {
+            std::u16string folder = executableFolder();
+            if (folder.empty())
+                return 0;
+            // A name that starts with "-" would reach the player as an option.
+            std::u16string argument = name[0] == u'-' ? u"./" + std::u16string(name) : std::u16string(name);
+            return startDetached(folder + u"/chimerun", {argument}) ? 1 : 0;
+        }
+        return PlaySoundW(name, 0, unsigned(flags) | SND_FILENAME | SND_NODEFAULT) ? 1 : 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041265");
+    }
+}
+
+int InterpreterW::random(ErrorStoreW &errors, int n)
+{
+    if (n < 0) {
+        errors.setError(2005081901, u"argument must be non-negative for random()");
+        return 0;
+    }
+    if (n == 0)
+        return 0;
+    // Seeded anew with the time in seconds: calls within one second agree.
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(wallNow().time_since_epoch()).count();
+    return drawFromSeed(uint64_t(seconds)) % n;
+}
+
+int InterpreterW::processPlaySound(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for playSound()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        PooledToken file(*this);
+        getString(file.text(), c, errors);
+        if (errors.hasError())
+            return 0;
+        int flags = 0;
+        if (ParserW::nextIsComma(c)) {
+            flags = getInteger(c, errors);
+            if (errors.hasError())
+                return 0;
+        }
+        parser.expectCloseParen(c, errors, context);
+        return playSound(errors, file.text(), flags);
+    } catch (...) {
+        rethrowAtSite(u"2011041265");
+    }
+}
+
+int InterpreterW::processRandom(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for random()";
+        int n = 0;
+        if (!readIntegers(c, errors, context, &n, 1))
+            return 0;
+        parser.expectCloseParen(c, errors, context);
+        return random(errors, n);
+    } catch (...) {
+        rethrowAtSite(u"2011041267");
+    }
+}
+
+int InterpreterW::processSetPriority(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for setPriority()";
+        int level = 0;
+        if (!readIntegers(c, errors, context, &level, 1))
+            return 0;
+        if (level < 1 || level > 3) {
+            errors.setError(98122401, u"invalid priority for setPriority()");
+            return 0;
+        }
+        const ProcessPriority priorities[] = {ProcessPriority::Idle, ProcessPriority::Normal, ProcessPriority::High};
+        bool set = setProcessPriority(priorities[level - 1]);
+        parser.expectCloseParen(c, errors, context);
+        return set ? 1 : 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041289");
+    }
+}
+
+int InterpreterW::processWriteFile(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for writeFile()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        PooledToken name(*this);
+        PooledToken text(*this);
+        getString(name.text(), c, errors);
+        if (!parser.expectComma(c, errors, context))
+            return 0;
+        getString(text.text(), c, errors);
+        if (errors.hasError())
+            return 0;
+        if (ParserW::nextIsComma(c)) {
+            getInteger(c, errors);
+            if (errors.hasError())
+                return 0;
+        }
+        return parser.expectCloseParen(c, errors, context) ? 1 : 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041272");
+    }
+}
+
+int InterpreterW::processRunLinkCheckProgramForTags(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        if (!programTypeIn(PROGRAM_LINK_CHECK))
+            return refuseProgramType(errors, u"runLinkCheckProgramForTags()");
+        // No link check program ever runs: the tags are read and nothing
+        // is done with them.
+        const char16_t *context = u" for runLinkCheckProgramForTags()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        PooledToken tag(*this);
+        do {
+            getString(tag.text(), c, errors);
+            if (errors.hasError())
+                return 0;
+        } while (ParserW::nextIsComma(c));
+        parser.expectCloseParen(c, errors, context);
+        return 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041268");
+    }
+}
