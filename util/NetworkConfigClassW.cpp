@@ -2,7 +2,7 @@
 
 // The maker's web site named in the user agent; a setting of the build.
 #ifndef ZEL_MAKER_SITE
-#define ZEL_MAKER_SITE u"https://www.bramwick.com/"
+#define ZEL_MAKER_SITE u"https://www.zel-tagwarden.example/"
 #endif
 
 NetworkConfigClassW::NetworkConfigClassW()

@@ -179,6 +179,10 @@ public:
     bool setValueTypeSlot(int record, int slot, int value) override;
     const StrStoreW *valueTypeProgram(int record) const override;
     bool setValueTypeProgram(int record, const StrStoreW &text) override;
+    void activateCategory(int category) override { ActivateCategory(category); }
+    void deactivateCategory(int category) override { DeactivateCategory(category); }
+    void deactivateAllCategories() override { DeactivateAllCategories(); }
+    bool isCategoryActive(int category) const override { return IsCategoryActive(category); }
     InterpreterW &GetInterpreter() { return *interpreter_; }
     int GetState(int kind) const;
     int AddState(int kind, int bits);

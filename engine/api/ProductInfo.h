@@ -16,4 +16,7 @@ inline constexpr char16_t kLibraryName[] = u"libzelvalidator.so";
 inline constexpr char16_t kEditorName[] = u"zel";
 // Shows output files: the desktop's handler for the file's type.
 inline constexpr char16_t kOutputViewer[] = u"xdg-open";
-inline constexpr char16_t kSupportPage[] = u"https://www.bramwick.com/support/";
+inline constexpr char16_t kSupportPage[] = u"https://www.zel-tagwarden.example/support/";
+// Where users are sent for help and credit; reserved names, no real site.
+inline constexpr char16_t kSupportEmail[] = u"support@zel-tagwarden.invalid";
+inline constexpr char16_t kMakerSiteLink[] = u"https://www.zel-tagwarden.example/";

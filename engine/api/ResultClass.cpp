@@ -5,9 +5,49 @@
 #include "engine/api/Library.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/StructureStoreW.h"
+#include "engine/validator/ValEngineClassW.h"
 #include "util/PointerArrayManagerW.h"
 
+#include <chrono>
+#include <new>
+
+namespace {
+
+constexpr unsigned kStatisticsCounters = 11;
+
+uint32_t tickCount()
+{
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}
+
 ResultClass::ResultClass() : ValidatorBaseClass(HANDLE_TYPE_RESULT) {}
+
+int ResultClass::PrepareForRun(int flags)
+{
+    if (!(flags & 1))
+        return 0;
+    errors = ErrorStoreW();
+    messages.reset(new (std::nothrow) MsgStoreW());
+    if (!messages)
+        return -1;
+    if (!engine)
+        return -2;
+    messages->setEngine(engine.get());
+    counters.clear();
+    counters.resizeFill(kStatisticsCounters, 0);
+    startTick = tickCount();
+    elapsedSeconds = 0;
+    status = 0;
+    structure.reset(new (std::nothrow) StructureStoreW(&errors));
+    if (!structure)
+        return -1;
+    if (!structure->reset(&errors))
+        return -3;
+    return 0;
+}
 
 ResultClass::~ResultClass()
 {

@@ -31,4 +31,11 @@ public:
     uint32_t startTick = 0;
     float elapsedSeconds = 0;
     SeamPtr<ValEngineClassW> engine;
+
+    // Readies the result for a validate run (flag 1, else nothing and 0): a
+    // new message store linked to the engine, a new structure store, the
+    // counters, status and times back to their start. 0; -1 when a store
+    // cannot be made, -2 without an engine, -3 when the structure store
+    // cannot be reset.
+    int PrepareForRun(int flags);
 };

@@ -2,10 +2,9 @@
 
 #include "engine/api/ArgsClass.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/StructureStoreW.h"
-
-// Stand-ins until each class arrives with its own issue; nothing makes them.
-class ValEngineClassW : public ArgsClass {};
+#include "engine/validator/ValEngineClassW.h"
 
 void SeamDeleter::operator()(MsgStoreW *p) const { delete p; }
 void SeamDeleter::operator()(StructureStoreW *p) const { delete p; }
@@ -21,12 +20,12 @@ ArgsClass *engineArgs(ValEngineClassW *engine)
     return engine;
 }
 
-// No engine is made yet, so no result has one to ask.
+// The result output is not written yet: there is nothing to produce.
 void produceEngineResults(ValEngineClassW *) {}
 
 void produceEngineStructure(ValEngineClassW *) {}
 
-SymbolValueStoreW *engineSymbols(ValEngineClassW *)
+SymbolValueStoreW *engineSymbols(ValEngineClassW *engine)
 {
-    return nullptr;
+    return engine ? &engine->getInterpreter().getSymbols() : nullptr;
 }

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
+class MsgStoreW;
 class SpecificLocationW;
 class StrStoreExW;
 class StrStoreW;
@@ -55,6 +57,14 @@ public:
     virtual bool setValueTypeSlot(int, int, int) { return false; }
     virtual const StrStoreW *valueTypeProgram(int) const { return nullptr; }
     virtual bool setValueTypeProgram(int, const StrStoreW &) { return false; }
+
+    // The active categories the category built-ins read and change. A number
+    // without a category record, or one not active, changes nothing. The
+    // defaults are those of a store without categories.
+    virtual void activateCategory(int) {}
+    virtual void deactivateCategory(int) {}
+    virtual void deactivateAllCategories() {}
+    virtual bool isCategoryActive(int) const { return false; }
 };
 
 class InterpreterEngine {
@@ -164,4 +174,25 @@ public:
     // Whether the current tag's style attribute declares the property
     // (ignoring case); the engine parses the attribute on first use.
     virtual bool styleAttributeDeclares(const StrStoreW &) { return false; }
+
+    // What the message built-ins use; their option gates read the options on
+    // handleNumber(). The defaults are those of an engine without a result.
+    // The result's message store; null when there is none.
+    virtual MsgStoreW *messageStore() { return nullptr; }
+    // The window the library's caller handed to the run, owner of message
+    // boxes; 0 for none.
+    virtual intptr_t ownerWindow() const { return 0; }
+
+    // What the tag use, content and attribute checks read of the engine
+    // besides structureStore(), tagDissection() and messageStore(). The
+    // defaults are the answers of an engine without a result.
+    // The start-tag component closed by the end tag being processed; -2
+    // before the document's first end tag.
+    virtual int closedStartTagIndex() const { return -2; }
+    // Whether CSS checking is on (ZELCFGCSSFLAGS bit 1).
+    virtual bool cssCheckingOn() { return false; }
+    // Hands the current tag's style attribute to the CSS checker.
+    virtual void checkStyleAttribute() {}
+    // Parses a style element's text, with its locations, as a style sheet.
+    virtual void parseStyleSheet(const StrStoreExW &) {}
 };

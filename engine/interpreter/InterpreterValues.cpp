@@ -650,7 +650,7 @@ void InterpreterW::getValueString(ErrorStoreW &errors, StrStoreW &out, int n)
             return;
         }
         case 43:
-            out.setString(u"Visit https://www.bramwick.com/support/charset/ for web server charset configuration "
+            out.setString(u"Visit https://www.zel-tagwarden.example/support/charset/ for web server charset configuration "
                           u"help.");
             return;
         default:

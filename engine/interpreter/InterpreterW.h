@@ -23,11 +23,13 @@
 #include "util/StrStoreW.h"
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+class CheckTextSource;
 class ErrorStoreW;
 class InterpreterConfiguration;
 class InterpreterEngine;
@@ -51,6 +53,18 @@ enum : unsigned {
     PROGRAM_COMMENT = 2048,
     PROGRAM_NESTED_TAG = 4096,
     PROGRAM_USER_FUNCTION = 8192,
+};
+
+// Message kinds of the message core, as the language's constants name them.
+enum : int {
+    MSGBOX_INFORMATION = 1,
+    MSGBOX_ERROR = 2,
+    MSGBOX_WARNING = 4,
+    MSG_WARNING = 8,
+    MSG_ERROR = 16,
+    MSG_COMMENT = 32,
+    MSG_MESSAGE = 64,
+    MSGBOX_YESNOQUESTION = 128,
 };
 
 // callFunction flags.
@@ -142,6 +156,15 @@ public:
     void convertString(ErrorStoreW &errors, StrStoreW &out, int flags, const StrStoreW &text);
     void convertStringEx(ErrorStoreW &errors, StrStoreW &out, int kind, const StrStoreW &text, int flags);
 
+    // The message core: shows a message box or files a message into the
+    // engine's result (kinds MSGBOX_... and MSG_...); flags is the message
+    // flag word (bit 1 show, category bits, status bits, option gates). The
+    // id and the category are not stored. 1 when a box was shown (for the
+    // question: when the answer was Yes) or a message was filed, else 0.
+    int addMessage(ErrorStoreW &errors, uint32_t flags, int id, int kind, const char16_t *category,
+                   const StrStoreW &text, const SpecificLocationW *location);
+    // The category text of a message number: always none.
+    int getMessageCategory(int) const { return 0; }
     // Numbered string checks. checkStringExRP reads names (a parsed font
     // list) instead of the text in checks 20 and 21 when flags has bit 2.
     int checkStringRP(ErrorStoreW &errors, int flags, const StrStoreW &text);
@@ -242,6 +265,27 @@ public:
     int processWriteFile(StrStoreExW &cursor, ErrorStoreW &errors);
     int processRunLinkCheckProgramForTags(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    // Tag use and content checks. The word-list cores take their texts in
+    // the order of the built-in's arguments, from texts ended by an empty
+    // text or from list; checkTagUsedRP with single and no list takes
+    // texts[0] as the only name and every other text as empty.
+    int checkTagUsedRP(ErrorStoreW &errors, int flags, int count, const char16_t *const *texts,
+                       const PointerArrayManagerW *list, bool single);
+    // The node walk of checkTagContents mode 1 from node: names[0] is the
+    // parent name, the others the child names. index is the position of the
+    // listed child last found (flag 0x20); a later match replaces it.
+    void checkChildElements(ErrorStoreW &errors, const JXNodeClassW *node, const std::vector<std::u16string> &names,
+                            const StrStoreW *text, int flags, int &index);
+    void checkStyleRP(ErrorStoreW &errors, int flags);
+
+    // Attribute requirements and open-element ranges. names: texts ended by
+    // a null or empty text (checkRangeRP: the tag first).
+    int requireOneAttributeRP(ErrorStoreW &errors, int flags, int mode, const char16_t *const *names,
+                              const PointerArrayManagerW *list, bool useArray);
+    int checkRangeRP(ErrorStoreW &errors, int flags, int n, const char16_t *const *names);
+    // checkRangeEx's work; its error stands at the engine's current text.
+    int openTagIndexRP(int flags, const char16_t *const *names);
+
     // Handlers of built-ins: called after their name was read.
     using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
     using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
@@ -263,6 +307,24 @@ public:
     int processHasValue(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckString(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckTagUsed(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckTagContents(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckTagAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckStyle(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRequireAllAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRequireOneAttribute(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRequireMutuallyExclusiveAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckRange(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckRangeEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckVersion(StrStoreExW &cursor, ErrorStoreW &errors);
+
+    int processMessage(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processMessageEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processActivateCategory(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processActivateCategories(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processIsCatActive(StrStoreExW &cursor, ErrorStoreW &errors);
+    void processGetMessageCategory(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
 
     void processToLower(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void processToUpper(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
@@ -318,6 +380,13 @@ private:
     int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    // The text, the optional location and the closing parenthesis of Message
+    // and MessageEx, then the core; 0 when reading failed.
+    int finishMessage(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, uint32_t flags, int id,
+                      int kind);
+    void defaultMessageLocation(int kind, SpecificLocationW &out);
+    bool messageGateOpen(int word, uint32_t mask) const;
+
     // A change of a document's program to the engine's configuration store
     // and what it replaced.
     struct ConfigurationChange {
@@ -364,6 +433,23 @@ private:
     int checkWebSafeFont(const StrStoreW &text);
     int checkWebSafeFonts(int flags, const StrStoreW *text, const StringArrayStoreW *names);
     int checkTypefaceFamilies(int flags, const StrStoreW *text, const StringArrayStoreW *names);
+    int checkTagUsedCore(ErrorStoreW &errors, int flags, int count, const StrStoreW *text, CheckTextSource &args);
+    int requireOneAttributeCore(ErrorStoreW &errors, int flags, int mode, CheckTextSource &names);
+    int openTagIndexCore(ErrorStoreW &errors, int flags, CheckTextSource &names);
+    // Index of the current tag's first attribute of the name (ignoring
+    // case); -1 when it has none or there is no engine.
+    int attributeRecordOf(const StrStoreW &name) const;
+    // The checks' messages: the message core's show bit, id -1, kind
+    // MSG_ERROR or MSG_WARNING; fileAtCurrentTag places them at the first
+    // character of the current tag.
+    void fileCheckMessage(ErrorStoreW &errors, int kind, const std::u16string &text,
+                          const SpecificLocationW &location);
+    void fileAtCurrentTag(ErrorStoreW &errors, int kind, const std::u16string &text);
+    // "The \"tag\" element " + requirement + names + ".", about the current tag.
+    std::u16string tagRequirementText(const char16_t *requirement, const std::u16string &names);
+    // "(" a "," b: the two integers that start several checks' arguments.
+    bool readTwoIntegers(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &first,
+                         int &second);
     void setDetail(const char16_t *name, const StrStoreW &value);
     void setDetail(const char16_t *name, std::u16string_view value);
     void setDetail(const char16_t *name, int value);

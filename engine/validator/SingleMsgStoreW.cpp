@@ -1,5 +1,6 @@
 #include "engine/validator/SingleMsgStoreW.h"
 
+#include "engine/api/ProductInfo.h"
 #include "engine/interpreter/ParserW.h"
 #include "engine/validator/MsgStoreW.h"
 #include "platform/FormatW.h"
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace {
-
-constexpr char16_t kInternalErrorHeading[] = u"INTERNAL PROGRAM ERROR-- contact support@bramwick.com";
 
 // The decimal digits at text[*i], saturated so that a long run of digits
 // cannot overflow; 0 when there are none.
@@ -208,7 +207,7 @@ bool SingleMsgStoreW::formatAsText(FileStoreW &lines, int width, bool marker)
         break;
     default: break;
     }
-    std::u16string heading = kInternalErrorHeading;
+    std::u16string heading = std::u16string(u"INTERNAL PROGRAM ERROR-- contact ") + kSupportEmail;
     if (word) {
         heading = formatW(u"[ZEL] %s number %d", {word, owner_->nextTextNumber(type_)});
         if (placed)

@@ -87,6 +87,7 @@ public:
     const StrStoreW &getText() const { return text_; }
     int getSequenceNumber() const { return sequenceNumber_; }
     int getId() const { return id_; }
+    void setId(int id) { id_ = id; }
     int getType() const { return type_; }
     int getFlagNumber() const { return flagNumber_; }
     int getFlagNumber2() const { return flagNumber2_; }

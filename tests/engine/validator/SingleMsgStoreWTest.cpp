@@ -123,7 +123,7 @@ TEST(SingleMsgStoreW, TextFormHeadingsAndRunningNumbersByKind)
         {{MSGTYPE_COMMENT, 8}, "[ZEL] Comment number 1:"},
         {{MSGTYPE_MESSAGE, 8}, "[ZEL] Message number 1 for the tag beginning in line 8:"},
         {{MSGTYPE_MESSAGE, -1}, "[ZEL] Message number 2:"},
-        {{2, 5}, "INTERNAL PROGRAM ERROR-- contact support@bramwick.com"},
+        {{2, 5}, "INTERNAL PROGRAM ERROR-- contact support@zel-tagwarden.invalid"},
         {{MSGTYPE_ERROR, 6}, "[ZEL] Error number 4 in line 6:"},
     };
     MsgStoreW store;

@@ -1,0 +1,32 @@
+// The fixed tables behind the validator's character reference checks: the
+// entity names of HTML 4.01 in its three sets, and the code points a numeric
+// reference may name. Generated data (tools/gen_reference_tables.py); the
+// lookups that read them are members of ValEngineClassW.
+#pragma once
+
+#include <cstdint>
+
+// Names in ascending order ignoring case; names that differ only in case
+// stand next to each other.
+struct EntityNameTable {
+    const char16_t *const *names;
+    int count;
+};
+
+// The Latin-1 names with "quot", "amp", "lt" and "gt" (100), the symbol and
+// Greek names (124) and the special names (32), tried in this order.
+extern const EntityNameTable kLatin1EntityNames;
+extern const EntityNameTable kSymbolEntityNames;
+extern const EntityNameTable kSpecialEntityNames;
+
+// Inclusive ranges in ascending order, ended by a negative low bound: the
+// code points Unicode 6.0 assigns, less the controls (0-31, 127-159), the
+// noncharacters and the private-use planes 15 and 16. The surrogates and the
+// private-use area of the first plane are inside.
+struct CodePointRange {
+    int32_t low;
+    int32_t high;
+};
+extern const CodePointRange kAllowedCodePoints[];
+
+bool isAllowedCodePoint(int32_t c);
