@@ -114,7 +114,7 @@ TEST_F(CfgCompiler, CompiledFileLoadsAndEveryRecordIsFoundByName)
     int style = store.SearchForName(0, 0, u"style");
     EXPECT_EQ(store.GetSlot(0, 0, style, 1), 1);
     EXPECT_EQ(store.GetSlot(0, 0, style, 6), 1);
-    EXPECT_EQ(std::u16string(store.GetString(0, 0, style, 2)), u"\n#styles++;") << "a pending line stays blank";
+    EXPECT_EQ(std::u16string(store.GetString(0, 0, style, 2)), u"checkStyle(2);");
     int html = store.SearchForName(0, 0, u"html");
     EXPECT_EQ(store.GetListItem(0, 0, html, 0, 0), 1) << "(first tag)";
     // "P" (html4-legacy) sorts after "p" and is a second record of the name.
