@@ -119,3 +119,50 @@ TEST_F(JobRun, CallerLinesAreNotLoadedAndWriteNoOutputFile)
     EXPECT_FALSE(std::filesystem::exists(output));
     EXPECT_EQ(zel.FreeHandle(answer, 0), answer);
 }
+
+// A text job on a file goes back over the file; second job flag 1 also
+// echoes the lines, each ended by a carriage return alone.
+TEST_F(JobRun, ATextJobRewritesItsFileAndEchoesItsLines)
+{
+    const std::filesystem::path document = user.root() / "doc.html";
+    std::ofstream(document, std::ios::binary) << "<P CLASS=A>X</P>\r\n<BR>\r\n";
+    ASSERT_EQ(zel.SetInteger(job, ZELJOBTYPE, ZELJOBLOWERCASETAGS), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBDOCUMENTNAME, utf16(document.string()).c_str()), 0);
+    ASSERT_EQ(zel.SetFlag(job, ZELJOBFLAGS, ZELJOBFLAGLOADFILE, 1), 0);
+    ASSERT_EQ(zel.SetFlag(job, ZELJOBFLAGS2, ZELJOBFLAG2STANDARDOUTPUT, 1), 0);
+    testing::internal::CaptureStdout();
+    auto [answer, report] = run();
+    const std::string echoed = testing::internal::GetCapturedStdout();
+    ASSERT_GE(answer, 0) << report;
+    EXPECT_EQ(echoed, "<p class=a>X</p>\r<br>\r");
+    EXPECT_EQ(readText(document), "<p class=a>X</p>\r\n<br>\r\n");
+    EXPECT_EQ(zel.GetIntegerEZ(answer, ZELRESULTLINECOUNT), 2);
+    EXPECT_EQ(textOf(zel.GetString2W(answer, ZELRESULTLINE, 0)), u"<p class=a>X</p>");
+    EXPECT_EQ(zel.GetFlag(answer, ZELRESULTFLAGS, 0x4), 0);
+    EXPECT_EQ(zel.GetFlag(job, ZELJOBFLAGS, ZELJOBFLAGWRITEOUTPUT), 1);
+    zel.FreeHandle(answer, 0);
+
+    // Nothing left to change: nothing to write.
+    ASSERT_EQ(zel.SetFlag(job, ZELJOBFLAGS2, ZELJOBFLAG2STANDARDOUTPUT, 0), 0);
+    std::filesystem::remove(document.string() + ".bak");
+    auto [again, againReport] = run();
+    ASSERT_GE(again, 0) << againReport;
+    EXPECT_EQ(zel.GetFlag(again, ZELRESULTFLAGS, 0x10), 1);
+    EXPECT_FALSE(std::filesystem::exists(document.string() + ".bak"));
+}
+
+// The output file of the configuration cannot be written and the user
+// declines the default one: the run still answers its result.
+TEST_F(JobRun, AnUnwrittenOutputFileIsAStatusNotAFailure)
+{
+    loadDefaultConfiguration();
+    ASSERT_EQ(zel.SetInteger(job, ZELJOBTYPE, ZELJOBVALIDATE), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<p>x</p>"), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBOUTPUTFILE, zel.GetStringW(config, ZELCFGOUTPUTFILE)), 0);
+    ASSERT_EQ(zel.SetFlag(job, ZELJOBFLAGS, ZELJOBFLAGWRITEOUTPUT, 1), 0);
+    auto [answer, report] = run();
+    ASSERT_GE(answer, 0) << report;
+    EXPECT_TRUE(has(report, "ZEL Tagwarden: Try to Fix?")) << report;
+    EXPECT_EQ(zel.GetFlag(answer, ZELRESULTFLAGS, 0x4), 1);
+    EXPECT_EQ(zel.GetFlag(answer, ZELRESULTSTATUS, 2), 1);
+}
