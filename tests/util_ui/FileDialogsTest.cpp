@@ -64,7 +64,16 @@ TEST(FileDialogs, ShowsTheFiltersAtTheCurrentFileAndAnswersTheChosenOne)
     QtTestApp::whenModal([&](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(dialog, nullptr);
+        // selectFile leaves the name field alone while it has the focus (the
+        // user may be typing there), and whether the shown dialog's field has
+        // it yet depends on when the window became active: without this the
+        // pick would sometimes not reach the field and old.cfg would be
+        // answered.
+        QLineEdit *field = dialog->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(field, nullptr);
+        field->clearFocus();
         dialog->selectFile(dir.path() + "/new.cfg");
+        EXPECT_EQ(field->text(), "new.cfg");
         static_cast<QDialog *>(dialog)->accept();
     });
     EXPECT_TRUE(AskFileToOpen(0, kTitle, kFilter, u"cfg", name));
