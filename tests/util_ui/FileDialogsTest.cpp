@@ -6,7 +6,9 @@
 #include "platform/DialogService.h"
 #include "util/StrStoreW.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -64,16 +66,15 @@ TEST(FileDialogs, ShowsTheFiltersAtTheCurrentFileAndAnswersTheChosenOne)
     QtTestApp::whenModal([&](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(dialog, nullptr);
-        // selectFile leaves the name field alone while it has the focus (the
-        // user may be typing there), and whether the shown dialog's field has
-        // it yet depends on when the window became active: without this the
-        // pick would sometimes not reach the field and old.cfg would be
-        // answered.
-        QLineEdit *field = dialog->findChild<QLineEdit *>("fileNameEdit");
-        ASSERT_NE(field, nullptr);
-        field->clearFocus();
-        dialog->selectFile(dir.path() + "/new.cfg");
-        EXPECT_EQ(field->text(), "new.cfg");
+        // The dialog lists the folder on a thread of its own and, once it has,
+        // shows the file it was opened at again: the choice comes after that,
+        // typed as a user types it (selectFile leaves a focused name alone).
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        ASSERT_NE(model, nullptr);
+        while (model->rowCount(model->index(dir.path())) < 2)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText("new.cfg");
         static_cast<QDialog *>(dialog)->accept();
     });
     EXPECT_TRUE(AskFileToOpen(0, kTitle, kFilter, u"cfg", name));
