@@ -115,16 +115,25 @@ int validate(const ArgsClass &args, intptr_t window)
 {
     JobClass &job = *args.job;
     ResultClass &result = *args.result;
-    result.engine.reset();
+    // A result being freed on another thread compares every handle's engine
+    // link under the handle lock: the links change under it too.
+    std::recursive_mutex &links = programConfig()->handleLock;
+    {
+        std::lock_guard<std::recursive_mutex> guard(links);
+        result.engine.reset();
+    }
     ValEngineClassW *engine = nullptr;
     try {
         engine = new ValEngineClassW();
     } catch (...) {
         return -8;
     }
-    result.engine.reset(engine);
     *engine = args;
-    job.runningEngine = engine;
+    {
+        std::lock_guard<std::recursive_mutex> guard(links);
+        result.engine.reset(engine);
+        job.runningEngine = engine;
+    }
 
     if (engine->Initialize(1) < 0)
         return ReportDllError(-7, kFunction, u"ValEngineClassW::Initialize() failed");
