@@ -182,4 +182,17 @@ public:
     // The window the library's caller handed to the run, owner of message
     // boxes; 0 for none.
     virtual intptr_t ownerWindow() const { return 0; }
+
+    // What the tag use, content and attribute checks read of the engine
+    // besides structureStore(), tagDissection() and messageStore(). The
+    // defaults are the answers of an engine without a result.
+    // The start-tag component closed by the end tag being processed; -2
+    // before the document's first end tag.
+    virtual int closedStartTagIndex() const { return -2; }
+    // Whether CSS checking is on (ZELCFGCSSFLAGS bit 1).
+    virtual bool cssCheckingOn() { return false; }
+    // Hands the current tag's style attribute to the CSS checker.
+    virtual void checkStyleAttribute() {}
+    // Parses a style element's text, with its locations, as a style sheet.
+    virtual void parseStyleSheet(const StrStoreExW &) {}
 };

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class CheckTextSource;
 class ErrorStoreW;
 class InterpreterConfiguration;
 class InterpreterEngine;
@@ -264,6 +265,27 @@ public:
     int processWriteFile(StrStoreExW &cursor, ErrorStoreW &errors);
     int processRunLinkCheckProgramForTags(StrStoreExW &cursor, ErrorStoreW &errors);
 
+    // Tag use and content checks. The word-list cores take their texts in
+    // the order of the built-in's arguments, from texts ended by an empty
+    // text or from list; checkTagUsedRP with single and no list takes
+    // texts[0] as the only name and every other text as empty.
+    int checkTagUsedRP(ErrorStoreW &errors, int flags, int count, const char16_t *const *texts,
+                       const PointerArrayManagerW *list, bool single);
+    // The node walk of checkTagContents mode 1 from node: names[0] is the
+    // parent name, the others the child names. index is the position of the
+    // listed child last found (flag 0x20); a later match replaces it.
+    void checkChildElements(ErrorStoreW &errors, const JXNodeClassW *node, const std::vector<std::u16string> &names,
+                            const StrStoreW *text, int flags, int &index);
+    void checkStyleRP(ErrorStoreW &errors, int flags);
+
+    // Attribute requirements and open-element ranges. names: texts ended by
+    // a null or empty text (checkRangeRP: the tag first).
+    int requireOneAttributeRP(ErrorStoreW &errors, int flags, int mode, const char16_t *const *names,
+                              const PointerArrayManagerW *list, bool useArray);
+    int checkRangeRP(ErrorStoreW &errors, int flags, int n, const char16_t *const *names);
+    // checkRangeEx's work; its error stands at the engine's current text.
+    int openTagIndexRP(int flags, const char16_t *const *names);
+
     // Handlers of built-ins: called after their name was read.
     using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
     using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
@@ -285,6 +307,17 @@ public:
     int processHasValue(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckString(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckTagUsed(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckTagContents(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckTagAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckStyle(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRequireAllAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRequireOneAttribute(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRequireMutuallyExclusiveAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckRange(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckRangeEx(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processCheckVersion(StrStoreExW &cursor, ErrorStoreW &errors);
 
     int processMessage(StrStoreExW &cursor, ErrorStoreW &errors);
     int processMessageEx(StrStoreExW &cursor, ErrorStoreW &errors);
@@ -400,6 +433,23 @@ private:
     int checkWebSafeFont(const StrStoreW &text);
     int checkWebSafeFonts(int flags, const StrStoreW *text, const StringArrayStoreW *names);
     int checkTypefaceFamilies(int flags, const StrStoreW *text, const StringArrayStoreW *names);
+    int checkTagUsedCore(ErrorStoreW &errors, int flags, int count, const StrStoreW *text, CheckTextSource &args);
+    int requireOneAttributeCore(ErrorStoreW &errors, int flags, int mode, CheckTextSource &names);
+    int openTagIndexCore(ErrorStoreW &errors, int flags, CheckTextSource &names);
+    // Index of the current tag's first attribute of the name (ignoring
+    // case); -1 when it has none or there is no engine.
+    int attributeRecordOf(const StrStoreW &name) const;
+    // The checks' messages: the message core's show bit, id -1, kind
+    // MSG_ERROR or MSG_WARNING; fileAtCurrentTag places them at the first
+    // character of the current tag.
+    void fileCheckMessage(ErrorStoreW &errors, int kind, const std::u16string &text,
+                          const SpecificLocationW &location);
+    void fileAtCurrentTag(ErrorStoreW &errors, int kind, const std::u16string &text);
+    // "The \"tag\" element " + requirement + names + ".", about the current tag.
+    std::u16string tagRequirementText(const char16_t *requirement, const std::u16string &names);
+    // "(" a "," b: the two integers that start several checks' arguments.
+    bool readTwoIntegers(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &first,
+                         int &second);
     void setDetail(const char16_t *name, const StrStoreW &value);
     void setDetail(const char16_t *name, std::u16string_view value);
     void setDetail(const char16_t *name, int value);

@@ -13,9 +13,11 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "engine/validator/TagDisSeams.h"
+#include "engine/validator/TextComparisons.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
-#include "engine/validator/TextComparisons.h"
 
 #include <algorithm>
 #include <iterator>
@@ -27,6 +29,9 @@ namespace {
 constexpr uint32_t kMivaBit = 0x2000;
 // Configuration string of the text-run program.
 constexpr int kTextProgram = 4;
+// The CSS option word and its switch of CSS checking.
+constexpr int kCssOptionWord = 1022;
+constexpr uint32_t kCssCheckingBit = 0x1;
 
 }
 
@@ -41,11 +46,44 @@ ValEngineClassW::ValEngineClassW()
     storedLocation.clear();
     tags.resetForDocument(this);
     setDocTypeFlags(int(JobClass::kDefaultDocTypeFlags), false);
+    styleChecker.engine = &styleLink;
 }
 
 ValEngineClassW::~ValEngineClassW()
 {
+    styleChecker.bindResultLists(2);
     freePrivateHandle();
+}
+
+StyleCheckerW *ValEngineClassW::styleCheckerForTags()
+{
+    return interpreter && cssCheckingOn() ? &styleChecker : nullptr;
+}
+
+bool ValEngineClassW::cssCheckingOn()
+{
+    return optionFlag(kCssOptionWord, kCssCheckingBit);
+}
+
+void ValEngineClassW::checkStyleAttribute()
+{
+    if (TagDisArrayW *tags = tagDissection())
+        setTagDisStyleSsg(*tags, styleCheckerForTags());
+}
+
+void ValEngineClassW::parseStyleSheet(const StrStoreExW &text)
+{
+    if (cssCheckingOn())
+        styleChecker.checkStyleSheetText(text);
+}
+
+bool ValEngineClassW::styleAttributeDeclares(const StrStoreW &name)
+{
+    TagDisArrayW *tags = tagDissection();
+    if (!tags)
+        return false;
+    setTagDisStyleSsg(*tags, styleCheckerForTags());
+    return tags->styleGroup && tags->styleGroup->findDeclaration(name.getString()) >= 0;
 }
 
 void ValEngineClassW::freePrivateHandle()

@@ -129,6 +129,7 @@ int ValEngineClassW::validateDocument()
             comment(StrStoreW(notCheckedText(docKind)));
             finishDocument(FINISH_NO_LOCATION | FINISH_NO_CONGRATULATION);
         } else {
+            styleChecker.bindResultLists(1);
             const long long slots = sourceLineCharacters() / 10;
             if (slots > 1)
                 token.reserveLocationSlots(unsigned(std::min(slots, kMaxPreparedLocationSlots)));

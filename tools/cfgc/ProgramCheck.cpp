@@ -135,6 +135,39 @@ private:
     std::vector<Level> levels_{1};
 };
 
+// The value of a call's argument written as integers joined by "+" or "|",
+// from tokens[at] to the comma or parenthesis that ends it; none for any other
+// expression. Operators bind alike and to the right, as the engine reads them.
+std::optional<long long> literalArgument(const std::vector<Token> &tokens, size_t at)
+{
+    std::vector<long long> numbers;
+    std::vector<char16_t> operators;
+    for (; at < tokens.size(); ++at) {
+        const Token &t = tokens[at];
+        if (t.flags & TOKEN_QUOTED)
+            return std::nullopt;
+        const bool wantNumber = numbers.size() == operators.size();
+        if (!wantNumber && (t.text == u"," || t.text == u")"))
+            break;
+        if (wantNumber) {
+            std::optional<long long> n = parseInteger(t.text);
+            if (!n || *n < 0 || *n > 0xffff)
+                return std::nullopt;
+            numbers.push_back(*n);
+        } else if (t.text == u"+" || t.text == u"|") {
+            operators.push_back(t.text[0]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (at == tokens.size() || numbers.empty())
+        return std::nullopt;
+    long long value = numbers.back();
+    for (size_t k = operators.size(); k-- > 0;)
+        value = operators[k] == u'+' ? numbers[k] + value : (numbers[k] | value);
+    return value;
+}
+
 void checkTokens(const std::vector<Token> &tokens, unsigned programType, const CfgStoreW &functions,
                  const SourceConfig &source, const ProgramReader &reader, Diagnostics &d)
 {
@@ -161,6 +194,14 @@ void checkTokens(const std::vector<Token> &tokens, unsigned programType, const C
         if (argument && isWord(t, u"checkStyle") && *argument == u"2" && programType != kCloseProgram)
             d.warning(reader.placeAt(t.start), "checkStyle(2) checks a style element's text and works only in a "
                                                "close program");
+        if (argument && isWord(t, u"checkTagContents") && *argument == u"1" && programType == kCloseProgram &&
+            i + 3 < tokens.size() && isWord(tokens[i + 3], u",")) {
+            std::optional<long long> flags = literalArgument(tokens, i + 4);
+            if (flags && !(*flags & 8))
+                d.warning(reader.placeAt(t.start), "checkTagContents(1) without flag 8 walks the whole document in "
+                                                   "every close program and reports earlier elements again: add 8 "
+                                                   "to look at the element just closed");
+        }
         if (argument && isWord(t, u"setValueString") && programType != 0) {
             std::optional<long long> n = parseInteger(*argument);
             if (n && *n >= 2 && *n <= 19 && *n != 12)

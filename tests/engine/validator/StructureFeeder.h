@@ -38,6 +38,7 @@ public:
         StrStoreExW n = locatedName(name, line_++, 3);
         const int open = store_.getOpenTagComponent(name.c_str(), 1);
         const int index = store_.addNewComponent(StructureStoreW::KindEndTag, &n, -1, 0, -1, 0);
+        lastClosed_ = open;
         if (open >= 0) {
             store_.setComponentInt(open, StructureStoreW::IntClosed, 1, 0, 0);
             store_.setComponentInt(open, StructureStoreW::IntEndTag, index, 0, 0);
@@ -82,10 +83,14 @@ public:
     }
 
     int line() const { return line_; }
+    // The start tag the last end tag closed, as the validator keeps it for
+    // close programs: -2 before the first end tag.
+    int lastClosed() const { return lastClosed_; }
 
 private:
     StructureStoreW &store_;
     int line_ = 1;
+    int lastClosed_ = -2;
 };
 
 }

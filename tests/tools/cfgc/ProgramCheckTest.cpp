@@ -119,6 +119,34 @@ TEST(ProgramChecksAccept, ValidProgramsPassWithTheirWarnings)
     EXPECT_TRUE(allowed.ok) << allowed.messages;
 }
 
+TEST(ProgramChecksAccept, WholeDocumentContentCheckInCloseProgramsIsWarned)
+{
+    const std::string program = "checkTagContents(1, 1 + 64, 0, 'ul', 'li');\n"
+                                "checkTagContents(1, 25, 0, 'Wrong child.', 'ul', 'li');\n"
+                                "checkTagContents(1, #f, 0, 'ul', 'li');\n"
+                                "#n = checkTagContents(1, 1 | 2, 0, 'ul', 'li') + checkTagContents(2);";
+    Checked tag = check(kLibrary, program);
+    EXPECT_TRUE(tag.ok) << tag.messages;
+    EXPECT_EQ(tag.messages.find("checkTagContents"), std::string::npos) << tag.messages;
+
+    Diagnostics d;
+    SourceConfig config;
+    SourceReader reader(config, d);
+    std::string text = source(kLibrary, program);
+    text.replace(text.find("  program <<END"), 15, "  close-program <<END");
+    reader.readText("prog.zcfg", utf8ToUtf16(text));
+    CompiledConfig compiled;
+    EXPECT_TRUE(!d.hasErrors() && compileConfiguration(config, compiled, d));
+    std::string messages;
+    for (const std::string &line : d.lines())
+        messages += line + "\n";
+    const std::string warning = ": warning: checkTagContents(1) without flag 8 walks the whole document";
+    EXPECT_NE(messages.find("prog.zcfg:20" + warning), std::string::npos) << messages;
+    EXPECT_NE(messages.find("prog.zcfg:23" + warning), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("prog.zcfg:21" + warning), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("prog.zcfg:22" + warning), std::string::npos) << messages;
+}
+
 TEST(ProgramChecksAccept, FailingLoadHookIsReportedAfterTheRoundTrip)
 {
     ScriptedDialogService dialogs;

@@ -1,0 +1,343 @@
+// The attribute requirement, range and version built-ins of InterpreterW:
+// requireAllAttributes, requireOneAttribute and
+// requireMutuallyExclusiveAttributes state rules about the current tag's
+// attributes; checkRange and checkRangeEx about the elements open around it;
+// checkVersion tells a configuration whether this engine is new enough.
+// Their errors go straight into the result's message store.
+#include "engine/interpreter/InterpreterW.h"
+
+#include "engine/interpreter/CheckTexts.h"
+#include "engine/interpreter/InterpreterEngine.h"
+#include "engine/validator/StructureStoreW.h"
+#include "util/ErrorStoreW.h"
+#include "util/ExceptionSite.h"
+#include "util/TextTests.h"
+
+using namespace check_texts;
+
+namespace {
+
+constexpr unsigned kAttributeTypes = 0x431;
+constexpr unsigned kRangeTypes = 0xc35;
+// The tag and at most 98 names, and the end of the list.
+constexpr size_t kMaxRangeNames = 98;
+// The newest engine version a configuration may ask for.
+constexpr double kEngineVersion = 10.0211;
+
+enum : int {
+    RETURN_LISTINDEX = 1,
+    RETURN_FIRSTATTINDEX = 8,
+};
+
+}
+
+bool InterpreterW::readTwoIntegers(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, int &first,
+                                   int &second)
+{
+    if (!parser.expectOpenParen(c, errors, context))
+        return false;
+    first = getInteger(c, errors);
+    if (parser.expectComma(c, errors, context))
+        second = getInteger(c, errors);
+    return !errors.hasError();
+}
+
+std::u16string InterpreterW::tagRequirementText(const char16_t *requirement, const std::u16string &names)
+{
+    PooledToken tag(*this);
+    if (engine)
+        engine->currentTagName(tag.text());
+    return u"The " + quoted(str(tag.text())) + u" element " + requirement + finishedList(names) + u".";
+}
+
+int InterpreterW::processRequireAllAttributes(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        if (!(programType & kAttributeTypes))
+            return refuseProgramType(errors, u"requireAllAttributes()");
+        const char16_t *context = u" for requireAllAttributes()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        const int flags = getInteger(c, errors);
+        PooledToken first(*this);
+        PooledToken second(*this);
+        if ((flags & 0x2) && parser.expectComma(c, errors, context))
+            getString(first.text(), c, errors);
+        if ((flags & 0x4) && parser.expectComma(c, errors, context))
+            getString(second.text(), c, errors);
+        if ((flags & 0x8) && parser.expectComma(c, errors, context))
+            getInteger(c, errors);
+        if (errors.hasError())
+            return 0;
+        ArgumentTexts names(*this, c, context);
+        PooledToken name(*this);
+        int answer = 0;
+        std::u16string listed;
+        for (int k = 1; names.next(name.text(), errors, false); ++k) {
+            if (answer == 0 && attributeRecordOf(name.text()) < 1)
+                answer = k;
+            if (flags & 0x1)
+                addListed(listed, str(name.text()));
+        }
+        if (errors.hasError())
+            return answer;
+        names.finish(errors);
+        if ((flags & 0x1) && answer > 0 && engine) {
+            std::u16string message = tagRequirementText(u"must have all of these attributes: ", listed);
+            if (first.text().getStringLength())
+                message += u" " + str(first.text());
+            if (second.text().getStringLength())
+                message += u" " + str(second.text());
+            fileAtCurrentTag(errors, MSG_ERROR, message);
+        }
+        return answer;
+    } catch (...) {
+        rethrowAtSite(u"2011041282");
+    }
+}
+
+int InterpreterW::processRequireOneAttribute(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        if (!(programType & kAttributeTypes)) {
+            refuseProgramType(errors, u"requireOneAttribute()");
+            return -1;
+        }
+        const char16_t *context = u" for requireOneAttribute()";
+        int flags = 0;
+        int mode = 0;
+        if (!readTwoIntegers(c, errors, context, flags, mode))
+            return 0;
+        ArgumentTexts names(*this, c, context);
+        const int answer = requireOneAttributeCore(errors, flags, mode, names);
+        names.finish(errors);
+        return answer;
+    } catch (...) {
+        rethrowAtSite(u"2011041280");
+    }
+}
+
+int InterpreterW::requireOneAttributeRP(ErrorStoreW &errors, int flags, int mode, const char16_t *const *names,
+                                        const PointerArrayManagerW *list, bool useArray)
+{
+    try {
+        WordListTexts texts(useArray ? names : nullptr, useArray ? nullptr : list);
+        return requireOneAttributeCore(errors, flags, mode, texts);
+    } catch (...) {
+        rethrowAtSite(u"2011041280");
+    }
+}
+
+int InterpreterW::requireOneAttributeCore(ErrorStoreW &errors, int flags, int mode, CheckTextSource &names)
+{
+    PooledToken name(*this);
+    int remembered = -1;
+    int looked = 0;
+    std::u16string listed;
+    for (int k = 1; names.next(name.text(), errors, false); ++k) {
+        looked = k;
+        const int record = attributeRecordOf(name.text());
+        if (record > 0) {
+            if (remembered < 0 || record < remembered)
+                remembered = record;
+            if (mode != RETURN_FIRSTATTINDEX) {
+                names.skipRest(errors);
+                break;
+            }
+        } else if (remembered < 0 && (flags & 0x1)) {
+            addListed(listed, str(name.text()));
+        }
+    }
+    if (remembered < 0) {
+        if ((flags & 0x1) && !errors.hasError() && engine)
+            fileAtCurrentTag(errors, MSG_ERROR, tagRequirementText(u"must have one of these attributes: ", listed));
+        return -1;
+    }
+    return mode == RETURN_LISTINDEX ? looked : remembered;
+}
+
+int InterpreterW::processRequireMutuallyExclusiveAttributes(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        if (!(programType & kAttributeTypes)) {
+            refuseProgramType(errors, u"requireMutuallyExclusiveAttributes()");
+            return -2;
+        }
+        const char16_t *context = u" for requireMutuallyExclusiveAttributes()";
+        int report = 0;
+        int mode = 0;
+        if (!readTwoIntegers(c, errors, context, report, mode))
+            return 0;
+        ArgumentTexts names(*this, c, context);
+        PooledToken name(*this);
+        int answer = -2;
+        int position = 0;
+        int present = 0;
+        std::u16string listed;
+        for (int k = 1; names.next(name.text(), errors, false); ++k) {
+            if (report)
+                addListed(listed, str(name.text()));
+            const int record = attributeRecordOf(name.text());
+            if (record < 1)
+                continue;
+            if (++present == 1) {
+                answer = record;
+                position = k;
+                continue;
+            }
+            answer = -1;
+            if (!report) {
+                names.skipRest(errors);
+                break;
+            }
+        }
+        if (errors.hasError())
+            return answer;
+        names.finish(errors);
+        if (report && answer == -1 && engine)
+            fileAtCurrentTag(errors, MSG_ERROR, tagRequirementText(u"may have only one of these attributes: ", listed));
+        return mode == RETURN_LISTINDEX && answer > 0 ? position : answer;
+    } catch (...) {
+        rethrowAtSite(u"2011041281");
+    }
+}
+
+int InterpreterW::processCheckRange(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for checkRange()";
+        int flags = 0;
+        int n = 0;
+        if (!readTwoIntegers(c, errors, context, flags, n))
+            return 0;
+        std::vector<std::u16string> texts;
+        PooledToken text(*this);
+        for (bool more = parser.expectComma(c, errors, context); more; more = ParserW::nextIsComma(c)) {
+            if (texts.size() > kMaxRangeNames) {
+                errors.setError(101061201, u"maximum number of parameters exceeded");
+                return 0;
+            }
+            getString(text.text(), c, errors);
+            if (errors.hasError())
+                return 0;
+            texts.push_back(str(text.text()));
+        }
+        if (errors.hasError())
+            return 0;
+        parser.expectCloseParen(c, errors, context);
+        std::vector<const char16_t *> names;
+        for (const std::u16string &t : texts)
+            names.push_back(t.c_str());
+        names.push_back(nullptr);
+        return checkRangeRP(errors, flags, n, names.data());
+    } catch (...) {
+        rethrowAtSite(u"2011041230");
+    }
+}
+
+int InterpreterW::checkRangeRP(ErrorStoreW &errors, int flags, int, const char16_t *const *names)
+{
+    try {
+        if (!(programType & kRangeTypes))
+            return refuseProgramType(errors, u"checkRange()");
+        StructureStoreW *store = engine ? engine->structureStore() : nullptr;
+        if (!store || !names || !names[0])
+            return 0;
+        const int outer = store->getOpenTagComponent(names[0], (flags & 0x2) ? 0 : 1);
+        if (outer < -1)
+            return 0;
+        std::u16string listed;
+        for (int k = 1; names[k] && *names[k]; ++k) {
+            if (flags & 0x1)
+                addListed(listed, names[k]);
+            const int inner = store->getOpenTagComponent(names[k], 1);
+            if (inner > outer || (inner == -1 && outer == -1))
+                return k + 1;
+        }
+        if (flags & 0x1)
+            fileAtCurrentTag(errors, MSG_ERROR, u"Inside " + std::u16string(articleFor(names[0])) + u" " +
+                                                quoted(names[0]) +
+                                                u" element, this element must be within one of these elements: " +
+                                                finishedList(listed) + u".");
+        return 1;
+    } catch (...) {
+        rethrowAtSite(u"2011041296");
+    }
+}
+
+int InterpreterW::processCheckRangeEx(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        if (!(programType & kRangeTypes))
+            return refuseProgramType(errors, u"checkRangeEx()");
+        const char16_t *context = u" for checkRangeEx()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        const int flags = getInteger(c, errors);
+        if (errors.hasError())
+            return 0;
+        ArgumentTexts names(*this, c, context);
+        const int answer = openTagIndexCore(errors, flags, names);
+        names.finish(errors);
+        return errors.hasError() ? 0 : answer;
+    } catch (...) {
+        rethrowAtSite(u"2011041231");
+    }
+}
+
+int InterpreterW::openTagIndexRP(int flags, const char16_t *const *names)
+{
+    try {
+        ErrorStoreW errors;
+        WordListTexts texts(names, nullptr);
+        return openTagIndexCore(errors, flags, texts);
+    } catch (...) {
+        rethrowAtSite(u"2011041231");
+    }
+}
+
+// Open elements are asked about only while text runs: in a tag program the
+// tag being checked would itself count.
+int InterpreterW::openTagIndexCore(ErrorStoreW &errors, int flags, CheckTextSource &names)
+{
+    StructureStoreW *store = engine ? engine->structureStore() : nullptr;
+    if (!(programType & PROGRAM_TEXT) || !(flags & 0x2) || !store) {
+        names.skipRest(errors);
+        return 0;
+    }
+    PooledToken name(*this);
+    std::u16string listed;
+    for (int k = 1; names.next(name.text(), errors, false); ++k) {
+        if (flags & 0x1)
+            addListed(listed, str(name.text()));
+        if (store->getOpenTagComponent(chars(name.text()), 1) >= -1) {
+            names.skipRest(errors);
+            return k;
+        }
+    }
+    if (errors.hasError() || !(flags & 0x1))
+        return 0;
+    SpecificLocationW location;
+    const StrStoreExW *text = engine->currentText();
+    if (text && text->hasLocationData())
+        text->getLocation(location);
+    fileCheckMessage(errors, MSG_ERROR,
+                     u"This text must be inside one of these elements: " + finishedList(listed) + u".", location);
+    return 0;
+}
+
+int InterpreterW::processCheckVersion(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for checkVersion()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        const double wanted = getFloat(c, errors);
+        if (errors.hasError())
+            return 0;
+        parser.expectCloseParen(c, errors, context);
+        return wanted <= kEngineVersion ? 1 : 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041306");
+    }
+}
