@@ -4,6 +4,7 @@
 #include "engine/validator/ValEngineClassW.h"
 
 #include "engine/api/CfgStoreW.h"
+#include "engine/api/ContentTypes.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
@@ -150,7 +151,7 @@ unsigned ValEngineClassW::validatorOptionFlags() const
 
 bool ValEngineClassW::isScriptMediaType(const StrStoreW &text) const
 {
-    return privateHandle >= 0 && ZELGetInteger4EZW(privateHandle, ZELTEXTISSCRIPTTYPE, textOf(text)) == 1;
+    return isScriptContentType(textOf(text));
 }
 
 bool ValEngineClassW::currentAttributeHasEqual() const
