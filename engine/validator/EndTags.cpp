@@ -99,7 +99,12 @@ bool ValEngineClassW::ValidateEndTag()
             PrintError(72, &at, textOf(first), nullptr, 0, 0, nullptr);
         }
         // The element name, with its locations.
-        first.getStringWithLoc(first, first.getString() + 1, nullptr, false);
+        if (first.hasLocationData()) {
+            first.getStringWithLoc(first, first.getString() + 1, nullptr, false);
+        } else {
+            const std::u16string name(textView(first).substr(1));
+            first.setStringAndStringLength(name.c_str(), int(name.size()));
+        }
         const char16_t *name = textOf(first);
 
         const int open = store->getOpenTagComponent(name, StructureStoreTagRangeClass::kIncludeLast);

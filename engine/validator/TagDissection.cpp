@@ -226,8 +226,10 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
                     if (!recovery)
                         break;
                     // Recovery: a value without its closing quote ends where
-                    // the next attribute begins.
-                    if (stop >= length || attributeFollowsInQuote(text, length, stop, nullptr)) {
+                    // the next attribute begins. A run of blanks answers as
+                    // its first blank did.
+                    if (stop >= length ||
+                        (!isBlank(text[stop - 1]) && attributeFollowsInQuote(text, length, stop, nullptr))) {
                         endedByRecovery = true;
                         break;
                     }

@@ -265,6 +265,9 @@ bool ValEngineClassW::nextToken(bool first)
                 setTokenFlag(2, 0);
                 continue;
             }
+            // An empty tag keeps no locations of the token before it.
+            if (outcome == 1 && token.getStringLength() == 0)
+                token.dropLocationData();
             return outcome == 1;
         }
     } catch (...) {
@@ -328,6 +331,7 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                     z.openQuote = quote;
                     if (isQuote(c)) {
                         z.openQuoteLine = line;
+                        z.openQuoteLineLength = z.length;
                         z.openQuotePos = at;
                     }
                     ++z.cursor;
@@ -353,7 +357,9 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                 if (o.recoverQuotes && !inBlock) {
                     int place = -1;
                     bool extraQuote = false;
-                    if (isSpaceW(c) && attributeFollowsInQuote(line, z.length, at, &place) && mayReportQuoteProblem()) {
+                    // A run of blanks answers as its first blank did.
+                    if (isSpaceW(c) && !(at > 0 && isSpaceW(line[at - 1])) &&
+                        attributeFollowsInQuote(line, z.length, at, &place) && mayReportQuoteProblem()) {
                         setTokenFlag(1, 1);
                         SpecificLocationW where = characterLocation(place >= 0 ? place : at);
                         PrintError(463, &where, nullptr, nullptr, 0, 0, nullptr);
@@ -469,23 +475,37 @@ bool ValEngineClassW::mayReportQuoteProblem() const
         if (z.openQuotePos < 0 || !z.openQuoteLine)
             return true;
         const char16_t *ql = z.openQuoteLine;
-        int i = z.openQuotePos - 1;
-        while (i >= 0 && isSpaceW(ql[i]))
-            --i;
-        if (i >= 0 && ql[i] == u'=') {
-            --i;
+        if (z.ssiLine != ql || z.ssiQuote != z.openQuotePos) {
+            z.ssiLine = ql;
+            z.ssiQuote = z.openQuotePos;
+            z.ssiSearchedTo = z.openQuotePos;
+            z.ssiFound = false;
+            // The value of an attribute whose name begins with "on".
+            z.quotesEventHandler = false;
+            int i = z.openQuotePos - 1;
             while (i >= 0 && isSpaceW(ql[i]))
                 --i;
-            const int end = i + 1;
-            while (i >= 0 && !isSpaceW(ql[i]) && ql[i] != u'=' && !isQuote(ql[i]) && ql[i] != u'<')
+            if (i >= 0 && ql[i] == u'=') {
                 --i;
-            if (end - (i + 1) >= 2 && compareIgnoreCaseNW(ql + i + 1, u"on", 2) == 0)
-                return false;
+                while (i >= 0 && isSpaceW(ql[i]))
+                    --i;
+                const int end = i + 1;
+                while (i >= 0 && !isSpaceW(ql[i]) && ql[i] != u'=' && !isQuote(ql[i]) && ql[i] != u'<')
+                    --i;
+                z.quotesEventHandler = end - (i + 1) >= 2 && compareIgnoreCaseNW(ql + i + 1, u"on", 2) == 0;
+            }
         }
-        const std::u16string_view rest = ql == z.line ? std::u16string_view(ql + z.openQuotePos, size_t(
-                                                              std::max(0, z.cursor - z.openQuotePos)))
-                                                      : std::u16string_view(ql + z.openQuotePos);
-        if (rest.find(u"<!--#") != std::u16string_view::npos)
+        if (z.quotesEventHandler)
+            return false;
+        // The open quote's text so far (to the cursor on its own line, else
+        // to the end of its line) holds an include.
+        const int end = ql == z.line ? z.cursor : z.openQuoteLineLength;
+        if (!z.ssiFound && end > z.ssiSearchedTo) {
+            const int from = std::max(z.openQuotePos, z.ssiSearchedTo - 4);
+            z.ssiFound = std::u16string_view(ql + from, size_t(end - from)).find(u"<!--#") != std::u16string_view::npos;
+            z.ssiSearchedTo = end;
+        }
+        if (z.ssiFound)
             return z.cursor >= 2 && !(z.line[z.cursor - 2] == u'-' && z.line[z.cursor - 1] == u'-');
         return true;
     } catch (...) {
@@ -554,12 +574,28 @@ bool ValEngineClassW::tagFollowsGtInQuote(int pos, int &at, bool &extraQuote) co
         const TokenizerState &z = tokenizer;
         const char16_t *line = z.line;
         const int length = z.length;
+        if (z.scanLine != line) {
+            z.scanLine = line;
+            z.aheadFrom = z.aheadStop = -1;
+            z.equalUpTo = 0;
+            z.equalAt = -1;
+            z.quoteAfter = z.quoteAt = -1;
+        }
         at = pos;
         extraQuote = false;
         if (pos + 1 < length) {
-            int k = pos + 1;
-            while (k < length && line[k] != u'<' && line[k] != z.openQuote)
-                ++k;
+            // The first '<' or open quote after the '>'.
+            int k;
+            if (z.aheadQuote == z.openQuote && z.aheadFrom >= 0 && z.aheadFrom <= pos + 1 && pos + 1 <= z.aheadStop) {
+                k = z.aheadStop;
+            } else {
+                k = pos + 1;
+                while (k < length && line[k] != u'<' && line[k] != z.openQuote)
+                    ++k;
+                z.aheadFrom = pos + 1;
+                z.aheadStop = k;
+                z.aheadQuote = z.openQuote;
+            }
             if (k >= length || line[k] == z.openQuote)
                 return false;
             const bool comment = startsAt(line, length, k + 1, u"!-");
@@ -581,16 +617,36 @@ bool ValEngineClassW::tagFollowsGtInQuote(int pos, int &at, bool &extraQuote) co
         while (j >= 0 && isSpaceW(line[j]))
             --j;
         if (j >= 0 && isQuote(line[j])) {
-            int k = j - 1;
-            while (k >= 0 && line[k] != u'=')
-                --k;
+            // The last '=' before the quote.
+            int k = -1;
+            if (j >= z.equalUpTo) {
+                for (int e = j - 1; e >= z.equalUpTo && k < 0; --e)
+                    if (line[e] == u'=')
+                        k = e;
+                if (k < 0)
+                    k = z.equalAt;
+                z.equalUpTo = j;
+                z.equalAt = k;
+            } else {
+                for (int e = j - 1; e >= 0 && k < 0; --e)
+                    if (line[e] == u'=')
+                        k = e;
+            }
             if (k >= 0 && k + 1 < length) {
                 if (line[k + 1] != z.openQuote) {
                     at = k + 1;
                 } else {
-                    int q = k + 2;
-                    while (q < length && line[q] != z.openQuote)
-                        ++q;
+                    int q;
+                    if (z.quoteAfter == k && z.quoteOf == z.openQuote) {
+                        q = z.quoteAt;
+                    } else {
+                        q = k + 2;
+                        while (q < length && line[q] != z.openQuote)
+                            ++q;
+                        z.quoteAfter = k;
+                        z.quoteOf = z.openQuote;
+                        z.quoteAt = q;
+                    }
                     if (q < length) {
                         at = q;
                         extraQuote = true;

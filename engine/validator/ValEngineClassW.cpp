@@ -114,8 +114,15 @@ int ValEngineClassW::Initialize(int flags)
     try {
         int prepared = 0;
         if (result) {
-            if (result->engine.get() != this)
+            if (result->engine.get() != this) {
+                // Freeing another result walks every result's engine link
+                // under the handle lock, from any thread.
+                ProgramConfigClass *program = programConfig();
+                std::unique_lock<std::recursive_mutex> guard;
+                if (program)
+                    guard = std::unique_lock<std::recursive_mutex>(program->handleLock);
                 result->engine.reset(this);
+            }
             prepared = result->PrepareForRun(1);
         }
         if (!config)

@@ -104,9 +104,31 @@ struct TokenizerState {
     char16_t openQuote = u'x';
     // The open quote's line and position in it (-1 unknown).
     const char16_t *openQuoteLine = nullptr;
+    int openQuoteLineLength = 0;
     int openQuotePos = -1;
     // The line of the last stray-quote report in text (kept across tokens).
     int lastStrayQuoteLine = -1;
+
+    // What the quote recovery's scans found last, so that a long line with
+    // many candidates costs linear time: the first '<' or quote from
+    // aheadFrom on, the last '=' before equalUpTo, the first quote after
+    // quoteAfter, and how far the open quote's text was searched for
+    // "<!--#" and whether it is an event handler's value. All belong to
+    // scanLine, the last two to the open quote.
+    mutable const char16_t *scanLine = nullptr;
+    mutable int aheadFrom = -1;
+    mutable int aheadStop = -1;
+    mutable char16_t aheadQuote = 0;
+    mutable int equalUpTo = 0;
+    mutable int equalAt = -1;
+    mutable int quoteAfter = -1;
+    mutable char16_t quoteOf = 0;
+    mutable int quoteAt = -1;
+    mutable const char16_t *ssiLine = nullptr;
+    mutable int ssiQuote = -1;
+    mutable int ssiSearchedTo = -1;
+    mutable bool ssiFound = false;
+    mutable bool quotesEventHandler = false;
 };
 
 // What parseAttributeValue tells of the token it read.

@@ -206,3 +206,22 @@ TEST_F(DocumentPass, DocumentKinds)
 }
 
 }
+
+namespace {
+
+TEST(DocumentPassHandles, ThePrivateOptionHandleLivesAsLongAsTheEngine)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.run(u"<p>x</p>");
+    const int options = run.engine->getPrivateOptionHandle();
+    ASSERT_NE(lookupConfig(options), nullptr);
+    // Freed from outside while the result still reads options through it.
+    ZELFreeHandle(options, 0);
+    EXPECT_EQ(run.engine->optionInteger(4001), ZELGetIntegerEZ(run.configHandle, 4001));
+    ZELFreeHandle(run.resultHandle, 0);
+    run.resultHandle = -1;
+    EXPECT_EQ(lookupConfig(options), nullptr) << "freed with the engine";
+}
+
+}

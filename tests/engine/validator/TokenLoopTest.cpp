@@ -215,3 +215,41 @@ TEST(TokenLoop, CountsDeclarationsAndRunsTheirDefaultPrograms)
 }
 
 }
+
+namespace {
+
+std::u16string repeated(const std::u16string &piece, int times)
+{
+    std::u16string out;
+    out.reserve(piece.size() * size_t(times));
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// Lines a hostile page may hold: every character a candidate of the quote
+// recovery. Each is read in one pass over the line.
+TEST(TokenLoop, RecoveryCandidatesOnAVeryLongLine)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    ZELSetInteger(run.configHandle, 4001, 100000);
+    constexpr int n = 200000;
+    const struct {
+        const char *label;
+        std::u16string document;
+        std::vector<int> ids;
+    } cases[] = {
+        {"'>' before the closing quote", u"<p title=\"" + repeated(u"a>", n) + u"\">", {}},
+        {"blanks before no attribute", u"<p title=\"x" + repeated(u" ", n) + u"zz\">", {}},
+        {"an event handler's '>' before a tag", u"<p onclick=\"" + repeated(u"'>", n) + u"<b>x</b>\">", {}},
+        {"an include's dashes", u"<p title=\"<!--#" + repeated(u"-- id=1", n) + u"\">", {}},
+    };
+    for (const auto &c : cases) {
+        run.run(c.document);
+        EXPECT_EQ(findings(run).size(), c.ids.size()) << c.label << "\n" << run.summary().substr(0, 400);
+    }
+}
+
+}
