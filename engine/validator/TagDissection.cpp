@@ -77,6 +77,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         t.secondBound = 0;
         t.flags = 0;
         t.styleGroup = nullptr;
+        storedLocation.clear();
         matchedTags.clear();
         matchedAttributes.clear();
         matchedValueTypes.clear();
