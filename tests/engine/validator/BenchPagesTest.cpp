@@ -3,6 +3,7 @@
 // they give one after another.
 #include "DocumentRunSupport.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,10 +14,19 @@ namespace {
 
 #ifdef ZEL_BENCH_PAGES
 
+// The pages' folder (ZEL_BENCH_PAGES at run time overrides); empty when a
+// checkout has none beside it.
+std::string benchPagesFolder()
+{
+    const char *folder = std::getenv("ZEL_BENCH_PAGES");
+    const std::string path = folder && *folder ? folder : ZEL_BENCH_PAGES;
+    return std::filesystem::is_directory(path) ? path : std::string();
+}
+
 std::vector<std::u16string> benchPages()
 {
     std::vector<std::filesystem::path> paths;
-    for (const auto &entry : std::filesystem::directory_iterator(ZEL_BENCH_PAGES))
+    for (const auto &entry : std::filesystem::directory_iterator(benchPagesFolder()))
         if (entry.path().extension() == ".html")
             paths.push_back(entry.path());
     std::sort(paths.begin(), paths.end());
@@ -44,6 +54,8 @@ bool callsAWaitingBuiltIn(const std::string &text)
 
 TEST(BenchPages, TheConfigurationsProgramsRunOnThem)
 {
+    if (benchPagesFolder().empty())
+        GTEST_SKIP() << "no bench pages beside this checkout";
     DocumentRun run;
     ASSERT_TRUE(run.loaded);
     ZELSetInteger(run.configHandle, 4001, 100000);
@@ -63,6 +75,8 @@ TEST(BenchPages, TheConfigurationsProgramsRunOnThem)
 
 TEST(BenchPages, RunsOnSeveralThreadsMatchRunsOneAfterAnother)
 {
+    if (benchPagesFolder().empty())
+        GTEST_SKIP() << "no bench pages beside this checkout";
     const std::vector<std::u16string> pages = benchPages();
     std::vector<std::string> expected;
     {
