@@ -11,7 +11,6 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/JobOutputFiles.h"
-#include "engine/api/JobRunStandIns.h"
 #include "engine/api/Library.h"
 #include "engine/api/ProgramConfigClass.h"
 #include "engine/api/ProgressForm.h"
@@ -142,11 +141,11 @@ int validate(const ArgsClass &args, intptr_t window)
         return -19;
     }
     showProgress(*args.config, job);
-    const int pass = guardedExport(kFunction, -7, [&] { return validateEngineDocument(*engine); });
+    const int pass = guardedExport(kFunction, -7, [&] { return engine->validateDocument(); });
     // Runs also after a failed pass: the caller's configuration must not keep
     // what the document's programs changed.
     guardedExport(kFunction, 0, [&] {
-        restoreEngineConfiguration(*engine);
+        engine->restoreConfiguration();
         return 0;
     });
     if (engine->engineErrors.hasError())

@@ -166,3 +166,28 @@ TEST_F(JobRun, AnUnwrittenOutputFileIsAStatusNotAFailure)
     EXPECT_EQ(zel.GetFlag(answer, ZELRESULTFLAGS, 0x4), 1);
     EXPECT_EQ(zel.GetFlag(answer, ZELRESULTSTATUS, 2), 1);
 }
+
+// What a document's run changes stays with that run: ColdFusion handling of
+// a "cfm" page lives on the run's own option handle, and the categories the
+// DOCTYPE narrowed come back for the next caller.
+TEST_F(JobRun, ARunLeavesTheCallersConfigurationAsItWas)
+{
+    loadDefaultConfiguration();
+    ASSERT_EQ(zel.GetInteger4EZW(config, ZELCFGTAGHASENDTAG, u"center"), 1);
+    ASSERT_EQ(zel.SetInteger(job, ZELJOBTYPE, ZELJOBVALIDATE), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBDOCUMENTNAME, u"page.cfm"), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<!DOCTYPE html>"), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<html><head><title>t</title></head><body>"), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<center>x</center><cfif x></cfif></body></html>"), 0);
+    auto [answer, report] = run();
+    ASSERT_GE(answer, 0) << report;
+    EXPECT_EQ(zel.GetFlag(config, ZELCFGVALIDATORFLAGS40, 0x200000), 0);
+    EXPECT_EQ(zel.GetInteger4EZW(config, ZELCFGTAGHASENDTAG, u"center"), 1) << "categories restored";
+
+    // The symbols of the run answer through its result.
+    const int doctypes = zel.GetInteger4EZW(answer, ZELRESULTSYMBOLINDEX, u"doctypecount");
+    ASSERT_GE(doctypes, 0);
+    EXPECT_EQ(zel.GetInteger2EZ(answer, ZELRESULTSYMBOLVALUECOUNT, doctypes), 1);
+    EXPECT_EQ(textOf(zel.GetString4W(answer, ZELRESULTSYMBOLVALUE, doctypes, 0)), u"1");
+    EXPECT_EQ(zel.FreeHandle(answer, 0), answer);
+}

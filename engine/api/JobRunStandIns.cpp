@@ -1,8 +1,0 @@
-#include "engine/api/JobRunStandIns.h"
-
-int validateEngineDocument(ValEngineClassW &)
-{
-    return 1;
-}
-
-void restoreEngineConfiguration(ValEngineClassW &) {}
