@@ -79,6 +79,11 @@ int countOf(const std::string &out, const std::string &message)
 
 const char kHead[] = "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n";
 
+// The errors that report a failing configuration program.
+const std::vector<std::string> kProgramFailures = {"error 305", "error 306", "error 307", "error 308",
+                                                   "error 309", "error 310", "error 430", "error 431",
+                                                   "error 435", "error 437", "error 460"};
+
 struct PageCase {
     const char *name;
     std::string text;
@@ -183,6 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"XmlDeclarationUnknownEncoding",
                  "<?xml version=\"1.0\" encoding=\"no-such-set\"?>\n" + std::string(kHead) + "</body></html>\n",
                  {"1 error -1"}, {}, 1},
+        // The configuration's programs run for every element, text run, style
+        // element and document family without failing.
+        PageCase{"ProgramsRunOnHtml5",
+                 "<!DOCTYPE html>\n<html><head><title>t</title><style>p { color: red }</style></head><body>\n"
+                 "<p style=\"color: blue\">x</p><svg><rect/><foo/></svg><math><mi>x</mi></math>\n"
+                 "<template><p>y</p></template><form><output>1</output><input list=\"l\"></form></body></html>\n",
+                 {}, kProgramFailures, 0},
+        PageCase{"ProgramsRunOnXhtml",
+                 "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                 "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                 "<head><title>t</title></head><body>\n<p>x<br /></p></body></html>\n",
+                 {}, kProgramFailures, 0},
         PageCase{"ScriptEndsAtItsEndTag",
                  std::string(kHead) + "<script>if (a < b) { s = 'it'; }</script>\n<p>after</b></p></body></html>\n",
                  {"4 error 75"}, {"error 53", "error 92"}, 1}));
