@@ -10,6 +10,7 @@
 #include "util/StringArrayStoreW.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 using namespace styletext;
@@ -51,17 +52,18 @@ int StyleCheckerW::fontFamilyValue(StyleObject &d, int id, unsigned flags)
     if (id == 44 && frame.inheritFirst())
         return frame.finish(true, 409);
     std::vector<std::u16string> names;
+    // Folded names already in the list: a long list stays linear.
+    std::unordered_set<std::u16string> folded;
     bool invalid = false;
     auto family = [&](bool checkRepeat) {
         if (!valueToken.getStringLength())
             return;
         const std::u16string name(textOf(valueToken), valueToken.getStringLength());
-        if (checkRepeat)
-            for (const std::u16string &earlier : names)
-                if (compareIgnoreCaseW(earlier.c_str(), name.c_str()) == 0) {
-                    warning(120, valueToken, 0, int(name.size()), name.c_str(), textOf(d.property));
-                    break;
-                }
+        std::u16string key;
+        for (char16_t unit : name)
+            key.push_back(foldCaseW(unit));
+        if (!folded.insert(key).second && checkRepeat)
+            warning(120, valueToken, 0, int(name.size()), name.c_str(), textOf(d.property));
         checkFontToken(valueToken, 1, 1);
         checkFontToken(valueToken, 3, 0);
         names.push_back(name);
@@ -126,6 +128,7 @@ int StyleCheckerW::fontValue(StyleObject &d, unsigned flags)
     bool invalid = false;
     if (inKeywordList(systemFontKeywords, valueToken)) {
     } else if (inKeywordList(appearanceKeywords, valueToken)) {
+        // The CSS3 system fonts are the appearance keywords.
         d.flags |= 0x100;
     } else {
         scratchText1.setString(u"");

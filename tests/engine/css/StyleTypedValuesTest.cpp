@@ -194,6 +194,29 @@ TEST_F(TypedValueTest, TheMessagesReachTheResultWithTheirTexts)
     StyleObject &border = declare(u"border", u"solid solid");
     checker().checkShorthand(&border, 20);
     EXPECT_TRUE(run.hasText("\"solid\" gives a part of this value a second time; each part may be given once."));
+    const Filed invalid = run.keptWithId(2009123000);
+    EXPECT_EQ(invalid.type, MSGTYPE_ERROR);
+    EXPECT_EQ(invalid.column, 9);
+    EXPECT_NE(invalid.text.find("border"), std::string::npos) << invalid.text;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TypedValueTest, LongValuesAreReadOnce)
+{
+    std::u16string families, images;
+    for (int i = 0; i < 50000; ++i) {
+        families += u"f" + csstest::str(StrStoreW(std::to_string(i).c_str())) + u", ";
+        images += u"url(a.png), ";
+    }
+    StyleObject &fonts = declare(u"font-family", families + u"serif");
+    checker().checkValueById(&fonts, 44, 0);
+    EXPECT_TRUE(fonts.flags & StyleObject::ACCEPTED);
+    StyleObject &layers = declare(u"background-image", images + u"none");
+    checker().checkValueById(&layers, 3, 0);
+    EXPECT_TRUE(layers.flags & StyleObject::ACCEPTED);
 }
 
 } // namespace
