@@ -450,6 +450,9 @@ private:
     int valueCore(StyleObject &declaration, const char16_t *const *keywords, uint32_t kinds, uint32_t options,
                   const StyleValueRange *range);
     int typedValue(StyleObject &declaration, int id, unsigned flags);
+    int layerListValue(StyleObject &declaration, int id, unsigned flags);
+    int textShadowValue(StyleObject &declaration, unsigned flags);
+    int borderImageValue(StyleObject &declaration, int id, unsigned flags);
     int fontFamilyValue(StyleObject &declaration, int id, unsigned flags);
     int fontValue(StyleObject &declaration, unsigned flags);
     int cursorValue(StyleObject &declaration, unsigned flags);

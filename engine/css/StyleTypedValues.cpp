@@ -244,69 +244,8 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
     case 6:
     case 600:
     case 601:
-    case 602: {
-        if (!frame.readFirst())
-            return -2;
-        if (frame.inheritFirst())
-            return frame.finish(true, 0);
-        if (id == 4 || id == 5 || id == 6)
-            d.css3KeywordSeen = 0;
-        auto item = [&]() -> bool {
-            switch (id) {
-            case 3: {
-                const int r = checkStyleValueKinds(&d, noneKeyword, SVK_URL | frame.kinds,
-                                                   frame.options | SVO_PROBE | SVO_TOKEN, nullptr);
-                return r > 0 && r != SVR_INVALID;
-            }
-            case 4: return checkBackgroundRepeat(d);
-            case 5: return checkBackgroundAttachment(d);
-            case 6: return checkBackgroundPosition(d);
-            case 600: return checkBackgroundClip(d);
-            case 601: return checkBackgroundOrigin(d);
-            default: return checkBackgroundSize(d);
-            }
-        };
-        int items = 0;
-        bool missing = false;
-        for (;;) {
-            const ValueState before = saveValueState(d);
-            if (!item()) {
-                restoreValueState(d, before);
-                putBackValueToken(d);
-                break;
-            }
-            ++items;
-            if ((flags & 8) && id != 600)
-                break;
-            if (!d.value.expectChar(u','))
-                break;
-            if (!readValueToken(d, 1)) {
-                missing = true;
-                break;
-            }
-        }
-        const int answer = frame.finish(items > 0 && !missing, 0);
-        if (answer > 0 && (id == 4 || id == 5 || id == 6) && d.css3KeywordSeen) {
-            std::u16string key = u"css3";
-            key += textOf(d.property);
-            key += id == 4 ? u"repeatstylekeywordmsg" : id == 5 ? u"attachmentkeywordmsg" : u"bgpositionkeywordmsg";
-            noteOnceAt(key.c_str(), CSS_NOTE_MESSAGE, id == 6 ? 4 : 2, d.value, textOf(d.property));
-        }
-        if (answer > 0 && !frame.tokenMode && items > 1) {
-            const char16_t *key = id == 3   ? u"css3backgroundimagemultipleimagesmsg"
-                                  : id == 4 ? u"css3backgroundrepeatmultipleimagesmsg"
-                                  : id == 5 ? u"css3backgroundattachmentmultipleimagesmsg"
-                                  : id == 6 ? u"css3backgroundpositionmultipleimagesmsg"
-                                            : nullptr;
-            if (key)
-                noteOnceAt(key, CSS_NOTE_MESSAGE, 2, d.value, textOf(d.property));
-        }
-        if (id >= 600 && !(flags & (1 | 0x10)))
-            noteCss3Property(d);
-        if (missing)
-            return -2;
-        return answer;
-    }
+    case 602:
+        return layerListValue(d, id, flags);
     case 605:
     case 606:
     case 607:
@@ -320,151 +259,11 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
             noteCss3Property(d);
         return answer;
     }
-    case 351: {
-        if (!frame.readFirst())
-            return -2;
-        if (frame.inheritFirst() || frame.probe(noneKeyword, 0))
-            return frame.finish(true, 413);
-        bool invalid = false, colour = false, offsets = false;
-        bool more = true;
-        while (more) {
-            const int partStart = valueTokenPos;
-            if (frame.probe(colorKeywords, SVK_COLOUR)) {
-                if (colour) {
-                    reportDuplicateComponent(&d, partStart);
-                    invalid = true;
-                } else {
-                    colour = true;
-                    scratchText1.setString(textOf(valueToken));
-                }
-                more = readValueToken(d, 1);
-                continue;
-            }
-            const CSSToken first = valueToken;
-            const uint32_t afterFirst = d.value.readPos;
-            int lengths = 0;
-            const bool inherit = checkRepeatedValues(d, nullptr, frame.options, nullptr, lengths, 3, 8, 1) != 0;
-            if (inherit)
-                invalid = true;
-            if (lengths == 1 && !inherit) {
-                invalid = true;
-                if (!offsets)
-                    errorAt(414, first, textOf(first), textOf(d.property));
-            } else if (lengths >= 2) {
-                if (offsets) {
-                    reportDuplicateComponent(&d, partStart);
-                    invalid = true;
-                } else {
-                    offsets = true;
-                    scratchText2.setString(textOf(first));
-                }
-            }
-            if (lengths > 0 || inherit) {
-                more = readValueToken(d, 1);
-                continue;
-            }
-            d.value.readPos = afterFirst;
-            if (valueTokenIs(u",")) {
-                colour = offsets = false;
-                more = readValueToken(d, 1);
-                if (!more)
-                    invalid = true;
-                continue;
-            }
-            errorAt(387, valueToken, textOf(valueToken), textOf(d.property));
-            invalid = true;
-            more = readValueToken(d, 1);
-        }
-        return frame.finish(!invalid, 413);
-    }
+    case 351:
+        return textShadowValue(d, flags);
     case 610:
-    case 611: {
-        if (!frame.readFirst())
-            return -2;
-        if (frame.inheritFirst()) {
-            const int answer = frame.finish(true, id == 610 ? 485 : 0);
-            noteCss3Property(d);
-            return answer;
-        }
-        enum { SOURCE = 1, SLICE = 2, WIDTH = 4, OUTSET = 8, REPEAT = 16, RULE_WIDTH = 1, RULE_STYLE = 2, RULE_COLOUR = 4 };
-        unsigned parts = 0;
-        bool invalid = false;
-        auto part = [&](unsigned bit, int start, StrStoreW &scratch) {
-            if (parts & bit) {
-                reportDuplicateComponent(&d, start);
-                invalid = true;
-                return;
-            }
-            parts |= bit;
-            StrStoreExW text;
-            copyRange(text, d.value, unsigned(start), d.value.readPos, true);
-            scratch.setString(textOf(text));
-        };
-        bool more = true;
-        while (more) {
-            const int start = valueTokenPos;
-            if (isInheritValue(valueToken)) {
-                errorAt(388, valueToken);
-                invalid = true;
-            } else if (id == 611) {
-                if (checkColumnRuleWidth(d))
-                    part(RULE_WIDTH, start, scratchText1);
-                else if (checkColumnRuleStyle(d))
-                    part(RULE_STYLE, start, scratchText2);
-                else if (checkColumnRuleColor(d))
-                    part(RULE_COLOUR, start, scratchText3);
-                else {
-                    errorAt(387, valueToken, textOf(valueToken), textOf(d.property));
-                    invalid = true;
-                }
-            } else if (frame.probe(noneKeyword, SVK_URL)) {
-                part(SOURCE, start, scratchText1);
-            } else if (checkBorderImageSlice(d)) {
-                part(SLICE, start, scratchText2);
-                if (readValueToken(d, 1) && valueTokenIs(u"/")) {
-                    if (!readValueToken(d, 1))
-                        break;
-                    const int widthStart = valueTokenPos;
-                    if (checkBorderImageWidth(d)) {
-                        part(WIDTH, widthStart, scratchText3);
-                        readValueToken(d, 1);
-                    }
-                    if (valueTokenIs(u"/")) {
-                        const bool outsetToken = readValueToken(d, 1);
-                        const int outsetStart = valueTokenPos;
-                        if (outsetToken && checkBorderImageOutset(d)) {
-                            part(OUTSET, outsetStart, scratchText4);
-                        } else {
-                            noteAt(u"borderimageoutset", CSS_NOTE_ERROR, outsetToken ? valueToken : d.value);
-                            invalid = true;
-                            putBackValueToken(d);
-                        }
-                    } else {
-                        putBackValueToken(d);
-                    }
-                } else {
-                    putBackValueToken(d);
-                }
-            } else if (checkBorderImageRepeat(d)) {
-                part(REPEAT, start, scratchText5);
-            } else {
-                errorAt(387, valueToken, textOf(valueToken), textOf(d.property));
-                invalid = true;
-            }
-            more = readValueToken(d, 1);
-        }
-        int answer = 0;
-        if (!invalid && !checkNothingFollows(&d.value, -1, -1, 15)) {
-            d.flags |= StyleObject::ACCEPTED;
-            answer = 1;
-        } else if (id == 610) {
-            errorAt(485, d.value, textOf(d.value), textOf(d.property));
-        } else {
-            invalidValue(d);
-        }
-        noteCss3Property(d);
-        return answer;
-    }
+    case 611:
+        return borderImageValue(d, id, flags);
     case 202: {
         if (!frame.tokenMode)
             return 0;
@@ -493,6 +292,226 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
     default:
         return 0;
     }
+}
+
+// A comma-separated list of background layers, one item check each.
+int StyleCheckerW::layerListValue(StyleObject &d, int id, unsigned flags)
+{
+    CaseFrame frame(*this, d, flags);
+    if (!frame.readFirst())
+        return -2;
+    if (frame.inheritFirst())
+        return frame.finish(true, 0);
+    if (id == 4 || id == 5 || id == 6)
+        d.css3KeywordSeen = 0;
+    auto item = [&]() -> bool {
+        switch (id) {
+        case 3: {
+            const int r = checkStyleValueKinds(&d, noneKeyword, SVK_URL | frame.kinds,
+                                               frame.options | SVO_PROBE | SVO_TOKEN, nullptr);
+            return r > 0 && r != SVR_INVALID;
+        }
+        case 4: return checkBackgroundRepeat(d);
+        case 5: return checkBackgroundAttachment(d);
+        case 6: return checkBackgroundPosition(d);
+        case 600: return checkBackgroundClip(d);
+        case 601: return checkBackgroundOrigin(d);
+        default: return checkBackgroundSize(d);
+        }
+    };
+    int items = 0;
+    bool missing = false;
+    for (;;) {
+        const ValueState before = saveValueState(d);
+        if (!item()) {
+            restoreValueState(d, before);
+            putBackValueToken(d);
+            break;
+        }
+        ++items;
+        if ((flags & 8) && id != 600)
+            break;
+        if (!d.value.expectChar(u','))
+            break;
+        if (!readValueToken(d, 1)) {
+            missing = true;
+            break;
+        }
+    }
+    const int answer = frame.finish(items > 0 && !missing, 0);
+    if (answer > 0 && (id == 4 || id == 5 || id == 6) && d.css3KeywordSeen) {
+        std::u16string key = u"css3";
+        key += textOf(d.property);
+        key += id == 4 ? u"repeatstylekeywordmsg" : id == 5 ? u"attachmentkeywordmsg" : u"bgpositionkeywordmsg";
+        noteOnceAt(key.c_str(), CSS_NOTE_MESSAGE, id == 6 ? 4 : 2, d.value, textOf(d.property));
+    }
+    if (answer > 0 && !frame.tokenMode && items > 1) {
+        const char16_t *key = id == 3   ? u"css3backgroundimagemultipleimagesmsg"
+                              : id == 4 ? u"css3backgroundrepeatmultipleimagesmsg"
+                              : id == 5 ? u"css3backgroundattachmentmultipleimagesmsg"
+                              : id == 6 ? u"css3backgroundpositionmultipleimagesmsg"
+                                        : nullptr;
+        if (key)
+            noteOnceAt(key, CSS_NOTE_MESSAGE, 2, d.value, textOf(d.property));
+    }
+    if (id >= 600 && !(flags & (1 | 0x10)))
+        noteCss3Property(d);
+    if (missing)
+        return -2;
+    return answer;
+}
+
+// "none", or shadows of two or three lengths and a colour, separated by
+// commas.
+int StyleCheckerW::textShadowValue(StyleObject &d, unsigned flags)
+{
+    CaseFrame frame(*this, d, flags);
+    if (!frame.readFirst())
+        return -2;
+    if (frame.inheritFirst() || frame.probe(noneKeyword, 0))
+        return frame.finish(true, 413);
+    bool invalid = false, colour = false, offsets = false;
+    bool more = true;
+    while (more) {
+        const int partStart = valueTokenPos;
+        if (frame.probe(colorKeywords, SVK_COLOUR)) {
+            if (colour) {
+                reportDuplicateComponent(&d, partStart);
+                invalid = true;
+            } else {
+                colour = true;
+                scratchText1.setString(textOf(valueToken));
+            }
+            more = readValueToken(d, 1);
+            continue;
+        }
+        const CSSToken first = valueToken;
+        const uint32_t afterFirst = d.value.readPos;
+        int lengths = 0;
+        const bool inherit = checkRepeatedValues(d, nullptr, frame.options, nullptr, lengths, 3, 8, 1) != 0;
+        if (inherit)
+            invalid = true;
+        if (lengths == 1 && !inherit) {
+            invalid = true;
+            if (!offsets)
+                errorAt(414, first, textOf(first), textOf(d.property));
+        } else if (lengths >= 2) {
+            if (offsets) {
+                reportDuplicateComponent(&d, partStart);
+                invalid = true;
+            } else {
+                offsets = true;
+                scratchText2.setString(textOf(first));
+            }
+        }
+        if (lengths > 0 || inherit) {
+            more = readValueToken(d, 1);
+            continue;
+        }
+        d.value.readPos = afterFirst;
+        if (valueTokenIs(u",")) {
+            colour = offsets = false;
+            more = readValueToken(d, 1);
+            if (!more)
+                invalid = true;
+            continue;
+        }
+        errorAt(387, valueToken, textOf(valueToken), textOf(d.property));
+        invalid = true;
+        more = readValueToken(d, 1);
+    }
+    return frame.finish(!invalid, 413);
+}
+
+// A border image (610) or a column rule (611): parts in any order, each once.
+int StyleCheckerW::borderImageValue(StyleObject &d, int id, unsigned flags)
+{
+    CaseFrame frame(*this, d, flags);
+    if (!frame.readFirst())
+        return -2;
+    if (frame.inheritFirst()) {
+        const int answer = frame.finish(true, id == 610 ? 485 : 0);
+        noteCss3Property(d);
+        return answer;
+    }
+    enum { SOURCE = 1, SLICE = 2, WIDTH = 4, OUTSET = 8, REPEAT = 16, RULE_WIDTH = 1, RULE_STYLE = 2, RULE_COLOUR = 4 };
+    unsigned parts = 0;
+    bool invalid = false;
+    auto part = [&](unsigned bit, int start, StrStoreW &scratch) {
+        if (parts & bit) {
+            reportDuplicateComponent(&d, start);
+            invalid = true;
+            return;
+        }
+        parts |= bit;
+        StrStoreExW text;
+        copyRange(text, d.value, unsigned(start), d.value.readPos, true);
+        scratch.setString(textOf(text));
+    };
+    bool more = true;
+    while (more) {
+        const int start = valueTokenPos;
+        if (isInheritValue(valueToken)) {
+            errorAt(388, valueToken);
+            invalid = true;
+        } else if (id == 611) {
+            if (checkColumnRuleWidth(d))
+                part(RULE_WIDTH, start, scratchText1);
+            else if (checkColumnRuleStyle(d))
+                part(RULE_STYLE, start, scratchText2);
+            else if (checkColumnRuleColor(d))
+                part(RULE_COLOUR, start, scratchText3);
+            else {
+                errorAt(387, valueToken, textOf(valueToken), textOf(d.property));
+                invalid = true;
+            }
+        } else if (frame.probe(noneKeyword, SVK_URL)) {
+            part(SOURCE, start, scratchText1);
+        } else if (checkBorderImageSlice(d)) {
+            part(SLICE, start, scratchText2);
+            if (readValueToken(d, 1) && valueTokenIs(u"/")) {
+                if (!readValueToken(d, 1))
+                    break;
+                const int widthStart = valueTokenPos;
+                if (checkBorderImageWidth(d)) {
+                    part(WIDTH, widthStart, scratchText3);
+                    readValueToken(d, 1);
+                }
+                if (valueTokenIs(u"/")) {
+                    const bool outsetToken = readValueToken(d, 1);
+                    const int outsetStart = valueTokenPos;
+                    if (outsetToken && checkBorderImageOutset(d)) {
+                        part(OUTSET, outsetStart, scratchText4);
+                    } else {
+                        noteAt(u"borderimageoutset", CSS_NOTE_ERROR, outsetToken ? valueToken : d.value);
+                        invalid = true;
+                        putBackValueToken(d);
+                    }
+                } else {
+                    putBackValueToken(d);
+                }
+            } else {
+                putBackValueToken(d);
+            }
+        } else if (checkBorderImageRepeat(d)) {
+            part(REPEAT, start, scratchText5);
+        } else {
+            errorAt(387, valueToken, textOf(valueToken), textOf(d.property));
+            invalid = true;
+        }
+        more = readValueToken(d, 1);
+    }
+    int answer = 0;
+    if (!invalid && !checkNothingFollows(&d.value, -1, -1, 15)) {
+        d.flags |= StyleObject::ACCEPTED;
+        answer = 1;
+    } else if (id == 610) {
+        errorAt(485, d.value, textOf(d.value), textOf(d.property));
+    } else {
+        invalidValue(d);
+    }
+    noteCss3Property(d);
+    return answer;
 }
 
 int StyleCheckerW::checkRepeatedValues(StyleObject &d, const char16_t *const *keywords, uint32_t options,
