@@ -96,7 +96,9 @@ bool StyleEngineLink::cssSkipsTemplateValues()
 
 bool StyleEngineLink::cssHasServerSideMarker(const char16_t *text)
 {
-    return engine_.hasServerSideMarker(text, 1);
+    // Only markers that stand for code collapsed in this document; mode 1
+    // finds one anywhere in the text.
+    return engine_.collapsedBlocks > 0 && engine_.hasServerSideMarker(text, 1);
 }
 
 int StyleEngineLink::cssCheckFontList(int check, const StringArrayStoreW &names)

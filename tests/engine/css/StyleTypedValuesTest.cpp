@@ -154,6 +154,7 @@ TEST_F(TypedValueTest, ShorthandsFindEachPartOnce)
 TEST_F(TypedValueTest, ServerSideCodeInAShorthandIsAPartAsGoodAsAny)
 {
     run.setOption(ZELCFGVALIDATORFLAGS40, 0x4000, true);
+    run.engine->collapsedBlocks = 1;
     runCases({{u"border", u"1px solid !PHP!", SHORTHAND, 20, false, ""}});
 }
 

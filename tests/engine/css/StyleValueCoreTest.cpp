@@ -138,6 +138,10 @@ TEST_F(ValueCheckTest, TemplateVariablesAndServerSideMarkersAreSkipped)
     EXPECT_TRUE(link.seen.empty());
 
     run.setOption(ZELCFGVALIDATORFLAGS40, 0x4000, true);
+    StyleObject &written = declare(u"color", u"!PHP!");
+    EXPECT_EQ(checker().checkStyleValue(&written, colorKeywords, SVW_COLOUR | SVO_REPORT), SVR_INVALID)
+        << "no code was collapsed in this document";
+    run.engine->collapsedBlocks = 1;
     StyleObject &marker = declare(u"color", u"!PHP!");
     EXPECT_EQ(checker().checkStyleValue(&marker, colorKeywords, SVW_COLOUR | SVO_REPORT), SVR_SERVER_SIDE);
     marker.value.readPos = 0;
