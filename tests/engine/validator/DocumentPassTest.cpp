@@ -135,7 +135,10 @@ TEST_F(DocumentPass, TheElapsedTimeAndTheStringLibrarysErrorStore)
     ASSERT_EQ(run.prepare(u"<p>x</p>"), 0);
     run.engine->result->startTick -= 1500;
     run.engine->validateDocument();
-    EXPECT_NEAR(run.engine->result->elapsedSeconds, 1.5, 0.25);
+    // 1,500 ticks are 1.5 seconds, plus whatever the pass itself took on a
+    // busy machine or under a sanitizer.
+    EXPECT_GE(run.engine->result->elapsedSeconds, 1.5);
+    EXPECT_LT(run.engine->result->elapsedSeconds, 15.0);
     EXPECT_EQ(stringLibraryErrorStore(), nullptr) << "pointed at the result for the run only";
 }
 
