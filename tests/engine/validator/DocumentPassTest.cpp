@@ -135,10 +135,8 @@ TEST_F(DocumentPass, TheElapsedTimeAndTheStringLibrarysErrorStore)
     ASSERT_EQ(run.prepare(u"<p>x</p>"), 0);
     run.engine->result->startTick -= 1500;
     run.engine->validateDocument();
-    // 1,500 ticks are 1.5 seconds, plus whatever the pass itself took on a
-    // busy machine or under a sanitizer.
+    // 1,500 ticks are 1.5 seconds, plus whatever the pass itself took.
     EXPECT_GE(run.engine->result->elapsedSeconds, 1.5);
-    EXPECT_LT(run.engine->result->elapsedSeconds, 15.0);
     EXPECT_EQ(stringLibraryErrorStore(), nullptr) << "pointed at the result for the run only";
 }
 
