@@ -15,7 +15,9 @@
 // options), ValEngineInterpreterLink.cpp (what the interpreter reads),
 // ValEnginePrinters.cpp (the message printers, whose texts are the one
 // table of MessageTexts.cpp), HelpComments.cpp (help comments and the end of
-// the document), CharacterReferenceLookups.cpp and ServerSideMarkers.cpp.
+// the document), CharacterReferenceLookups.cpp, ServerSideMarkers.cpp,
+// ResultOutput.cpp and ResultJson.cpp (the result's output lines),
+// LogEntry.cpp and ProgressStep.cpp.
 #pragma once
 
 #include "engine/api/ArgsClass.h"
@@ -31,6 +33,7 @@
 #include <memory>
 
 class CfgStoreW;
+class FileStoreW;
 class InterpreterW;
 class MsgStoreW;
 struct EntityNameTable;
@@ -40,6 +43,8 @@ enum class MessagePlace : uint8_t;
 // Engine state word bits.
 enum : uint32_t {
     ENGINE_HTML_END_TAG_SEEN = 0x2,
+    ENGINE_STRUCTURE_WRITTEN = 0x4,
+    ENGINE_RESULTS_WRITTEN = 0x8,
     ENGINE_DTD_VALIDATION = 0x20,
     ENGINE_INTEGRATION = 0x100,
     ENGINE_PHP_SEEN = 0x400,
@@ -160,6 +165,33 @@ public:
     // 0 otherwise; without wantKind only 1 is true.
     int classifyEntityName(const char16_t *name, StrStoreW &suggestion, bool wantKind);
 
+    // The result's output (ResultOutput.cpp, ResultJson.cpp, LogEntry.cpp,
+    // ProgressStep.cpp).
+
+    // Writes the report, KEY=VALUE or JSON form into the result's output
+    // lines, once per run.
+    void produceResults();
+    // Writes the structure view into the result's structure lines, once per
+    // run.
+    void produceStructure();
+    // Takes the output option bits the structure view is written with.
+    void copyOutputOptionBits();
+    void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma);
+    void writeResultHeader();
+    void writeResultStatistics();
+    void writeResultMessages();
+    void writeJsonMessages();
+    // Lists document lines first to last (1-based) as "%4d: " lines after an
+    // empty line; false and nothing unless 1 <= first <= last <= the line
+    // count. A long line is listed up to SingleMsgStoreW::kMaxListedChars.
+    bool writeSourceLines(FileStoreW &lines, int first, int last);
+    // 1 written or logging off, 0 the log file could not be written.
+    int writeLogEntry();
+    // Moves the job's progress bar to the share of lines read; tick is the
+    // clock in milliseconds.
+    void updateProgress();
+    void updateProgress(uint32_t tick);
+
     // What the interpreter reads of the engine (ValEngineInterpreterLink.cpp).
     int handleNumber() const override { return privateHandle; }
     const InterpreterConfiguration *configuration() const override;
@@ -208,6 +240,15 @@ public:
     int httpsRequested = -1;
     int collapsedBlocks = 0;
     uint32_t engineState = 0;
+
+    // Output: the form of this run's output is JSON; the output option bits
+    // taken after the pass (1 ShowEntities, 2 UseCompactForm, 8
+    // ShowLineNumbers, as the structure view's flags); the progress bar's
+    // last position (-1 none) and the tick it was set at.
+    bool jsonOutput = false;
+    uint32_t outputOptionBits = 0;
+    int progressShown = -1;
+    uint32_t progressTick = 0;
 
     // The current location, the location of the current tag's "<" and the
     // scratch location messages are placed with.
