@@ -5,6 +5,7 @@
 #include "engine/validator/StructureStoreW.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -189,12 +190,26 @@ TEST(ResultOutput, TextFormHeaderAndCounts)
     EXPECT_EQ(lines[3], "ZEL Tagwarden Lite v10.02");
     EXPECT_EQ(lines[4], "Checking \"page.html\" (6 characters).");
     EXPECT_TRUE(lines[5].starts_with("File checked on ")) << lines[5];
+    EXPECT_FALSE(lines[4].starts_with("File date is ")) << "page.html is no file";
     for (const char *line : {"     Number of lines checked: 2 in 1.50 seconds",
                              " Number of lines in document: 2 (100.0% of lines checked)",
                              "            Number of errors: 1 (first in line 2)",
                              "          Number of warnings: 1 (first in line 1)"})
         EXPECT_TRUE(contains(lines, line)) << line;
     EXPECT_FALSE(contains(lines, "[ZEL] No errors or warnings were detected!"));
+}
+
+TEST(ResultOutput, TextFormHeaderGivesTheDateOfADocumentFile)
+{
+    OutputRun run({u"<p>"});
+    const std::string file = (run.home_.path() / "page.html").string();
+    std::ofstream(file) << "<p>\n";
+    run.job().settings.documentName.setString(utf8ToUtf16(file).c_str());
+    const Lines lines = run.output();
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[4], "Checking \"" + file + "\" (4 characters).");
+    EXPECT_TRUE(lines[5].starts_with("File date is ") && lines[5].ends_with(".")) << lines[5];
+    EXPECT_TRUE(lines[6].starts_with("File checked on ")) << lines[6];
 }
 
 TEST(ResultOutput, LongLinesAreListedAndMarkedOnlyUpToTheCap)
