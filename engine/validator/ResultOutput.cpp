@@ -40,15 +40,9 @@ constexpr uint32_t kJsonForm = 0x8;
 constexpr uint32_t kIncludeHtml = 0x1;
 constexpr uint32_t kMessagesAtBottom = 0x4;
 constexpr uint32_t kShowDocumentStructure = 0x40;
-constexpr uint32_t kShowEntities = 0x100;
-constexpr uint32_t kUseCompactForm = 0x80;
-constexpr uint32_t kShowLineNumbers = 0x200000;
 // Validator option word 1000 and character option word 1002.
 constexpr uint32_t kIgnoreTextInPercents = 0x10;
 constexpr uint32_t kValidateEntities = 0x2;
-
-// The kind a document must have been found to be for the loop to read it.
-constexpr int kHtmlDocument = 6;
 
 int counter(const ResultClass &result, unsigned index)
 {
@@ -97,7 +91,7 @@ ResultFigures resultFigures(const ValEngineClassW &engine)
     // The current location starts every run at line 1: a document the loop
     // never read (empty, refused, of a kind not checked, sent to DTD
     // validation) has checked none.
-    const bool read = f.linesInFile > 0 && engine.documentKind == kHtmlDocument &&
+    const bool read = f.linesInFile > 0 && engine.docKind == DOCUMENT_KIND_HTML &&
                       !(engine.engineState & ENGINE_DTD_VALIDATION);
     if (read) {
         const long long line = std::min<long long>(engine.currentLocation.line, f.linesInFile);
@@ -139,17 +133,6 @@ bool documentFileDate(const char16_t *name, StrStoreW &date, StrStoreW &time)
     return true;
 }
 
-void ValEngineClassW::copyOutputOptionBits()
-{
-    outputOptionBits = 0;
-    if (optionFlag(ZELCFGOUTPUTFLAGS40, kShowEntities))
-        outputOptionBits |= StructureStoreW::TextReferences;
-    if (optionFlag(ZELCFGOUTPUTFLAGS40, kUseCompactForm))
-        outputOptionBits |= StructureStoreW::TextEndTagsJoin;
-    if (optionFlag(ZELCFGOUTPUTFLAGS40, kShowLineNumbers))
-        outputOptionBits |= StructureStoreW::TextLineNumbers;
-}
-
 void ValEngineClassW::produceResults()
 {
     if (engineState & ENGINE_RESULTS_WRITTEN)
@@ -178,7 +161,7 @@ void ValEngineClassW::produceResults()
     if (keyForm)
         writeLine(*result, jsonOutput ? u"}" : u"ENDOFFILE=YES");
     else if (optionFlag(ZELCFGOUTPUTFLAGS40, kShowDocumentStructure) && result->structure)
-        result->structure->buildStructureText(result->outputLines, outputOptionBits);
+        result->structure->buildStructureText(result->outputLines, outputOptions);
 }
 
 void ValEngineClassW::produceStructure()
@@ -191,7 +174,7 @@ void ValEngineClassW::produceStructure()
     if (!result || !result->structure)
         return;
     result->structure->buildStructureText(result->structureLines,
-                                          outputOptionBits | StructureStoreW::TextNoLeadingLine);
+                                          outputOptions | StructureStoreW::TextNoLeadingLine);
 }
 
 void ValEngineClassW::writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma)

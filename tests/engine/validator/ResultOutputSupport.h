@@ -22,7 +22,7 @@ public:
             job().source.appendText(line);
         job().settings.documentName.setString(u"page.html");
         if (read) {
-            engine->documentKind = 6;
+            engine->docKind = 6;
             engine->currentLocation.line = int(job().source.getLineCount());
         }
         // Pinned so that the tests do not follow the defaults.

@@ -95,7 +95,7 @@ TEST(ResultOutput, DocumentTheLoopNeverReadChecksNoLines)
     };
     for (const Case &c : cases) {
         OutputRun run(c.document, c.read);
-        run.engine->documentKind = c.kind;
+        run.engine->docKind = c.kind;
         run.keyForm();
         const Lines lines = run.output();
         EXPECT_TRUE(contains(lines, "LINESCHECKED=0"));
