@@ -82,3 +82,10 @@ void StyleEngineLink::addCssLink(const char16_t *link, const char16_t *type)
 {
     engine_.addLinkSymbol(link, type, 0);
 }
+
+int StyleEngineLink::checkCssColorName(const StrStoreW &name, const StrStoreExW &located, int flags)
+{
+    int found = 0;
+    engine_.checkColorName(name.getString(), &located, nullptr, &found, unsigned(flags));
+    return found;
+}

@@ -24,6 +24,7 @@ public:
     void countHackPrefixedProperty() override;
     bool isCharsetName(const StrStoreW &name) override;
     void addCssLink(const char16_t *link, const char16_t *type) override;
+    int checkCssColorName(const StrStoreW &name, const StrStoreExW &located, int flags) override;
 
 private:
     ValEngineClassW &engine_;

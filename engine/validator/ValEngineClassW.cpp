@@ -151,8 +151,11 @@ int ValEngineClassW::Initialize(int flags)
 
         interpreter->resetForDocument(this);
 
-        documentKind = -1;
+        docKind = DOCUMENT_KIND_UNKNOWN;
         httpsRequested = -1;
+        tags.resetForDocument(this);
+        shownTagNotes.clear();
+        unknownValueCodeReported = false;
         collapsedBlocks = 0;
         return 0;
     } catch (...) {

@@ -24,7 +24,10 @@
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/SingleMsgStoreW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "engine/validator/TagDisEngineW.h"
 #include "util/ErrorStoreW.h"
+#include "util/IntStoreW.h"
 #include "util/SpecificLocationW.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
@@ -44,6 +47,7 @@ enum class MessagePlace : uint8_t;
 enum : uint32_t {
     ENGINE_HTML_END_TAG_SEEN = 0x2,
     ENGINE_DTD_VALIDATION = 0x20,
+    ENGINE_COLDFUSION_UNCHECKED = 0x80,
     ENGINE_INTEGRATION = 0x100,
     ENGINE_PHP_SEEN = 0x400,
 };
@@ -63,7 +67,19 @@ enum : unsigned {
     NUMREF_UNICODE = 0x8, // a code beyond 255 that needs the Unicode option
 };
 
-class ValEngineClassW : public ArgsClass, public MsgStoreEngineLink, public InterpreterEngine {
+// Document kinds.
+enum : int {
+    DOCUMENT_KIND_UNKNOWN = -1,
+    DOCUMENT_KIND_HTML = 6,
+    DOCUMENT_KIND_STYLE_SHEET = 10,
+    DOCUMENT_KIND_SCRIPT = 14,
+    DOCUMENT_KIND_LINK_LIST = 15,
+};
+
+class ValEngineClassW : public ArgsClass,
+                        public MsgStoreEngineLink,
+                        public InterpreterEngine,
+                        public TagDisEngineW {
 public:
     // The comment type whose text the caller gives; never switched off.
     static constexpr int kCallerComment = 226;
@@ -163,6 +179,74 @@ public:
     // 0 otherwise; without wantKind only 1 is true.
     int classifyEntityName(const char16_t *name, StrStoreW &suggestion, bool wantKind);
 
+    // What the dissected tag records read (TagDisEngineW).
+    int collapsedBlockCount() const override { return collapsedBlocks; }
+    bool hasServerSideMarker(const StrStoreW &text, int mode) const override;
+    StyleCheckerW *tagStyleChecker() override { return styleCheckerForTags(); }
+
+    // The document pass's services the tag checks use.
+    bool dissectTag(int mode, int report);
+    // which: 1 tag programs, 2 attribute programs, 4 attribute value
+    // programs.
+    void runTagPrograms(int which);
+    bool hasUppercaseOutsideMarkers(const char16_t *name);
+    void removeServerSideMarkers(StrStoreW &text);
+
+    // Character checks (CharacterChecks.cpp).
+
+    // Checks the reference whose "&" stands at that position of the current
+    // line and answers where the tokenizer goes on: the ";" of a valid
+    // reference, else the "&".
+    int ValidateCharacterReference(const char16_t *line, int ampersand);
+    // The name between "&" and ";": files the messages; 1 valid, 0 not.
+    int checkReferenceName(const char16_t *name, const SpecificLocationW &location, const char16_t *written,
+                           bool allowCfoutput);
+    // The byte checks of the document's lines, after the token loop.
+    void checkHighAsciiCharacters();
+    void checkCharacters128To159();
+
+    // Attribute value types (AttributeValueTypes.cpp).
+
+    // Tries the value of attribute record index of the current tag against
+    // the value types of attribute record attributeNumber.
+    void checkAttributeValues(int index, int attributeNumber);
+    // -1, or the message number the quote rule gives record index.
+    int checkQuoteRule(int index, int rule);
+    bool isValueCategoryActive(int category, const char16_t *name);
+    // Flags 1 a name from HTML, 2 from CSS, 8 test the system colours;
+    // result bit 1 a basic colour name, 2 an extended one. Answers 0.
+    int checkColorName(const char16_t *name, const StrStoreExW *located, const char16_t *written, int *result,
+                       unsigned flags);
+
+    // Start-tag check (StartTagCheck.cpp).
+
+    bool validateTag();
+    bool isAttributeCategoryActive(int position);
+    // Files the column texts of the listed records whose slot is 1, once
+    // each (and once per document with a seen list).
+    void fileRecordNotes(int table, int slot, int column, const IntStoreW &records, IntStoreW *seen);
+    // Mode 0 keeps the last of records with the same name or column text,
+    // mode 1 drops records whose category is left out of suggestions.
+    bool removeDuplicateRecords(int table, int column, IntStoreW &list, int mode);
+    // Mode 0 quoted record names, mode 1 value-type descriptions.
+    void joinRecordNames(int table, const IntStoreW &list, StrStoreW &target, int mode, bool useAnd);
+    void pruneExpectedValueTypes(IntStoreW &candidates);
+    // How many attributes of the current tag share the name of the one at
+    // index, from there on; the records are left as they are.
+    int countDuplicateAttributes(int index);
+
+    // Nesting and unrecognized elements (NestingCheck.cpp).
+
+    bool checkNesting(int retry);
+    void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
+    void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
+    bool isPseudoParentOpen(int record);
+    // Bit 1 implied outer elements were opened, 2 the structure refused.
+    int checkFirstTagRange(const IntStoreW &allowed);
+    int effectiveEndTagKind(int kind, bool &slashMisuse);
+    bool addStartTagComponent(TagDisClassW &name);
+    void markUncheckedAttributes();
+
     // What the interpreter reads of the engine (ValEngineInterpreterLink.cpp).
     int handleNumber() const override { return privateHandle; }
     const InterpreterConfiguration *configuration() const override;
@@ -218,7 +302,7 @@ public:
     // Document: kind (-1 until known), document-type flag word, whether the
     // job carries HTTP header lines, the HTTPS-requested state (-1 unknown),
     // server-side blocks collapsed in tags, the engine state word.
-    int documentKind = -1;
+    int docKind = DOCUMENT_KIND_UNKNOWN;
     uint32_t docTypeFlagWord = 1024;
     bool httpHeaders = false;
     int httpsRequested = -1;
@@ -238,6 +322,50 @@ public:
     // its name as the configuration record spells it.
     int attributeIndex = -1;
     StrStoreW attributeName;
+
+    // The current tag: its dissection, the records that matched it (tag,
+    // attribute and attribute value records), its structure component, and
+    // what its records say: end-tag kind, text skipped, not recognized.
+    TagDisArrayW tags;
+    IntStoreW matchedTags;
+    IntStoreW matchedAttributes;
+    IntStoreW matchedValueTypes;
+    int tagComponent = -1;
+    int endTagKind = 1;
+    bool textIgnored = false;
+    bool elementNotRecognized = false;
+    bool elementNotAllowed = false;
+    bool attributesUnchecked = false;
+    StrStoreW checkedValue;
+    int flagNumbers[3] = {-1, -1, -1};
+    bool inIgnoredSection = false;
+    StrStoreW ignoredElement;
+    int ignoredStartLine = -1;
+    int ignoredSkipLine = -1;
+    bool zelignoreSection = false;
+
+    // What the start-tag and nesting checks keep for the current tag: the
+    // matched tag records' positions, the records the containment test
+    // refused, whether a forbidden parent refused it, whether a record asks
+    // for attributes; the attributes found (once per occurrence, and once
+    // each) and those whose value was refused; the count right after
+    // dissection.
+    IntStoreW matchedTagPositions;
+    IntStoreW rejectedTags;
+    bool forbiddenParent = false;
+    bool noAttributesWarning = false;
+    IntStoreW presentAttributes;
+    IntStoreW distinctAttributes;
+    IntStoreW invalidValueAttributes;
+    int dissectedCount = 0;
+    // For the document: the tag records whose note was shown.
+    IntStoreW shownTagNotes;
+    // Categories that trim the suggestions of error 85, set by a built-in
+    // program of the configuration.
+    IntStoreW suggestionTagCategories;
+    IntStoreW suggestionAttributeCategories;
+    // Whether the run has reported a value type this build does not know.
+    bool unknownValueCodeReported = false;
 
 private:
     void freePrivateHandle();
@@ -260,6 +388,8 @@ private:
     bool composeReferenceInAttribute(const char16_t *attribute, const char16_t *reference);
     // The name with every "quot" (any case) made "quo", when it holds "quot".
     static bool mendQuot(const char16_t *name, StrStoreW &mended);
+
+    void reportUnknownValueCode();
 
     // The message made by a printer until the store takes it.
     std::unique_ptr<SingleMsgStoreW> unfiled_;
