@@ -390,6 +390,16 @@ private:
     static bool mendQuot(const char16_t *name, StrStoreW &mended);
 
     void reportUnknownValueCode();
+    // The start-tag and nesting checks' parts (StartTagCheck.cpp,
+    // NestingCheck.cpp).
+    bool noElementYet() const;
+    void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    void addToResultCounter(int index);
+    void matchAttributeRecords();
+    void collectValidAttributes(IntStoreW &out);
+    void reportUnknownAttribute(int index, const IntStoreW &valid);
+    void reportInvalidValue(int index);
+    void reportValueMessage(int index);
 
     // The message made by a printer until the store takes it.
     std::unique_ptr<SingleMsgStoreW> unfiled_;
