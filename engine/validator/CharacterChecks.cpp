@@ -81,14 +81,14 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
         }
 
         if (StructureStoreW *structure = result ? result->structure.get() : nullptr) {
-            StrStoreExW *located = new (std::nothrow) StrStoreExW(name.c_str());
+            StrStoreExW *located = new (std::nothrow) StrStoreExW();
             if (!located)
                 throw EOutOfMemoryError(u"ValEngineClassW::ValidateCharacterReference(): strex is NULL");
             SpecificLocationW at = location;
             at.charLocation = ampersand + 2;
             at.markedLength = int(name.size());
             if (!name.empty())
-                located->addLocationRange(located->getString(), located->getString() + name.size() - 1, at);
+                located->addLocationRange(name.data(), name.data() + name.size() - 1, at);
             StructureNewComponent component;
             component.kind = StructureStoreW::KindCharReference;
             component.name = located;

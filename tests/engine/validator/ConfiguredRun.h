@@ -54,6 +54,9 @@ public:
     void setTag(const std::u16string &name, const std::vector<std::u16string> &attributes = {})
     {
         TagDisArrayW &tags = engine->tags;
+        // Each tag on a line of its own: the message store keeps one message
+        // of a number per place.
+        ++line_;
         tags.recordCount = 0;
         tags.flags = 0;
         setRecord(0, name);
@@ -87,14 +90,17 @@ public:
     }
 
 private:
+    int line_ = 0;
+
     TagDisClassW &setRecord(int index, const std::u16string &name)
     {
         TagDisClassW &r = *engine->tags.record(index);
         r.reset();
-        r.setString(name.c_str());
-        SpecificLocationW where = located::at(1, 10 * index + 1, int(name.size()));
+        r.StrStoreExW::reset(0);
+        r.setString(u"");
+        SpecificLocationW where = located::at(line_, 10 * index + 1, int(name.size()));
         if (!name.empty())
-            r.addLocationRange(r.getString(), r.getString() + name.size() - 1, where);
+            r.addLocationRange(name.data(), name.data() + name.size() - 1, where);
         return r;
     }
 };
