@@ -478,7 +478,8 @@ bool ValEngineClassW::checkNesting(int retry)
             }
             if (slashMisuse)
                 reportSlashMisuse(name.getString(), at);
-            if (textIgnored) {
+            if (textIgnored && !record->emptyElement) {
+                inIgnoredSection = true;
                 ignoredElement = name;
                 ignoredStartLine = tagStartLocation.line;
                 ignoredSkipLine = currentLocation.line;
