@@ -442,6 +442,7 @@ void ValEngineClassW::matchAttributeRecords()
                 continue;
             TagDisClassW &added = *tags.record(tags.recordCount);
             added.reset();
+            added.StrStoreExW::reset(0);
             added.setString(name);
             added.known = added.accepted = added.added = true;
             ++tags.recordCount;
