@@ -97,4 +97,33 @@ TEST_F(StartTagCheck, AFragmentStartingInsideAList)
     EXPECT_NE(run.summary().find("The first tag in the document was out of range."), std::string::npos);
 }
 
+
+TEST_F(StartTagCheck, TheDocumentTypeDecidesWhichLegacyElementsAndAttributesAreAllowed)
+{
+    const std::u16string body = u"<html><head><title>t</title></head><body>\n<center>c</center>\n<p align=\"left\">a</p>\n"
+                                u"</body></html>\n";
+    ASSERT_EQ(run.run(u"<!DOCTYPE html>\n" + body), 0);
+    EXPECT_EQ(messages(66).size(), 1u) << run.summary();
+    EXPECT_EQ(messages(81), std::vector<std::string>{"4:4 The \"align\" attribute was found but is not allowed by the "
+                                                     "current configuration (because its category is not active). "
+                                                     "This could be because \"align\" is not valid for this document "
+                                                     "type. For example, using an HTML/XHTML attribute in a RealText, "
+                                                     "SMIL, or WML document."})
+        << run.summary();
+    ASSERT_EQ(run.run(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                      u"\"http://www.w3.org/TR/html4/loose.dtd\">\n" +
+                      body),
+              0);
+    EXPECT_EQ(run.count(66) + run.count(81), 0) << run.summary();
+}
+
+TEST_F(StartTagCheck, ASlashDoesNotCloseAnElementThatNeedsAnEndTag)
+{
+    html5(u"<div/>\n<br/>");
+    EXPECT_EQ(messages(314), std::vector<std::string>{"3:2 The \"div\" tag must be closed by using an end tag (like "
+                                                      "</div>). It should not be closed by adding a slash to the end "
+                                                      "of the tag (<div ... /> is incorrect)."})
+        << run.summary();
+    EXPECT_EQ(run.count(69), 0) << run.summary();
+}
 }
