@@ -273,6 +273,25 @@ TEST(AttributeValueTypes, TemplateVariablesOfTheIntegration)
     expectValues(source, {{u"a={width}", false, 86}});
 }
 
+TEST(AttributeValueTypes, ACodeOfANewerConfigurationIsRefusedAndToldOncePerRunWithoutADialog)
+{
+    ConfiguredRun run(attributeWith("later", "valuetype later\nend\n"), [](CompiledConfig &c) {
+        for (CompiledRecord &r : c.tables[CFG_TABLE_VALUE_TYPES])
+            if (r.name == u"later")
+                r.type = 28;
+    });
+    for (int i = 0; i < 2; ++i) {
+        run.setTag(u"e", {u"a=later"});
+        run.engine->checkAttributeValues(1, run.number(CFG_TABLE_ATTRIBUTES, u"a"));
+        EXPECT_FALSE(run.tag(1).accepted);
+    }
+    EXPECT_EQ(run.store().getErrorCount(), 1u);
+    EXPECT_TRUE(run.hasText("ZEL Tagwarden: Need To Update Executable. The configuration file being used is for a "
+                            "newer version of ZEL Tagwarden. It contains references to built-in attribute values that "
+                            "do not exist in this version. Please upgrade to the latest version of ZEL Tagwarden."));
+    EXPECT_EQ(run.dialogs.count(), 0u);
+}
+
 TEST(AttributeValueTypes, LightgrayNoteOncePerDocumentAndSystemColoursUpToThree)
 {
     ConfiguredRun run(attributeWith("(string)"));

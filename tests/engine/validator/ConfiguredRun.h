@@ -13,6 +13,7 @@
 #include "tools/cfgc/SourceReader.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 // Categories every fixture has: "on" active, "off" not, "undef" of the
@@ -29,7 +30,10 @@ default-category on
 
 class ConfiguredRun : public EngineRun {
 public:
-    explicit ConfiguredRun(const std::string &source) : EngineRun(true)
+    // edit changes the compiled records before they are written, for what
+    // the compiler would refuse.
+    explicit ConfiguredRun(const std::string &source, const std::function<void(CompiledConfig &)> &edit = nullptr)
+        : EngineRun(true)
     {
         Diagnostics diagnostics;
         SourceConfig parsed;
@@ -41,6 +45,8 @@ public:
             ADD_FAILURE() << line;
         if (!ok)
             return;
+        if (edit)
+            edit(compiled);
         const std::filesystem::path file = std::filesystem::path(home_.path()) / "fixture.cfg";
         std::ofstream(file, std::ios::binary) << configurationFileBytes(compiled);
         EXPECT_EQ(lookupConfig(configHandle)->cfgStore->LoadFile(utf8ToUtf16(file.string()).c_str(), -1), 0);
