@@ -72,5 +72,5 @@ bool isBasicColorName(std::u16string_view name)
 
 bool isSystemColorName(std::u16string_view name)
 {
-    return inList(systemColorKeywords, kSystemColorKeywordCount, name);
+    return inList(systemColorKeywords, kSystemColorKeywordsCount, name);
 }
