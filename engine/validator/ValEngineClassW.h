@@ -17,7 +17,10 @@
 // table of MessageTexts.cpp), HelpComments.cpp (help comments and the end of
 // the document), CharacterReferenceLookups.cpp and ServerSideMarkers.cpp;
 // the document pass in ValEngineDocument.cpp, DocumentKind.cpp,
-// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp.
+// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp;
+// the tag checks in NestingCheck.cpp, StartTagCheck.cpp and
+// AttributeValueTypes.cpp (the codes' own tests in AttributeValueCodes.cpp),
+// and the reference and byte checks in CharacterChecks.cpp.
 #pragma once
 
 #include "engine/api/ArgsClass.h"
