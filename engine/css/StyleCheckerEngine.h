@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class ErrorStoreW;
 class SpecificLocationW;
 class StrStoreExW;
 class StrStoreW;
@@ -24,6 +25,7 @@ enum : int {
 // Bits of the CSS option word (configuration flag word 1022).
 enum : uint32_t {
     CSS_CHECKING_ON = 0x1,
+    CSS_UNDERSCORE_NAMES = 0x8000,
     CSS_MODERN = 0x10000,
 };
 
@@ -50,6 +52,31 @@ public:
     // A note through the message core (message flags 3): kind is
     // CSS_NOTE_..., id -1 unless a number is given; location may be null.
     virtual void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) = 0;
+    // The same with message flags of its own (a configuration hook's, or the
+    // browser-specific mark 0x100 of the support report).
+    virtual void fileCssMessage(uint32_t flags, int kind, const char16_t *text, const SpecificLocationW *location)
+    {
+        (void)flags;
+        fileCssNote(kind, -1, text, location);
+    }
+    // A numbered CSS message of message kind (a longhand after its
+    // shorthand).
+    virtual void printCssMessage(int number, const SpecificLocationW &location, const char16_t *t1,
+                                 const char16_t *t2)
+    {
+        printCssWarning(number, location, t1, t2, false);
+    }
+
+    // Whether the loaded configuration knows the element (attribute) name;
+    // true without a configuration store.
+    virtual bool isKnownElementName(const char16_t *) { return true; }
+    virtual bool isKnownAttributeName(const char16_t *) { return true; }
+    // Runs the configuration function of that name when the configuration
+    // defines one; a failure is recorded in errors.
+    virtual void callCssHook(const char16_t *, ErrorStoreW &) {}
+    // Reports that the configuration function failed with the error
+    // (program failure 460).
+    virtual void reportCssHookFailure(const char16_t *, const ErrorStoreW &) {}
 
     // Raises the result's counter of properties written with a "*" or "_"
     // hack prefix.

@@ -21,6 +21,13 @@ public:
     void printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1, const char16_t *t2,
                          bool formControl) override;
     void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) override;
+    void fileCssMessage(uint32_t flags, int kind, const char16_t *text, const SpecificLocationW *location) override;
+    void printCssMessage(int number, const SpecificLocationW &location, const char16_t *t1,
+                         const char16_t *t2) override;
+    bool isKnownElementName(const char16_t *name) override;
+    bool isKnownAttributeName(const char16_t *name) override;
+    void callCssHook(const char16_t *name, ErrorStoreW &errors) override;
+    void reportCssHookFailure(const char16_t *name, const ErrorStoreW &errors) override;
     void countHackPrefixedProperty() override;
     bool isCharsetName(const StrStoreW &name) override;
     void addCssLink(const char16_t *link, const char16_t *type) override;
