@@ -240,6 +240,9 @@ public:
     // 0 done, -1 the declaration list is not bound, -2 a declaration check
     // failed, -4 a cross-property check failed.
     int checkStyleSheet();
+    // The pass at the end of a document: an exception is filed as one error
+    // with its text (answer -3) instead of leaving the run.
+    int runStyleSheetPass();
     void checkRuleSetSelectors(StyleSelectorGroup *group);
     int checkRuleSetProperties(StyleSelectorGroup *group);
 

@@ -249,6 +249,8 @@ const NoteText kNotes[] = {
     {u"pseudopair", u"The selector combines {T1}, which contradict each other: it never matches."},
     {u"repeatedproperty",
      u"\"{T1}\" is given more than once in this rule set; only the last one counts."},
+    {u"sheetpassfailed",
+     u"The check of the document's style sheets stopped early, so some CSS was not checked: {T1}"},
     {u"slotargument", u"::slot() takes one slot name, a single letter or \"@\"."},
     {u"textalignstring", u"A string value of \"text-align\" must be exactly one character, such as \".\"."},
     {u"unknownproperty", u"\"{T1}\" is not a known CSS property. Is it misspelled?"},

@@ -4,7 +4,11 @@
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
 
+#include "engine/css/StyleMessageTexts.h"
+
+#include "platform/Exception.h"
 #include "platform/TextCase.h"
+#include "platform/Utf.h"
 #include "util/ExceptionSite.h"
 
 #include <string>
@@ -125,6 +129,27 @@ int StyleCheckerW::checkStyleSheet()
     } catch (...) {
         rethrowAtSite(u"2011041193");
     }
+}
+
+int StyleCheckerW::runStyleSheetPass()
+{
+    // A failure must not cost the document the result of everything checked
+    // before: it becomes one error with its text.
+    std::u16string failure;
+    try {
+        return checkStyleSheet();
+    } catch (const Exception &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = utf8ToUtf16(e.what());
+    } catch (...) {
+        failure = u"unknown exception";
+    }
+    try {
+        note(u"sheetpassfailed", CSS_NOTE_ERROR, nullptr, failure.c_str());
+    } catch (...) {
+    }
+    return -3;
 }
 
 void StyleCheckerW::checkRuleSetSelectors(StyleSelectorGroup *group)

@@ -129,3 +129,19 @@ TEST_F(SheetPassTest, TheSupportReportFilesOneNotePerGroupUsed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SheetPassTest, AFailureOfThePassBecomesOneErrorWithItsText)
+{
+    sheet(u"a { color: red }");
+    ruleSet(0)->selector(0)->compounds.push(nullptr);
+    engine.filed.clear();
+    EXPECT_EQ(checker.runStyleSheetPass(), -3);
+    const std::vector<std::u16string> errors = engine.notes(CSS_NOTE_ERROR);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(u"stopped early"), std::u16string::npos);
+    EXPECT_NE(errors[0].find(u"sss is NULL"), std::u16string::npos);
+}
+
+} // namespace
