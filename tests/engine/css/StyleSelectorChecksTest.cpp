@@ -4,6 +4,12 @@ using namespace csstest;
 
 namespace {
 
+struct SelectorCase {
+    const char16_t *text;
+    std::vector<int> numbers;
+    size_t errorNotes;
+};
+
 struct SelectorCheckTest : CheckerFixture {
     SelectorCheckTest()
     {
@@ -20,13 +26,13 @@ struct SelectorCheckTest : CheckerFixture {
         checker.checkRuleSetSelectors(group);
         return engine.numbers();
     }
-    std::vector<std::u16string> errorNotes() const { return engine.notes(CSS_NOTE_ERROR); }
-};
-
-struct SelectorCase {
-    const char16_t *text;
-    std::vector<int> numbers;
-    size_t errorNotes;
+    template <size_t N> void expect(const SelectorCase (&cases)[N])
+    {
+        for (const SelectorCase &c : cases) {
+            EXPECT_EQ(check(c.text), c.numbers) << narrow(c.text);
+            EXPECT_EQ(engine.notes(CSS_NOTE_ERROR).size(), c.errorNotes) << narrow(c.text);
+        }
+    }
 };
 
 TEST_F(SelectorCheckTest, NamesPartsAndPseudoNamesAreCheckedAgainstTheirLists)
@@ -67,10 +73,7 @@ TEST_F(SelectorCheckTest, NamesPartsAndPseudoNamesAreCheckedAgainstTheirLists)
         {u"input::-webkit-input-placeholder, input:-ms-input-placeholder, a:-moz-focusring", {}, 0},
         {u"a:nth-child(2n+1 of .x), a:nth-of-type(odd), a:nth-col(2)", {}, 0},
     };
-    for (const SelectorCase &c : cases) {
-        EXPECT_EQ(check(c.text), c.numbers) << narrow(c.text);
-        EXPECT_EQ(errorNotes().size(), c.errorNotes) << narrow(c.text);
-    }
+    expect(cases);
 }
 
 TEST_F(SelectorCheckTest, ThePartsRulesHoldWithoutCurrentCss)
@@ -87,10 +90,7 @@ TEST_F(SelectorCheckTest, ThePartsRulesHoldWithoutCurrentCss)
         {u"a:lang(en, fr)", {458, 421}, 0},
         {u"a:nth-foo", {}, 0},
     };
-    for (const SelectorCase &c : cases) {
-        EXPECT_EQ(check(c.text), c.numbers) << narrow(c.text);
-        EXPECT_EQ(errorNotes().size(), c.errorNotes) << narrow(c.text);
-    }
+    expect(cases);
 }
 
 TEST_F(SelectorCheckTest, AnUnderscoreIsNotedOnceWhileTheOptionAllowsIt)
