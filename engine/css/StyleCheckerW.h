@@ -26,6 +26,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class SpecificLocationW;
@@ -296,6 +297,11 @@ public:
     std::unique_ptr<PointerArrayManagerW> propertyWordLists;
     std::unique_ptr<std::deque<std::u16string>> namespacePrefixes;
 
+    // Suggestions already computed for unknown property names (folded), so
+    // that a sheet repeating a name pays the similarity search once.
+    std::unordered_map<std::u16string, std::u16string> suggestionCache;
+    static constexpr size_t kMaxCachedSuggestions = 4096;
+
     // How deep "@media" bodies nest at the moment.
     int mediaDepth = 0;
     static constexpr int kMaxMediaDepth = 32;
@@ -309,6 +315,7 @@ private:
     // unrecognised name, the findings of a recognised one.
     void checkPrefixedProperty(StyleObject &declaration);
     void reportUnknownProperty(StyleObject &declaration);
+    const std::u16string &cachedSuggestion(const StyleObject &declaration);
     void reportFindings(StyleObject &declaration);
     // Shared scanner of length, angle, time, frequency and percentage.
     bool scanUnit(int kind, StyleObject *declaration, const StrStoreExW *text, int start, int *finding,

@@ -219,6 +219,29 @@ void StyleCheckerW::checkPrefixedProperty(StyleObject &declaration)
     noteOnce(u"cssdashproprietarymsg", CSS_NOTE_MESSAGE, 2, &where, name);
 }
 
+const std::u16string &StyleCheckerW::cachedSuggestion(const StyleObject &declaration)
+{
+    const char16_t *name = declaration.property.getString() ? declaration.property.getString() : u"";
+    std::u16string key(name);
+    // The font-weight guess reads the value: such a value is part of the key.
+    const char16_t *value = declaration.value.getString() ? declaration.value.getString() : u"";
+    for (const char16_t *weight : {u"bold", u"bolder", u"lighter", u"100", u"200", u"300", u"400", u"500", u"600",
+                                   u"700", u"800", u"900"})
+        if (compareIgnoreCaseW(value, weight) == 0)
+            key += std::u16string(u"\n") + weight;
+    for (char16_t &c : key)
+        c = toLowerW(c);
+    auto cached = suggestionCache.find(key);
+    if (cached != suggestionCache.end())
+        return cached->second;
+    StrStoreW found;
+    suggestPropertyName(found, name, &declaration);
+    std::u16string text(found.getString() ? found.getString() : u"", found.getStringLength());
+    if (suggestionCache.size() >= kMaxCachedSuggestions)
+        suggestionCache.clear();
+    return suggestionCache.emplace(std::move(key), std::move(text)).first->second;
+}
+
 void StyleCheckerW::reportUnknownProperty(StyleObject &declaration)
 {
     const char16_t *name = declaration.property.getString() ? declaration.property.getString() : u"";
@@ -227,12 +250,11 @@ void StyleCheckerW::reportUnknownProperty(StyleObject &declaration)
         error((declaration.flags & StyleObject::IN_FONT_FACE) ? 382 : 429, declaration.property, 0, length, name);
         return;
     }
-    StrStoreW suggestion;
-    suggestPropertyName(suggestion, name, &declaration);
+    const std::u16string &suggestion = cachedSuggestion(declaration);
     StrStoreW text;
-    if (suggestion.getStringLength()) {
+    if (!suggestion.empty()) {
         // A suggestion of two names comes with its own quotation marks.
-        std::u16string shown = suggestion.getString();
+        std::u16string shown = suggestion;
         if (shown.find(u'"') == std::u16string::npos)
             shown = u"\"" + shown + u"\"";
         composeStyleText(text, findStyleNoteText(u"unknownpropertysuggestion"), name, shown.c_str());
