@@ -124,8 +124,9 @@ TEST_F(SheetPassTest, TheSupportReportFilesOneNotePerGroupUsed)
     EXPECT_EQ(notesWith(CSS_NOTE_MESSAGE, u"aural properties"), 1u);
     EXPECT_EQ(notesWith(CSS_NOTE_WARNING, u"\"content\""), 1u);
     for (const Filed &f : engine.filed) {
-        if (f.text.find(u"\"zoom\"") != std::u16string::npos)
+        if (f.text.find(u"\"zoom\"") != std::u16string::npos) {
             EXPECT_EQ(f.flags, 0x103u);
+        }
     }
 }
 
