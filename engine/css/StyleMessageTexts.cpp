@@ -39,8 +39,8 @@ const NumberedText kNumbered[] = {
     {130, u"The generic font family \"{T1}\" must not be quoted: quoted, it names a font called \"{T1}\" instead of the "
           u"generic family."},
     {131, u"The media query \"{T1}\" appears more than once in this list."},
-    {321, u"The declaration \"{T1}\" has no colon (\":\") between its property name and its value; the rest of the "
-          u"declaration block was not checked."},
+    {321, u"The declaration \"{T1}\" has no colon (\":\") between its property name and its value, so it was "
+          u"ignored."},
     {325, u"\"{T1}\" is not a length unit."},
     {326, u"A length must not have white space between its number and its unit."},
     {328, u"Unexpected text \"{T1}\" after the length."},
