@@ -134,6 +134,31 @@ TEST_F(SheetPassTest, TheSupportReportFilesOneNotePerGroupUsed)
 
 namespace {
 
+TEST_F(SheetPassTest, EveryGroupOfTheSupportReportHasItsNote)
+{
+    const char16_t *const used[] = {
+        u"scrollbar-base-color", u"background-position-y", u"behavior", u"filter", u"ime-mode", u"layout-grid-line",
+        u"line-break", u"text-autospace", u"text-kashida-space", u"text-overflow", u"text-underline-position",
+        u"writing-mode", u"zoom", u"pitch", u"border-collapse", u"border-spacing", u"border-left-color",
+        u"border-left-style", u"bottom", u"caption-side", u"content", u"counter-reset", u"cursor", u"empty-cells",
+        u"left", u"max-height", u"max-width", u"widows", u"outline-width", u"overflow", u"page-break-before",
+        u"page-break-inside", u"position", u"quotes", u"right", u"table-layout", u"top", u"visibility",
+        u"background-position", u"border-left", u"border-left-width", u"font-variant", u"height", u"letter-spacing",
+        u"list-style-position", u"overflow-y", u"vertical-align", u"word-spacing", u"layer-background-image",
+        u"opacity", u"marker-offset", u"size", u"font-size-adjust", u"text-shadow"};
+    std::u16string text;
+    for (const char16_t *name : used)
+        text += u"a { " + std::u16string(name) + u": x } ";
+    pass(text);
+    std::vector<std::u16string> report;
+    for (const Filed &f : engine.filed)
+        if (f.kind == 'N' && f.line < 0 && f.number != CSS_NOTE_ERROR)
+            report.push_back(f.text);
+    // The scrollbar colours file two notes.
+    EXPECT_EQ(report.size(), std::size(used) + 1);
+    EXPECT_EQ(std::set<std::u16string>(report.begin(), report.end()).size(), report.size());
+}
+
 TEST_F(SheetPassTest, AFailureOfThePassBecomesOneErrorWithItsText)
 {
     sheet(u"a { color: red }");
