@@ -6,7 +6,7 @@
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/css/StyleMessageTexts.h"
-#include "engine/css/StylePendingValues.h"
+#include "engine/css/StyleKeywordLists.h"
 #include "engine/css/StyleText.h"
 
 #include "engine/validator/StructureStoreW.h"
@@ -158,15 +158,15 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
         if (declaration->flags & StyleObject::IN_FONT_FACE) {
             const bool weight = compareIgnoreCaseW(name, u"font-weight") == 0;
             if (compareIgnoreCaseW(name, u"font-family") == 0) {
-                pendingCheckValueById(*this, declaration, 79, 0);
+                checkValueById(declaration, 79, 0);
             } else if (weight || compareIgnoreCaseW(name, u"font-stretch") == 0) {
                 const char16_t *const *keywords = weight ? fontFaceWeightKeywords : fontFaceStretchKeywords;
                 if (modern && isFontFaceRange(*declaration, keywords, weight))
                     declaration->flags |= StyleObject::ACCEPTED;
                 else
-                    pendingCheckStyleValue(*this, declaration, keywords, SVO_REPORT);
+                    checkStyleValue(declaration, keywords, SVO_REPORT);
             } else if (compareIgnoreCaseW(name, u"font-style") == 0) {
-                pendingCheckStyleValue(*this, declaration, fontFaceStyleKeywords, SVO_REPORT);
+                checkStyleValue(declaration, fontFaceStyleKeywords, SVO_REPORT);
             } else if (compareIgnoreCaseW(name, u"src") == 0) {
                 if (callsUrl(declaration->value)) {
                     const SpecificLocationW where = whole(declaration->value);
@@ -177,7 +177,7 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
             }
         } else if (declaration->flags & StyleObject::IN_PAGE) {
             if (compareIgnoreCaseW(name, u"display") == 0) {
-                pendingCheckValueByCallback(*this, declaration, PendingRoutine::checkDisplay, -1, 0x20 | 0x40);
+                checkValueByCallback(declaration, &StyleCheckerW::checkDisplay, -1, 0x20 | 0x40);
                 checkDisplayClearValues(*declaration);
             } else {
                 recognised = inList(kPageDescriptors, name);
@@ -208,7 +208,7 @@ void StyleCheckerW::checkPrefixedProperty(StyleObject &declaration)
         if (vendor.knowsRadii)
             for (const RadiusName &radius : kRadii)
                 if (compareIgnoreCaseW(name + length, radius.name) == 0) {
-                    pendingCheckValueById(*this, &declaration, radius.id, kNoCss3PropertyNote);
+                    checkValueById(&declaration, radius.id, kNoCss3PropertyNote);
                     noteOnce(vendor.knownKey, CSS_NOTE_MESSAGE, 2, &where, name);
                     return;
                 }
@@ -292,7 +292,7 @@ void StyleCheckerW::reportUnknownProperty(StyleObject &declaration)
     // the user at every one: only the result's kinds are taken.
     if (kind != CSS_NOTE_WARNING && kind != CSS_NOTE_ERROR && kind != 32 && kind != CSS_NOTE_MESSAGE)
         kind = CSS_NOTE_ERROR;
-    engine->fileCssMessage(flags, kind, text.getString(), nullptr);
+    engine->fileCssNote(kind, -1, text.getString(), nullptr, flags);
 }
 
 void StyleCheckerW::reportFindings(StyleObject &declaration)

@@ -20,8 +20,9 @@ public:
                        const char16_t *t2) override;
     void printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1, const char16_t *t2,
                          bool formControl) override;
-    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) override;
-    void fileCssMessage(uint32_t flags, int kind, const char16_t *text, const SpecificLocationW *location) override;
+    void printCssInvalidValue(const SpecificLocationW &location, const StrStoreW &property) override;
+    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location,
+                     uint32_t messageFlags) override;
     void printCssMessage(int number, const SpecificLocationW &location, const char16_t *t1,
                          const char16_t *t2) override;
     bool isKnownElementName(const char16_t *name) override;
@@ -31,6 +32,10 @@ public:
     void countHackPrefixedProperty() override;
     bool isCharsetName(const StrStoreW &name) override;
     void addCssLink(const char16_t *link, const char16_t *type) override;
+    bool cssSkipsTemplateValues() override;
+    bool cssHasServerSideMarker(const char16_t *text) override;
+    int cssCheckFontList(int check, const StringArrayStoreW &names) override;
+    void cssAddFontFaceFamily(const StrStoreW &name) override;
 
 private:
     ValEngineClassW &engine_;

@@ -3,6 +3,7 @@
 // document used any property (anywhere, once per document).
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
+#include "engine/css/StyleKeywordLists.h"
 #include "engine/css/StyleMessageTexts.h"
 
 #include "engine/validator/StructureStoreW.h"
@@ -20,17 +21,6 @@ const char16_t *const kScrollbarColours[] = {
     u"scrollbar-face-color",      u"scrollbar-arrow-color",     u"scrollbar-base-color",
     u"scrollbar-shadow-color",    u"scrollbar-darkshadow-color", u"scrollbar-highlight-color",
     u"scrollbar-3dlight-color",   u"scrollbar-track-color",     nullptr};
-const char16_t *const kAural[] = {u"azimuth",      u"cue",          u"cue-after",     u"cue-before",
-                                  u"elevation",    u"pause",        u"pause-after",   u"pause-before",
-                                  u"pitch",        u"pitch-range",  u"play-during",   u"richness",
-                                  u"speak",        u"speak-header", u"speak-numeral", u"speak-punctuation",
-                                  u"speech-rate",  u"stress",       u"voice-family",  u"volume",
-                                  nullptr};
-const char16_t *const kOutline[] = {u"outline", u"outline-color", u"outline-offset", u"outline-style",
-                                    u"outline-width", nullptr};
-const char16_t *const kPage[] = {u"marks", u"page", u"size", nullptr};
-const char16_t *const kFontCss3Longhands[] = {u"font-stretch", u"font-size-adjust", nullptr};
-
 struct SupportGroup {
     const char16_t *const *names;
     int kind;
@@ -119,7 +109,7 @@ int StyleCheckerW::reportPropertySupport()
             {g12, CSS_NOTE_MESSAGE, kBrowserSpecific, nullptr},
             {g13, CSS_NOTE_MESSAGE, kBrowserSpecific, nullptr},
             {g14, CSS_NOTE_MESSAGE, kBrowserSpecific, nullptr},
-            {kAural, CSS_NOTE_MESSAGE, kNote, u"support:aural"},
+            {auralProperties, CSS_NOTE_MESSAGE, kNote, u"support:aural"},
             {g16, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g17, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g18, CSS_NOTE_MESSAGE, kNote, nullptr},
@@ -134,7 +124,7 @@ int StyleCheckerW::reportPropertySupport()
             {g27, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g28, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g29, CSS_NOTE_MESSAGE, kNote, nullptr},
-            {kOutline, CSS_NOTE_MESSAGE, kNote, u"support:outline"},
+            {outlineProperties, CSS_NOTE_MESSAGE, kNote, u"support:outline"},
             {g31, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g32, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g33, CSS_NOTE_MESSAGE, kNote, nullptr},
@@ -157,8 +147,8 @@ int StyleCheckerW::reportPropertySupport()
             {g50, CSS_NOTE_MESSAGE, kBrowserSpecific, nullptr},
             {g51, CSS_NOTE_MESSAGE, kNote, nullptr},
             {g52, CSS_NOTE_WARNING, kNote, nullptr},
-            {kPage, CSS_NOTE_WARNING, kNote, u"support:page"},
-            {kFontCss3Longhands, CSS_NOTE_WARNING, kNote, u"support:font-css3"},
+            {pageProperties, CSS_NOTE_WARNING, kNote, u"support:page"},
+            {fontCss3LonghandProperties, CSS_NOTE_WARNING, kNote, u"support:font-css3"},
             {g55, CSS_NOTE_WARNING, kNote, nullptr},
         };
         for (const SupportGroup &group : kGroups) {
@@ -167,7 +157,7 @@ int StyleCheckerW::reportPropertySupport()
             StrStoreW key(u"support:");
             key.appendString(group.names[0]);
             const char16_t *text = findStyleNoteText(group.text ? group.text : key.getString());
-            engine->fileCssMessage(group.flags, group.kind, text, nullptr);
+            engine->fileCssNote(group.kind, -1, text, nullptr, group.flags);
         }
         return 0;
     } catch (...) {

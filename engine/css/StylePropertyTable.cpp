@@ -4,7 +4,7 @@
 // holds is not recognised.
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
-#include "engine/css/StylePendingValues.h"
+#include "engine/css/StyleKeywordLists.h"
 #include "engine/css/StyleText.h"
 
 #include "platform/TextCase.h"
@@ -18,8 +18,8 @@ using namespace styletext;
 
 namespace {
 
-using Routine = PendingRoutine;
-#define ROUTINE(name) Routine::name
+using Routine = StyleCheckerW::StyleValueCheck;
+#define ROUTINE(name) &StyleCheckerW::name
 
 enum class Check : uint8_t {
     None,      // recognised, value not checked
@@ -391,16 +391,16 @@ bool StyleCheckerW::checkTableProperty(StyleObject &declaration)
         case Check::None:
             break;
         case Check::Typed:
-            pendingCheckValueById(*this, &declaration, row->id, 0);
+            checkValueById(&declaration, row->id, 0);
             break;
         case Check::Shorthand:
-            pendingCheckShorthand(*this, &declaration, row->id);
+            checkShorthand(&declaration, row->id);
             break;
         case Check::Core:
-            pendingCheckStyleValue(*this, &declaration, row->keywords, row->word);
+            checkStyleValue(&declaration, row->keywords, row->word);
             break;
         case Check::Callback:
-            pendingCheckValueByCallback(*this, &declaration, row->routine, row->id, row->word);
+            checkValueByCallback(&declaration, row->routine, row->id, row->word);
             break;
         }
     }

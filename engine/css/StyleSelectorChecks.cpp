@@ -294,12 +294,6 @@ bool isLangArgument(const std::u16string &name, bool modern)
     return p == n - 1;
 }
 
-// The argument of an nth pseudo-class, trimmed and not empty.
-bool isNthArgument(StyleCheckerW &, const std::u16string &)
-{
-    return true;
-}
-
 } // namespace
 
 void StyleCheckerW::checkPseudoClasses(StyleSelectorSimple *compound)
@@ -385,7 +379,7 @@ void StyleCheckerW::checkPseudoClasses(StyleSelectorSimple *compound)
                     while (b > a && isSpace(argument[b - 1]))
                         --b;
                     argument = argument.substr(a, b - a);
-                    valid = !argument.empty() && isNthArgument(*this, argument);
+                    valid = !argument.empty() && isNthExpression(argument);
                 }
                 if (!valid) {
                     bits |= PSEUDO_PROBLEM;

@@ -3,6 +3,7 @@
 // properties of one rule set, and finally the property-support report.
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
+#include "engine/css/StyleKeywordLists.h"
 
 #include "engine/css/StyleMessageTexts.h"
 
@@ -16,33 +17,14 @@
 
 namespace {
 
-// Longhand lists of the shorthand rules (null-terminated).
-const char16_t *const kBorderRadiusLonghands[] = {u"border-top-left-radius", u"border-top-right-radius",
-                                                  u"border-bottom-right-radius", u"border-bottom-left-radius",
-                                                  nullptr};
-const char16_t *const kBackgroundLonghands[] = {u"background-color",    u"background-image",    u"background-repeat",
-                                                u"background-attachment", u"background-position", u"background-size",
-                                                u"background-origin",   nullptr};
-const char16_t *const kBorderLonghands[] = {u"border-width", u"border-style", u"border-color", nullptr};
-const char16_t *const kBorderBottomLonghands[] = {u"border-bottom-width", u"border-bottom-style",
-                                                  u"border-bottom-color", nullptr};
-const char16_t *const kBorderLeftLonghands[] = {u"border-left-width", u"border-left-style", u"border-left-color",
-                                                nullptr};
-const char16_t *const kBorderRightLonghands[] = {u"border-right-width", u"border-right-style",
-                                                 u"border-right-color", nullptr};
-const char16_t *const kBorderTopLonghands[] = {u"border-top-width", u"border-top-style", u"border-top-color",
-                                               nullptr};
+// Longhand lists of the shorthand rules that have no named list of their
+// own (null-terminated).
 const char16_t *const kListStyleLonghands[] = {u"list-style-image", u"list-style-position", u"list-style-type",
                                                nullptr};
 const char16_t *const kMarginLonghands[] = {u"margin-bottom", u"margin-left", u"margin-right", u"margin-top",
                                             nullptr};
 const char16_t *const kPaddingLonghands[] = {u"padding-bottom", u"padding-left", u"padding-right", u"padding-top",
                                              nullptr};
-const char16_t *const kFontLonghands[] = {u"font-family",  u"font-size",    u"font-size-adjust", u"font-stretch",
-                                          u"font-style",   u"font-variant", u"font-weight",      u"line-height",
-                                          nullptr};
-// Longhands the font shorthand does not reset.
-const char16_t *const kFontNotReset[] = {u"font-size-adjust", u"font-stretch", nullptr};
 
 struct SideRule {
     const char16_t *shorthand;
@@ -52,11 +34,11 @@ struct SideRule {
 };
 
 const SideRule kBorderRules[] = {
-    {u"border", kBorderLonghands, 123, nullptr},
-    {u"border-bottom", kBorderBottomLonghands, 124, u"bottom"},
-    {u"border-left", kBorderLeftLonghands, 124, u"left"},
-    {u"border-right", kBorderRightLonghands, 124, u"right"},
-    {u"border-top", kBorderTopLonghands, 124, u"top"},
+    {u"border", borderProperties, 123, nullptr},
+    {u"border-bottom", borderBottomProperties, 124, u"bottom"},
+    {u"border-left", borderLeftProperties, 124, u"left"},
+    {u"border-right", borderRightProperties, 124, u"right"},
+    {u"border-top", borderTopProperties, 124, u"top"},
 };
 
 std::u16string folded(const StrStoreW &text)
@@ -199,9 +181,9 @@ int StyleCheckerW::checkRuleSetProperties(StyleSelectorGroup *group)
         };
 
         if (present(u"border-radius"))
-            warnLonghands(*this, index, 479, kBorderRadiusLonghands, nullptr);
+            warnLonghands(*this, index, 479, borderRadiusProperties, nullptr);
         if (present(u"background"))
-            warnLonghands(*this, index, 125, kBackgroundLonghands, nullptr);
+            warnLonghands(*this, index, 125, backgroundProperties, nullptr);
         if (present(u"background-color") && !present(u"color"))
             noteAt(u"stylebackgroundcolornocolormsg", 6, u"background-color");
         if (present(u"background-image") && !present(u"background-color"))
@@ -215,14 +197,15 @@ int StyleCheckerW::checkRuleSetProperties(StyleSelectorGroup *group)
                 warnLonghands(*this, index, rule.message, rule.longhands, rule.secondText);
         if (const int font = index.find(u"font"); font >= 0) {
             try {
-                for (const char16_t *const *name = kFontLonghands; *name; ++name) {
+                // The list's first entry is the shorthand itself.
+                for (const char16_t *const *name = fontProperties + 1; *name; ++name) {
                     const int at = index.find(*name);
                     if (at < 0)
                         continue;
                     const StrStoreExW &property = group->declaration(unsigned(at))->property;
                     if (at < font)
                         warning(520, property, 0, int(property.getStringLength()), *name);
-                    else if (!inList(kFontNotReset, *name) && engine)
+                    else if (!inList(fontCss3Properties, *name) && engine)
                         engine->printCssMessage(122, whole(property), *name, nullptr);
                 }
             } catch (...) {

@@ -113,7 +113,8 @@ TEST_F(DeclarationTest, VendorPrefixesAreNotedOncePerKey)
 
 TEST_F(DeclarationTest, FindingsAreReportedUnlessTheValueWasAccepted)
 {
-    check(u"p { width: 12pt }");
+    // A property without value check: only the findings speak.
+    check(u"p { behavior: 12pt }");
     StyleObject &d = *declaration(0);
     d.flags &= ~uint32_t(StyleObject::ACCEPTED);
     d.addFinding(129, u"pt", 0);
@@ -123,9 +124,9 @@ TEST_F(DeclarationTest, FindingsAreReportedUnlessTheValueWasAccepted)
     d.addFinding(346, nullptr, 0);
     engine.filed.clear();
     checker.checkDeclaration(&d);
-    EXPECT_EQ(engine.numbers(), (std::vector<int>{129, 325, 330, 329}));
+    ASSERT_EQ(engine.numbers(), (std::vector<int>{129, 325, 330, 329}));
     EXPECT_EQ(engine.filed[1].text, u"\"px2\" is not a length unit.");
-    EXPECT_EQ(engine.filed[1].column, 12);
+    EXPECT_EQ(engine.filed[1].column, 15);
     EXPECT_EQ(engine.filed[3].column, 5);
 
     d.flags |= StyleObject::ACCEPTED;
