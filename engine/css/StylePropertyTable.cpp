@@ -361,12 +361,55 @@ bool wholeValueIs(const StyleObject &declaration, const char16_t *word)
     return compareIgnoreCaseW(declaration.value.getString() ? declaration.value.getString() : u"", word) == 0;
 }
 
-bool isIntrinsicSize(const StyleObject &declaration)
+// Keywords that current CSS added to rows of the table.
+struct ModernKeywords {
+    const char16_t *property;
+    const char16_t *const *words;
+};
+
+const char16_t *const kModernUnicodeBidi[] = {u"isolate", u"isolate-override", u"plaintext", nullptr};
+const char16_t *const kModernWhiteSpace[] = {u"break-spaces", nullptr};
+const char16_t *const kModernTextAlign[] = {u"match-parent", nullptr};
+const char16_t *const kModernTextTransform[] = {u"full-width", u"full-size-kana", nullptr};
+const char16_t *const kModernWordBreak[] = {u"break-word", u"auto-phrase", nullptr};
+const char16_t *const kModernClear[] = {u"inline-start", u"inline-end", nullptr};
+const char16_t *const kModernLineBreak[] = {u"auto", u"loose", u"anywhere", nullptr};
+const char16_t *const kModernTextJustify[] = {u"none", u"inter-character", nullptr};
+const char16_t *const kModernWritingMode[] = {u"horizontal-tb", u"vertical-rl", u"vertical-lr", u"sideways-rl",
+                                              u"sideways-lr", nullptr};
+const char16_t *const kModernUnderlinePosition[] = {u"under", u"left", u"right", u"from-font", nullptr};
+const char16_t *const kModernTextWrap[] = {u"wrap", u"nowrap", u"balance", u"pretty", u"stable", nullptr};
+
+const ModernKeywords kModernKeywords[] = {
+    {u"unicode-bidi", kModernUnicodeBidi},     {u"white-space", kModernWhiteSpace},
+    {u"text-align", kModernTextAlign},         {u"text-transform", kModernTextTransform},
+    {u"word-break", kModernWordBreak},         {u"clear", kModernClear},
+    {u"line-break", kModernLineBreak},         {u"text-justify", kModernTextJustify},
+    {u"writing-mode", kModernWritingMode},     {u"text-underline-position", kModernUnderlinePosition},
+    {u"text-wrap", kModernTextWrap},
+};
+
+bool wholeValueIn(const StyleObject &declaration, const char16_t *const *words)
 {
-    for (const char16_t *word : {u"min-content", u"max-content", u"fit-content"})
-        if (wholeValueIs(declaration, word))
+    for (; *words; ++words)
+        if (wholeValueIs(declaration, *words))
             return true;
     return false;
+}
+
+// A keyword that current CSS added to the row's values.
+bool isModernKeyword(const StyleObject &declaration, const PropertyRow &row)
+{
+    for (const ModernKeywords &modern : kModernKeywords)
+        if (compareIgnoreCaseW(modern.property, row.name) == 0)
+            return wholeValueIn(declaration, modern.words);
+    return false;
+}
+
+bool isIntrinsicSize(const StyleObject &declaration)
+{
+    static const char16_t *const kSizes[] = {u"min-content", u"max-content", u"fit-content", nullptr};
+    return wholeValueIn(declaration, kSizes);
 }
 
 } // namespace
@@ -384,7 +427,8 @@ bool StyleCheckerW::checkTableProperty(StyleObject &declaration)
     }
     if (row->after & BEFORE_PHONEMES)
         raiseCounter(u"css3phonemespropertyusedcount");
-    if ((row->after & INTRINSIC_SIZES) && modernCss() && isIntrinsicSize(declaration)) {
+    if (modernCss() && (((row->after & INTRINSIC_SIZES) && isIntrinsicSize(declaration)) ||
+                        isModernKeyword(declaration, *row))) {
         declaration.flags |= StyleObject::ACCEPTED;
     } else {
         switch (row->check) {

@@ -143,3 +143,64 @@ TEST_F(DeclarationTest, UsedPropertiesAreRecordedOnceIgnoringCase)
 }
 
 } // namespace
+
+namespace {
+
+struct ValueRowCase {
+    const char16_t *sheet;
+    std::vector<int> numbers; // numbered messages; 0 for an invalid-value error
+    std::vector<const char16_t *> notes; // a part of each note filed, in order
+};
+
+TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
+{
+    const ValueRowCase cases[] = {
+        {u"a { -moz-border-radius: 3px }", {}, {u"Mozilla form"}},
+        {u"a { -webkit-border-radius: 3px 3px 3px 3px 3px }", {390, 0}, {u"WebKit form"}},
+        {u"p { caption-side: left } q { caption-side: right } r { caption-side: top }", {}, {u"dropped from CSS 2.1"}},
+        {u"p { text-align: '.' }", {}, {u"not part of CSS 2.1"}},
+        {u"p { text-align: 'ab' }", {}, {u"exactly one character", u"not part of CSS 2.1"}},
+        {u"p { text-align: start }", {}, {u"text-align value \"start\" is CSS3"}},
+        {u"p { clear: all }", {323}, {u"\"both\" is probably meant"}},
+        {u"p { height: -1px; margin-top: -1px }", {465}, {}},
+        {u"p { opacity: 1.5 } q { opacity: 0.5 }", {467}, {}},
+        {u"p { column-count: x }", {0}, {u"\"column-count\" is CSS3"}},
+        {u"p { behavior: url(x.htc); filter: alpha(opacity=50); quotes: '<' '>' }", {}, {}},
+        {u"p { width: min-content; unicode-bidi: isolate; writing-mode: vertical-rl }", {}, {}},
+        {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
+        {u"@font-face { font-weight: heavy }", {323}, {}},
+    };
+    for (const ValueRowCase &c : cases) {
+        check(c.sheet);
+        std::vector<int> numbers;
+        std::vector<std::u16string> notes;
+        for (const Filed &f : engine.filed) {
+            if (f.kind == 'N')
+                notes.push_back(f.text);
+            else
+                numbers.push_back(f.kind == 'V' ? 0 : f.number);
+        }
+        EXPECT_EQ(numbers, c.numbers) << narrow(c.sheet);
+        ASSERT_EQ(notes.size(), c.notes.size()) << narrow(c.sheet) << ": " << (notes.empty() ? "" : narrow(notes[0]));
+        for (size_t i = 0; i < notes.size(); ++i)
+            EXPECT_NE(notes[i].find(c.notes[i]), std::u16string::npos) << narrow(c.sheet) << ": " << narrow(notes[i]);
+    }
+}
+
+TEST_F(DeclarationTest, DisplayHiddenGetsItsOwnErrorBesideTheValueCheck)
+{
+    check(u"p { display: hidden } @page { display: hidden }");
+    size_t own = 0;
+    for (const std::u16string &text : unknown())
+        own += text.find(u"\"none\" (or \"visibility: hidden\")") != std::u16string::npos;
+    EXPECT_EQ(own, 2u);
+}
+
+TEST_F(DeclarationTest, WithoutCurrentCssItsValuesAreInvalid)
+{
+    setModern(false);
+    check(u"p { width: min-content; unicode-bidi: isolate } @font-face { font-weight: 100 400 }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 323, 383}));
+}
+
+} // namespace

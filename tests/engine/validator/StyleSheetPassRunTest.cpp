@@ -65,6 +65,21 @@ TEST_F(StyleSheetPassRun, StandardPropertiesWithoutRulesOfTheirOwnPass)
     EXPECT_TRUE(withText("is not a known CSS property").empty()) << run.summary();
 }
 
+TEST_F(StyleSheetPassRun, CurrentCssPassesAndVendorFormsAreNotedOnce)
+{
+    ASSERT_EQ(run.run(page(u"p { display: flex; gap: 1rem; transition: all 1s }\n"
+                           u"q { --brand: #333; color: var(--brand); background: white }\n"
+                           u"b { -moz-border-radius: 3px; background: white; color: black }\n"
+                           u"s { -moz-border-radius: 4px }")),
+              0);
+    for (const Filed &f : run.kept())
+        EXPECT_FALSE((f.category & 1) && (f.type == MSGTYPE_ERROR || f.type == MSGTYPE_WARNING))
+            << f.line << ":" << f.column << " " << f.text;
+    EXPECT_EQ(withText("Mozilla form").size(), 1u) << run.summary();
+    EXPECT_TRUE(withText("\"border-radius\" is CSS3").empty());
+    EXPECT_TRUE(withText("\"-moz-border-radius\" is CSS3").empty());
+}
+
 TEST_F(StyleSheetPassRun, NothingRunsWithCssCheckingOffOrAtTheErrorLimit)
 {
     const std::u16string css = u"p { colr: red } foo {}";
