@@ -222,6 +222,9 @@ public:
     // The ordinary property table: runs the row's value check and answers
     // true, or false when no row holds the name.
     bool checkTableProperty(StyleObject &declaration);
+    static bool isTableProperty(const char16_t *name);
+    // Whether the declaration check recognises the name where it stands.
+    bool isRecognisedName(const StyleObject &declaration) const;
     void checkDisplayClearValues(StyleObject &declaration);
 
     // --- Selector checks (StyleSelectorChecks.cpp) ---

@@ -30,6 +30,9 @@ const char16_t *const kFontFaceDescriptors[] = {
     u"ascent",  u"baseline",  u"bbox",    u"cap-height", u"centerline",    u"definition-src", u"descent",
     u"font-size", u"font-variant", u"mathline", u"panose-1", u"slope",       u"stemh",          u"stemv",
     u"topline", u"unicode-range", u"units-per-em", u"widths", u"x-height"};
+// The descriptors whose values are checked.
+const char16_t *const kCheckedFontFaceDescriptors[] = {u"font-family", u"font-stretch", u"font-style", u"font-weight",
+                                                       u"src"};
 // Descriptors of current CSS Fonts.
 const char16_t *const kModernFontFaceDescriptors[] = {
     u"font-display",    u"font-feature-settings", u"font-variation-settings", u"ascent-override",
@@ -144,6 +147,17 @@ bool isFontFaceRange(const StyleObject &declaration, const char16_t *const *keyw
 
 } // namespace
 
+bool StyleCheckerW::isRecognisedName(const StyleObject &declaration) const
+{
+    const char16_t *name = declaration.property.getString() ? declaration.property.getString() : u"";
+    if (declaration.flags & StyleObject::IN_FONT_FACE)
+        return inList(kCheckedFontFaceDescriptors, name) || inList(kFontFaceDescriptors, name) ||
+               (modernCss() && inList(kModernFontFaceDescriptors, name));
+    if (declaration.flags & StyleObject::IN_PAGE)
+        return compareIgnoreCaseW(name, u"display") == 0 || inList(kPageDescriptors, name);
+    return isTableProperty(name);
+}
+
 int StyleCheckerW::checkDeclaration(StyleObject *declaration)
 {
     if (!declaration)
@@ -155,6 +169,13 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
         const char16_t *name = declaration->property.getString() ? declaration->property.getString() : u"";
         const bool modern = modernCss();
         bool recognised = true;
+        // An empty value has no place of its own, and every value check would
+        // report it differently: one error at the name says what is wrong.
+        if (declaration->value.getStringLength() == 0 && name[0] != u'-' && isRecognisedName(*declaration)) {
+            const SpecificLocationW where = whole(declaration->property);
+            note(u"emptyvalue", CSS_NOTE_ERROR, &where, name);
+            return 0;
+        }
         if (declaration->flags & StyleObject::IN_FONT_FACE) {
             const bool weight = compareIgnoreCaseW(name, u"font-weight") == 0;
             if (compareIgnoreCaseW(name, u"font-family") == 0) {
@@ -292,7 +313,9 @@ void StyleCheckerW::reportUnknownProperty(StyleObject &declaration)
     // the user at every one: only the result's kinds are taken.
     if (kind != CSS_NOTE_WARNING && kind != CSS_NOTE_ERROR && kind != 32 && kind != CSS_NOTE_MESSAGE)
         kind = CSS_NOTE_ERROR;
-    engine->fileCssNote(kind, -1, text.getString(), nullptr, flags);
+    // At the name: without a place the author could not find the property.
+    const SpecificLocationW where = whole(declaration.property);
+    engine->fileCssNote(kind, -1, text.getString(), &where, flags);
 }
 
 void StyleCheckerW::reportFindings(StyleObject &declaration)

@@ -290,6 +290,7 @@ const NoteText kNotes[] = {
      u"\":{T1}\" is a CSS3 pseudo-element and must be written with two colons: \"::{T1}\"."},
     {u"displayhidden",
      u"\"hidden\" is not a value of \"display\"; \"none\" (or \"visibility: hidden\") is probably meant."},
+    {u"emptyvalue", u"The property \"{T1}\" has no value."},
     {u"fontfacenofamily", u"The \"@font-face\" rule has no \"font-family\" descriptor, so no style can use its font."},
     {u"fontfacenosrc", u"The \"@font-face\" rule has no \"src\" descriptor, so its font cannot be loaded."},
     {u"manypseudoelements", u"The selector \"{T1}\" has more than one pseudo-element; only one is allowed, at its end."},

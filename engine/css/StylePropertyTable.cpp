@@ -414,6 +414,11 @@ bool isIntrinsicSize(const StyleObject &declaration)
 
 } // namespace
 
+bool StyleCheckerW::isTableProperty(const char16_t *name)
+{
+    return findRow(name) || compareIgnoreCaseNW(name, u"mso-", 4) == 0;
+}
+
 bool StyleCheckerW::checkTableProperty(StyleObject &declaration)
 {
     const char16_t *name = declaration.property.getString() ? declaration.property.getString() : u"";

@@ -46,6 +46,7 @@ TEST_F(DeclarationTest, AnUnknownPropertyNamesItsSuggestion)
     EXPECT_EQ(texts[1], u"\"qqqqqqqqqqqq\" is not a known CSS property. Is it misspelled?");
     EXPECT_EQ(texts[2], u"\"align\" is not a known CSS property. Did you mean \"float\" or \"text-align\"?");
     EXPECT_EQ(engine.filed[0].flags, 3u);
+    EXPECT_EQ(engine.filed[0].column, 5);
     EXPECT_EQ(engine.hooksCalled.size(), 3u);
     ASSERT_NE(checker.currentProperty, nullptr);
     EXPECT_EQ(str(*checker.currentProperty), u"align");
@@ -169,6 +170,8 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { width: min-content; unicode-bidi: isolate; writing-mode: vertical-rl }", {}, {}},
         {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
         {u"@font-face { font-weight: heavy }", {323}, {}},
+        {u"p { text-align: ; --x: ; -moz-foo: } @font-face { src: }", {},
+         {u"\"text-align\" has no value", u"custom property", u"Mozilla extension", u"\"src\" has no value"}},
     };
     for (const ValueRowCase &c : cases) {
         check(c.sheet);

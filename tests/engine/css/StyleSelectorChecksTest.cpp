@@ -71,7 +71,9 @@ TEST_F(SelectorCheckTest, NamesPartsAndPseudoNamesAreCheckedAgainstTheirLists)
         {u"li:not(::before)", {}, 1},
         {u"input::placeholder, p::selection, p::part(label), a:focus-visible, a:has(> img)", {}, 0},
         {u"input::-webkit-input-placeholder, input:-ms-input-placeholder, a:-moz-focusring", {}, 0},
-        {u"a:nth-child(2n+1 of .x), a:nth-of-type(odd), a:nth-col(2)", {}, 0},
+        {u"a:nth-child(2n+1 of .x), a:nth-of-type(odd), a:nth-col(2), a:nth-last-child( -n + 3 )", {}, 0},
+        {u"a:nth-child(2x)", {421}, 1},
+        {u"a:nth-of-type()", {421}, 1},
     };
     expect(cases);
 }
