@@ -251,6 +251,8 @@ public:
     // "Message text not available." without location: 122 as a CSS message,
     // any other number as an error. Answers what the store answers.
     int PrintWarningEx(int number);
+    // A numbered CSS message of message kind, with the CSS checker's text.
+    int PrintCssMessage(int number, const SpecificLocationW *location, const char16_t *t1, const char16_t *t2);
     // The invalid-value error of a CSS declaration, explained from the
     // property reference; nothing without a property name.
     void PrintCSSError_InvalidValue(const SpecificLocationW *location, const StrStoreW *propertyName);
