@@ -492,7 +492,6 @@ public:
     // say: end-tag kind, text skipped, not recognized.
     TagDisArrayW tags;
     IntStoreW matchedTags;
-    IntStoreW matchedAttributes;
     IntStoreW matchedValueTypes;
     int tagComponent = -1;
     int closeProgramRecord = -1;
@@ -549,6 +548,8 @@ public:
     bool forbiddenParent = false;
     bool noAttributesWarning = false;
     IntStoreW presentAttributes;
+    // The attribute records the tag's attributes matched, once each: their
+    // programs run for the tag.
     IntStoreW distinctAttributes;
     IntStoreW invalidValueAttributes;
     int dissectedCount = 0;

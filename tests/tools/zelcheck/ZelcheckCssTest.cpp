@@ -25,9 +25,14 @@ protected:
     // zelcheck's report of a page whose style element holds the CSS.
     std::string check(const std::string &css, const std::vector<std::string> &options = {})
     {
+        return checkPage("<!DOCTYPE html>\n<html><head><title>t</title>\n<style>\n" + css +
+                             "\n</style></head>\n<body><p>x</p></body></html>\n",
+                         options);
+    }
+    std::string checkPage(const std::string &page, const std::vector<std::string> &options = {})
+    {
         const auto path = folder_ / "page.html";
-        writeFileText(path, "<!DOCTYPE html>\n<html><head><title>t</title>\n<style>\n" + css +
-                                "\n</style></head>\n<body><p>x</p></body></html>\n");
+        writeFileText(path, page);
         std::vector<std::string> arguments = options;
         arguments.push_back(path.string());
         const std::string out = (folder_ / "stdout").string(), err = (folder_ / "stderr").string();
@@ -75,6 +80,17 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
         for (const auto &[part, n] : c.counts)
             EXPECT_EQ(count(report, part), n) << c.css << " / " << part << "\n" << report;
     }
+}
+
+// A style attribute's declarations are judged like a style element's, at
+// their place in the tag.
+TEST_F(ZelcheckCss, StyleAttributesReachTheChecker)
+{
+    const std::string report = checkPage("<!DOCTYPE html>\n<html><head><title>t</title></head>\n"
+                                         "<body><p style=\"colr: red\">x</p>\n<p style=\"color: red\">y</p></body></html>\n");
+    EXPECT_EQ(count(report, "3:17: error -1: \"colr\" is not a known CSS property. Did you mean \"color\"?"), 1)
+        << report;
+    EXPECT_EQ(count(report, ": error "), 1) << report;
 }
 
 #if defined(ZEL_CFGC) && defined(ZEL_CONFIG_SOURCES)
