@@ -71,3 +71,20 @@ TEST(ProgramTrial, NumberedValuesAndSystemBuiltInsAnswerAsWithoutAnEngine)
     for (const auto &f : failures)
         EXPECT_EQ(report(f.first), f.second);
 }
+
+TEST(ProgramTrial, StringChecksLeaveTheirFindingsInSymbols)
+{
+    const std::pair<const char16_t *, const char *> cases[] = {
+        {u"#r = checkStringEx(0, 3, 'deu');", "r=1\n"},
+        {u"#r = checkString(4, 'www.example.co.uk');", "checkstring4domain=uk\nr=1\n"},
+        {u"#r = checkString(1536, 'mailto:a@b.com,c@d.org?x=1');", "r=1\n"},
+        {u"#r = checkStringEx(0, 29, ' stylesheet  alternate ');", "r=1\n"},
+        {u"#r = checkStringEx(0, 29, 'nofollow foo bar baz');",
+         "checkstringex29badlist=\"foo\", \"bar\", and \"baz\"\ncheckstringex29badlistnum=3\nr=0\n"},
+        {u"#r = checkStringEx(0, 5, '!----');", "r=0\n"},
+        {u"#r = checkStringEx(0, 8, 'a, b, ,a, A');", "numemptywords=1\nr=1\nrepeatedlist=\"a\" (3x)\n"},
+        {u"#r = checkVersion(10.0212);", "r=0\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(report(c.first), c.second) << utf16ToUtf8(c.first);
+}
