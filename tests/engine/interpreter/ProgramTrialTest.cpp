@@ -3,6 +3,7 @@
 #include "platform/Utf.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -59,8 +60,10 @@ TEST(ProgramTrial, FunctionsComeFromTheFunctionsText)
 
 TEST(ProgramTrial, NumberedValuesAndSystemBuiltInsAnswerAsWithoutAnEngine)
 {
-    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45); #w = writeFile('x', 'y');"),
+    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45); #w = writeFile('programtrial-unwritten.txt', 'y');"),
               "a=1\nb=-1\ns=(getValueString(45) not available)\nw=1\n");
+    // writeFile answers success and writes nothing.
+    EXPECT_FALSE(std::filesystem::exists("programtrial-unwritten.txt"));
     const std::pair<const char16_t *, const char *> failures[] = {
         {u"#x = getValueInt(21);",
          "error 98093002: cannot do this or use this function in this program type: getValueInt(21)\n"},
