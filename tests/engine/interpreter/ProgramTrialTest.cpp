@@ -60,7 +60,8 @@ TEST(ProgramTrial, FunctionsComeFromTheFunctionsText)
 
 TEST(ProgramTrial, NumberedValuesAndSystemBuiltInsAnswerAsWithoutAnEngine)
 {
-    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45); #w = writeFile('programtrial-unwritten.txt', 'y');"),
+    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45);"
+                     u"#w = writeFile('programtrial-unwritten.txt', 'y');"),
               "a=1\nb=-1\ns=(getValueString(45) not available)\nw=1\n");
     // writeFile answers success and writes nothing.
     EXPECT_FALSE(std::filesystem::exists("programtrial-unwritten.txt"));
