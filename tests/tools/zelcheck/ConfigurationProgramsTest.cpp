@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"CommentsInHtml401", kHtml401Head, "<!----> <!-- a -- b -->\n<!-- c -- >\n<!-- d -->",
                     {"3:16: error -1: The HTML 4.01 specification states that it is a common",
                      "4:10: warning -1: The HTML 4.01 specification states that it is valid to"}},
-        ContentCase{"CommentsInXhtml", kXhtmlHead, "<!-- a --- b -->", {"3:8: error -1: The HTML 4.01 specification states that it is a common"}},
+        ContentCase{"CommentsInXhtml", kXhtmlHead, "<!-- a --- b -->",
+                    {"3:8: error -1: The HTML 4.01 specification states that it is a common"}},
         ContentCase{"StyleSheetsAndStyleAttributes",
                     "<!DOCTYPE html>\n<html><head><title>t</title><style>p { margin: 0 }</style></head><body>\n",
                     "<p style=\"margin: 1em\">x</p>", {}}));
@@ -219,16 +220,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLanguagesLinkTypesAddressesAndIds)
 {
     const std::vector<std::string> lines =
-        check(document(kHtml5Head, "<p lang=\"en-US\">a</p><p lang=\"deu\">b</p><p lang=\"\">c</p><p xml:lang=\"q1\">d</p>\n"
-                               "<a href=\"x\" rel=\"noopener noreferrer \">a</a><a href=\"y\" rel=\"nofollow foo bar baz\">b</a>\n"
-                               "<a href=\"a\\b.html\">c</a><img src=\"img\\x.png\" alt=\"\">\n"
-                               "<p id=\" x\">i</p><label for=\"y \">l</label><input id=\"y\">"));
+        check(document(kHtml5Head,
+                       "<p lang=\"en-US\">a</p><p lang=\"deu\">b</p><p lang=\"\">c</p><p xml:lang=\"q1\">d</p>\n"
+                       "<a href=\"x\" rel=\"noopener noreferrer \">a</a><a href=\"y\" rel=\"nofollow foo bar baz\">b</a>\n"
+                       "<a href=\"a\\b.html\">c</a><img src=\"img\\x.png\" alt=\"\">\n"
+                       "<p id=\" x\">i</p><label for=\"y \">l</label><input id=\"y\">"));
     EXPECT_EQ(programMessages(lines, 200),
               (std::vector<std::string>{
                   "3:70: warning -1: \"q1\" is not a language code. Use a code of ISO 639, such as \"en\" or \"deu\", "
                   "optionally followed by subtags such as a region: \"en-US\".",
-                  "4:62: warning -1: These link types are not known: \"foo\", \"bar\", and \"baz\". Check the spelling: browsers "
-                  "pass over a link type they do not know.",
+                  "4:62: warning -1: These link types are not known: \"foo\", \"bar\", and \"baz\". Check the "
+                  "spelling: browsers pass over a link type they do not know.",
                   "5:10: warning -1: The address holds a backslash. The parts of a web address are separated by "
                   "\"/\", and not every browser reads a backslash as one.",
                   "5:35: warning -1: The address holds a backslash. The parts of a web address are separated by "
