@@ -197,3 +197,23 @@ TEST_F(ToolJobs, ToolsThatDoNotExistSayNotAvailableAndBadCallsAnswerTheirCodes)
     TagCaseState state;
     EXPECT_EQ(ConvertTagCase(state), TOOL_INCONSISTENT);
 }
+
+// A Windows-1252 document cannot hold what a decoded reference or a
+// template may bring: it is left as it was rather than written with "?".
+TEST_F(ToolJobs, ADocumentWhoseCodePageCannotHoldTheNewTextIsLeftAsItWas)
+{
+    const std::string document = "<p>&#x6F22; caf\xE9</p>\r\n";
+    config->tools.flags = 4;
+    EXPECT_EQ(run(document, 3), TOOL_CHANGED);
+    dialogs.clear();
+    EXPECT_EQ(WriteJobOutputFile(&args, JOB_OUTPUT_REPLACE), -2);
+    EXPECT_EQ(readText(file("doc.html")), document);
+    EXPECT_FALSE(std::filesystem::exists(file("doc.html.bak")));
+    ASSERT_EQ(dialogs.count(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: Error Writing File");
+    EXPECT_NE(dialogs.requests()[0].text.find(u"line 1"), std::u16string::npos);
+
+    // What the page holds is written, an undecodable byte as it was read.
+    EXPECT_EQ(run("<p>&amp; caf\xE9 \x81</p>\r\n", 3), TOOL_CHANGED);
+    EXPECT_EQ(WriteJobOutputFile(&args, JOB_OUTPUT_REPLACE), 0);
+}
