@@ -287,6 +287,31 @@ TEST(StringChecks, NumberedChecks)
     EXPECT_EQ(in.checkEx(28, 0, u"width"), 0);
 }
 
+// An address of a document may be as long as the document: the checks of
+// '@' and "://" runs read it once, not once per run.
+TEST(StringChecks, AddressChecksReadALongValueOnce)
+{
+    Interp in;
+    std::u16string addresses;
+    for (int i = 0; i < 300000; ++i)
+        addresses += u"a@";
+    addresses += u";";
+    StrStoreW joined(addresses.c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 13, &joined, nullptr), 0);
+    StrStoreW found((addresses + u"b.c@d").c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 13, &found, nullptr), 1);
+
+    std::u16string schemes = u"http://";
+    for (int i = 0; i < 300000; ++i)
+        schemes += u"x://";
+    StrStoreW nested(schemes.c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 17, &nested, nullptr), 0);
+    StrStoreW doubled((schemes + u"x//y").c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 17, &doubled, nullptr), 1);
+    StrStoreW queried((schemes + u"?x//y").c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 17, &queried, nullptr), 0);
+}
+
 TEST(StringChecks, NumberedChecksLeaveTheirDetails)
 {
     Interp in;
