@@ -11,20 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
-
-namespace {
-
-std::string readAll(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}
 
 TEST(DetachedProgram, GetsNoneOfTheCallersStandardStreams)
 {
@@ -41,5 +28,5 @@ TEST(DetachedProgram, GetsNoneOfTheCallersStandardStreams)
     ASSERT_TRUE(startDetached(utf8ToUtf16(script.string()), {}));
     for (int i = 0; i < 6000 && !std::filesystem::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(readAll(record), "/dev/null\n/dev/null\n/dev/null\n");
+    EXPECT_EQ(readFileText(record), "/dev/null\n/dev/null\n/dev/null\n");
 }
