@@ -123,15 +123,15 @@ int numbered_programs::tableStructure(ProgramRun &run)
     if (!table || !nodeNameIs(*table, u"table"))
         return 0;
     InterpreterW::prg34datastruct grid;
-    grid.groupNode = table;
-    grid.childCount = int(table->childCount());
-    for (int i = 0; i < grid.childCount; ++i) {
-        const JXNodeClassW *child = table->childAt(unsigned(i));
+    const unsigned children = table->childCount();
+    for (unsigned i = 0; i < children; ++i) {
+        grid.groupNode = table;
+        grid.childCount = int(children);
+        const JXNodeClassW *child = table->childAt(i);
         if (!child || child->getKind() != JXNodeClassW::KindElement)
             continue;
         if (nodeNameIs(*child, u"thead") || nodeNameIs(*child, u"tbody") || nodeNameIs(*child, u"tfoot")) {
             grid.countGroup(*child);
-            grid.groupNode = table;
         } else {
             grid.childNode = child;
             grid.countRow();

@@ -10,6 +10,7 @@
 
 #include "engine/interpreter/NumberedPrograms.h"
 #include "engine/validator/TagDisEngineW.h"
+#include "util/StringArrayStoreW.h"
 
 #include <algorithm>
 #include <map>
@@ -84,6 +85,7 @@ public:
     {
         links.push_back({u8(link), u8(type)});
     }
+    StringArrayStoreW *stringList() override { return &notes; }
     StructureStoreW *structureStore() override
     {
         if (throwFromStructure)
@@ -134,6 +136,7 @@ public:
     std::vector<std::pair<std::string, std::string>> links;
     std::map<int, std::vector<int>> categoryLists;
     bool throwFromStructure = false;
+    StringArrayStoreW notes{-1};
 };
 
 // An interpreter attached to a ProgramEngine.
