@@ -31,14 +31,20 @@ FILE *openFile(const char16_t *path, const char *mode)
 
 namespace {
 
-// Opening a fifo for reading would wait for a writer: open without blocking
-// and tell by the status what it is. -1 when it cannot be opened.
-int openForReadingWithoutBlocking(const char16_t *path, struct stat &st)
+// Opening a fifo for reading would wait for a writer, and opening a device
+// may make it act (a tape rewinds, a watchdog starts): only a plain file is
+// opened, without blocking, and its status is checked again once it is open.
+// -1 when it cannot be opened or is no plain file.
+int openPlainFileWithoutBlocking(const char16_t *path)
 {
     if (!path || !*path)
         return -1;
-    int fd = ::open(nativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0 && ::fstat(fd, &st) != 0) {
+    const std::string native = nativePath(path);
+    struct stat st;
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
         return -1;
     }
@@ -49,24 +55,29 @@ int openForReadingWithoutBlocking(const char16_t *path, struct stat &st)
 
 bool fileExists(const char16_t *path)
 {
+    if (!path || !*path)
+        return false;
     struct stat st;
-    int fd = openForReadingWithoutBlocking(path, st);
+    if (::stat(nativePath(path).c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    // A fifo or a device counts when it could be read, asked without opening it.
+    if (!S_ISREG(st.st_mode))
+        return !S_ISSOCK(st.st_mode) && ::access(nativePath(path).c_str(), R_OK) == 0;
+    int fd = openPlainFileWithoutBlocking(path);
     if (fd < 0)
         return false;
     ::close(fd);
-    // A folder opens for reading here, but it is no file.
-    return !S_ISDIR(st.st_mode);
+    return true;
 }
 
 FILE *openRegularFileForReading(const char16_t *path)
 {
-    struct stat st;
-    int fd = openForReadingWithoutBlocking(path, st);
+    int fd = openPlainFileWithoutBlocking(path);
     if (fd < 0)
         return nullptr;
     int flags = ::fcntl(fd, F_GETFL);
     FILE *stream = nullptr;
-    if (S_ISREG(st.st_mode) && flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
         stream = ::fdopen(fd, "rb");
     if (!stream)
         ::close(fd);

@@ -132,6 +132,8 @@ public:
     StrStoreW *lineAt(unsigned index) const;
     int getInfo(unsigned word) const { return info_[word]; }
     int getLoadedCodePage() const { return loadedCodePage_; }
+    // The code page writeTo uses (0 the ANSI code page).
+    void setCodePage(int codePage) { loadedCodePage_ = codePage; }
     bool getWriteMark() const { return writeMark_; }
     void setWriteMark(bool mark) { writeMark_ = mark; }
     const char16_t *getCurrentLine() const { return currentLine_; }

@@ -51,8 +51,9 @@ public:
     SeamPtr<CfgStoreW> cfgStore;
     RecordCompare attributeCompare = nullptr;
     StrStoreW callerName;
-    // The text of each stored value as the settings held it after this
-    // configuration last read or wrote it (by folded key path and name); a
-    // write leaves the values alone that still have that text.
+    // The text of each stored value as this configuration took it when it
+    // last read or wrote its settings (by folded key path and name; a value
+    // the settings did not hold has its default's text); a write leaves the
+    // values alone that still have that text.
     std::map<std::u16string, std::u16string> storedValues;
 };

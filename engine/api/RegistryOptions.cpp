@@ -178,8 +178,10 @@ std::u16string inFolder(const StrStoreW &folder, const char16_t *name)
 // the three passes over them:
 // - Read: reads each value, writing the default back where it is missing
 //   (path values excepted);
-// - Capture (right after a read): notes the text of each value that the
-//   settings hold, as the configuration took it;
+// - Capture (right after a read): notes the text of each value as the
+//   configuration took it, also of one the settings do not hold (a path
+//   value left out): leaving that alone keeps what another process writes
+//   there meanwhile;
 // - Write: writes each value whose text differs from the text noted when it
 //   was last read or written, so that a save merges only this
 //   configuration's own changes into what other processes saved meanwhile.
@@ -230,7 +232,7 @@ public:
     }
 
     bool ok() const { return ok_; }
-    // Capture: the texts the settings hold; Write: the texts written.
+    // Capture: the texts as read; Write: the texts written.
     Texts &noted() { return noted_; }
 
 private:
@@ -238,21 +240,20 @@ private:
 
     void openKey()
     {
-        keyOpen_ = mode_ == Mode::Capture ? reg_.OpenKeyReadOnly(path_.c_str()) : reg_.OpenKey(path_.c_str(), true);
-        ok_ = ok_ && (keyOpen_ || mode_ == Mode::Capture);
+        ok_ = reg_.OpenKey(path_.c_str(), true) && ok_;
         opened_ = true;
     }
     bool wanted(const char16_t *name, const std::u16string &text)
     {
-        if (mode_ == Mode::Write) {
-            auto it = baseline_.find(keyOf(name));
-            if (it != baseline_.end() && it->second == text)
-                return false;
-        }
-        // Keys are opened as the first value needs them.
+        if (mode_ == Mode::Capture)
+            return true;
+        auto it = baseline_.find(keyOf(name));
+        if (it != baseline_.end() && it->second == text)
+            return false;
+        // Keys are opened as the first value written needs them.
         if (!opened_)
             openKey();
-        return mode_ == Mode::Write || (keyOpen_ && reg_.ValueExists(name));
+        return true;
     }
     void note(const char16_t *name, std::u16string text, bool done)
     {
@@ -267,7 +268,6 @@ private:
     Texts noted_;
     std::u16string path_;
     bool opened_ = false;
-    bool keyOpen_ = false;
     bool ok_ = true;
 };
 
@@ -347,8 +347,9 @@ int ConfigClass::ReadFromRegistry()
                                           u"/usr/share/sounds/freedesktop/stereo/dialog-information.oga"});
     ApplyFixedDefaults(1);
 
-    // What the settings hold now, as this configuration took it (the fixed
-    // bits and chosen sounds included): the next write leaves it alone.
+    // The options as this configuration took them (the fixed bits, chosen
+    // sounds and defaults of missing values included): the next write
+    // leaves alone what has not changed since.
     StoredValues held(reg, StoredValues::Mode::Capture, storedValues);
     walkStoredValues(*this, held);
     storedValues = std::move(held.noted());

@@ -1,18 +1,26 @@
-// Stand-ins until the CSS checker exists. Nothing makes a StyleObject or a
-// StyleSelectorGroup before then, so the store's CSS lists stay empty and
-// these are never handed an item. The checker replaces this file.
+// The structure store's item callbacks for the CSS checker's objects.
 #include "engine/validator/StructureCssSeams.h"
 
-bool deleteStyleObject(void *)
+#include "engine/css/StyleModel.h"
+
+bool deleteStyleObject(void *item)
 {
+    delete static_cast<StyleObject *>(item);
     return true;
 }
 
-void minimizeStyleObject(void *) {}
-
-bool deleteStyleSelectorGroup(void *)
+void minimizeStyleObject(void *item)
 {
+    static_cast<StyleObject *>(item)->minimizeMemory();
+}
+
+bool deleteStyleSelectorGroup(void *item)
+{
+    delete static_cast<StyleSelectorGroup *>(item);
     return true;
 }
 
-void minimizeStyleSelectorGroup(void *) {}
+void minimizeStyleSelectorGroup(void *item)
+{
+    static_cast<StyleSelectorGroup *>(item)->minimizeMemory();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 class StrStoreW;
+class StyleCheckerW;
 
 class TagDisEngineW {
 public:
@@ -17,4 +18,7 @@ public:
     virtual bool hasServerSideMarker(const StrStoreW &text, int mode) const = 0;
     // The document-type flag word.
     virtual int docTypeFlags() const = 0;
+    // The CSS checker that parses the tags' style attributes; null while CSS
+    // checking is off or the engine has no interpreter.
+    virtual StyleCheckerW *tagStyleChecker() { return nullptr; }
 };

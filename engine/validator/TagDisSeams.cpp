@@ -1,10 +1,35 @@
-// Stand-ins until the reference checks and the CSS checker exist; each
-// replaces its own function here.
+// The reference decoders' stand-in waits for the reference checks; the style
+// attribute goes to the CSS checker.
 #include "engine/validator/TagDisSeams.h"
+
+#include "engine/css/StyleCheckerW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "engine/validator/TagDisEngineW.h"
+#include "util/ExceptionSite.h"
 
 bool decodeEntityCallback(void *, const char16_t *, size_t)
 {
     return true;
 }
 
-void setTagDisStyleSsg(TagDisArrayW &) {}
+void setTagDisStyleSsg(TagDisArrayW &tags)
+{
+    TagDisEngineW *owner = tags.getOwner();
+    setTagDisStyleSsg(tags, owner ? owner->tagStyleChecker() : nullptr);
+}
+
+void setTagDisStyleSsg(TagDisArrayW &tags, StyleCheckerW *checker)
+{
+    try {
+        if (tags.styleGroup || !checker)
+            return;
+        const int index = findStringNoCase(tags, u"style", 1);
+        const TagDisClassW *attribute = index >= 1 ? tags.storedRecord(index) : nullptr;
+        const TagDisClassW *name = tags.storedRecord(0);
+        if (!attribute || !name)
+            return;
+        tags.styleGroup = checker->checkStyleAttribute(*name, attribute->getWrittenValue());
+    } catch (...) {
+        rethrowAtSite(u"2011041106) in setTagDisStyleSsg(");
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+class StyleCheckerW;
 class TagDisArrayW;
 
 // Asked by the reference decoders of the records for a reference name the
@@ -11,6 +12,8 @@ class TagDisArrayW;
 // stand-in accepts every name.
 bool decodeEntityCallback(void *engine, const char16_t *name, size_t length);
 
-// Hands the current tag's style attribute to the CSS checker. The stand-in
-// does nothing until the checker exists.
+// Hands the current tag's style attribute, once per tag, to the owner
+// engine's CSS checker, which parses it into the tag's style group.
 void setTagDisStyleSsg(TagDisArrayW &tags);
+// The same with the checker given (null: nothing happens).
+void setTagDisStyleSsg(TagDisArrayW &tags, StyleCheckerW *checker);

@@ -12,6 +12,8 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MsgStoreW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "engine/validator/TagDisSeams.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
 
@@ -21,6 +23,9 @@
 namespace {
 
 constexpr uint32_t kMivaBit = 0x2000;
+// The CSS option word and its switch of CSS checking.
+constexpr int kCssOptionWord = 1022;
+constexpr uint32_t kCssCheckingBit = 0x1;
 
 }
 
@@ -32,11 +37,44 @@ ValEngineClassW::ValEngineClassW()
     currentLocation.clear();
     tagStartLocation.clear();
     messageLocation.clear();
+    styleChecker.engine = &styleLink;
 }
 
 ValEngineClassW::~ValEngineClassW()
 {
+    styleChecker.bindResultLists(2);
     freePrivateHandle();
+}
+
+StyleCheckerW *ValEngineClassW::styleCheckerForTags()
+{
+    return interpreter && cssCheckingOn() ? &styleChecker : nullptr;
+}
+
+bool ValEngineClassW::cssCheckingOn()
+{
+    return optionFlag(kCssOptionWord, kCssCheckingBit);
+}
+
+void ValEngineClassW::checkStyleAttribute()
+{
+    if (TagDisArrayW *tags = tagDissection())
+        setTagDisStyleSsg(*tags, styleCheckerForTags());
+}
+
+void ValEngineClassW::parseStyleSheet(const StrStoreExW &text)
+{
+    if (cssCheckingOn())
+        styleChecker.checkStyleSheetText(text);
+}
+
+bool ValEngineClassW::styleAttributeDeclares(const StrStoreW &name)
+{
+    TagDisArrayW *tags = tagDissection();
+    if (!tags)
+        return false;
+    setTagDisStyleSsg(*tags, styleCheckerForTags());
+    return tags->styleGroup && tags->styleGroup->findDeclaration(name.getString()) >= 0;
 }
 
 void ValEngineClassW::freePrivateHandle()

@@ -19,6 +19,8 @@
 #pragma once
 
 #include "engine/api/ArgsClass.h"
+#include "engine/css/StyleCheckerW.h"
+#include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/SingleMsgStoreW.h"
@@ -34,6 +36,7 @@ class CfgStoreW;
 class InterpreterW;
 class MsgStoreW;
 struct EntityNameTable;
+struct MessageArgs;
 struct MessageTextEntry;
 enum class MessagePlace : uint8_t;
 
@@ -179,8 +182,21 @@ public:
     intptr_t ownerWindow() const override { return window; }
     InterpreterConfiguration *configurationStore() override;
 
+    // The CSS checker of the tags' style attributes: the engine's checker
+    // while CSS checking is on and the interpreter exists, else null.
+    StyleCheckerW *styleCheckerForTags();
+    // What the interpreter's style built-ins ask of the CSS checker.
+    bool cssCheckingOn() override;
+    void checkStyleAttribute() override;
+    void parseStyleSheet(const StrStoreExW &text) override;
+    bool styleAttributeDeclares(const StrStoreW &name) override;
+
     // Services.
     std::unique_ptr<InterpreterW> interpreter;
+    // The CSS checker and what it reads of this engine; the checker points at
+    // the result's CSS lists between validateDocument and the destructor.
+    StyleEngineLink styleLink{*this};
+    StyleCheckerW styleChecker;
 
     // Messages: the message being filled (the store's once filed), the
     // scratch text printers compose in, the holder every program run
@@ -237,6 +253,9 @@ private:
     int errorVariant(int number, const char16_t *t1, const char16_t *t2, int n, const SpecificLocationW &location);
     void fileCommentsFirst(const MessageTextEntry &entry);
     void appendNotes(const MessageTextEntry &entry);
+    // The CSS checker's text of a number it files, in the CSS category;
+    // false when the number is not the checker's.
+    bool fillCssText(SingleMsgStoreW &message, int number, const MessageArgs &args);
     void appendReferenceAdvice(const char16_t *name);
     bool composeReferenceInAttribute(const char16_t *attribute, const char16_t *reference);
     // The name with every "quot" (any case) made "quo", when it holds "quot".

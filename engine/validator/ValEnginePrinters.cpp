@@ -4,6 +4,7 @@
 #include "engine/validator/ValEngineClassW.h"
 
 #include "engine/api/zelvalidator.h"
+#include "engine/css/StyleMessageTexts.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MessageTexts.h"
 #include "engine/validator/MsgStoreW.h"
@@ -169,9 +170,14 @@ int ValEngineClassW::PrintError(int number, const SpecificLocationW *location, c
 {
     try {
         messageText.setString(u"");
-        newPendingMessage(u"ValEngineClassW::PrintError(): msg is NULL");
+        SingleMsgStoreW &message = newPendingMessage(u"ValEngineClassW::PrintError(): msg is NULL");
         const SpecificLocationW &placed = location ? *location : currentLocation;
         const MessageTextEntry *entry = findErrorText(number, errorVariant(number, t1, t2, n, placed));
+        if (!entry && fillCssText(message, number, MessageArgs{t1, t2, t3, n, 0, 0})) {
+            fillPendingAsError(location);
+            filePending(number);
+            return 1;
+        }
         if (!entry) {
             messageText.setString(mt::kNotAvailable);
             const SpecificLocationW none = noLocation();
@@ -255,6 +261,8 @@ int ValEngineClassW::PrintWarningEx(unsigned options, int number, const Specific
             if (number == 93 || number == 134)
                 suggestCharacterReference(messageText, n2);
             fillByPlace(entry->place, location);
+        } else if (fillCssText(message, number, MessageArgs{t1, t2, nullptr, 0, n1, n2})) {
+            fillPendingAsWarning(location);
         } else {
             messageText.setString(mt::kNotAvailable);
             const SpecificLocationW none = noLocation();
@@ -344,6 +352,16 @@ int ValEngineClassW::PrintWarningEx(int number)
     } catch (...) {
         rethrowAtSite(u"2011041166");
     }
+}
+
+bool ValEngineClassW::fillCssText(SingleMsgStoreW &message, int number, const MessageArgs &args)
+{
+    const char16_t *text = findStyleMessageText(number);
+    if (!text)
+        return false;
+    composeMessageText(messageText, text, args);
+    message.addCategoryBits(kCssCategory);
+    return true;
 }
 
 void ValEngineClassW::PrintCSSError_InvalidValue(const SpecificLocationW *location, const StrStoreW *propertyName)

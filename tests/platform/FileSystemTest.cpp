@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,4 +184,34 @@ TEST_F(SafeFileWriterInPlace, AFailedWriteInPlacePutsTheOldTextBack)
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFileText(target), "the old text");
     EXPECT_EQ(entriesIn(temp_.path()), 0u);
+}
+
+// Opening a device may make it act, so reading a path that names one (as a
+// configuration file name may) must not open it. The kernel notes every open
+// of the device's node; a watch on it shows whether one happened.
+TEST(FileSystem, APathNamingADeviceIsNeverOpened)
+{
+    const char *device = "/dev/null";
+    int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    auto opensSeen = [&] {
+        char buffer[4096];
+        int seen = 0;
+        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+            for (char *p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(p)->len)
+                seen += (reinterpret_cast<inotify_event *>(p)->mask & IN_OPEN) != 0;
+        return seen;
+    };
+    if (::inotify_add_watch(watch, device, IN_OPEN) < 0) {
+        ::close(watch);
+        GTEST_SKIP() << "no watch on " << device << " here";
+    }
+    EXPECT_EQ(openRegularFileForReading(u"/dev/null"), nullptr);
+    EXPECT_TRUE(fileExists(u"/dev/null")) << "it can be read";
+    EXPECT_EQ(opensSeen(), 0);
+
+    // The watch sees an open when one happens.
+    ::close(::open(device, O_RDONLY | O_CLOEXEC));
+    EXPECT_EQ(opensSeen(), 1);
+    ::close(watch);
 }

@@ -21,7 +21,7 @@ protected:
     void install(const std::string &player) { programs.install(player); }
 
     // What the one player that ran wrote: its name, its argument count and
-    // its first argument; empty when none ran within a few seconds.
+    // its first argument; empty when none ran within a minute.
     std::string played()
     {
         std::vector<std::string> calls = programs.calls(1);

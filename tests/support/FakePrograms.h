@@ -51,11 +51,11 @@ public:
     }
 
     // The lines written so far, once there are at least count of them (or
-    // after a few seconds).
+    // after a minute: a busy machine may take its time to run a program).
     std::vector<std::string> calls(size_t count) const
     {
         std::vector<std::string> lines;
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 6000; ++i) {
             lines.clear();
             std::ifstream in(record(), std::ios::binary);
             for (std::string line; std::getline(in, line);)

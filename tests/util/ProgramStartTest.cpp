@@ -14,9 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Within a minute: a busy machine may take its time to run the program.
 bool appears(const fs::path &p)
 {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         if (fs::exists(p))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

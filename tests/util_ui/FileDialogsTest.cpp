@@ -6,7 +6,9 @@
 #include "platform/DialogService.h"
 #include "util/StrStoreW.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -64,7 +66,15 @@ TEST(FileDialogs, ShowsTheFiltersAtTheCurrentFileAndAnswersTheChosenOne)
     QtTestApp::whenModal([&](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
         ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(dir.path() + "/new.cfg");
+        // The dialog lists the folder on a thread of its own and, once it has,
+        // shows the file it was opened at again: the choice comes after that,
+        // typed as a user types it (selectFile leaves a focused name alone).
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        ASSERT_NE(model, nullptr);
+        while (model->rowCount(model->index(dir.path())) < 2)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText("new.cfg");
         static_cast<QDialog *>(dialog)->accept();
     });
     EXPECT_TRUE(AskFileToOpen(0, kTitle, kFilter, u"cfg", name));

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,25 +24,39 @@ public:
     }
 
     // Runs action on the modal window once it is up (polling, so that nested
-    // modal loops are found too); a window still up after a few seconds is
-    // ended anyway, so a failing test never hangs.
+    // modal loops are found too). A failing test never hangs: when no window
+    // came up, or the one handed to action is still up, after kGiveUpMs it is
+    // ended. Only this call's own window is ended, so that a later dialog of
+    // the same test is left to its own call however slowly a loaded machine
+    // runs the test.
     static void whenModal(std::function<void(QWidget *)> action)
     {
+        constexpr int kGiveUpMs = 20000;
         auto *poll = new QTimer;
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(poll, &QTimer::timeout, [poll, tries, action] {
+        auto handled = std::make_shared<QPointer<QWidget>>();
+        auto found = std::make_shared<bool>(false);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        QObject::connect(poll, &QTimer::timeout, [poll, handled, found, clock, action] {
             QWidget *modal = QApplication::activeModalWidget();
             if (modal && modal->isVisible()) {
                 poll->stop();
                 poll->deleteLater();
+                *found = true;
+                *handled = modal;
                 action(modal);
-            } else if (++*tries > 300) {
+            } else if (clock->elapsed() > kGiveUpMs) {
                 poll->stop();
                 poll->deleteLater();
             }
         });
         poll->start(10);
-        QTimer::singleShot(5000, [] {
+        QTimer::singleShot(kGiveUpMs + 1000, [handled, found] {
+            if (*found) {
+                if (auto *dialog = qobject_cast<QDialog *>(handled->data()); dialog && dialog->isVisible())
+                    dialog->done(0);
+                return;
+            }
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
                     dialog->done(0);

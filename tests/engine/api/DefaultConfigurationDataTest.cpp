@@ -295,6 +295,16 @@ TEST_F(DefaultConfigurationData, EveryAttributeHasValueTypesAndMediaTakesMediaQu
     EXPECT_GE(media, 1);
 }
 
+TEST_F(DefaultConfigurationData, StyleAttributesAndStyleElementsGoToTheCssChecker)
+{
+    const int style = position(CFG_TABLE_ATTRIBUTES, u"style");
+    ASSERT_GE(style, 0);
+    EXPECT_EQ(std::u16string(store_.GetString(CFG_TABLE_ATTRIBUTES, 1, style, 2)), u"checkStyle(1);");
+    const int element = position(CFG_TABLE_TAGS, u"style");
+    ASSERT_GE(element, 0);
+    EXPECT_EQ(std::u16string(store_.GetString(CFG_TABLE_TAGS, 1, element, 2)), u"checkStyle(2);");
+}
+
 TEST_F(DefaultConfigurationData, NamedReferencesBeyondHtml4FillTheEntityTable)
 {
     EXPECT_LE(store_.GetCount(CFG_TABLE_ENTITIES), CfgStoreW::kNumbers);

@@ -3,20 +3,21 @@
 // thread goes on making, reading and freeing handles.
 #include "engine/api/zelvalidator.h"
 
+#include "engine/api/Library.h"
+#include "engine/api/ProgramConfigClass.h"
+
 #include "CfgFixture.h"
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <future>
 #include <mutex>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -31,10 +32,10 @@ public:
         changed_.wait(lock, [&] { return released_; });
         return defaultAnswer(request);
     }
-    bool waitUntilShown(std::chrono::seconds limit)
+    void waitUntilShown()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, limit, [&] { return shown_ > 0; });
+        changed_.wait(lock, [&] { return shown_ > 0; });
     }
     void release()
     {
@@ -68,19 +69,26 @@ TEST(HandleTableLock, AConfigurationLoadHoldsItsHandleNotTheTable)
     HeldDialogs dialogs;
     ScopedDialogService scope(&dialogs);
     auto loading = std::async(std::launch::async, [] { return ZELGetNewHandle(ZELNEWCONFIG | ZELNEWREADREGISTRY | ZELNEWLOADCONFIGURATION); });
-    ASSERT_TRUE(dialogs.waitUntilShown(60s)) << "the load shows the error of its onConfigLoad";
+    // The load shows the error of its onConfigLoad and waits there.
+    dialogs.waitUntilShown();
 
-    auto others = std::async(std::launch::async, [] {
+    // Nothing of the load holds the table: this thread takes its lock at
+    // once (a blocked export would instead hang until the test's time limit).
+    std::recursive_mutex &table = programConfig()->handleLock;
+    const bool tableFree = table.try_lock();
+    if (tableFree)
+        table.unlock();
+    EXPECT_TRUE(tableFree) << "the load holds the handle table";
+    bool wentOn = false;
+    if (tableFree) {
         int job = ZELGetNewHandle(ZELNEWJOB);
-        bool ok = job > 0 && ZELSetFlag(job, 2000, 0x8, 1) == 0 && ZELGetFlag(job, 2000, 0x8) == 1 &&
-                  ZELGetNumberOfHandles(0) == 2 && ZELFreeHandle(job, 0) == job;
+        wentOn = job > 0 && ZELSetFlag(job, 2000, 0x8, 1) == 0 && ZELGetFlag(job, 2000, 0x8) == 1 &&
+                 ZELGetNumberOfHandles(0) == 2 && ZELFreeHandle(job, 0) == job;
         // The configuration being loaded is held: freeing it only marks it.
-        return ok && ZELFreeHandle(0, 0) == 0 && ZELGetNumberOfHandles(0) == 1;
-    });
-    bool wentOn = others.wait_for(30s) == std::future_status::ready;
+        wentOn = wentOn && ZELFreeHandle(0, 0) == 0 && ZELGetNumberOfHandles(0) == 1;
+    }
     dialogs.release();
-    EXPECT_TRUE(wentOn) << "the other thread waited for the load";
-    EXPECT_TRUE(others.get());
+    EXPECT_TRUE(wentOn) << "the other handles are usable during the load";
     EXPECT_EQ(loading.get(), 0);
     EXPECT_EQ(ZELGetNumberOfHandles(0), 0) << "the end of the load frees the handle freed meanwhile";
 }

@@ -97,14 +97,17 @@ TEST(LibrarySettings, PortableModeKeepsTheOptionsBesideTheProgram)
     { std::ofstream(program / "zeloptions.ini"); }
     std::string host = (program / "zel_api_host").string();
 
-    HostRun writer = runHost({"getflag2:26000:256", "new:9", "setflag:$1:1009:0:42", "write:$1"}, host);
+    const std::string logFile = (program / "PortableUserData/mine.txt").string();
+    HostRun writer =
+        runHost({"getflag2:26000:256", "new:9", "setflag:$1:1009:0:42", "setstring:$1:7008:" + logFile, "write:$1"}, host);
     ASSERT_EQ(writer.exitCode, 0) << writer.errors;
     EXPECT_EQ(writer.answers[0], 1);
     EXPECT_EQ(writer.answers[3], 0) << writer.errors;
+    EXPECT_EQ(writer.answers[4], 0) << writer.errors;
     std::string ini = readText(program / "zeloptions.ini");
     EXPECT_TRUE(has(ini, "[HCU_Software\\Bramwick\\ZEL Tagwarden Lite v6\\Validator DLL\\Validator]")) << ini;
     EXPECT_TRUE(has(ini, "OutputFlags40=42")) << ini;
-    EXPECT_TRUE(has(ini, "OutputFileV100=**:\\PortableUserData/output.txt")) << "names in the program folder are compacted\n" << ini;
+    EXPECT_TRUE(has(ini, "LogFileV100=**:\\PortableUserData/mine.txt")) << "names in the program folder are compacted\n" << ini;
     EXPECT_FALSE(has(readText(userSettings(user)), "OutputFlags40")) << "the user's settings stay untouched";
 
     HostRun reader = runHost({"new:9", "getflag:$0:1009:0"}, host);
@@ -173,6 +176,8 @@ TEST(LibrarySettings, SavesKeepWhatOtherWritersChangedMeanwhile)
     ASSERT_EQ(entity.answers, (std::vector<long long>{0, 0, 0})) << entity.errors;
 
     EXPECT_EQ(zel.SetFlag(first, 1008, 0, 819), 0);
+    // A file name the settings did not hold when the second one read them.
+    EXPECT_EQ(zel.SetStringW(first, 7008, u"/elsewhere/log.txt"), 0);
     EXPECT_EQ(zel.WriteToRegistry(0, first, 0), first);
     EXPECT_EQ(zel.SetFlag(second, 1011, 0, 1092), 0);
     EXPECT_EQ(zel.WriteToRegistry(0, second, 0), second);
@@ -182,6 +187,7 @@ TEST(LibrarySettings, SavesKeepWhatOtherWritersChangedMeanwhile)
     EXPECT_EQ(storedValue(stored, kOptionsKey + "Validator", "EntityFlags40"), "546") << stored;
     EXPECT_EQ(storedValue(stored, kOptionsKey + "Validator", "ValidatorFlags40"), "819") << stored;
     EXPECT_EQ(storedValue(stored, kOptionsKey + "General", "Flags40"), "1092") << stored;
+    EXPECT_EQ(storedValue(stored, kOptionsKey + "Logging", "LogFileV100"), "/elsewhere/log.txt") << stored;
     EXPECT_EQ(zel.FreeHandle(0, 1), 0);
 }
 

@@ -107,19 +107,29 @@ void stopTheClock(InterpreterW &interpreter)
     interpreter.setClock([] { return std::chrono::steady_clock::time_point(); });
 }
 
-void expectStops(const LimitCase &c)
+void expectStops(const LimitCase &c, const RunBounds &bounds = RunBounds())
 {
     Interp in;
     stopTheClock(in.interpreter);
+    in.interpreter.setRunBounds(bounds);
     in.setFunctions(u"function r() { @r(); }\n");
     EXPECT_FALSE(in.run(c.program.c_str())) << u8(c.program.substr(0, 60).c_str());
     EXPECT_EQ(in.errorNumber(), c.error) << u8(c.program.substr(0, 60).c_str()) << ": " << in.errorText();
 }
 
+// A statement bound of the test's: the real one takes a minute to reach on a
+// slow machine.
+RunBounds fewStatements()
+{
+    RunBounds bounds;
+    bounds.statementsPerRun = 10000;
+    return bounds;
+}
+
 TEST(InterpreterRun, EndlessLoopsStopWithAnError)
 {
-    expectStops({u"while (1) { #x++; }", ERROR_TOO_MANY_STATEMENTS});
-    expectStops({u"do ; while (1)", ERROR_TOO_MANY_STATEMENTS});
+    expectStops({u"while (1) { #x++; }", ERROR_TOO_MANY_STATEMENTS}, fewStatements());
+    expectStops({u"do ; while (1)", ERROR_TOO_MANY_STATEMENTS}, fewStatements());
 }
 
 TEST(InterpreterRun, DeepNestingAndHugeValuesStopWithAnError)
@@ -249,12 +259,17 @@ TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)
 {
     Interp in;
     stopTheClock(in.interpreter);
-    const char16_t *program = u"for (#i = 0; #i < 300000; #i++) { #n++; }";
+    in.interpreter.setRunBounds(fewStatements());
+    // Twice the loop in one run is beyond the bound; one after the other
+    // each run is within its own.
+    ASSERT_FALSE(in.run(u"for (#i = 0; #i < 3000; #i++) { #n++; }"));
+    EXPECT_EQ(in.errorNumber(), ERROR_TOO_MANY_STATEMENTS);
+    const char16_t *program = u"for (#i = 0; #i < 1500; #i++) { #m++; }";
     ASSERT_TRUE(in.run(program)) << in.errorText();
     ASSERT_TRUE(in.run(program)) << in.errorText();
-    EXPECT_EQ(in.intVar(u"n"), 600000);
+    EXPECT_EQ(in.intVar(u"m"), 3000);
     EXPECT_FALSE(in.run(u"while (1) ;"));
-    EXPECT_EQ(in.errorText(), "program stopped after running 2000000 statements (endless loop?)");
+    EXPECT_EQ(in.errorText(), "program stopped after running 10000 statements (endless loop?)");
 }
 
 }

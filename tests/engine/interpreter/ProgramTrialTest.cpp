@@ -36,12 +36,17 @@ TEST(ProgramTrial, EndsWithTheRecordedError)
     EXPECT_EQ(status, 1);
 }
 
-TEST(ProgramTrial, EndlessLoopsStopAtTheStatementBound)
+TEST(ProgramTrial, EndlessLoopsStopAtARunBound)
 {
     int status = -1;
     std::string text = report(u"while (1) { #x++; }", nullptr, &status);
     EXPECT_EQ(status, 1);
-    EXPECT_NE(text.find("\nerror 2026122601: "), std::string::npos) << text;
+    // Which bound the loop meets first, its statements or its run time,
+    // depends on the machine's speed; each bound is tested on its own with
+    // a clock of the test's.
+    const bool statements = text.find("\nerror 2026122601: ") != std::string::npos;
+    const bool time = text.find("\nerror 2026122607: ") != std::string::npos;
+    EXPECT_TRUE(statements || time) << text;
 }
 
 TEST(ProgramTrial, FunctionsComeFromTheFunctionsText)

@@ -59,6 +59,44 @@ TEST(ValEnginePrinters, ErrorsGetTheirExactTextsKindsAndIds)
     }
 }
 
+// The numbers with several wordings pick theirs from an option, the document
+// or an argument; each case names what sets the wording apart.
+TEST(ValEnginePrinters, WordingFollowsTheOptionsTheDocumentAndTheArguments)
+{
+    struct Case {
+        int number;
+        int n;
+        int marked;
+        uint32_t docTypeFlags;
+        bool strictComments;
+        const char *start;
+    } cases[] = {
+        {53, 0, -1, 1024, true, "Reached the end of the document before the ending '>', '-->', '?>', '##>', or '%>'."},
+        {53, 0, -1, 1024, false, "Reached the end of the document before the ending '>', '?>', '##>', or '%>'."},
+        {66, 0, -1, 0x40000, false, "The \"x\" element is recognized but is not allowed by the current configuration "
+                                    "(because its category is not active). This could be because the element's"},
+        {66, 0, -1, 1024, false, "The \"x\" element is recognized but is not allowed by the current configuration "
+                                 "(because its category is not active). This could be because \"x\" is not"},
+        {95, 0, 1, 1024, false, "Found an ampersand '&' without a valid character reference."},
+        {95, 0, 4, 1024, false, "Found an ampersand '&' but could not find a following semicolon"},
+        {98, 1, -1, 1024, false, "Found an extra document type declaration"},
+        {98, 2, -1, 1024, false, "Found an out of place document type declaration"},
+        {316, 1, -1, 1024, false, "Found multiple XML declarations"},
+        {316, 0, -1, 1024, false, "Found an out of place XML declaration"},
+        {75, 1, -1, 1024, false, "The end tag for \"x\" was found, but all \"x\" start tags already have end tags."},
+        {75, 3, -1, 1024, false, "The end tag for \"x\" was found but \"x\" cannot have an end tag"},
+    };
+    for (const Case &c : cases) {
+        EngineRun run;
+        run.setOption(ZELCFGVALIDATORFLAGS40, 0x4, c.strictComments);
+        run.engine->docTypeFlagWord = c.docTypeFlags;
+        SpecificLocationW place = at(2, 5, c.marked);
+        run.engine->PrintError(c.number, &place, u"x", nullptr, c.n, 0, nullptr);
+        const std::string text = run.keptWithId(c.number).text;
+        EXPECT_EQ(text.rfind(c.start, 0), 0u) << c.number << ": " << text;
+    }
+}
+
 TEST(ValEnginePrinters, NestingErrorComesAfterItsHelpCommentAtTheGivenPlace)
 {
     EngineRun run;

@@ -4,7 +4,8 @@
 //
 //     zel_api_host LIBRARY new:9 setflag:$0:1008:0:305419896 write:$0
 //
-// "$n" stands for the answer of the n-th call.
+// "$n" stands for the answer of the n-th call. The text of setstring is the
+// rest of its argument, in ASCII.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@ using SetFlag = int32_t (*)(int32_t, int32_t, uint32_t, uint32_t);
 using GetFlag2 = int32_t (*)(int32_t, uint32_t);
 using SetFlag2 = int32_t (*)(int32_t, uint32_t, uint32_t);
 using Write = int32_t (*)(intptr_t, int32_t, int32_t);
+using SetString = int32_t (*)(int32_t, int32_t, const char16_t *);
 
 std::vector<std::string> split(const std::string &text)
 {
@@ -54,6 +56,12 @@ int main(int argc, char **argv)
     std::vector<long long> answers;
     for (int i = 2; i < argc; ++i) {
         std::vector<std::string> parts = split(argv[i]);
+        std::u16string text;
+        if (parts[0] == "setstring" && parts.size() > 3) {
+            for (size_t k = 3; k < parts.size(); ++k)
+                text += (k > 3 ? u":" : u"") + std::u16string(parts[k].begin(), parts[k].end());
+            parts.resize(3);
+        }
         std::vector<long long> a;
         for (size_t k = 1; k < parts.size(); ++k)
             a.push_back(parts[k][0] == '$' ? answers.at(std::stoul(parts[k].substr(1))) : std::stoll(parts[k], nullptr, 0));
@@ -74,6 +82,8 @@ int main(int argc, char **argv)
             r = reinterpret_cast<SetFlag2>(bind("ZELSetFlag2"))(int32_t(a[0]), uint32_t(a[1]), uint32_t(a[2]));
         else if (call == "read")
             r = reinterpret_cast<Fn2>(bind("ZELReadFromRegistry"))(int32_t(a[0]), 0);
+        else if (call == "setstring")
+            r = reinterpret_cast<SetString>(bind("ZELSetStringW"))(int32_t(a[0]), int32_t(a[1]), text.c_str());
         else if (call == "write")
             r = reinterpret_cast<Write>(bind("ZELWriteToRegistry"))(0, int32_t(a[0]), int32_t(a[1]));
         else if (call == "options")

@@ -1,0 +1,64 @@
+// StyleCheckerEngine: what the CSS checker asks of the validation engine it
+// belongs to: the engine's message printers and the interpreter's message
+// core, the interpreter's symbol store (the per-document counters and
+// first-use keys), the CSS option word and the result's structure store. The
+// engine implements it (StyleEngineLink); the checker only borrows it, and
+// tests give the checker a recording one.
+#pragma once
+
+#include <cstdint>
+
+class SpecificLocationW;
+class StrStoreExW;
+class StrStoreW;
+class StructureStoreW;
+class SymbolValueStoreW;
+
+// Message kinds of the notes, as the message core takes them.
+enum : int {
+    CSS_NOTE_WARNING = 8,
+    CSS_NOTE_ERROR = 16,
+    CSS_NOTE_MESSAGE = 64,
+};
+
+// Bits of the CSS option word (configuration flag word 1022).
+enum : uint32_t {
+    CSS_CHECKING_ON = 0x1,
+    CSS_MODERN = 0x10000,
+};
+
+class StyleCheckerEngine {
+public:
+    virtual ~StyleCheckerEngine() = default;
+
+    // The current result's structure store; null without result or store.
+    virtual StructureStoreW *cssStructureStore() = 0;
+    // The interpreter's symbol store; null without interpreter.
+    virtual SymbolValueStoreW *cssSymbols() = 0;
+    // Configuration flag word 1022.
+    virtual uint32_t cssOptionWord() = 0;
+    // Whether the message store refuses further errors or warnings.
+    virtual bool cssMessageLimitReached() = 0;
+
+    // A numbered CSS error or warning at the location; t1 and t2 fill the
+    // text's placeholders (null: empty). formControl tells, for warning 129,
+    // that the rule set can apply to a form control.
+    virtual void printCssError(int number, const SpecificLocationW &location, const char16_t *t1,
+                               const char16_t *t2) = 0;
+    virtual void printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1,
+                                 const char16_t *t2, bool formControl) = 0;
+    // A note through the message core (message flags 3): kind is
+    // CSS_NOTE_..., id -1 unless a number is given; location may be null.
+    virtual void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) = 0;
+
+    // Raises the result's counter of properties written with a "*" or "_"
+    // hack prefix.
+    virtual void countHackPrefixedProperty() = 0;
+    // Whether the character-set check accepts the name.
+    virtual bool isCharsetName(const StrStoreW &name) = 0;
+    // Records a link found in a style sheet with its type.
+    virtual void addCssLink(const char16_t *link, const char16_t *type) = 0;
+    // The configured colour-name notes for a colour keyword (mode 2) or a
+    // system colour (mode 14); answers the out bits (1: a basic colour).
+    virtual int checkCssColorName(const StrStoreW &, const StrStoreExW &, int) { return 0; }
+};

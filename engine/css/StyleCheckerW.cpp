@@ -1,0 +1,170 @@
+#include "engine/css/StyleCheckerW.h"
+
+#include "engine/css/StyleCheckerEngine.h"
+#include "engine/css/StyleMessageTexts.h"
+#include "engine/validator/StructureStoreW.h"
+#include "engine/validator/SymbolValueStoreW.h"
+#include "platform/CharClass.h"
+#include "platform/Exception.h"
+#include "util/ExceptionSite.h"
+#include "util/SpecificLocationW.h"
+
+StyleCheckerW::StyleCheckerW() = default;
+
+// The bound lists belong to the structure store and are never touched here.
+StyleCheckerW::~StyleCheckerW() = default;
+
+int StyleCheckerW::bindResultLists(unsigned flags)
+{
+    if (flags & 1) {
+        StructureStoreW *store = engine ? engine->cssStructureStore() : nullptr;
+        if (!store)
+            return -1;
+        declarationList = &store->styleDeclarations();
+        ruleSetList = &store->ruleSets();
+        return 0;
+    }
+    if (flags & 2) {
+        declarationList = nullptr;
+        ruleSetList = nullptr;
+    }
+    return 0;
+}
+
+StyleSelectorGroup *StyleCheckerW::newStyleSelectorGroup(const StrStoreExW *selectorText, unsigned flags)
+{
+    auto group = std::make_unique<StyleSelectorGroup>();
+    if (flags & 1)
+        group->flags |= StyleSelectorGroup::STYLE_ATTRIBUTE;
+    if (selectorText)
+        group->selectorText = *selectorText;
+    group->selectorText.readPos = 0;
+    parseStyleSelectorGroup(group.get());
+    if (!ruleSetList)
+        throw Exception(u"StyleCheckerW::newStyleSelectorGroup(): ruleset list is NULL");
+    StyleSelectorGroup *made = group.get();
+    ruleSetList->push(group.release());
+    return made;
+}
+
+StyleSelectorGroup *StyleCheckerW::checkStyleAttribute(const StrStoreExW &elementName, const StrStoreExW &value)
+{
+    StyleSelectorGroup *group = newStyleSelectorGroup(nullptr, 1);
+    group->elementName = std::make_unique<StrStoreExW>(elementName);
+    StrStoreExW text(value);
+    text.readPos = 0;
+    parseStyles(&text, group, STYLE_BLOCK);
+    return group;
+}
+
+void StyleCheckerW::checkStyleSheetText(const StrStoreExW &text)
+{
+    if (!declarationList || !ruleSetList)
+        return;
+    StrStoreExW sheet(text);
+    sheet.readPos = 0;
+    parseStyles(&sheet, nullptr, STYLE_SHEET);
+}
+
+bool StyleCheckerW::modernCss() const
+{
+    return engine && (engine->cssOptionWord() & CSS_MODERN);
+}
+
+bool StyleCheckerW::limitReached() const
+{
+    return engine && engine->cssMessageLimitReached();
+}
+
+void StyleCheckerW::locate(SpecificLocationW &out, const StrStoreExW &text, unsigned index, int marked)
+{
+    out.clear();
+    if (!text.hasLocationData())
+        return;
+    if (index > text.getStringLength())
+        index = text.getStringLength();
+    text.getLocation(out, int(index), 0);
+    if (marked > 0)
+        out.markedLength = marked;
+}
+
+void StyleCheckerW::error(int number, const StrStoreExW &text, unsigned index, int marked, const char16_t *t1,
+                          const char16_t *t2)
+{
+    if (!engine)
+        return;
+    SpecificLocationW where;
+    locate(where, text, index, marked);
+    engine->printCssError(number, where, t1, t2);
+}
+
+void StyleCheckerW::warning(int number, const StrStoreExW &text, unsigned index, int marked, const char16_t *t1,
+                            const char16_t *t2, bool formControl)
+{
+    if (!engine)
+        return;
+    SpecificLocationW where;
+    locate(where, text, index, marked);
+    engine->printCssWarning(number, where, t1, t2, formControl);
+}
+
+int StyleCheckerW::raiseCounter(const char16_t *name)
+{
+    SymbolValueStoreW *symbols = engine ? engine->cssSymbols() : nullptr;
+    return symbols ? symbols->addToSymbolValue(name, 1, 0, 1) : 0;
+}
+
+bool StyleCheckerW::symbolExists(const char16_t *name) const
+{
+    SymbolValueStoreW *symbols = engine ? engine->cssSymbols() : nullptr;
+    return symbols && symbols->findSymbol(name, nullptr, nullptr);
+}
+
+bool StyleCheckerW::noteOnce(const char16_t *key, int kind, int bound, const SpecificLocationW *location,
+                             const char16_t *t1)
+{
+    if (!engine || !engine->cssSymbols())
+        return false;
+    if (raiseCounter(key) >= bound)
+        return false;
+    note(key, kind, location, t1);
+    return true;
+}
+
+void StyleCheckerW::note(const char16_t *name, int kind, const SpecificLocationW *location, const char16_t *t1,
+                         const char16_t *ownText)
+{
+    if (!engine)
+        return;
+    StrStoreW composed;
+    composeStyleText(composed, ownText ? ownText : findStyleNoteText(name), t1, nullptr);
+    engine->fileCssNote(kind, -1, composed.getString(), location);
+}
+
+void StyleCheckerW::copyRange(StrStoreExW &target, const StrStoreExW &source, unsigned first, unsigned end,
+                              bool trim)
+{
+    const char16_t *text = source.getString();
+    const unsigned length = source.getStringLength();
+    if (end > length)
+        end = length;
+    if (trim) {
+        while (first < end && isWhiteSpaceUnit(text[first]))
+            ++first;
+        while (end > first && isWhiteSpaceUnit(text[end - 1]))
+            --end;
+    }
+    if (first >= end) {
+        target.reset();
+        return;
+    }
+    if (source.hasLocationData()) {
+        source.getStringWithLoc(target, text + first, text + end - 1, false);
+    } else {
+        StrStoreW plain;
+        plain.setStringAndStringLength(text + first, int(end - first));
+        target.reset();
+        target.setString(plain.getString());
+    }
+    target.readPos = 0;
+}

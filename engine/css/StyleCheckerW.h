@@ -1,0 +1,269 @@
+// StyleCheckerW: the validation engine's CSS checker. Style attribute values,
+// style sheets and media query lists reach it while the engine walks a
+// document; it parses them at once into the rule-set model (StyleModel.h),
+// reports structural problems where they stand and keeps every rule set and
+// declaration in the two lists of the current result's structure store.
+//
+// One checker per engine, built and destroyed with it. The engine and the two
+// bound lists are borrowed; the word lists of the property suggestions and
+// the namespace prefixes are the checker's own and live as long as it does.
+//
+// The members live in files by concern: StyleCheckerW.cpp (object, binding,
+// reporting), StyleTokens.cpp (token readers), StyleScanners.cpp and
+// StyleFunctions.cpp (value scanners), StyleSelectors.cpp, StyleMedia.cpp,
+// StyleParser.cpp and StyleAtRules.cpp (parsing), StyleNotes.cpp and
+// StyleSuggestions.cpp.
+#pragma once
+
+#include "engine/css/StyleModel.h"
+#include "util/PointerArrayManagerW.h"
+#include "util/StrStoreExW.h"
+#include "util/StrStoreW.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SpecificLocationW;
+class StyleCheckerEngine;
+class SymbolValueStoreW;
+
+// Parse modes of parseStyles.
+enum : uint32_t {
+    STYLE_BLOCK = 0x1,
+    STYLE_SHEET = 0x2,
+    STYLE_FONT_FACE_RULE = 0x8,
+    STYLE_IN_FONT_FACE = 0x10,
+    STYLE_AT_CURSOR = 0x20,
+    STYLE_IN_PAGE = 0x40,
+    STYLE_PAGE_RULE = 0x80,
+    STYLE_MEDIA_BODY = 0x100,
+    STYLE_IN_MEDIA = 0x200,
+    STYLE_KEYWORD_SELECTOR = 0x400,
+};
+
+// Options of the value scanners.
+enum : uint32_t {
+    SCAN_REPORT = 0x1,
+    SCAN_TEXT = 0x2,
+    SCAN_TOKEN = 0x400,
+    SCAN_TEXT_COLOUR = 0x100000,
+    SCAN_BACKGROUND_COLOUR = 0x200000,
+};
+
+// Options of the function reader.
+enum : uint32_t {
+    FN_ACCEPT = 0x1,
+    FN_QUOTED_ARG = 0x4,
+    FN_LINK = 0x8,
+    FN_TEXT = 0x20,
+    FN_MOVE_PAST = 0x40,
+    FN_IMPORT_LINK = 0x80,
+    FN_AT_CURSOR = 0x100,
+    FN_COLOUR_ARGS = 0x200,
+    FN_TOKEN = 0x400,
+    FN_QUIET = 0x800,
+    FN_FOUND_AT_PAREN = 0x1000,
+    FN_NAMESPACE_LINK = 0x2000,
+};
+
+// Out flags of a function value.
+enum : uint32_t {
+    FNOUT_SPACE_BEFORE_PAREN = 0x1,
+    FNOUT_NO_PAREN = 0x2,
+    FNOUT_UNCLOSED = 0x4,
+    FNOUT_QUOTED = 0x8,
+    FNOUT_TEXT_AFTER_QUOTED = 0x10,
+    FNOUT_UNTERMINATED_QUOTE = 0x20,
+};
+
+// Arguments and results of one function value check.
+class isStyleFunctionParmsClass {
+public:
+    StyleObject *declaration = nullptr;
+    const StrStoreExW *text = nullptr;
+    const char16_t *name = nullptr;
+    int start = -1;
+    StrStoreExW *argumentOut = nullptr;
+    StrStoreExW argument;
+    const StrStoreExW *scanned = nullptr;
+    int *closingParen = nullptr;
+    uint32_t *outFlags = nullptr;
+    uint32_t options = 0;
+    // Where the function name was found.
+    unsigned nameAt = 0;
+};
+
+class StyleCheckerW {
+public:
+    StyleCheckerW();
+    StyleCheckerW(const StyleCheckerW &) = delete;
+    StyleCheckerW &operator=(const StyleCheckerW &) = delete;
+    ~StyleCheckerW();
+
+    // --- Object and entry points (StyleCheckerW.cpp) ---
+
+    // Bit 1: bind to the engine's structure store (-1 without engine, result
+    // or store, else 0); bit 2: forget the lists (0).
+    int bindResultLists(unsigned flags);
+    // A new rule set for the selector text (null: none), its selectors
+    // parsed, appended to the rule-set list; flags bit 1 marks a style
+    // attribute's block.
+    StyleSelectorGroup *newStyleSelectorGroup(const StrStoreExW *selectorText, unsigned flags);
+    // The style attribute's value as the declarations of a new block for the
+    // element (what the engine's setTagDisStyleSsg does once per tag).
+    StyleSelectorGroup *checkStyleAttribute(const StrStoreExW &elementName, const StrStoreExW &value);
+    // A style element's text (or another text a configuration program names)
+    // as a style sheet; nothing while the lists are not bound.
+    void checkStyleSheetText(const StrStoreExW &text);
+
+    // --- Style sheets and at-rules (StyleParser.cpp, StyleAtRules.cpp) ---
+
+    void parseStyles(StrStoreExW *source, StyleSelectorGroup *group, uint32_t mode);
+    void parseAtRule(StrStoreExW *source);
+    // The name is first..end-1 of the source.
+    void parseDeclarationName(StyleObject &declaration, const StrStoreExW &source, unsigned first, unsigned end);
+    void countAtRuleUse(const StrStoreExW &source, unsigned atPos, int kind);
+    void skipAtRule(StrStoreExW &source, bool *unterminated, unsigned flags);
+    bool isAtKeywordFunction(const StrStoreExW &source, const char16_t *name) const;
+
+    // --- Selectors (StyleSelectors.cpp) ---
+
+    void parseStyleSelectorGroup(StyleSelectorGroup *group);
+    void parseStyleSelectorGroupAux(StyleSelector *selector);
+    void parseStyleSelectorGroupAux2(StyleSelectorSimple *compound);
+    void noteImpliedUniversal(const StrStoreExW &compoundText, unsigned at);
+    void noteUndeclaredPrefix(const StrStoreExW &prefix);
+    void noteNamespaceUse(int kind, const SpecificLocationW *location);
+    bool isDeclaredNamespacePrefix(const StrStoreW &prefix) const;
+    void addNamespacePrefix(const StrStoreW &prefix);
+
+    // --- Media queries (StyleMedia.cpp) ---
+
+    // True when the whole comma-separated list is acceptable.
+    bool checkMediaQueryList(StrStoreExW &text);
+    bool checkMediaQuery(StrStoreExW &text);
+    bool checkMediaExpressions(StrStoreExW &text);
+    bool checkMediaExpression(StrStoreExW &text);
+    // The value rules of the features; files the explanation when it breaks
+    // one. True when valid.
+    bool checkMediaFeatureValue(const StrStoreExW &feature, const StrStoreExW &value);
+    bool checkMediaRatio(const StrStoreW &value, const char16_t **explanation) const;
+    void noteAndSpace(const StrStoreExW &text);
+
+    // --- Token readers (StyleTokens.cpp) ---
+
+    bool skipComment(StrStoreExW *out, StrStoreExW &source, bool *unterminated, unsigned flags);
+    bool getToken(CSSToken *token, StrStoreExW &source, uint32_t *outFlags, uint32_t mode);
+    bool getTokenExpect(CSSToken *token, StrStoreExW &source, const char16_t *expected, uint32_t *outFlags,
+                        uint32_t mode);
+    bool getString(StrStoreExW *out, StrStoreExW &source, uint32_t *outFlags, unsigned flags);
+    bool getKeyword(StrStoreExW *out, StrStoreExW &source, unsigned flags);
+    bool getNumber(StrStoreExW *out, double *value, StrStoreExW &source, uint32_t *outFlags, unsigned flags);
+    // 0 nothing follows, 1 no start, 2 end before start, 3 text follows; with
+    // flag 2 the answer is 1 exactly for 3. start/end are indexes (-1: the
+    // cursor with flag 1 / the last character).
+    int checkNothingFollows(StrStoreExW *source, int start, int end, unsigned flags);
+
+    // --- Value scanners (StyleScanners.cpp, StyleFunctions.cpp) ---
+
+    // text is the scanned text under SCAN_TEXT; otherwise the declaration's
+    // value (or the value token under SCAN_TOKEN) is scanned.
+    bool isStyleLength(StyleObject *declaration, const StrStoreExW *text, int start, int *finding, uint32_t *flags,
+                       uint32_t options);
+    bool isStyleNumber(StyleObject *declaration, const StrStoreExW *text, double *value, int start, int *finding,
+                       uint32_t *flags, uint32_t options);
+    bool isStylePercent(StyleObject *declaration, int start, int *finding, uint32_t *flags, uint32_t options);
+    bool isStyleAngle(StyleObject *declaration, int start, int *finding, uint32_t *flags, uint32_t options);
+    bool isStyleTime(StyleObject *declaration, int start, int *finding, uint32_t *flags, uint32_t options);
+    bool isStyleFrequency(StyleObject *declaration, int start, int *finding, uint32_t *flags, uint32_t options);
+    bool isStyleQuotedString(StyleObject *declaration, int start, int *finding, uint32_t *flags, uint32_t options);
+    bool isStyleColor(StyleObject *declaration, const StrStoreExW *value, int start, int *finding, uint32_t *flags,
+                      uint32_t options);
+    void recordRuleColor(StyleObject *declaration, int colour, uint32_t options);
+    // object is the declaration (or with FN_TEXT null and text the located
+    // text). True when the function was found.
+    bool isStyleFunction(StyleObject *declaration, const StrStoreExW *text, const char16_t *name, int start,
+                         StrStoreExW *argument, int *closingParen, uint32_t *outFlags, uint32_t options);
+    bool checkStyleFunction(isStyleFunctionParmsClass &parms);
+    bool checkColorFunctionArguments(isStyleFunctionParmsClass &parms);
+    static bool moreTextFollows(StrStoreExW &text);
+
+    // --- Notes (StyleNotes.cpp) ---
+
+    void noteCss3Property(const StyleObject &declaration);
+    void noteTemplateLayout(const StrStoreExW *text);
+    void checkFontToken(const StrStoreExW &token, int kind, unsigned flags);
+
+    // --- Property-name suggestions (StyleSuggestions.cpp) ---
+
+    void suggestPropertyName(StrStoreW &suggestion, const char16_t *name, const StyleObject *declaration);
+    bool suggestPrefixedName(const StrStoreW &name, StrStoreW &out) const;
+    bool matchPrefixedName(const char16_t *prefix, StrStoreW &out, const StrStoreW &name) const;
+
+    // --- Reporting (StyleCheckerW.cpp) ---
+
+    bool modernCss() const;
+    bool limitReached() const;
+    // The location of character index of a located text; marked > 0 sets the
+    // marked length.
+    static void locate(SpecificLocationW &out, const StrStoreExW &text, unsigned index, int marked);
+    void error(int number, const StrStoreExW &text, unsigned index, int marked, const char16_t *t1 = nullptr,
+               const char16_t *t2 = nullptr);
+    void warning(int number, const StrStoreExW &text, unsigned index, int marked, const char16_t *t1 = nullptr,
+                 const char16_t *t2 = nullptr, bool formControl = false);
+    // A keyed note: raises the key and files the key's text while the new
+    // value is below the bound. Answers whether it was filed.
+    bool noteOnce(const char16_t *key, int kind, int bound, const SpecificLocationW *location,
+                  const char16_t *t1 = nullptr);
+    // An unkeyed note by its name in the text table (t1 fills its
+    // placeholder), or with a text of its own.
+    void note(const char16_t *name, int kind, const SpecificLocationW *location, const char16_t *t1 = nullptr,
+              const char16_t *ownText = nullptr);
+    // Raises a usage counter; answers the new value (0 without symbols).
+    int raiseCounter(const char16_t *name);
+    bool symbolExists(const char16_t *name) const;
+
+    // Copies first..end-1 of source into target with their locations (plain
+    // when the source has none); trim cuts white space at both ends.
+    static void copyRange(StrStoreExW &target, const StrStoreExW &source, unsigned first, unsigned end, bool trim);
+
+    // --- State ---
+
+    StyleCheckerEngine *engine = nullptr;
+    PointerArrayManagerW *declarationList = nullptr;
+    PointerArrayManagerW *ruleSetList = nullptr;
+    const StrStoreW *currentProperty = nullptr;
+    StrStoreW scratchText1, scratchText2, scratchText3, scratchText4, scratchText5, scratchText6, scratchText7,
+        scratchText8;
+    StrStoreExW scratchToken1, scratchToken2, scratchToken3;
+    StrStoreExW valueToken;
+    int valueTokenPos = 0;
+    const char16_t *valueTokenText = nullptr;
+    uint32_t lastColour = 0;
+    std::unique_ptr<PointerArrayManagerW> propertyWordLists;
+    std::unique_ptr<std::deque<std::u16string>> namespacePrefixes;
+
+    // How deep "@media" bodies nest at the moment.
+    int mediaDepth = 0;
+    static constexpr int kMaxMediaDepth = 32;
+
+private:
+    // Sheet walk and declaration walk of parseStyles.
+    void parseSheet(StrStoreExW &source, uint32_t mode);
+    void parseBlock(StrStoreExW &source, StyleSelectorGroup *group, uint32_t mode);
+    void parseModernAtRule(StrStoreExW &source, unsigned atPos, const std::u16string &keyword);
+    // Shared scanner of length, angle, time, frequency and percentage.
+    bool scanUnit(int kind, StyleObject *declaration, const StrStoreExW *text, int start, int *finding,
+                  uint32_t *flags, uint32_t options);
+    const StrStoreExW *scannedText(StyleObject *declaration, const StrStoreExW *text, uint32_t options) const;
+    void recordFinding(StyleObject *declaration, int number, const char16_t *text, unsigned mode, uint32_t options);
+    bool scanAtKeyword(StrStoreExW &source, unsigned atPos, unsigned &end) const;
+    // The address of "@import" or "@namespace" at the cursor: a url() or a
+    // quoted string, recorded as a link. False when neither stands there.
+    bool readRuleAddress(StrStoreExW &source, uint32_t linkKind, const char16_t *stringLinkType);
+    // Further "and" expressions of a media query; false when one fails.
+    bool checkAndExpressions(StrStoreExW &text);
+};

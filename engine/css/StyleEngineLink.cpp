@@ -1,0 +1,84 @@
+#include "engine/css/StyleEngineLink.h"
+
+#include "engine/api/ResultClass.h"
+#include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/MsgStoreW.h"
+#include "engine/validator/ValEngineClassW.h"
+#include "util/ErrorStoreW.h"
+#include "util/StrStoreW.h"
+
+namespace {
+
+// The option word of the CSS checker.
+constexpr int kCssOptionWord = 1022;
+// The result's counter of properties written with a hack prefix.
+constexpr unsigned kHackPrefixCounter = 10;
+// Message flags of a CSS note: shown, CSS category.
+constexpr uint32_t kCssNoteFlags = 3;
+
+} // namespace
+
+StructureStoreW *StyleEngineLink::cssStructureStore()
+{
+    return engine_.result ? engine_.result->structure.get() : nullptr;
+}
+
+SymbolValueStoreW *StyleEngineLink::cssSymbols()
+{
+    return engine_.interpreter ? &engine_.interpreter->getSymbols() : nullptr;
+}
+
+uint32_t StyleEngineLink::cssOptionWord()
+{
+    uint32_t word = 0;
+    for (uint32_t bit : {uint32_t(CSS_CHECKING_ON), uint32_t(CSS_MODERN)})
+        if (engine_.optionFlag(kCssOptionWord, bit))
+            word |= bit;
+    return word;
+}
+
+bool StyleEngineLink::cssMessageLimitReached()
+{
+    const MsgStoreW *store = engine_.getMessageStore();
+    return store && (store->isErrorLimitReached() || store->isWarningLimitReached());
+}
+
+void StyleEngineLink::printCssError(int number, const SpecificLocationW &location, const char16_t *t1,
+                                    const char16_t *t2)
+{
+    engine_.PrintError(number, &location, t1, t2, 0, 0, nullptr);
+}
+
+void StyleEngineLink::printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1,
+                                      const char16_t *t2, bool formControl)
+{
+    engine_.PrintWarningEx(0, number, &location, t1, t2, formControl ? 1 : 0, 0);
+}
+
+void StyleEngineLink::fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location)
+{
+    if (!engine_.interpreter)
+        return;
+    ErrorStoreW errors;
+    engine_.interpreter->addMessage(errors, kCssNoteFlags, id, kind, nullptr, StrStoreW(text ? text : u""),
+                                    location && location->line > 0 ? location : nullptr);
+}
+
+void StyleEngineLink::countHackPrefixedProperty()
+{
+    if (engine_.result && engine_.result->counters.getCount() > kHackPrefixCounter)
+        ++engine_.result->counters[kHackPrefixCounter];
+}
+
+bool StyleEngineLink::isCharsetName(const StrStoreW &name)
+{
+    if (!engine_.interpreter)
+        return true;
+    ErrorStoreW errors;
+    return engine_.interpreter->checkStringExRP(errors, 0, 1, &name, nullptr) == 1;
+}
+
+void StyleEngineLink::addCssLink(const char16_t *link, const char16_t *type)
+{
+    engine_.addLinkSymbol(link, type, 0);
+}

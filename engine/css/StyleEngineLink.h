@@ -1,0 +1,30 @@
+// StyleEngineLink: the validation engine as the CSS checker sees it. Its
+// numbered messages go to the engine's printers, its notes to the
+// interpreter's message core, its counters to the interpreter's symbols.
+// Owned by the engine, beside the checker it serves.
+#pragma once
+
+#include "engine/css/StyleCheckerEngine.h"
+
+class ValEngineClassW;
+
+class StyleEngineLink : public StyleCheckerEngine {
+public:
+    explicit StyleEngineLink(ValEngineClassW &engine) : engine_(engine) {}
+
+    StructureStoreW *cssStructureStore() override;
+    SymbolValueStoreW *cssSymbols() override;
+    uint32_t cssOptionWord() override;
+    bool cssMessageLimitReached() override;
+    void printCssError(int number, const SpecificLocationW &location, const char16_t *t1,
+                       const char16_t *t2) override;
+    void printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1, const char16_t *t2,
+                         bool formControl) override;
+    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) override;
+    void countHackPrefixedProperty() override;
+    bool isCharsetName(const StrStoreW &name) override;
+    void addCssLink(const char16_t *link, const char16_t *type) override;
+
+private:
+    ValEngineClassW &engine_;
+};

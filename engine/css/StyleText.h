@@ -1,0 +1,96 @@
+// Small character helpers the CSS readers share. Indexes are into a text of n
+// units; every helper stops at n.
+#pragma once
+
+#include "platform/CharClass.h"
+#include "util/StrStoreExW.h"
+
+namespace styletext {
+
+inline bool isSpace(char16_t c)
+{
+    return isWhiteSpaceUnit(c);
+}
+
+// The white space of selectors: tab, line feed, form feed, carriage return,
+// blank.
+inline bool isSelectorSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+inline bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+inline bool isLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+inline unsigned skipSpaces(const char16_t *t, unsigned n, unsigned p)
+{
+    while (p < n && isSpace(t[p]))
+        ++p;
+    return p;
+}
+
+// p is at a quote: the index after the matching quote (backslash escapes
+// skipped), n when there is none.
+inline unsigned skipQuoted(const char16_t *t, unsigned n, unsigned p)
+{
+    const char16_t quote = t[p++];
+    while (p < n && t[p] != quote)
+        p += (t[p] == u'\\' && p + 1 < n) ? 2 : 1;
+    return p < n ? p + 1 : n;
+}
+
+// p is at "/*": the index after the closing "*/", n when there is none.
+inline unsigned skipBlockComment(const char16_t *t, unsigned n, unsigned p)
+{
+    for (p += 2; p + 1 < n; ++p)
+        if (t[p] == u'*' && t[p + 1] == u'/')
+            return p + 2;
+    return n;
+}
+
+// The first character of the next line after p: after a line break in the
+// text, else by the text's locations, else p.
+inline unsigned lineEndAfter(StrStoreExW &source, unsigned p)
+{
+    const char16_t *t = source.getString();
+    const unsigned n = source.getStringLength();
+    for (unsigned i = p; i < n; ++i)
+        if (t[i] == u'\n' || t[i] == u'\r') {
+            if (t[i] == u'\r' && i + 1 < n && t[i + 1] == u'\n')
+                ++i;
+            return i + 1;
+        }
+    if (!source.hasLocationData() || p >= n)
+        return p < n ? p : n;
+    const uint32_t saved = source.readPos;
+    source.readPos = p;
+    const unsigned next = source.skipToNextLine() ? source.readPos : p;
+    source.readPos = saved;
+    return next;
+}
+
+// Whether the text at p begins with the word, ignoring ASCII case.
+inline bool startsWithNoCase(const char16_t *t, unsigned n, unsigned p, const char16_t *word)
+{
+    for (; *word; ++word, ++p) {
+        if (p >= n)
+            return false;
+        char16_t a = t[p], b = *word;
+        if (a >= u'A' && a <= u'Z')
+            a = char16_t(a + 32);
+        if (b >= u'A' && b <= u'Z')
+            b = char16_t(b + 32);
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+} // namespace styletext

@@ -1,0 +1,184 @@
+// A recording engine for the CSS checker's tests: it keeps every message the
+// checker files (numbered ones with the text of the checker's text table),
+// owns a structure store and a symbol store, and lets a test set the CSS
+// option word. A numbered message without a text fails the test.
+#pragma once
+
+#include "engine/css/StyleCheckerEngine.h"
+#include "engine/css/StyleCheckerW.h"
+#include "engine/css/StyleMessageTexts.h"
+#include "engine/validator/StructureStoreW.h"
+#include "engine/validator/SymbolValueStoreW.h"
+#include "platform/Exception.h"
+#include "platform/TextCase.h"
+#include "util/ErrorStoreW.h"
+#include "util/SpecificLocationW.h"
+#include "util/StrStoreExW.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace csstest {
+
+struct Filed {
+    char kind; // 'E' error, 'W' warning, 'N' note
+    int number; // the message number; a note's kind (8, 16, 64) or its id
+    std::u16string text;
+    int line, column, marked;
+};
+
+inline std::string narrow(const std::u16string &s)
+{
+    std::string out;
+    for (char16_t c : s)
+        out.push_back(c < 128 ? char(c) : '?');
+    return out;
+}
+
+class StyleTestEngine : public StyleCheckerEngine {
+public:
+    StyleTestEngine() : store(&errors) {}
+
+    StructureStoreW *cssStructureStore() override { return withStore ? &store : nullptr; }
+    SymbolValueStoreW *cssSymbols() override { return &symbols; }
+    uint32_t cssOptionWord() override { return optionWord; }
+    bool cssMessageLimitReached() override { return limit > 0 && int(filed.size()) >= limit; }
+
+    void printCssError(int number, const SpecificLocationW &at, const char16_t *t1, const char16_t *t2) override
+    {
+        file('E', number, at, t1, t2);
+    }
+    void printCssWarning(int number, const SpecificLocationW &at, const char16_t *t1, const char16_t *t2,
+                         bool formControl) override
+    {
+        file('W', number, at, t1, t2);
+        lastFormControl = formControl;
+    }
+    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *at) override
+    {
+        EXPECT_TRUE(text && *text) << "a note without text";
+        filed.push_back({'N', id >= 0 ? id : kind, text ? text : u"", at ? at->line : -1,
+                         at ? at->charLocation : -1, at ? at->markedLength : -1});
+    }
+    void countHackPrefixedProperty() override { ++hackCount; }
+    bool isCharsetName(const StrStoreW &name) override
+    {
+        return compareIgnoreCaseW(name.getString(), u"utf-8") == 0 ||
+               compareIgnoreCaseW(name.getString(), u"iso-8859-1") == 0;
+    }
+    void addCssLink(const char16_t *link, const char16_t *type) override
+    {
+        links.push_back(std::u16string(link) + u" | " + type);
+    }
+
+    // The numbers of the numbered messages, in filing order.
+    std::vector<int> numbers() const
+    {
+        std::vector<int> out;
+        for (const Filed &f : filed)
+            if (f.kind != 'N')
+                out.push_back(f.number);
+        return out;
+    }
+    // The notes of one kind (8, 16, 64).
+    std::vector<std::u16string> notes(int kind) const
+    {
+        std::vector<std::u16string> out;
+        for (const Filed &f : filed)
+            if (f.kind == 'N' && f.number == kind)
+                out.push_back(f.text);
+        return out;
+    }
+    const Filed *first(int number) const
+    {
+        for (const Filed &f : filed)
+            if (f.kind != 'N' && f.number == number)
+                return &f;
+        return nullptr;
+    }
+
+    ErrorStoreW errors;
+    StructureStoreW store;
+    SymbolValueStoreW symbols;
+    bool withStore = true;
+    uint32_t optionWord = 0x3fff8001;
+    int limit = 0;
+    int hackCount = 0;
+    bool lastFormControl = false;
+    std::vector<Filed> filed;
+    std::vector<std::u16string> links;
+
+private:
+    void file(char kind, int number, const SpecificLocationW &at, const char16_t *t1, const char16_t *t2)
+    {
+        const char16_t *text = findStyleMessageText(number);
+        EXPECT_NE(text, nullptr) << "message " << number << " has no text";
+        StrStoreW composed;
+        composeStyleText(composed, text, t1, t2);
+        filed.push_back({kind, number, composed.getString(), at.line, at.charLocation, at.markedLength});
+    }
+};
+
+// A located text whose lines start at column 1 of lines 1, 2, ... (or of
+// firstLine on).
+inline StrStoreExW located(const std::u16string &text, int firstLine = 1, int firstColumn = 1)
+{
+    StrStoreExW s;
+    size_t start = 0;
+    int line = firstLine;
+    int column = firstColumn;
+    while (start < text.size()) {
+        size_t end = text.find(u'\n', start);
+        end = end == std::u16string::npos ? text.size() : end + 1;
+        SpecificLocationW at;
+        at.line = line;
+        at.secondLine = line;
+        at.charLocation = column;
+        s.addLocationRange(text.data() + start, text.data() + end - 1, at);
+        start = end;
+        ++line;
+        column = 1;
+    }
+    s.readPos = 0;
+    return s;
+}
+
+inline std::u16string str(const StrStoreW &s)
+{
+    return s.getString() ? std::u16string(s.getString(), s.getStringLength()) : std::u16string();
+}
+
+// A checker bound to a recording engine.
+struct CheckerFixture : ::testing::Test {
+    CheckerFixture()
+    {
+        checker.engine = &engine;
+        checker.bindResultLists(1);
+    }
+    void setModern(bool on)
+    {
+        engine.optionWord = on ? (engine.optionWord | CSS_MODERN) : (engine.optionWord & ~uint32_t(CSS_MODERN));
+    }
+    void sheet(const std::u16string &text, int firstLine = 2)
+    {
+        StrStoreExW s = located(text, firstLine);
+        checker.parseStyles(&s, nullptr, STYLE_SHEET);
+    }
+    StyleSelectorGroup *attribute(const std::u16string &value)
+    {
+        StrStoreExW element = located(u"p");
+        return checker.checkStyleAttribute(element, located(value, 3, 10));
+    }
+    StyleSelectorGroup *ruleSet(unsigned i)
+    {
+        return static_cast<StyleSelectorGroup *>(engine.store.ruleSets().getPointer(i));
+    }
+    unsigned ruleSetCount() { return engine.store.ruleSets().getCount(); }
+
+    StyleTestEngine engine;
+    StyleCheckerW checker;
+};
+
+} // namespace csstest
