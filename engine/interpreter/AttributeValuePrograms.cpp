@@ -38,6 +38,9 @@ const SizeAttributes kSizeAttributes[] = {
     {u"frame", kMargins},    {u"hr", kWidth},          {u"table", kTableSizes},  {nullptr, kSizes},
 };
 
+// No configuration names a longer element.
+constexpr size_t kLongestElementName = 81;
+
 const char16_t *const kFormProperties[] = {u"action", u"elements", u"encoding", u"length",   u"method",
                                            u"name",   u"target",   u"reset",    u"submit",   u"onreset",
                                            u"onsubmit", u"acceptCharset", u"enctype", u""};
@@ -221,18 +224,24 @@ int numbered_programs::markupInValue(ProgramRun &run)
     const InterpreterConfiguration *configuration = run.engine->configuration();
     if (run.errors.hasError() || !configuration)
         return 0;
+    // A name ends at the first white space or ">" after its start; found
+    // once, that place ends every later name that starts before it, so a
+    // value of many "<" is read once.
+    size_t stop = 0;
     for (size_t at = value.find(u'<'); at != std::u16string::npos; at = value.find(u'<', at + 1)) {
-        size_t p = at + 1;
-        while (p < value.size() && isSpaceW(value[p]))
-            ++p;
-        if (p < value.size() && value[p] == u'/')
-            ++p;
-        const size_t start = p;
-        while (p < value.size() && !isSpaceW(value[p]) && value[p] != u'>')
-            ++p;
-        if (p == value.size() || p == start)
+        size_t start = at + 1;
+        while (start < value.size() && isSpaceW(value[start]))
+            ++start;
+        if (start < value.size() && value[start] == u'/')
+            ++start;
+        if (start > stop)
+            for (stop = start; stop < value.size() && !isSpaceW(value[stop]) && value[stop] != u'>';)
+                ++stop;
+        if (stop == value.size())
+            break;
+        if (stop == start || stop - start > kLongestElementName)
             continue;
-        const std::u16string name = value.substr(start, p - start);
+        const std::u16string name = value.substr(start, stop - start);
         if (configuration->knowsElement(name.c_str())) {
             run.file(MSG_WARNING, programText(ProgramText::MarkupInValue, {run.attributeName(index), name}));
             return 0;

@@ -15,6 +15,7 @@
 #include "util/JXNodeClassW.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -23,6 +24,14 @@ const char16_t *const kRobotsInstructions[] = {u"all",       u"archive",     u"f
                                                u"noarchive", u"nofollow",    u"noimageclick", u"noimageindex",
                                                u"noindex",   u"none",        u"noodp",        u"noserve",
                                                u"nosnippet", u"noydir",      u"serve",        u""};
+
+std::u16string folded(std::u16string_view text)
+{
+    std::u16string key(text);
+    for (char16_t &c : key)
+        c = foldCaseW(c);
+    return key;
+}
 
 const int kReferenceCategories[] = {2, 4, 7, 9, 10, 17, 31, 8};
 const int kLeftOutCategories[] = {6, 18, 39, 40, 41, 3, 16, 38, 44, 45, 25, 13, 28, 36, 46};
@@ -60,8 +69,9 @@ int numbered_programs::robotsInstructions(ProgramRun &run)
     SymbolValueStoreW &symbols = run.in.getSymbols();
     const std::u16string content = run.symbolText(u"contentvalue");
     std::vector<std::u16string> problems;
-    std::vector<std::u16string> seen;
-    std::vector<std::u16string> repeated;
+    // The parts met and those met again, by their folded spelling.
+    std::unordered_set<std::u16string> seen;
+    std::unordered_set<std::u16string> repeated;
     for (size_t start = 0; !content.empty() && start <= content.size();) {
         size_t comma = content.find(u',', start);
         if (comma == std::u16string::npos)
@@ -70,17 +80,13 @@ int numbered_programs::robotsInstructions(ProgramRun &run)
         start = comma + 1;
         if (!inWordList(part, kRobotsInstructions, false))
             problems.push_back(u"\"" + part + u"\" is not a recognized instruction");
-        auto isPart = [&part](const std::u16string &s) { return sameNoCase(s, part); };
-        if (std::none_of(seen.begin(), seen.end(), isPart)) {
-            seen.push_back(part);
-        } else if (std::none_of(repeated.begin(), repeated.end(), isPart)) {
-            repeated.push_back(part);
+        const std::u16string key = folded(part);
+        if (seen.insert(key).second)
+            continue;
+        if (repeated.insert(key).second)
             problems.push_back(u"\"" + part + u"\" instruction specified more than once");
-        }
     }
-    auto has = [&seen](const char16_t *word) {
-        return std::any_of(seen.begin(), seen.end(), [word](const std::u16string &s) { return sameNoCase(s, word); });
-    };
+    auto has = [&seen](const char16_t *word) { return seen.count(folded(word)) > 0; };
     const std::pair<const char16_t *, const char16_t *> conflicts[] = {
         {u"FOLLOW", u"NOFOLLOW"}, {u"INDEX", u"NOINDEX"}, {u"ARCHIVE", u"NOARCHIVE"}};
     for (const auto &[yes, no] : conflicts)

@@ -120,6 +120,8 @@ TEST(AttributeValuePrograms, TheCurrentAttributesValueIsCheckedForQuotesAndMarku
         {u"44", u"< /p >", 1, 0},
         {u"44", u"<x>", 0, 0},
         {u"44", u"a < b and <b>", 1, 0},
+        {u"44", u"<<<b>", 1, 0},
+        {u"44", u"<<< b", 0, 0},
     };
     for (const Case &c : cases) {
         Programs p;
