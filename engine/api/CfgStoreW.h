@@ -153,6 +153,9 @@ public:
     int RemoveActiveCategory(int category);
     int DeactivateAllCategories();
     int RebuildActiveCategoryMap();
+    // Puts back a list GetActiveCategories answered earlier (a validation
+    // undoing its programs' changes); leaves the unchanged mark alone.
+    void RestoreActiveCategories(const IntStoreW &list);
     // In the active list (the presence map).
     bool IsCategoryActive(int category) const;
     // Active, or a category of type 1 ("(all)"); never raises.

@@ -678,6 +678,12 @@ int CfgStoreW::RebuildActiveCategoryMap()
     return 1;
 }
 
+void CfgStoreW::RestoreActiveCategories(const IntStoreW &list)
+{
+    activeCategories_ = list;
+    RebuildActiveCategoryMap();
+}
+
 int CfgStoreW::GetState(int kind) const
 {
     if (kind == 1)

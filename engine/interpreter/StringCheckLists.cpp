@@ -9,6 +9,9 @@ const char16_t *const kCharsetNames[] = {
     u"MacRomanian", u"MacTurkish", u"MacUkrainian", u"Shift_JIS", u"TCVN", u"TIS-620", u"us", u"US-ASCII",
     u"UTF-7", u"UTF-8", u"VISCII", u"VPS", u"windows-936", u"Windows-1250", u"Windows-1251", u"Windows-1252",
     u"Windows-1253", u"Windows-1254", u"Windows-1255", u"Windows-1256", u"Windows-1257", u"Windows-1258",
+    // Encodings in common use since the list was first drawn up.
+    u"UTF-16", u"UTF-16LE", u"UTF-16BE", u"UTF-32", u"UTF-32LE", u"UTF-32BE", u"GB18030", u"windows-874",
+    u"ISO-8859-16",
     u"",
 };
 

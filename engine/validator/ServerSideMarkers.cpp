@@ -4,7 +4,9 @@
 
 #include "engine/api/zelvalidator.h"
 #include "util/ExceptionSite.h"
+#include "util/TextTests.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -26,26 +28,53 @@ bool matches(std::u16string_view text, std::u16string_view marker, int mode)
 
 }
 
+std::array<ValEngineClassW::ServerSideMarker, 4> ValEngineClassW::serverSideMarkers()
+{
+    return {{
+        {u"!ASP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapseAsp)},
+        {u"!PHP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapsePhp)},
+        {u"!MIVA!", mivaFlag},
+        {u"!CF!", optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion)},
+    }};
+}
+
 bool ValEngineClassW::hasServerSideMarker(const char16_t *text, int mode)
 {
     try {
         if (!text)
             return false;
         const std::u16string_view value(text);
-        const struct {
-            std::u16string_view marker;
-            bool on;
-        } markers[] = {
-            {u"!ASP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapseAsp)},
-            {u"!PHP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapsePhp)},
-            {u"!MIVA!", mivaFlag},
-            {u"!CF!", optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion)},
-        };
-        for (const auto &m : markers)
+        for (const ServerSideMarker &m : serverSideMarkers())
             if (m.on && matches(value, m.marker, mode))
                 return true;
         return false;
     } catch (...) {
         rethrowAtSite(u"2011041127");
+    }
+}
+
+bool ValEngineClassW::hasServerSideMarker(const StrStoreW &text, int mode) const
+{
+    // The option reads do not change the engine.
+    return const_cast<ValEngineClassW *>(this)->hasServerSideMarker(text.getString() ? text.getString() : u"", mode);
+}
+
+void ValEngineClassW::removeServerSideMarkers(StrStoreW &text)
+{
+    if (collapsedBlocks == 0)
+        return;
+    for (const ServerSideMarker &m : serverSideMarkers())
+        if (m.on)
+            text.replaceString(std::u16string(m.marker).c_str(), u"", true, false);
+}
+
+bool ValEngineClassW::hasUppercaseOutsideMarkers(const char16_t *name)
+{
+    try {
+        StrStoreW rest(name ? name : u"");
+        removeServerSideMarkers(rest);
+        return hasUppercaseLetter(rest.getString() ? rest.getString() : u"");
+    } catch (...) {
+        rethrowAtSite(u"2011041126");
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
+#include "engine/api/LibraryHandleValues.h"
 #include "engine/api/ProgramConfigClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
@@ -14,15 +15,20 @@
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/TagDisArrayW.h"
 #include "engine/validator/TagDisSeams.h"
+#include "engine/validator/TextComparisons.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <new>
 
 namespace {
 
 constexpr uint32_t kMivaBit = 0x2000;
+// Configuration string of the text-run program.
+constexpr int kTextProgram = 4;
 // The CSS option word and its switch of CSS checking.
 constexpr int kCssOptionWord = 1022;
 constexpr uint32_t kCssCheckingBit = 0x1;
@@ -37,6 +43,9 @@ ValEngineClassW::ValEngineClassW()
     currentLocation.clear();
     tagStartLocation.clear();
     messageLocation.clear();
+    storedLocation.clear();
+    tags.resetForDocument(this);
+    setDocTypeFlags(int(JobClass::kDefaultDocTypeFlags), false);
     styleChecker.engine = &styleLink;
 }
 
@@ -105,8 +114,15 @@ int ValEngineClassW::Initialize(int flags)
     try {
         int prepared = 0;
         if (result) {
-            if (result->engine.get() != this)
+            if (result->engine.get() != this) {
+                // Freeing another result walks every result's engine link
+                // under the handle lock, from any thread.
+                ProgramConfigClass *program = programConfig();
+                std::unique_lock<std::recursive_mutex> guard;
+                if (program)
+                    guard = std::unique_lock<std::recursive_mutex>(program->handleLock);
                 result->engine.reset(this);
+            }
             prepared = result->PrepareForRun(1);
         }
         if (!config)
@@ -136,27 +152,88 @@ int ValEngineClassW::Initialize(int flags)
         // The message a previous run filed went with its store.
         pendingMessage = nullptr;
         unfiled_.reset();
+        matchedTags.clear();
+        matchedAttributes.clear();
+        matchedValueTypes.clear();
         programCopy.setString(u"");
         programErrors = ErrorStoreW();
         engineErrors = ErrorStoreW();
 
-        docTypeFlagWord = job->settings.docTypeFlags;
+        token.reset(1);
+        token.ensureNumbers().resizeFill(3, 0);
+        tokenKind = TOKEN_TAG;
+        tokenizer = TokenizerState();
+        doctypeText.setString(u"");
+
+        setDocTypeFlags(int(job->settings.docTypeFlags), false);
+        httpHeaders = job->headerLines && job->headerLines->getLineCount() > 0;
+
         engineState = 0;
         attributeIndex = -1;
         attributeName.setString(u"");
+        const StrStoreW *text = cfgStore ? cfgStore->GetConfigurationString(kTextProgram) : nullptr;
+        textProgram.setString(text && text->getString() ? text->getString() : u"");
+        if (!containsNonSpace(textProgram.getString()))
+            textProgram.setString(u"");
+
+        inIgnoredSection = false;
+        ignoredElement.setString(u"");
+        ignoredStartLine = ignoredSkipLine = -1;
+        zelignoreSection = false;
+        tags.resetForDocument(this);
+        checkedValue.setString(u"");
+        tagComponent = -1;
+        closeProgramRecord = -1;
+        endTagKind = 1;
+        textIgnored = elementNotRecognized = elementNotAllowed = attributesUnchecked = false;
 
         currentLocation.reset(1);
         tagStartLocation.reset();
         messageLocation.reset();
+        storedLocation.clear();
 
+        interpreter->setHandleValues(&libraryHandleValues());
         interpreter->resetForDocument(this);
 
-        documentKind = -1;
+        restorePending = false;
+        if (cfgStore) {
+            savedStoreState = cfgStore->storeState();
+            savedCategories = cfgStore->GetActiveCategories();
+            restorePending = true;
+        }
+        lastClosedElement = -2;
+        docKind = DOCUMENT_KIND_UNKNOWN;
         httpsRequested = -1;
+        std::fill(std::begin(accessKeys), std::end(accessKeys), 0);
+        programStrings.clear(true, 0);
+        warning109Text.setString(u"");
+        messageIds.clear();
+        sourceCharacters = -1;
+        for (int &n : flagNumbers)
+            n = -1;
+        outputOptions = 0;
+        runStart = std::chrono::steady_clock::now();
         collapsedBlocks = 0;
+        collapsedInTag = 0;
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041107");
+    }
+}
+
+void ValEngineClassW::restoreConfiguration()
+{
+    try {
+        interpreter->restoreConfigurationChanges();
+        if (!restorePending)
+            return;
+        restorePending = false;
+        if (!cfgStore)
+            return;
+        cfgStore->RestoreActiveCategories(savedCategories);
+        cfgStore->setStoreState(savedStoreState);
+    } catch (...) {
+        rethrowAtSite(u"2011041108");
     }
 }
 

@@ -15,7 +15,9 @@
 // options), ValEngineInterpreterLink.cpp (what the interpreter reads),
 // ValEnginePrinters.cpp (the message printers, whose texts are the one
 // table of MessageTexts.cpp), HelpComments.cpp (help comments and the end of
-// the document), CharacterReferenceLookups.cpp and ServerSideMarkers.cpp.
+// the document), CharacterReferenceLookups.cpp and ServerSideMarkers.cpp;
+// the document pass in ValEngineDocument.cpp, DocumentKind.cpp,
+// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp.
 #pragma once
 
 #include "engine/api/ArgsClass.h"
@@ -24,17 +26,26 @@
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/SingleMsgStoreW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "engine/validator/TagDisEngineW.h"
 #include "util/ErrorStoreW.h"
+#include "util/IntStoreW.h"
 #include "util/SpecificLocationW.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
+#include "util/StringArrayStoreW.h"
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class CfgStoreW;
 class InterpreterW;
 class MsgStoreW;
+class StructureStoreW;
+class TagDisClassW;
 struct EntityNameTable;
 struct MessageArgs;
 struct MessageTextEntry;
@@ -44,8 +55,86 @@ enum class MessagePlace : uint8_t;
 enum : uint32_t {
     ENGINE_HTML_END_TAG_SEEN = 0x2,
     ENGINE_DTD_VALIDATION = 0x20,
+    ENGINE_DTD_CHECKED = 0x40,
+    ENGINE_COLDFUSION_UNCHECKED = 0x80,
     ENGINE_INTEGRATION = 0x100,
     ENGINE_PHP_SEEN = 0x400,
+    ENGINE_DTD_ROUTED = 0x2000,
+};
+
+// Document kinds.
+enum : int {
+    DOCUMENT_KIND_UNKNOWN = -1,
+    DOCUMENT_KIND_HTML = 6,
+    DOCUMENT_KIND_STYLE_SHEET = 10,
+    DOCUMENT_KIND_SCRIPT = 14,
+    DOCUMENT_KIND_LINK_LIST = 15,
+};
+
+// Token kinds.
+enum : int {
+    TOKEN_TAG = 0,
+    TOKEN_TEXT = 1,
+    TOKEN_CDATA = 2,
+};
+
+// What the tokenizer keeps between characters, lines and tokens.
+struct TokenizerState {
+    // The next line to fetch (0-based), the current line (null: none) and
+    // the position of the next character in it.
+    unsigned nextLine = 0;
+    const char16_t *line = nullptr;
+    int length = 0;
+    int cursor = 0;
+    int tokenStart = 0;
+    int tagTextStart = 0;
+    bool inTag = false;
+    bool textSeen = false;
+    bool inComment = false;
+    bool inCdata = false;
+    // "<?" or "##" opened; kind '?' or '#'.
+    bool inProcessing = false;
+    char16_t processingKind = 0;
+    bool inServer = false;
+    bool serverInTag = false;
+    bool processingInTag = false;
+    bool tagComplete = false;
+    bool inQuotes = false;
+    // 'x' none; ']' a Miva macro.
+    char16_t openQuote = u'x';
+    // The open quote's line and position in it (-1 unknown).
+    const char16_t *openQuoteLine = nullptr;
+    int openQuoteLineLength = 0;
+    int openQuotePos = -1;
+    // The line of the last stray-quote report in text (kept across tokens).
+    int lastStrayQuoteLine = -1;
+
+    // What the quote recovery's scans found last, so that a long line with
+    // many candidates costs linear time: the first '<' or quote from
+    // aheadFrom on, the last '=' before equalUpTo, the first quote after
+    // quoteAfter, and how far the open quote's text was searched for
+    // "<!--#" and whether it is an event handler's value. All belong to
+    // scanLine, the last two to the open quote.
+    mutable const char16_t *scanLine = nullptr;
+    mutable int aheadFrom = -1;
+    mutable int aheadStop = -1;
+    mutable char16_t aheadQuote = 0;
+    mutable int equalUpTo = 0;
+    mutable int equalAt = -1;
+    mutable int quoteAfter = -1;
+    mutable char16_t quoteOf = 0;
+    mutable int quoteAt = -1;
+    mutable const char16_t *ssiLine = nullptr;
+    mutable int ssiQuote = -1;
+    mutable int ssiSearchedTo = -1;
+    mutable bool ssiFound = false;
+    mutable bool quotesEventHandler = false;
+};
+
+// What parseAttributeValue tells of the token it read.
+struct AttributeReadResult {
+    bool whiteSpace = false;
+    bool atEnd = false;
 };
 
 // Flags of finishDocument.
@@ -63,7 +152,10 @@ enum : unsigned {
     NUMREF_UNICODE = 0x8, // a code beyond 255 that needs the Unicode option
 };
 
-class ValEngineClassW : public ArgsClass, public MsgStoreEngineLink, public InterpreterEngine {
+class ValEngineClassW : public ArgsClass,
+                        public MsgStoreEngineLink,
+                        public InterpreterEngine,
+                        public TagDisEngineW {
 public:
     // The comment type whose text the caller gives; never switched off.
     static constexpr int kCallerComment = 226;
@@ -87,6 +179,59 @@ public:
     // -1 when the result could not be prepared, -5 when the private handle
     // could not be made.
     int Initialize(int flags);
+    // The document pass: 0 after a full pass, 1 when the document was
+    // refused, the token loop's negative code when the pass failed (the
+    // engine error holder then says why).
+    int validateDocument();
+    // Gives the configuration store back what the run changed in it.
+    void restoreConfiguration();
+
+    // Document kind and HTTP headers (DocumentKind.cpp).
+    int detectDocumentKind(const char16_t *extension);
+    void readHttpHeaders();
+    void checkCharsetGiven();
+    void notePhpBlock(const char16_t *textAfterMark);
+
+    // DOCTYPE analysis (DoctypeAnalysis.cpp).
+    void analyzeDocType(const StrStoreW &text);
+    // Whether the document goes to DTD validation; marks it so when it does.
+    bool routeToDtdValidation();
+
+    // Token loop and tokenizer (TokenLoop.cpp). nextToken with first set
+    // rewinds; otherwise false at the end of the document.
+    bool nextToken(bool first);
+    int validateTags();
+    bool mayReportQuoteProblem() const;
+    // From the white space at pos: an attribute (a known name, "=" and a
+    // plausible value) follows; at gets where its missing quote belongs, or
+    // -1 for the white space itself.
+    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at) const;
+    // For a '>' at pos inside quotes: the tag really ends here. at gets the
+    // place of the message, extraQuote whether it is an extra quote.
+    bool tagFollowsGtInQuote(int pos, int &at, bool &extraQuote) const;
+
+    // End tags, server-side code and tag programs (EndTags.cpp).
+    bool ValidateEndTag();
+    void collapseServerCode();
+    void removeServerSideMarkers(StrStoreW &text);
+    bool hasUppercaseOutsideMarkers(const char16_t *name);
+    // which: 1 tag programs, 2 attribute programs, 4 attribute value
+    // programs (the first bit set is served).
+    void runTagPrograms(int which);
+
+    // Tag dissection (TagDissection.cpp). Mode 0 start tag, 1 end tag, 2 the
+    // XML declaration; false only when the start tag's structure component
+    // could not be added.
+    bool dissectTag(int mode, int report);
+    // 0 after reading a token into token, -1 at the end of the text.
+    int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read);
+    void stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement);
+    bool validateTag();
+    // What the start tag needs of its element's records: the active records
+    // of the name, its end-tag kind, whether its text is skipped.
+    bool checkNesting(int retry);
+    int effectiveEndTagKind(int kind, bool &slashMisuse);
+    bool addStartTagComponent(TagDisClassW &name);
 
     // Options, read on the private option handle.
     int getPrivateOptionHandle() const { return privateHandle; }
@@ -181,6 +326,39 @@ public:
     MsgStoreW *messageStore() override { return getMessageStore(); }
     intptr_t ownerWindow() const override { return window; }
     InterpreterConfiguration *configurationStore() override;
+    int jobHandle() const override;
+    int resultHandle() const override;
+    int keptMessageCount(int kind) const override;
+    int sourceLineCount() const override;
+    long long sourceLineCharacters() const override;
+    int resultCounter(int index) const override;
+    std::optional<std::chrono::steady_clock::time_point> runStartTime() const override { return runStart; }
+    int documentKind() const override { return docKind; }
+    int engineFlags() const override { return int(engineState); }
+    void setEngineFlags(int flags) override { engineState = uint32_t(flags); }
+    TagDisArrayW *tagDissection() override { return &tags; }
+    StructureStoreW *structureStore() override;
+    void checkedAttributeValue(StrStoreW &out) const override { out = checkedValue; }
+    StringArrayStoreW *stringList() override { return &programStrings; }
+    int messageFlagNumber(int which) const override;
+    void setMessageFlagNumber(int which, int number) override;
+    const unsigned char *accessKeyTable() const override { return accessKeys; }
+    void setWarning109Text(const StrStoreW &text) override { warning109Text = text; }
+    bool lastDoctypeText(StrStoreW &out) const override;
+    int setDocTypeFlags(int flags, bool runHook) override;
+    void setHttpsRequested(int state) override;
+    void addMessageId(int id) override { messageIds.addInt(id); }
+    unsigned validatorOptionFlags() const override;
+    bool isScriptMediaType(const StrStoreW &text) const override;
+    const StrStoreExW *currentText() const override { return &token; }
+    void setStoredLocation(const SpecificLocationW &location) override { storedLocation = location; }
+
+    int closedStartTagIndex() const override { return lastClosedElement; }
+
+    // What the dissected tag records read (TagDisEngineW).
+    StyleCheckerW *tagStyleChecker() override { return styleCheckerForTags(); }
+    int collapsedBlockCount() const override { return collapsedBlocks; }
+    bool hasServerSideMarker(const StrStoreW &text, int mode) const override;
 
     // The CSS checker of the tags' style attributes: the engine's checker
     // while CSS checking is on and the interpreter exists, else null.
@@ -218,12 +396,79 @@ public:
     // Document: kind (-1 until known), document-type flag word, whether the
     // job carries HTTP header lines, the HTTPS-requested state (-1 unknown),
     // server-side blocks collapsed in tags, the engine state word.
-    int documentKind = -1;
+    int docKind = DOCUMENT_KIND_UNKNOWN;
     uint32_t docTypeFlagWord = 1024;
+    // The DOCTYPE token last analysed ("!DOCTYPE ...").
+    StrStoreW doctypeText;
     bool httpHeaders = false;
     int httpsRequested = -1;
     int collapsedBlocks = 0;
+    // Blocks collapsed in the current tag.
+    int collapsedInTag = 0;
     uint32_t engineState = 0;
+    // The output option bits the result output reads (1 entities, 2 compact
+    // form, 8 line numbers), copied after the pass.
+    unsigned outputOptions = 0;
+    // The flag numbers written in brackets before messages 110, 314 and
+    // what getValueString(27) answers; -1 none.
+    int flagNumbers[3] = {-1, -1, -1};
+    // When the run started.
+    std::optional<std::chrono::steady_clock::time_point> runStart;
+
+    // The token (its text with a location per appended range; numbers [1]
+    // and [2] are the quote-recovery flags), its kind and the tokenizer.
+    StrStoreExW token;
+    int tokenKind = TOKEN_TAG;
+    TokenizerState tokenizer;
+
+    // Ignored section: open, the element that opened it, its start tag's
+    // line, the line skipping began at, whether it is a "zelignore" one.
+    bool inIgnoredSection = false;
+    StrStoreW ignoredElement;
+    int ignoredStartLine = -1;
+    int ignoredSkipLine = -1;
+    bool zelignoreSection = false;
+
+    // The text-run program, taken at Initialize (empty: none).
+    StrStoreW textProgram;
+
+    // The current tag: its dissection, the records that matched it (tag,
+    // attribute and attribute value records), its structure component, the
+    // first matched tag record with a close program, and what its records
+    // say: end-tag kind, text skipped, not recognized.
+    TagDisArrayW tags;
+    IntStoreW matchedTags;
+    IntStoreW matchedAttributes;
+    IntStoreW matchedValueTypes;
+    int tagComponent = -1;
+    int closeProgramRecord = -1;
+    int endTagKind = 1;
+    bool textIgnored = false;
+    bool elementNotRecognized = false;
+    bool elementNotAllowed = false;
+    bool attributesUnchecked = false;
+    // The start-tag component the last end tag closed (-2 none yet).
+    int lastClosedElement = -2;
+    // The value an attribute value program checks.
+    StrStoreW checkedValue;
+
+    // What configuration programs set: the string list, the access keys
+    // used (one entry per upper-cased character), the text of warning 109,
+    // the location stored for the current tag, the message ids.
+    StringArrayStoreW programStrings;
+    unsigned char accessKeys[256] = {};
+    StrStoreW warning109Text;
+    SpecificLocationW storedLocation;
+    IntStoreW messageIds;
+    // Lines and characters (each line with one line end) of the source,
+    // worked out on first use (-1 until then).
+    mutable long long sourceCharacters = -1;
+
+    // The configuration store's state word and active categories as they
+    // were before the run, while their restore is pending.
+    bool restorePending = false;
+    int savedStoreState = 0;
+    IntStoreW savedCategories;
 
     // The current location, the location of the current tag's "<" and the
     // scratch location messages are placed with.
@@ -240,6 +485,45 @@ public:
     StrStoreW attributeName;
 
 private:
+    // A marker of collapsed server-side code and whether its option is on.
+    struct ServerSideMarker {
+        std::u16string_view marker;
+        bool on;
+    };
+    std::array<ServerSideMarker, 4> serverSideMarkers();
+    // The options the tokenizer reads, once per token.
+    struct TokenOptions {
+        bool multiLineQuotes = false;
+        bool percents = false;
+        bool commentWarnings = false;
+        bool allowDoubleQuote = false;
+        bool recoverQuotes = false;
+    };
+    TokenOptions readTokenOptions();
+    bool fetchLine();
+    // The character at pos of the current line, one character marked.
+    SpecificLocationW characterLocation(int pos) const;
+    // Appends characters first..last of the current line to the token.
+    void appendTokenRange(int first, int last);
+    // The blank that stands for a line end inside a token.
+    void appendLineEnd(int line, int column);
+    void setTokenFlag(unsigned index, int value);
+    void beginTag(const TokenOptions &options);
+    // 1 a tag or CDATA section was read, 0 the document ended inside it, 2
+    // it was left unfinished at a '<' that starts the next tag.
+    int readTag(const TokenOptions &options);
+    // Whether an element that counts came before the current token.
+    bool countingElementBefore() const;
+    // Runs a program text from the working copy; false when it failed.
+    bool runProgramText(const StrStoreW *program, const void *key, unsigned type);
+    bool addTextComponent(int kind, const StrStoreExW &text);
+    // The token becomes the text, located at its first character.
+    void replaceTokenText(const char16_t *text);
+    // The token without its surrounding white space.
+    SpecificLocationW tokenLocation() const;
+    void checkXmlDeclaration();
+    void reportUnclosedElements();
+
     void freePrivateHandle();
     // Makes the pending message; failureText names the printer when memory
     // runs out.

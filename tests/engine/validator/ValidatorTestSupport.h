@@ -38,6 +38,19 @@ inline std::string u8(const char16_t *text)
     return text ? utf16ToUtf8(text) : std::string();
 }
 
+// The kept messages of a store as plain values, in presentation order.
+inline std::vector<Filed> keptMessages(const MsgStoreW &store)
+{
+    std::vector<Filed> out;
+    for (unsigned i = 1; i <= store.getKeptCount(); ++i) {
+        const SingleMsgStoreW &m = *store.getMessageByIndex(int(i));
+        out.push_back({m.getType(), m.getId(), m.getSequenceNumber(), m.getLocation().line,
+                       m.getLocation().charLocation, m.getCategoryBits(), m.getStatusBits(),
+                       u8(m.getText().getString())});
+    }
+    return out;
+}
+
 class EngineRun {
 public:
     // withStore: the configuration gets an (empty) configuration store.
@@ -72,17 +85,7 @@ public:
     // An option of the run, changed on its private handle only.
     void setOption(int id, uint32_t mask, bool on) { ZELSetFlag(engine->getPrivateOptionHandle(), id, mask, on); }
 
-    std::vector<Filed> kept()
-    {
-        std::vector<Filed> out;
-        for (unsigned i = 1; i <= store().getKeptCount(); ++i) {
-            const SingleMsgStoreW &m = *store().getMessageByIndex(int(i));
-            out.push_back({m.getType(), m.getId(), m.getSequenceNumber(), m.getLocation().line,
-                           m.getLocation().charLocation, m.getCategoryBits(), m.getStatusBits(),
-                           u8(m.getText().getString())});
-        }
-        return out;
-    }
+    std::vector<Filed> kept() { return keptMessages(store()); }
 
     // The kept message with this id (the last one when several).
     Filed keptWithId(int id)

@@ -1,0 +1,415 @@
+// Tag dissection: the text of the current tag split into its name and its
+// attributes with their values, every part keeping the locations of its
+// characters; and what a start tag needs of its element's records before
+// its attributes are read.
+#include "engine/validator/ValEngineClassW.h"
+
+#include "engine/api/CfgStoreW.h"
+#include "engine/api/zelvalidator.h"
+#include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/StructureStoreW.h"
+#include "engine/validator/TextComparisons.h"
+#include "platform/CharClass.h"
+#include "platform/TextCase.h"
+#include "util/CharTypes.h"
+#include "util/ExceptionSite.h"
+#include "util/StrStoreWView.h"
+
+namespace {
+
+constexpr uint32_t kAllowSpacesAroundEqual = 0x2;       // word 1000
+constexpr uint32_t kRequireOptionalClosingTags = 0x40;  // word 1000
+constexpr uint32_t kXmlCompatibility = 0x10000;         // word 1000
+constexpr uint32_t kXmlNoSpaceWarning = 0x100000;       // word 1000
+constexpr uint32_t kXhtmlDocument = 0x20;
+constexpr int kMarkToken = 3;
+constexpr const char16_t *kNoValue = u"this value should not be used";
+
+const char16_t *textOf(const StrStoreW &s)
+{
+    return s.getString() ? s.getString() : u"";
+}
+
+bool isQuote(char16_t c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+bool isBlank(char16_t c)
+{
+    return (charTypeBits(c) & C1_SPACE) != 0;
+}
+
+SpecificLocationW locationOf(const StrStoreExW &text, int index, int mode = 0)
+{
+    SpecificLocationW at;
+    if (text.hasLocationData())
+        text.getLocation(at, index, mode);
+    return at;
+}
+
+SpecificLocationW oneCharacterAt(const StrStoreExW &text, int index)
+{
+    SpecificLocationW at = locationOf(text, index);
+    at.markedLength = 1;
+    return at;
+}
+
+// The located characters first..last (inclusive; last = first - 1 for none).
+void cut(const StrStoreExW &from, StrStoreExW &to, int first, int last)
+{
+    if (!from.hasLocationData()) {
+        to.reset(0);
+        if (last >= first)
+            to.setStringAndStringLength(from.getString() + first, last - first + 1);
+        return;
+    }
+    from.getStringWithLoc(to, from.getString() + first, from.getString() + last, false);
+}
+
+}
+
+bool ValEngineClassW::dissectTag(int mode, int report)
+{
+    try {
+        TagDisArrayW &t = tags;
+        t.recordCount = 0;
+        t.secondBound = 0;
+        t.flags = 0;
+        t.styleGroup = nullptr;
+        storedLocation.clear();
+        matchedTags.clear();
+        matchedAttributes.clear();
+        matchedValueTypes.clear();
+        StrStoreExW &work = t.scratch1;
+        StrStoreExW &read = t.scratch2;
+        read.reset(1);
+        work = token;
+        work.readPos = 0;
+        // The "?" of the declaration's closing "?>" ends the token; it is not
+        // text after the last value.
+        if (mode == 2 && work.getStringLength() > 0 && work.getString()[work.getStringLength() - 1] == u'?')
+            cut(work, work, 0, int(work.getStringLength()) - 2);
+
+        bool emptyElement = false;
+        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility))
+            stripSelfClosingSlash(work, emptyElement);
+        TagDisClassW &name = *t.record(0);
+        name.reset();
+        name.emptyElement = emptyElement;
+
+        int quote = 0;
+        AttributeReadResult result;
+        if (parseAttributeValue(read, work, quote, result) < 0)
+            return true;
+        t.recordCount = 1;
+        static_cast<StrStoreExW &>(name) = read;
+        name.quoteKind = quote;
+        if (report && quote) {
+            SpecificLocationW at = locationOf(name, 0, kMarkToken);
+            PrintError(55, &at, textOf(name), nullptr, 0, 0, nullptr);
+        }
+        if (textView(name) == u"=") {
+            t.recordCount = 0;
+            if (report) {
+                SpecificLocationW at = locationOf(name, 0, kMarkToken);
+                PrintError(77, &at, textOf(name), nullptr, 0, 0, nullptr);
+            }
+            return true;
+        }
+
+        attributesUnchecked = false;
+        if (mode == 0 && report) {
+            checkNesting(0);
+            if (!addStartTagComponent(name))
+                return false;
+            if (attributesUnchecked)
+                return true;
+        }
+
+        const bool spacesAllowed = optionFlag(ZELCFGVALIDATORFLAGS40, kAllowSpacesAroundEqual);
+        auto misplacedEqual = [&](const StrStoreExW &at) {
+            if (report) {
+                SpecificLocationW where = locationOf(at, 0, kMarkToken);
+                PrintError(77, &where, textOf(*t.record(0)), nullptr, 0, 0, nullptr);
+            }
+            return true;
+        };
+        int rc = parseAttributeValue(read, work, quote, result);
+        for (;;) {
+            if (rc < 0)
+                return true;
+            const int n = t.recordCount;
+            TagDisClassW &attribute = *t.record(n);
+            attribute.reset();
+            if (read.getStringLength() && read.getString()[0] == u'=')
+                return misplacedEqual(read);
+            static_cast<StrStoreExW &>(attribute) = read;
+            if (report && quote) {
+                SpecificLocationW at = locationOf(attribute, 0, kMarkToken);
+                PrintError(59, &at, textOf(attribute), nullptr, 0, 0, nullptr);
+            }
+            rc = parseAttributeValue(read, work, quote, result);
+            if (rc < 0 || textView(read) != u"=") {
+                attribute.valueMessage = 89;
+                attribute.setValue(StrStoreExW());
+                t.recordCount = n + 1;
+                continue;
+            }
+            if (report && !spacesAllowed && result.whiteSpace) {
+                SpecificLocationW at = oneCharacterAt(read, 0);
+                PrintWarningEx(0, 61, &at, nullptr, nullptr, 0, 0);
+            }
+            rc = parseAttributeValue(read, work, quote, result);
+            if (rc < 0) {
+                if (report) {
+                    SpecificLocationW at = locationOf(attribute, 0, kMarkToken);
+                    PrintError(60, &at, textOf(attribute), nullptr, 0, 0, nullptr);
+                }
+                attribute.setValue(StrStoreExW());
+                attribute.accepted = true;
+                t.recordCount = n + 1;
+                return true;
+            }
+            if (quote == 0 && textView(read) == u"=")
+                return misplacedEqual(read);
+            attribute.setValue(read);
+            attribute.quoteKind = quote;
+            attribute.hasValue = true;
+            t.recordCount = n + 1;
+            rc = parseAttributeValue(read, work, quote, result);
+        }
+    } catch (...) {
+        rethrowAtSite(u"2011041158");
+    }
+}
+
+int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, int &quoteKind,
+                                         AttributeReadResult &read)
+{
+    try {
+        out.reset(0);
+        quoteKind = 0;
+        read = AttributeReadResult();
+        const char16_t *text = textOf(work);
+        const int length = int(work.getStringLength());
+        const bool recovery = work.numbers && work.numbers->getCount() > 1 && (*work.numbers)[1] == 1;
+        const bool skipQuotes = work.numbers && work.numbers->getCount() > 2 && (*work.numbers)[2] == 1;
+        int pos = int(work.readPos);
+        for (;;) {
+            while (pos < length && isBlank(text[pos])) {
+                ++pos;
+                read.whiteSpace = true;
+            }
+            if (pos >= length) {
+                work.readPos = unsigned(length);
+                read.atEnd = true;
+                out.setString(kNoValue);
+                return -1;
+            }
+            const char16_t c = text[pos];
+            if (c == u'=') {
+                if (pos + 1 < length && isBlank(text[pos + 1]))
+                    read.whiteSpace = true;
+                cut(work, out, pos, pos);
+                work.readPos = unsigned(pos + 1);
+                return 0;
+            }
+            if (isQuote(c)) {
+                const int open = pos;
+                int stop = open + 1;
+                bool endedByRecovery = false;
+                for (;;) {
+                    while (stop < length && text[stop] != c && !(recovery && isBlank(text[stop])))
+                        ++stop;
+                    if (stop < length && text[stop] == c)
+                        break;
+                    if (!recovery)
+                        break;
+                    // Recovery: a value without its closing quote ends where
+                    // the next attribute begins. A run of blanks answers as
+                    // its first blank did.
+                    if (stop >= length ||
+                        (!isBlank(text[stop - 1]) && attributeFollowsInQuote(text, length, stop, nullptr))) {
+                        endedByRecovery = true;
+                        break;
+                    }
+                    ++stop;
+                }
+                if (stop >= length && !endedByRecovery) {
+                    if (!recovery)
+                        PrintError(56, nullptr, nullptr, nullptr, 0, 0, nullptr);
+                    // The rest is read again without the quote.
+                    pos = open + 1;
+                    read.whiteSpace = false;
+                    continue;
+                }
+                quoteKind = c == u'"' ? 2 : 1;
+                cut(work, out, open + 1, stop - 1);
+                pos = endedByRecovery ? stop : stop + 1;
+                if (pos < length && isBlank(text[pos]))
+                    read.whiteSpace = true;
+                if (skipQuotes) {
+                    while (pos < length && (isBlank(text[pos]) || isQuote(text[pos]))) {
+                        if (isBlank(text[pos]))
+                            read.whiteSpace = true;
+                        ++pos;
+                    }
+                }
+                if (pos < length && !isBlank(text[pos]) && text[pos] != u'=' && !read.whiteSpace &&
+                    !(collapsedBlocks > 0 && hasServerSideMarker(text + pos, 2))) {
+                    SpecificLocationW at = oneCharacterAt(work, pos);
+                    PrintError(57, &at, nullptr, nullptr, 0, 0, nullptr);
+                }
+                work.readPos = unsigned(pos);
+                return 0;
+            }
+            const int start = pos;
+            while (pos < length && !isBlank(text[pos]) && text[pos] != u'=') {
+                if (isQuote(text[pos]) && !recovery) {
+                    SpecificLocationW at = oneCharacterAt(work, pos);
+                    PrintError(63, &at, nullptr, nullptr, 0, 0, nullptr);
+                }
+                ++pos;
+            }
+            if (pos < length && isBlank(text[pos]))
+                read.whiteSpace = true;
+            cut(work, out, start, pos - 1);
+            work.readPos = unsigned(pos);
+            return 0;
+        }
+    } catch (...) {
+        rethrowAtSite(u"2011041159");
+    }
+}
+
+void ValEngineClassW::stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement)
+{
+    try {
+        emptyElement = false;
+        if (!optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility))
+            return;
+        const char16_t *text = textOf(work);
+        int last = int(work.getStringLength()) - 1;
+        while (last >= 0 && isSpaceW(text[last]))
+            --last;
+        if (last < 0 || text[last] != u'/')
+            return;
+        emptyElement = true;
+        const SpecificLocationW slash = oneCharacterAt(work, last);
+        const bool spaceMissing = last > 0 && !isSpaceW(text[last - 1]);
+        cut(work, work, 0, last - 1);
+        bool warned = false;
+        if (spaceMissing && optionFlag(ZELCFGVALIDATORFLAGS40, kXmlNoSpaceWarning)) {
+            warned = true;
+            if (warning109Text.getStringLength()) {
+                messageText = warning109Text;
+                newPendingMessage(u"ValEngineClassW::stripSelfClosingSlash(): msg is NULL");
+                fillPendingAsWarning(&slash);
+                filePending(109);
+            } else {
+                PrintWarningEx(0, 109, &slash, nullptr, nullptr, 0, 0);
+            }
+        }
+        if (!containsNonSpace(textOf(work)))
+            PrintError(88, warned ? &slash : &tagStartLocation, nullptr, nullptr, 0, 0, nullptr);
+    } catch (...) {
+        rethrowAtSite(u"2011041157");
+    }
+}
+
+bool ValEngineClassW::validateTag()
+{
+    if (!dissectTag(0, 1))
+        return false;
+    runTagPrograms(1);
+    return true;
+}
+
+bool ValEngineClassW::checkNesting(int)
+{
+    try {
+        elementNotRecognized = false;
+        elementNotAllowed = false;
+        textIgnored = false;
+        endTagKind = 1;
+        matchedTags.clear();
+        TagDisClassW &name = *tags.record(0);
+        StrStoreW element(name);
+        if (collapsedBlocks > 0 && hasServerSideMarker(element, 4))
+            removeServerSideMarkers(element);
+        int position = -1;
+        if (!cfgStore || cfgStore->CollectTagsByName(position, matchedTags, textOf(element), true) == 0) {
+            // Not in the configuration, or none of its records active: the
+            // element is kept out of the end-of-document checks.
+            elementNotRecognized = true;
+            elementNotAllowed = true;
+            if (collapsedBlocks > 0 && hasServerSideMarker(element, 2))
+                endTagKind = 2;
+            return true;
+        }
+        const int first = matchedTags[0];
+        bool slashMisuse = false;
+        endTagKind = effectiveEndTagKind(cfgStore->GetSlot(CFG_TABLE_TAGS, 0, first, 0), slashMisuse);
+        textIgnored = cfgStore->GetSlot(CFG_TABLE_TAGS, 0, first, 1) > 0;
+        if (textIgnored && !name.emptyElement) {
+            inIgnoredSection = true;
+            ignoredElement = element;
+            ignoredStartLine = tagStartLocation.line;
+            ignoredSkipLine = currentLocation.line;
+            zelignoreSection = textView(element) == u"zelignore";
+        }
+        return true;
+    } catch (...) {
+        rethrowAtSite(u"2011041133");
+    }
+}
+
+int ValEngineClassW::effectiveEndTagKind(int kind, bool &slashMisuse)
+{
+    try {
+        slashMisuse = false;
+        const bool emptyElement = tags.recordCount > 0 && tags.storedRecord(0) && tags.storedRecord(0)->emptyElement;
+        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) && emptyElement) {
+            slashMisuse = kind == 0;
+            return 2;
+        }
+        if (optionFlag(ZELCFGVALIDATORFLAGS40, kRequireOptionalClosingTags) && kind == 1)
+            return 0;
+        if (kind != 2)
+            return kind;
+        return (docTypeFlagWord & kXhtmlDocument) && !emptyElement ? 1 : 2;
+    } catch (...) {
+        rethrowAtSite(u"2011041139");
+    }
+}
+
+bool ValEngineClassW::addStartTagComponent(TagDisClassW &name)
+{
+    try {
+        StructureStoreW *store = structureStore();
+        if (!store)
+            return false;
+        StructureNewComponent record;
+        record.kind = StructureStoreW::KindStartTag;
+        record.name = &name;
+        record.firstIndex = StructureStoreW::IntForm;
+        record.firstValue = endTagKind;
+        record.nodeFlags = int(tags.flags);
+        const int index = store->addNewComponentEx(record);
+        if (index == StructureStoreW::kFailed)
+            return false;
+        tagComponent = index;
+        if (store->setComponentInt(index, StructureStoreW::IntSelfClosing, name.emptyElement ? 1 : 0, 0, 0) ==
+            StructureStoreW::kFailed)
+            return false;
+        if (elementNotRecognized) {
+            elementNotRecognized = false;
+            if (store->setComponentInt(index, StructureStoreW::IntMark, 1, 0, 0) == StructureStoreW::kFailed)
+                return false;
+        }
+        return true;
+    } catch (...) {
+        rethrowAtSite(u"2011041141");
+    }
+}

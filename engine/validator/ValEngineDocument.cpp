@@ -1,0 +1,149 @@
+// The document pass of a validation: which documents are checked, the
+// programs run before the token loop, and what the result keeps afterwards.
+#include "engine/validator/ValEngineClassW.h"
+
+#include "engine/api/CfgStoreW.h"
+#include "engine/api/ConfigClass.h"
+#include "engine/api/JobClass.h"
+#include "engine/api/ResultClass.h"
+#include "engine/api/zelvalidator.h"
+#include "engine/interpreter/InterpreterW.h"
+#include "platform/TextCase.h"
+#include "util/ExceptionSite.h"
+#include "util/StringLibraryErrorStore.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr uint32_t kColdFusion = 0x200000; // word 1000
+constexpr uint32_t kIntegration = 0x10;    // word 1021
+constexpr uint32_t kSkipDtdRouting = 0x10; // job word 2002
+constexpr int kDocumentStartProgram = 2;
+// Output option word 1001 bits and the output bits they become.
+constexpr uint32_t kShowEntities = 0x100;
+constexpr uint32_t kUseCompactForm = 0x80;
+constexpr uint32_t kShowLineNumbers = 0x200000;
+// Beyond this many runs a token's location list grows as it needs.
+constexpr long long kMaxPreparedLocationSlots = 1 << 16;
+
+const char16_t *textOf(const StrStoreW &s)
+{
+    return s.getString() ? s.getString() : u"";
+}
+
+bool isExtension(const StrStoreW &extension, const char16_t *name)
+{
+    return compareIgnoreCaseW(textOf(extension), name) == 0;
+}
+
+uint32_t tickNow()
+{
+    using namespace std::chrono;
+    return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// What a document of a kind this build does not check is told.
+const char16_t *notCheckedText(int kind)
+{
+    switch (kind) {
+    case DOCUMENT_KIND_STYLE_SHEET:
+        return u"This style sheet was not checked: checking style sheets on their own is not available in this "
+               u"edition of ZEL Tagwarden.";
+    case DOCUMENT_KIND_SCRIPT:
+        return u"This script was not checked: checking scripts is not available in this edition of ZEL Tagwarden.";
+    default:
+        return u"This list of links was not checked: checking links is not available in this edition of ZEL "
+               u"Tagwarden.";
+    }
+}
+
+}
+
+int ValEngineClassW::validateDocument()
+{
+    try {
+        if (!job || !result || !config)
+            return -2;
+        // Location faults of the run's strings go to the result, for this
+        // run only.
+        StringLibraryErrorStoreScope faults(&result->errors);
+        ErrorStoreW errors;
+        auto comment = [&](const StrStoreW &text) {
+            interpreter->addMessage(errors, 1, -1, MSG_COMMENT, nullptr, text, nullptr);
+        };
+        auto refuse = [&] {
+            finishDocument(FINISH_NO_LOCATION | FINISH_NO_CONGRATULATION);
+            return 1;
+        };
+
+        if (job->source.getLineCount() == 0) {
+            interpreter->addMessage(errors, 1, -1, MSG_WARNING, nullptr, StrStoreW(u"Source document is empty."),
+                                    nullptr);
+            return refuse();
+        }
+        if (httpHeaders)
+            readHttpHeaders();
+
+        const StrStoreW &contentType = job->settings.contentType;
+        if (contentType.getStringLength() &&
+            ZELGetInteger4EZW(config->ownHandle, ZELCFGISCHECKABLETYPE, textOf(contentType)) == 0) {
+            StrStoreW text(u"Cannot check documents of type \"");
+            text.appendString(textOf(contentType));
+            text.appendString(u"\".");
+            comment(text);
+            return refuse();
+        }
+        StrStoreW extension;
+        extension.getFileExtension(job->settings.documentName);
+        if (contentType.getStringLength() == 0 && isExtension(extension, u"vbs")) {
+            StrStoreW text(u"Cannot check VBScript documents (\"");
+            text.appendString(textOf(extension));
+            text.appendString(u"\" file extension).");
+            comment(text);
+            return refuse();
+        }
+
+        // ColdFusion markers are collapsed for files of ColdFusion pages only,
+        // on this run's options.
+        const bool coldFusion = (isExtension(extension, u"cfm") || isExtension(extension, u"cfml")) && !httpHeaders;
+        ZELSetFlag(privateHandle, ZELCFGVALIDATORFLAGS40, kColdFusion, coldFusion ? 1 : 0);
+        if (optionFlag(ZELCFGVALIDATORFLAGS250, kIntegration))
+            engineState |= ENGINE_INTEGRATION;
+
+        docKind = detectDocumentKind(textOf(extension));
+        if (docKind == DOCUMENT_KIND_HTML) {
+            const StrStoreW *program = cfgStore ? cfgStore->GetConfigurationString(kDocumentStartProgram) : nullptr;
+            if (program && program->getStringLength() && !runProgramText(program, program, PROGRAM_DOCUMENT_START))
+                reportProgramFailure(308, programErrors, -1, nullptr);
+        }
+        if (httpHeaders)
+            checkCharsetGiven();
+        if (!(engineState & ENGINE_DTD_VALIDATION) && !(job->settings.flags2 & kSkipDtdRouting))
+            routeToDtdValidation();
+
+        if (docKind != DOCUMENT_KIND_HTML) {
+            // Style sheets, scripts and link lists have checks of their own,
+            // which this build does not carry: the document is left as it is.
+            comment(StrStoreW(notCheckedText(docKind)));
+            finishDocument(FINISH_NO_LOCATION | FINISH_NO_CONGRATULATION);
+        } else {
+            styleChecker.bindResultLists(1);
+            const long long slots = sourceLineCharacters() / 10;
+            if (slots > 1)
+                token.reserveLocationSlots(unsigned(std::min(slots, kMaxPreparedLocationSlots)));
+            const int code = validateTags();
+            if (code < 0)
+                return code;
+            addSummaryComment();
+            outputOptions = (optionFlag(ZELCFGOUTPUTFLAGS40, kShowEntities) ? 1u : 0u) |
+                            (optionFlag(ZELCFGOUTPUTFLAGS40, kUseCompactForm) ? 2u : 0u) |
+                            (optionFlag(ZELCFGOUTPUTFLAGS40, kShowLineNumbers) ? 8u : 0u);
+        }
+        result->elapsedSeconds = float(double(tickNow() - result->startTick) * 0.001);
+        return 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041112");
+    }
+}

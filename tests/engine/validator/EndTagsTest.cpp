@@ -1,0 +1,172 @@
+// End tags against the document structure, server-side code collapsed in
+// tags, and the configuration programs of the current tag's records.
+#include "DocumentRunSupport.h"
+
+#include "engine/validator/StructureStoreW.h"
+
+namespace {
+
+int symbolInt(DocumentRun &run, const char16_t *name)
+{
+    int32_t value = -1;
+    run.engine->getInterpreter().getSymbols().getSymbolValueInt(&value, name, 0);
+    return value;
+}
+
+void setColumn(CfgStoreW &store, int table, int record, int column, const char16_t *text)
+{
+    StrStoreW value(text);
+    store.SetTagStringStore(table, 0, record, column, &value);
+}
+
+int tagRecord(DocumentRun &run, const char16_t *name)
+{
+    return run.cfgStore().SearchForName(CFG_TABLE_TAGS, 0, name);
+}
+
+TEST(EndTags, AnImpliedOuterElementIsClosedWithoutItsComponent)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    ASSERT_EQ(run.prepare(u"<li>x</li></ul>\n</ul>"), 0);
+    // What the fragment recovery leaves: outer elements without components.
+    StructureStoreW &structure = *run.engine->structureStore();
+    for (const char16_t *name : {u"html", u"body", u"ul"}) {
+        StrStoreExW element(name);
+        ASSERT_TRUE(structure.openTagRange(&element, -1, 0));
+    }
+    EXPECT_EQ(run.pass(), 0);
+    EXPECT_EQ(run.ids(), (std::vector<int>{75, 226})) << run.summary();
+    EXPECT_EQ(run.first(75).line, 2) << "only the second </ul> finds nothing to close";
+}
+
+TEST(EndTags, NameCaseRules)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const uint32_t lowercase = 0x80000;
+    const struct {
+        const char16_t *document;
+        const char16_t *file;
+        bool lowercaseRule;
+        std::vector<int> ids;
+    } cases[] = {
+        {u"<b>x</B>", u"page.html", true, {315}},
+        {u"<b>x</b>", u"page.html", true, {}},
+        {u"<b>x</b<%= X %>>", u"page.html", true, {69, 75}},
+        {u"<cfoutput>x</CFOUTPUT>", u"page.cfm", true, {}},
+        {u"<cfoutput>x</CFOUTPUT>", u"page.html", true, {315}},
+        {u"<b>x</B>", u"page.html", false, {}},
+        {u"<jsp:include>x</JSP:include>", u"page.html", false, {461}},
+        {u"<b>x</b/>", u"page.html", false, {313}},
+    };
+    for (const auto &c : cases) {
+        run.setOption(ZELCFGVALIDATORFLAGS40, lowercase, c.lowercaseRule);
+        run.run(c.document, c.file);
+        std::vector<int> ids;
+        for (const Filed &f : run.kept())
+            if (f.type != MSGTYPE_COMMENT)
+                ids.push_back(f.id);
+        EXPECT_EQ(ids, c.ids) << u8(c.document) << " in " << u8(c.file) << "\n" << run.summary();
+    }
+    EXPECT_EQ(run.first(313).text, "Cannot use the format </b/> for an end tag. Try </b>.");
+    run.run(u"<jsp:include>x</JSP:include>");
+    EXPECT_EQ(run.first(461).text,
+              "The </JSP:include> end tag does not match the case of the start tag. The start tag was <jsp:include>.");
+}
+
+TEST(EndTags, ServerSideCodeInATagBecomesItsMarker)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    const uint32_t collapseAsp = 0x100, miva = 0x2000, coldFusion = 0x200000;
+    const struct {
+        const char16_t *tag;
+        uint32_t on, off;
+        const char *value;
+        int aspBlocks;
+    } cases[] = {
+        {u"a href=\"<% x %>\"", collapseAsp, 0, "!ASP!", 1},
+        {u"a href=\"<% x %>\" title=\"<%y%>\"", 0, collapseAsp, "", 2},
+        {u"a href=\"<?php echo 1 ?>\"", 0, 0, "!PHP!", 0},
+        {u"a href=\"&[x]\"", miva, 0, "!MIVA!", 0},
+        {u"a href=\"#x#\"", coldFusion, 0, "!CF!", 0},
+        {u"a href=\"#x#\"", 0, 0, "#x#", 0},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(run.prepare(u"x"), 0);
+        ValEngineClassW &e = *run.engine;
+        const int options = e.getPrivateOptionHandle();
+        if (c.on)
+            ZELSetFlag(options, ZELCFGVALIDATORFLAGS40, c.on, 1);
+        if (c.off)
+            ZELSetFlag(options, ZELCFGVALIDATORFLAGS40, c.off, 0);
+        e.token.reset(1);
+        located::addRange(e.token, c.tag, 1, 2);
+        e.collapseServerCode();
+        e.dissectTag(0, 1);
+        ASSERT_GE(e.tags.recordCount, 2) << u8(c.tag);
+        EXPECT_EQ(u8(e.tags.record(1)->getWrittenValue().getString()), c.value) << u8(c.tag);
+        EXPECT_EQ(e.result->counters[1], c.aspBlocks) << u8(c.tag);
+        EXPECT_EQ(e.collapsedBlockCount() > 0, std::string(c.value) != "#x#") << u8(c.tag);
+    }
+    // PHP code in a tag is noted once, with its help comment.
+    run.prepare(u"<a href=\"<?php echo 1 ?>\">x</a>");
+    run.pass();
+    EXPECT_TRUE(run.engine->engineState & ENGINE_PHP_SEEN);
+    EXPECT_EQ(run.count(220), 1);
+}
+
+TEST(EndTags, TagCloseAttributeAndValuePrograms)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    CfgStoreW &store = run.cfgStore();
+    const int p = tagRecord(run, u"p");
+    ASSERT_GE(p, 0);
+    setColumn(store, CFG_TABLE_TAGS, p, 1, u"#ran++;");
+    store.SetSlot(CFG_TABLE_TAGS, 0, p, 4, 1);
+    setColumn(store, CFG_TABLE_TAGS, p, 2, u"#closed++;");
+    store.SetSlot(CFG_TABLE_TAGS, 0, p, 6, 1);
+    run.run(u"<p>x</p><p>y</p><p>z");
+    EXPECT_EQ(symbolInt(run, u"ran"), 3);
+    EXPECT_EQ(symbolInt(run, u"closed"), 2) << "only at an explicit end tag";
+
+    setColumn(store, CFG_TABLE_TAGS, p, 1, u"@noSuchFunction();");
+    setColumn(store, CFG_TABLE_TAGS, p, 2, u"@noSuchFunction();");
+    run.run(u"<p>x</p>");
+    const Filed tagFailure = run.first(305);
+    EXPECT_EQ(tagFailure.line, 1);
+    EXPECT_EQ(tagFailure.column, 2);
+    EXPECT_NE(tagFailure.text.find("tag record " + std::to_string(p)), std::string::npos) << tagFailure.text;
+    EXPECT_NE(tagFailure.text.find("noSuchFunction"), std::string::npos) << tagFailure.text;
+    EXPECT_EQ(run.first(309).column, 6);
+
+    // Attribute and value programs run for the records the start-tag check
+    // matched; only the first kind asked for runs.
+    const int title = store.SearchForName(CFG_TABLE_ATTRIBUTES, 0, u"title");
+    const int valueType = 0;
+    ASSERT_GE(title, 0);
+    setColumn(store, CFG_TABLE_ATTRIBUTES, title, 2, u"#attribute = CurrentAttIndex;");
+    store.SetSlot(CFG_TABLE_ATTRIBUTES, 0, title, 4, 1);
+    setColumn(store, CFG_TABLE_VALUE_TYPES, valueType, 0, u"#values++; @noSuchFunction();");
+    store.SetSlot(CFG_TABLE_VALUE_TYPES, 0, valueType, 2, 1);
+    ASSERT_EQ(run.prepare(u"x"), 0);
+    ValEngineClassW &e = *run.engine;
+    located::addRange(e.token, u"b id=i title=t", 1, 2);
+    e.dissectTag(1, 1);
+    e.matchedAttributes.addInt(title);
+    e.matchedValueTypes.addInt(valueType);
+    e.runTagPrograms(2 | 4);
+    EXPECT_EQ(symbolInt(run, u"attribute"), 2);
+    EXPECT_EQ(u8(e.attributeName.getString()), "title");
+    EXPECT_EQ(symbolInt(run, u"values"), -1);
+    e.runTagPrograms(4);
+    EXPECT_EQ(symbolInt(run, u"values"), 1);
+    EXPECT_NE(run.first(430).text.find("value type record 0"), std::string::npos) << run.summary();
+}
+
+}
