@@ -343,6 +343,17 @@ public:
     int messageFlagNumber(int which) const override;
     void setMessageFlagNumber(int which, int number) override;
     const unsigned char *accessKeyTable() const override { return accessKeys; }
+    void setAccessKeyUsed(int code) override
+    {
+        if (code >= 1 && code <= 255)
+            accessKeys[code] = 1;
+    }
+    // A link of a numbered program: server-side markers left out, blanks
+    // written as %20.
+    void addLink(const StrStoreW &link, const char16_t *type) override
+    {
+        addLinkSymbol(link.getString() ? link.getString() : u"", type, 0x1 | 0x2);
+    }
     void setWarning109Text(const StrStoreW &text) override { warning109Text = text; }
     bool lastDoctypeText(StrStoreW &out) const override;
     int setDocTypeFlags(int flags, bool runHook) override;
