@@ -4,9 +4,15 @@
 #include "engine/api/CfgStoreW.h"
 #include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
+#include "engine/api/Library.h"
+#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/StoreSeams.h"
+#include "platform/DialogService.h"
 #include "platform/TextCase.h"
+#include "util/TaskDialog.h"
+
+#include <mutex>
 
 void SeamDeleter::operator()(CfgStoreW *p) const
 {
@@ -28,16 +34,29 @@ int recordPosition(const CfgStoreW *store, int table, int number)
     return store->GetPosition(kTables[table], number);
 }
 
+void showConfigurationLoadDialog(intptr_t window, bool loaded)
+{
+    if (loaded)
+        ShowTaskDialog(window, u"", u"ZEL Tagwarden: Success", MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND,
+                       u"The configuration was loaded successfully.", nullptr);
+    else
+        ShowTaskDialog(window, u"", u"ZEL Tagwarden: Error Loading Configuration File",
+                       MB_OK | MB_ICONERROR | MB_SETFOREGROUND, u"An error occurred loading the configuration.",
+                       nullptr);
+}
+
+namespace {
+
 // Runs with the configuration's handle held, not the handle table: the load
-// hook may take long, and other handles stay usable meanwhile.
-int loadConfigurationFile(intptr_t window, int handle, int flags)
+// hook may take long, and other handles stay usable meanwhile. The store
+// changes under the job lock, so that no run works on it halfway.
+int loadHeld(intptr_t window, int handle, int flags)
 {
     HandleHold hold(handle, HANDLE_TYPE_CONFIG);
     auto *config = static_cast<ConfigClass *>(hold.object());
     if (!config)
         return -1;
-    if (!(flags & (0x1 | 0x2000)))
-        return handle;
+    std::lock_guard<std::recursive_mutex> jobLock(programConfig()->jobLock);
     if (flags & 0x400)
         MakeCurrent(*config, window);
     StrStoreW name = (flags & 0x2000) ? config->general.nextConfigurationFile : config->general.defaultConfigurationFile;
@@ -54,4 +73,17 @@ int loadConfigurationFile(intptr_t window, int handle, int flags)
     }
     config->ResetCachedNumbers();
     return handle;
+}
+
+}
+
+// The dialogs of flag 0x200 come after the job lock is gone.
+int loadConfigurationFile(intptr_t window, int handle, int flags)
+{
+    if (!(flags & (0x1 | 0x2000)))
+        return lookupConfig(handle) ? handle : -1;
+    const int answer = loadHeld(window, handle, flags);
+    if ((flags & 0x200) && answer != -1)
+        showConfigurationLoadDialog(window, answer >= 0);
+    return answer;
 }

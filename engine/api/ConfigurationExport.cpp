@@ -76,11 +76,7 @@ int htmlConfiguration(intptr_t window, int handle, int flags)
     // A failed load has shown what it had to: nothing after it may report
     // success or work on the emptied store.
     if (flags & (ZELCONFIGLOADDEFAULT | ZELCONFIGLOADNEXT)) {
-        int loaded;
-        {
-            JobLock lock(jobLock);
-            loaded = loadConfigurationFile(window, handle, flags);
-        }
+        int loaded = loadConfigurationFile(window, handle, flags);
         if (loaded < 0)
             return loaded;
     }
@@ -127,11 +123,9 @@ int htmlConfiguration(intptr_t window, int handle, int flags)
     }
 
     if (flags & ZELCONFIGSHOWLOADERROR)
-        showDialog(window, u"ZEL Tagwarden: Error Loading Configuration File",
-                   u"An error occurred loading the configuration.", MB_ICONERROR);
+        showConfigurationLoadDialog(window, false);
     if (flags & ZELCONFIGSHOWLOADSUCCESS)
-        showDialog(window, u"ZEL Tagwarden: Success", u"The configuration was loaded successfully.",
-                   MB_ICONINFORMATION);
+        showConfigurationLoadDialog(window, true);
     return answer;
 }
 

@@ -51,9 +51,11 @@ SymbolValueStoreW *engineSymbols(ValEngineClassW *engine);
 // dialog forgets it and its modal run ends as Cancel; whoever runs the
 // dialog frees it.
 void closeOptionsDialog(TValOptionsForm *dialog);
-// Loads a configuration's configuration file (flags as ZELHTMLConfiguration);
-// negative when it could not be loaded.
+// Loads a configuration's configuration file (flags 0x1, 0x2000, 0x400 and
+// 0x200 as ZELHTMLConfiguration); negative when it could not be loaded.
 int loadConfigurationFile(intptr_t window, int handle, int flags);
+// The dialog that tells a load succeeded or failed.
+void showConfigurationLoadDialog(intptr_t window, bool loaded);
 // Position of a record number in one table of a store (0 attributes,
 // 1 value types, 2 categories).
 int recordPosition(const CfgStoreW *store, int table, int number);

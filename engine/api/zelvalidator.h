@@ -392,6 +392,29 @@ enum {
     ZELCONFIGCONFIRMRESET = 0x40000
 };
 
+/* Job types (ZELJOBTYPE). 7-10, 14 and 15 are not part of this build. */
+enum {
+    ZELJOBLOWERCASETAGS = 1,
+    ZELJOBUPPERCASETAGS = 2,
+    ZELJOBREMOVETAGS = 3,
+    ZELJOBTEMPLATE = 4,
+    ZELJOBCONVERTTEXTFORMAT = 5,
+    ZELJOBVALIDATE = 6,
+    ZELJOBQUOTEVALUES = 11
+};
+
+/* Bits of the job flag words (ZELJOBFLAGS, ZELJOBFLAGS2). */
+enum {
+    ZELJOBFLAGKEYOUTPUT = 0x1,
+    ZELJOBFLAGWRITEOUTPUT = 0x8,
+    ZELJOBFLAGLOADFILE = 0x10,
+    ZELJOBFLAGSHOWPROGRESS = 0x20000,
+    ZELJOBFLAGHIDEPROGRESS = 0x40000,
+    ZELJOBFLAGUNICODESOURCE = 0x800000,
+    ZELJOBFLAG2STANDARDOUTPUT = 0x1,
+    ZELJOBFLAG2JSONOUTPUT = 0x8
+};
+
 /* Bits of the program-wide flag word (ZELGLOBALFLAGS). */
 enum {
     ZELGLOBALFLAGEDITORBOUND = 0x4,
@@ -469,6 +492,14 @@ ZEL_EXPORT const char *ZELGetString6(int32_t id, int32_t n);
 ZEL_EXPORT int32_t ZELSetString7(int32_t id, intptr_t unused, const char *text);
 ZEL_EXPORT const char *ZELGetString8(int32_t handle, int32_t id, const char *text);
 ZEL_EXPORT int32_t ZELSetString8(int32_t handle, int32_t id, const char *name, const char *value);
+
+/* Runs the job on the configuration and answers a new result handle, or a
+ * negative code: -1 bad job handle, -2 bad configuration handle, -3 bad job
+ * type, -4/-6 no result handle, -5 the text job failed, -7 the validation
+ * failed, -8 no validator, -11 the document could not be loaded, -19 the
+ * configuration names no elements, -20 the job type is not part of this
+ * build. The job's error text (ZELJOBERRORTEXT) tells why. reserved: 0. */
+ZEL_EXPORT int32_t ZELRunJob(intptr_t window, int32_t configHandle, int32_t jobHandle, int32_t reserved);
 
 /* The options dialog of a configuration: 0 OK, 1 already open, 2 Cancel. */
 ZEL_EXPORT int32_t ZELOpenValidatorOptions(intptr_t window, int32_t handle, int32_t flags);

@@ -207,7 +207,7 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
                             u"typically has precedence.";
                     SpecificLocationW where;
                     locate(where, name, 0, int(name.getStringLength()));
-                    engine->fileCssNote(CSS_NOTE_WARNING, 2011021703, text.c_str(), &where);
+                    engine->fileCssNote(CSS_NOTE_WARNING, 2011021703, text.c_str(), &where, kCssNoteFlags);
                 }
             }
             if (!semicolon())

@@ -11,6 +11,7 @@
 class SpecificLocationW;
 class StrStoreExW;
 class StrStoreW;
+class StringArrayStoreW;
 class StructureStoreW;
 class SymbolValueStoreW;
 
@@ -20,6 +21,9 @@ enum : int {
     CSS_NOTE_ERROR = 16,
     CSS_NOTE_MESSAGE = 64,
 };
+
+// Message flags of a CSS note: shown, CSS category.
+inline constexpr uint32_t kCssNoteFlags = 3;
 
 // Bits of the CSS option word (configuration flag word 1022).
 enum : uint32_t {
@@ -47,9 +51,14 @@ public:
                                const char16_t *t2) = 0;
     virtual void printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1,
                                  const char16_t *t2, bool formControl) = 0;
-    // A note through the message core (message flags 3): kind is
-    // CSS_NOTE_..., id -1 unless a number is given; location may be null.
-    virtual void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) = 0;
+    // The invalid-value error of a declaration, naming the property's
+    // allowed values.
+    virtual void printCssInvalidValue(const SpecificLocationW &location, const StrStoreW &property) = 0;
+    // A note through the message core: kind is CSS_NOTE_..., id -1 unless a
+    // number is given; location may be null; messageFlags is the message
+    // flag word (3: shown, CSS category).
+    virtual void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location,
+                             uint32_t messageFlags) = 0;
 
     // Raises the result's counter of properties written with a "*" or "_"
     // hack prefix.
@@ -61,4 +70,16 @@ public:
     // The configured colour-name notes for a colour keyword (mode 2) or a
     // system colour (mode 14); answers the out bits (1: a basic colour).
     virtual int checkCssColorName(const StrStoreW &, const StrStoreExW &, int) { return 0; }
+    // Whether values holding template variables are skipped in this run.
+    virtual bool cssSkipsTemplateValues() { return false; }
+    // Whether the text holds a marker of server-side code that this run
+    // collapsed.
+    virtual bool cssHasServerSideMarker(const char16_t *) { return false; }
+    // The interpreter's font list check 20 (web-safe fonts) or 21 (typeface
+    // families) on parsed names; 0 when it found something to say (its
+    // details are in the symbols), 1 otherwise and without interpreter.
+    virtual int cssCheckFontList(int, const StringArrayStoreW &) { return 1; }
+    // Adds an "@font-face" family name to the typefaces later font lists
+    // know.
+    virtual void cssAddFontFaceFamily(const StrStoreW &) {}
 };

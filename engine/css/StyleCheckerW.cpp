@@ -132,13 +132,42 @@ bool StyleCheckerW::noteOnce(const char16_t *key, int kind, int bound, const Spe
 }
 
 void StyleCheckerW::note(const char16_t *name, int kind, const SpecificLocationW *location, const char16_t *t1,
-                         const char16_t *ownText)
+                         const char16_t *ownText, const char16_t *t2, uint32_t messageFlags)
 {
     if (!engine)
         return;
     StrStoreW composed;
-    composeStyleText(composed, ownText ? ownText : findStyleNoteText(name), t1, nullptr);
-    engine->fileCssNote(kind, -1, composed.getString(), location);
+    composeStyleText(composed, ownText ? ownText : findStyleNoteText(name), t1, t2);
+    engine->fileCssNote(kind, -1, composed.getString(), location, messageFlags);
+}
+
+void StyleCheckerW::noteAt(const char16_t *name, int kind, const StrStoreExW &at, const char16_t *t1,
+                           const char16_t *t2)
+{
+    SpecificLocationW where;
+    locate(where, at, 0, int(at.getStringLength()));
+    note(name, kind, &where, t1, nullptr, t2);
+}
+
+bool StyleCheckerW::noteOnceAt(const char16_t *key, int kind, int bound, const StrStoreExW &at, const char16_t *t1)
+{
+    SpecificLocationW where;
+    locate(where, at, 0, int(at.getStringLength()));
+    return noteOnce(key, kind, bound, &where, t1);
+}
+
+void StyleCheckerW::errorAt(int number, const StrStoreExW &at, const char16_t *t1, const char16_t *t2)
+{
+    error(number, at, 0, int(at.getStringLength()), t1, t2);
+}
+
+void StyleCheckerW::invalidValue(const StyleObject &declaration)
+{
+    if (!engine)
+        return;
+    SpecificLocationW where;
+    locate(where, declaration.value, 0, int(declaration.value.getStringLength()));
+    engine->printCssInvalidValue(where, declaration.property);
 }
 
 void StyleCheckerW::copyRange(StrStoreExW &target, const StrStoreExW &source, unsigned first, unsigned end,

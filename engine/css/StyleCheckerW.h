@@ -12,10 +12,16 @@
 // reporting), StyleTokens.cpp (token readers), StyleScanners.cpp and
 // StyleFunctions.cpp (value scanners), StyleSelectors.cpp, StyleMedia.cpp,
 // StyleParser.cpp and StyleAtRules.cpp (parsing), StyleNotes.cpp and
-// StyleSuggestions.cpp.
+// StyleSuggestions.cpp; the value checks in StyleValueCore.cpp (the core
+// every check ends in), StylePropertyChecks.cpp (one check per property),
+// StyleTemplateLayout.cpp, StyleValueGrammar.cpp (background positions),
+// StyleTypedValues.cpp and StyleFontValues.cpp (checks by property id) and
+// StyleShorthands.cpp.
 #pragma once
 
 #include "engine/css/StyleModel.h"
+#include "engine/css/StyleValueGrammar.h"
+#include "engine/css/StyleValues.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
@@ -24,6 +30,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SpecificLocationW;
@@ -203,6 +210,171 @@ public:
     bool suggestPrefixedName(const StrStoreW &name, StrStoreW &out) const;
     bool matchPrefixedName(const char16_t *prefix, StrStoreW &out, const StrStoreW &name) const;
 
+    // --- Value core (StyleValueCore.cpp) ---
+
+    // The kind bits of the combined word moved to their kinds, then
+    // checkStyleValueKinds without a range.
+    int checkStyleValue(StyleObject *declaration, const char16_t *const *keywords, uint32_t word);
+    // Whether the declaration's value (or with SVO_TOKEN the current value
+    // token) is one of the keywords (a list ended by null) or a value of one
+    // of the kinds; a StyleValueResult.
+    int checkStyleValueKinds(StyleObject *declaration, const char16_t *const *keywords, uint32_t kinds,
+                             uint32_t options, const StyleValueRange *range);
+    // The argument of an nth pseudo-class, trimmed and not empty.
+    bool isNthExpression(std::u16string_view argument) const;
+    // "inherit", or with modern CSS a CSS-wide keyword that behaves as it.
+    bool isInheritValue(const StrStoreW &value) const;
+    // A value the checks leave alone: one with a template variable while the
+    // run skips them, or with modern CSS one that calls a function the
+    // checks do not judge (var(), calc(), a gradient, ...).
+    bool isUnjudgedValue(const StrStoreW &value) const;
+    bool holdsServerSideMarker(const StrStoreW &value) const;
+    // Reads the next token of the declaration's value into valueToken (empty
+    // when none) and notes where it starts; outFlags as getToken's.
+    bool readValueToken(StyleObject &declaration, uint32_t mode, uint32_t *outFlags = nullptr);
+    // The current token is read again by whoever reads next.
+    void putBackValueToken(StyleObject &declaration) { declaration.value.readPos = uint32_t(valueTokenPos); }
+    bool valueTokenIs(const char16_t *word) const;
+    // The current token and the value's read position.
+    struct ValueState {
+        CSSToken token;
+        int tokenPos = 0;
+        uint32_t readPos = 0;
+    };
+    ValueState saveValueState(const StyleObject &declaration) const;
+    void restoreValueState(StyleObject &declaration, const ValueState &state);
+
+    // --- Per-property value checks (StylePropertyChecks.cpp) ---
+    // Each starts at the current value token and answers whether the value
+    // is valid; on success the value's read position stands right behind the
+    // value's last token.
+
+    using StyleValueCheck = bool (StyleCheckerW::*)(StyleObject &);
+
+    bool acceptPhonemes(StyleObject &declaration);
+    bool acceptVoiceFamily(StyleObject &declaration);
+    bool checkAppearance(StyleObject &declaration);
+    bool checkBackgroundAttachment(StyleObject &declaration);
+    bool checkBackgroundClip(StyleObject &declaration);
+    bool checkBackgroundOrigin(StyleObject &declaration);
+    bool checkBackgroundRepeat(StyleObject &declaration);
+    bool checkBackgroundSize(StyleObject &declaration);
+    bool checkBorderImageOutset(StyleObject &declaration);
+    bool checkBorderImageRepeat(StyleObject &declaration);
+    bool checkBorderImageSlice(StyleObject &declaration);
+    bool checkBorderImageWidth(StyleObject &declaration);
+    bool checkBorderRadius(StyleObject &declaration);
+    bool checkBoxDecorationBreak(StyleObject &declaration);
+    bool checkBoxSizing(StyleObject &declaration);
+    bool checkBreakAfter(StyleObject &declaration);
+    bool checkBreakBefore(StyleObject &declaration);
+    bool checkBreakInside(StyleObject &declaration);
+    bool checkColumnCount(StyleObject &declaration);
+    bool checkColumnFill(StyleObject &declaration);
+    bool checkColumnGap(StyleObject &declaration);
+    bool checkColumnRuleColor(StyleObject &declaration);
+    bool checkColumnRuleStyle(StyleObject &declaration);
+    bool checkColumnRuleWidth(StyleObject &declaration);
+    bool checkColumns(StyleObject &declaration);
+    bool checkColumnSpan(StyleObject &declaration);
+    bool checkColumnWidth(StyleObject &declaration);
+    bool checkCornerRadius(StyleObject &declaration);
+    bool checkCue(StyleObject &declaration);
+    bool checkCueSide(StyleObject &declaration);
+    bool checkDisplay(StyleObject &declaration);
+    bool checkFloat(StyleObject &declaration);
+    bool checkHangingPunctuation(StyleObject &declaration);
+    bool checkIcon(StyleObject &declaration);
+    bool checkLetterSpacing(StyleObject &declaration);
+    bool checkMark(StyleObject &declaration);
+    bool checkMarkSide(StyleObject &declaration);
+    bool checkMarqueeDirection(StyleObject &declaration);
+    bool checkMarqueePlayCount(StyleObject &declaration);
+    bool checkMarqueeSpeed(StyleObject &declaration);
+    bool checkMarqueeStyle(StyleObject &declaration);
+    bool checkNavIndex(StyleObject &declaration);
+    bool checkNavTarget(StyleObject &declaration);
+    bool checkOutlineOffset(StyleObject &declaration);
+    bool checkOutlineStyle(StyleObject &declaration);
+    bool checkOverflow(StyleObject &declaration);
+    bool checkOverflowAxis(StyleObject &declaration);
+    bool checkOverflowStyle(StyleObject &declaration);
+    bool checkPause(StyleObject &declaration);
+    bool checkPauseSide(StyleObject &declaration);
+    bool checkPosition(StyleObject &declaration);
+    bool checkPunctuationTrim(StyleObject &declaration);
+    bool checkResize(StyleObject &declaration);
+    bool checkRest(StyleObject &declaration);
+    bool checkRestSide(StyleObject &declaration);
+    bool checkRotation(StyleObject &declaration);
+    bool checkRotationPoint(StyleObject &declaration);
+    bool checkRubyAlign(StyleObject &declaration);
+    bool checkRubyOverhang(StyleObject &declaration);
+    bool checkRubyPosition(StyleObject &declaration);
+    bool checkRubySpan(StyleObject &declaration);
+    bool checkSpeak(StyleObject &declaration);
+    bool checkTextEmphasis(StyleObject &declaration);
+    bool checkTextIndent(StyleObject &declaration);
+    bool checkTextOutline(StyleObject &declaration);
+    bool checkVoiceBalance(StyleObject &declaration);
+    bool checkVoiceDuration(StyleObject &declaration);
+    bool checkVoicePitch(StyleObject &declaration);
+    bool checkVoicePitchRange(StyleObject &declaration);
+    bool checkVoiceRate(StyleObject &declaration);
+    bool checkVoiceStress(StyleObject &declaration);
+    bool checkVoiceVolume(StyleObject &declaration);
+    bool checkWordSpacing(StyleObject &declaration);
+    // Takes the whole value unchecked and notes the property's use.
+    bool noteBoxShadow(StyleObject &declaration);
+
+    // A template layout of quoted rows, row heights and column widths
+    // (StyleTemplateLayout.cpp); on failure the token and read position are
+    // as they were.
+    bool checkTemplateLayout(StyleObject &declaration);
+    // One character, a letter or "@".
+    static bool isTemplateSlotName(const StrStoreW &token);
+    // Letters, "@" and "." counted, white space ignored; false when another
+    // character stands in the row.
+    static bool countTemplateSlots(std::u16string_view row, int &count);
+
+    // --- Value grammar (StyleValueGrammar.cpp) ---
+
+    bool matchValueGrammar(StyleObject &declaration, const CSSCheckNode *root);
+    bool matchCheckNode(StyleObject &declaration, const CSSCheckNode *node);
+    bool matchCheckNodeOnce(StyleObject &declaration, const CSSCheckNode *node);
+    // One background position from the current token; marks the
+    // declaration when only CSS3 allows it.
+    bool checkBackgroundPosition(StyleObject &declaration);
+
+    // --- Checks by property id (StyleTypedValues.cpp, StyleFontValues.cpp) ---
+
+    // Flags: 1 the current token only (nothing reported, the matched text
+    // copied to scratchToken2), 2 no report, 4 "inherit" no keyword, 8 one
+    // layer, 0x10 no CSS3 property note, 0x8000 one part. -3 without
+    // declaration, 3 a value left alone, -2 a missing token; else 1 matched
+    // (and accepted), -1 an "inherit" after the first part or invalid, 0.
+    int checkValueById(StyleObject *declaration, int id, unsigned flags);
+    // Reads further parts from the current token on (flags bit 1: the current
+    // token is the first to test) while count stays below maximum (negative:
+    // no limit); lastEnd gets the end of the last match. 1 when an "inherit"
+    // came after the first value.
+    int checkRepeatedValues(StyleObject &declaration, const char16_t *const *keywords, uint32_t options, int *lastEnd,
+                            int &count, int maximum, int type, unsigned flags);
+    // The part from start (an index into the value, -1: the current token)
+    // up to the read position is given twice.
+    void reportDuplicateComponent(StyleObject *declaration, int start);
+
+    // --- Shorthands and callbacks (StyleShorthands.cpp) ---
+
+    // -1 without declaration, 3 a value left alone, else 0.
+    int checkShorthand(StyleObject *declaration, int id);
+    // Flags: 1 the current token only, 0x10 and 0x100 no CSS3 property note,
+    // 0x20 the CSS3 value notes instead, 0x40 the first token in token mode
+    // 9, 0x80 the invalid-value error on failure; else a failure is the
+    // numbered error (number >= 0) or an unnumbered one. Answers whether the
+    // value was accepted.
+    bool checkValueByCallback(StyleObject *declaration, StyleValueCheck check, int number, unsigned flags);
+
     // --- Reporting (StyleCheckerW.cpp) ---
 
     bool modernCss() const;
@@ -218,10 +390,17 @@ public:
     // value is below the bound. Answers whether it was filed.
     bool noteOnce(const char16_t *key, int kind, int bound, const SpecificLocationW *location,
                   const char16_t *t1 = nullptr);
-    // An unkeyed note by its name in the text table (t1 fills its
-    // placeholder), or with a text of its own.
+    // An unkeyed note by its name in the text table (t1 and t2 fill its
+    // placeholders), or with a text of its own.
     void note(const char16_t *name, int kind, const SpecificLocationW *location, const char16_t *t1 = nullptr,
-              const char16_t *ownText = nullptr);
+              const char16_t *ownText = nullptr, const char16_t *t2 = nullptr, uint32_t messageFlags = 3);
+    // A note or numbered error placed at a whole located text.
+    void noteAt(const char16_t *name, int kind, const StrStoreExW &at, const char16_t *t1 = nullptr,
+                const char16_t *t2 = nullptr);
+    bool noteOnceAt(const char16_t *key, int kind, int bound, const StrStoreExW &at, const char16_t *t1 = nullptr);
+    void errorAt(int number, const StrStoreExW &at, const char16_t *t1 = nullptr, const char16_t *t2 = nullptr);
+    // The invalid-value error of the declaration, at its value.
+    void invalidValue(const StyleObject &declaration);
     // Raises a usage counter; answers the new value (0 without symbols).
     int raiseCounter(const char16_t *name);
     bool symbolExists(const char16_t *name) const;
@@ -239,10 +418,12 @@ public:
     StrStoreW scratchText1, scratchText2, scratchText3, scratchText4, scratchText5, scratchText6, scratchText7,
         scratchText8;
     StrStoreExW scratchToken1, scratchToken2, scratchToken3;
-    StrStoreExW valueToken;
+    CSSToken valueToken;
     int valueTokenPos = 0;
     const char16_t *valueTokenText = nullptr;
     uint32_t lastColour = 0;
+    std::unique_ptr<CSSCheckNode> valueGrammarA;
+    std::unique_ptr<CSSCheckNode> valueGrammarB;
     std::unique_ptr<PointerArrayManagerW> propertyWordLists;
     std::unique_ptr<std::deque<std::u16string>> namespacePrefixes;
 
@@ -266,4 +447,15 @@ private:
     bool readRuleAddress(StrStoreExW &source, uint32_t linkKind, const char16_t *stringLinkType);
     // Further "and" expressions of a media query; false when one fails.
     bool checkAndExpressions(StrStoreExW &text);
+    int valueCore(StyleObject &declaration, const char16_t *const *keywords, uint32_t kinds, uint32_t options,
+                  const StyleValueRange *range);
+    int typedValue(StyleObject &declaration, int id, unsigned flags);
+    int layerListValue(StyleObject &declaration, int id, unsigned flags);
+    int textShadowValue(StyleObject &declaration, unsigned flags);
+    int borderImageValue(StyleObject &declaration, int id, unsigned flags);
+    int fontFamilyValue(StyleObject &declaration, int id, unsigned flags);
+    int fontValue(StyleObject &declaration, unsigned flags);
+    int cursorValue(StyleObject &declaration, unsigned flags);
+    void checkBackgroundShorthand(StyleObject &declaration);
+    void buildPositionGrammars();
 };

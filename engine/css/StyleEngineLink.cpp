@@ -13,8 +13,8 @@ namespace {
 constexpr int kCssOptionWord = 1022;
 // The result's counter of properties written with a hack prefix.
 constexpr unsigned kHackPrefixCounter = 10;
-// Message flags of a CSS note: shown, CSS category.
-constexpr uint32_t kCssNoteFlags = 3;
+// Font list checks read parsed names, not a text.
+constexpr int kFontListNames = 2;
 
 } // namespace
 
@@ -55,12 +55,18 @@ void StyleEngineLink::printCssWarning(int number, const SpecificLocationW &locat
     engine_.PrintWarningEx(0, number, &location, t1, t2, formControl ? 1 : 0, 0);
 }
 
-void StyleEngineLink::fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location)
+void StyleEngineLink::printCssInvalidValue(const SpecificLocationW &location, const StrStoreW &property)
+{
+    engine_.PrintCSSError_InvalidValue(&location, &property);
+}
+
+void StyleEngineLink::fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location,
+                                  uint32_t messageFlags)
 {
     if (!engine_.interpreter)
         return;
     ErrorStoreW errors;
-    engine_.interpreter->addMessage(errors, kCssNoteFlags, id, kind, nullptr, StrStoreW(text ? text : u""),
+    engine_.interpreter->addMessage(errors, messageFlags, id, kind, nullptr, StrStoreW(text ? text : u""),
                                     location && location->line > 0 ? location : nullptr);
 }
 
@@ -81,4 +87,30 @@ bool StyleEngineLink::isCharsetName(const StrStoreW &name)
 void StyleEngineLink::addCssLink(const char16_t *link, const char16_t *type)
 {
     engine_.addLinkSymbol(link, type, 0);
+}
+
+bool StyleEngineLink::cssSkipsTemplateValues()
+{
+    return engine_.engineState & ENGINE_INTEGRATION;
+}
+
+bool StyleEngineLink::cssHasServerSideMarker(const char16_t *text)
+{
+    // Only markers that stand for code collapsed in this document; mode 1
+    // finds one anywhere in the text.
+    return engine_.collapsedBlocks > 0 && engine_.hasServerSideMarker(text, 1);
+}
+
+int StyleEngineLink::cssCheckFontList(int check, const StringArrayStoreW &names)
+{
+    if (!engine_.interpreter)
+        return 1;
+    ErrorStoreW errors;
+    return engine_.interpreter->checkStringExRP(errors, kFontListNames, check, nullptr, &names);
+}
+
+void StyleEngineLink::cssAddFontFaceFamily(const StrStoreW &name)
+{
+    if (engine_.interpreter)
+        engine_.interpreter->getTypefaceList().add(name);
 }

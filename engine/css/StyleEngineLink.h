@@ -20,10 +20,16 @@ public:
                        const char16_t *t2) override;
     void printCssWarning(int number, const SpecificLocationW &location, const char16_t *t1, const char16_t *t2,
                          bool formControl) override;
-    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location) override;
+    void printCssInvalidValue(const SpecificLocationW &location, const StrStoreW &property) override;
+    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location,
+                     uint32_t messageFlags) override;
     void countHackPrefixedProperty() override;
     bool isCharsetName(const StrStoreW &name) override;
     void addCssLink(const char16_t *link, const char16_t *type) override;
+    bool cssSkipsTemplateValues() override;
+    bool cssHasServerSideMarker(const char16_t *text) override;
+    int cssCheckFontList(int check, const StringArrayStoreW &names) override;
+    void cssAddFontFaceFamily(const StrStoreW &name) override;
 
 private:
     ValEngineClassW &engine_;

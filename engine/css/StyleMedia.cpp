@@ -3,6 +3,7 @@
 // and the CSS3 media queries; nothing is stored.
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
+#include "engine/css/StyleKeywordLists.h"
 #include "engine/css/StyleText.h"
 
 #include "platform/TextCase.h"
@@ -15,17 +16,6 @@
 using namespace styletext;
 
 namespace {
-
-const char16_t *const kMediaTypes[] = {u"all",   u"aural",  u"braille", u"embossed", u"handheld", u"print",
-                                       u"projection", u"screen", u"speech", u"tty", u"tv"};
-
-const char16_t *const kMediaFeatures[] = {
-    u"aspect-ratio", u"min-aspect-ratio", u"max-aspect-ratio", u"color", u"min-color", u"max-color",
-    u"color-index", u"min-color-index", u"max-color-index", u"device-aspect-ratio", u"min-device-aspect-ratio",
-    u"max-device-aspect-ratio", u"device-height", u"min-device-height", u"max-device-height", u"device-width",
-    u"min-device-width", u"max-device-width", u"grid", u"height", u"min-height", u"max-height", u"monochrome",
-    u"min-monochrome", u"max-monochrome", u"orientation", u"resolution", u"min-resolution", u"max-resolution",
-    u"scan", u"width", u"min-width", u"max-width"};
 
 // Features of current CSS (Media Queries 4 and 5) whose values are not
 // checked.
@@ -160,7 +150,7 @@ bool StyleCheckerW::checkMediaQuery(StrStoreExW &text)
         if (!getToken(&token, text, nullptr, 0x8000))
             return missing(p);
     }
-    if (!inList(kMediaTypes, token.getString())) {
+    if (!inKeywordList(mediaTypes, token)) {
         SpecificLocationW where;
         locate(where, token, 0, int(token.getStringLength()));
         note(u"mediatypeunknown", CSS_NOTE_ERROR, &where, token.getString());
@@ -237,7 +227,7 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
     getToken(&feature, text, nullptr, 0x8000);
     const char16_t *name = feature.getString() ? feature.getString() : u"";
     const bool anyValue = modernCss() && (inList(kModernFeatures, name) || compareIgnoreCaseNW(name, u"-webkit-", 8) == 0);
-    if (!anyValue && !inList(kMediaFeatures, name))
+    if (!anyValue && !inKeywordList(mediaFeatures, name))
         return fail(u"mediafeatureunknown", p, int(feature.getStringLength() ? feature.getStringLength() : 1), name);
     bool examined = false;
     p = skipSpaces(t, n, text.readPos);

@@ -434,7 +434,7 @@ bool StyleCheckerW::isStyleColor(StyleObject *declaration, const StrStoreExW *va
                     if (recording)
                         recordRuleColor(declaration, colorToRGB(name.getString()), options);
                 } else if (const unsigned system =
-                               longestKeywordAt(t, n, p, systemColorKeywords, kSystemColorKeywordCount)) {
+                               longestKeywordAt(t, n, p, systemColorKeywords, kSystemColorKeywordsCount)) {
                     end = p + system;
                     StrStoreW name;
                     name.setStringAndStringLength(t + p, int(system));

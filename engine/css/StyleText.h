@@ -93,4 +93,44 @@ inline bool startsWithNoCase(const char16_t *t, unsigned n, unsigned p, const ch
     return true;
 }
 
+inline char16_t lowerAscii(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// Whether the n units at t equal the word, ignoring ASCII case.
+inline bool equalsNoCase(const char16_t *t, unsigned n, const char16_t *word)
+{
+    unsigned i = 0;
+    for (; word[i]; ++i)
+        if (i >= n || lowerAscii(t[i]) != lowerAscii(word[i]))
+            return false;
+    return i == n;
+}
+
+// The index of the word of a keyword list (ended by null or an empty text)
+// that the text equals ignoring case; -1.
+inline int findKeyword(const char16_t *const *list, const char16_t *t, unsigned n)
+{
+    if (!list)
+        return -1;
+    for (int i = 0; list[i] && *list[i]; ++i)
+        if (equalsNoCase(t, n, list[i]))
+            return i;
+    return -1;
+}
+
+inline bool inKeywordList(const char16_t *const *list, const StrStoreW &text)
+{
+    return findKeyword(list, text.getString() ? text.getString() : u"", text.getStringLength()) >= 0;
+}
+
+inline bool inKeywordList(const char16_t *const *list, const char16_t *text)
+{
+    unsigned n = 0;
+    while (text && text[n])
+        ++n;
+    return findKeyword(list, text ? text : u"", n) >= 0;
+}
+
 } // namespace styletext

@@ -3,6 +3,7 @@
 // right; both sides are always evaluated.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInNames.h"
 #include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterSites.h"
@@ -614,4 +615,21 @@ void InterpreterW::getLocationValue(SpecificLocationW &out, ErrorStoreW &errors,
     default:
         return;
     }
+}
+
+bool isExpressionBuiltIn(const char16_t *name)
+{
+    if (!name || !*name)
+        return false;
+    const StrStoreW token(name);
+    for (const IntegerNameEntry &e : kIntegerNames)
+        if (e.kind == IntegerName::Handler && nameMatches(token, e.name, e.exactCase))
+            return true;
+    for (const StringNameEntry &e : kStringNames)
+        if (e.kind == StringName::Handler && nameMatches(token, e.name, false))
+            return true;
+    for (const LocationNameEntry &e : kLocationNames)
+        if (nameMatches(token, e.name, false))
+            return true;
+    return findFloatName(token) != nullptr;
 }

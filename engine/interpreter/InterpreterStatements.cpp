@@ -1,6 +1,7 @@
 // The statement dispatcher and the control statements of InterpreterW.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInNames.h"
 #include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/InterpreterSites.h"
 #include "platform/TextCase.h"
@@ -324,4 +325,11 @@ void InterpreterW::processFor(StrStoreExW &c, ErrorStoreW &errors)
     } catch (...) {
         rethrowAtSite(u"2011041237");
     }
+}
+
+bool isStatementBuiltIn(const char16_t *name)
+{
+    if (!name || statementClass(name[0]) != CLASS_KEYWORD)
+        return false;
+    return findKeyword(StrStoreW(name)) != nullptr;
 }

@@ -1,6 +1,7 @@
 #include "tools/cfgc/ProgramCheck.h"
 
 #include "engine/api/CfgStoreW.h"
+#include "engine/interpreter/BuiltInNames.h"
 #include "engine/interpreter/ParserW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
@@ -92,6 +93,56 @@ private:
 bool isWord(const Token &t, const char16_t *word)
 {
     return !(t.flags & TOKEN_QUOTED) && t.text == word;
+}
+
+bool isPunctuation(const Token &t, const char16_t *text)
+{
+    return !(t.flags & TOKEN_QUOTED) && t.text == text;
+}
+
+// A word followed by "(" that names no variable, configuration function or
+// function definition: a built-in call.
+bool isBuiltInCall(const std::vector<Token> &tokens, size_t i)
+{
+    const Token &t = tokens[i];
+    if ((t.flags & TOKEN_QUOTED) || t.text.empty() || i + 1 >= tokens.size() || !isWord(tokens[i + 1], u"("))
+        return false;
+    if (!((t.text[0] >= u'a' && t.text[0] <= u'z') || (t.text[0] >= u'A' && t.text[0] <= u'Z')))
+        return false;
+    if (i == 0)
+        return true;
+    const Token &before = tokens[i - 1];
+    return !isPunctuation(before, u"@") && !isPunctuation(before, u"#") && !isPunctuation(before, u"$") &&
+           !((before.flags & TOKEN_QUOTED) == 0 && sameIgnoringCase(before.text, u"function"));
+}
+
+// Where only a statement may stand; after the condition of an if or a loop
+// either may, so that place is not told apart.
+bool atStatementStart(const std::vector<Token> &tokens, size_t i)
+{
+    if (i == 0)
+        return true;
+    const Token &before = tokens[i - 1];
+    return isPunctuation(before, u";") || isPunctuation(before, u"{") || isPunctuation(before, u"}") ||
+           (!(before.flags & TOKEN_QUOTED) && (sameIgnoringCase(before.text, u"else") ||
+                                               sameIgnoringCase(before.text, u"do")));
+}
+
+void checkBuiltInCall(const std::vector<Token> &tokens, size_t i, const ProgramReader &reader, Diagnostics &d)
+{
+    const std::u16string &name = tokens[i].text;
+    const bool statement = isStatementBuiltIn(name.c_str());
+    const bool expression = isExpressionBuiltIn(name.c_str());
+    if (statement || (expression && !atStatementStart(tokens, i)))
+        return;
+    if (expression)
+        d.error(reader.placeAt(tokens[i].start), "'" + utf16ToUtf8(name) + "()' answers a value and cannot stand as "
+                                                 "a statement");
+    else
+        d.error(reader.placeAt(tokens[i].start),
+                "'" + utf16ToUtf8(name) + "' is no built-in of this interpreter: the call would fail each time its "
+                "program runs (a call waiting for a built-in still to come stays out as '# pending " +
+                    utf16ToUtf8(name) + ": TEXT')");
 }
 
 bool isComparison(const std::u16string &t)
@@ -189,6 +240,8 @@ void checkTokens(const std::vector<Token> &tokens, unsigned programType, const C
                                                    "operator binds alike and to the right; put each comparison in "
                                                    "parentheses");
         }
+        if (isBuiltInCall(tokens, i))
+            checkBuiltInCall(tokens, i, reader, d);
         const std::u16string *argument =
             i + 2 < tokens.size() && isWord(tokens[i + 1], u"(") ? &tokens[i + 2].text : nullptr;
         if (argument && isWord(t, u"checkStyle") && *argument == u"2" && programType != kCloseProgram)
@@ -314,8 +367,22 @@ void checkDefinitions(const SourceText &piece, const std::vector<Token> &tokens,
 
 }
 
+// A pending line whose built-ins all exist now is due to be turned on.
+void checkPending(const SourceConfig &source, Diagnostics &d)
+{
+    for (const PendingCall &call : source.pending) {
+        bool due = true;
+        for (const std::u16string &name : call.names)
+            due = due && (isStatementBuiltIn(name.c_str()) || isExpressionBuiltIn(name.c_str()));
+        if (due)
+            d.warning(call.place, "the interpreter has what this pending line waits for: turn it on (remove its "
+                                  "'# pending ...:' mark)");
+    }
+}
+
 void checkPrograms(const SourceConfig &source, const std::u16string &library, Diagnostics &d)
 {
+    checkPending(source, d);
     ErrorStoreW errors;
     CfgStoreW functions(&errors);
     functions.SetConfigurationString(5, StrStoreW(library.c_str()));

@@ -47,6 +47,15 @@ struct SourceRecord {
     std::array<std::optional<SourceText>, 4> columns;
 };
 
+// A line kept out of the compiled configuration until the interpreter has
+// the built-ins it calls: "# pending NAME...: TEXT" in a source or in a
+// program text. In a program the line stays, blank, so that the lines after
+// it keep their numbers.
+struct PendingCall {
+    std::vector<std::u16string> names;
+    SourcePlace place;
+};
+
 struct SourceConfig {
     // Strings set once by "string N".
     std::array<std::optional<SourceText>, 10> strings;
@@ -55,6 +64,7 @@ struct SourceConfig {
     std::vector<KeyRef> active;
     bool allowDtdLists = false;
     std::vector<SourceRecord> records;
+    std::vector<PendingCall> pending;
 };
 
 int tableOf(RecordKind kind);

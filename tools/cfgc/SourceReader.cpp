@@ -153,12 +153,59 @@ void SourceReader::readText(const std::string &fileName, const std::u16string &t
     }
 }
 
+bool SourceReader::notePending(const std::u16string &text, const SourcePlace &place)
+{
+    static const std::u16string kMark = u"# pending";
+    size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (text.compare(i, kMark.size(), kMark) != 0 || (i + kMark.size() < text.size() &&
+                                                      !isBlank(text[i + kMark.size()]) && text[i + kMark.size()] != u':'))
+        return false;
+    i += kMark.size();
+    size_t colon = text.find(u':', i);
+    PendingCall call{{}, place};
+    std::u16string name;
+    for (size_t j = i; j < std::min(colon, text.size()); ++j) {
+        if (!isBlank(text[j])) {
+            name += text[j];
+            continue;
+        }
+        if (!name.empty())
+            call.names.push_back(std::move(name));
+        name.clear();
+    }
+    if (!name.empty())
+        call.names.push_back(std::move(name));
+    if (colon == std::u16string::npos || call.names.empty())
+        error(place, "a pending line reads '# pending NAME: TEXT', NAME the built-in it waits for");
+    else
+        config_.pending.push_back(std::move(call));
+    return true;
+}
+
+void SourceReader::dropPendingLines(SourceText &program)
+{
+    std::u16string &text = program.text;
+    SourcePlace place = program.origin;
+    for (size_t start = 0; start <= text.size(); ++place.line) {
+        size_t end = std::min(text.find(u'\n', start), text.size());
+        if (notePending(text.substr(start, end - start), place)) {
+            text.erase(start, end - start);
+            end = start;
+        }
+        start = end + 1;
+    }
+}
+
 bool SourceReader::nextLine(Line &line)
 {
     while (next_ < lines_.size()) {
         line.place = SourcePlace{fileName_, int(next_) + 1};
         const std::u16string &text = lines_[next_++];
         line.tokens.clear();
+        if (notePending(text, line.place))
+            continue;
         if (!splitLine(text, line.place, line.tokens))
             continue;
         if (!line.tokens.empty())
@@ -274,6 +321,7 @@ bool SourceReader::readTextArgument(const Line &line, size_t index, SourceText &
             return false;
         }
         out.origin = SourcePlace{path, 1};
+        dropPendingLines(out);
         return true;
     }
     if (t.text.size() > 2 && t.text.compare(0, 2, u"<<") == 0) {
@@ -290,8 +338,10 @@ bool SourceReader::readTextArgument(const Line &line, size_t index, SourceText &
                 ++a;
             while (b > a && isBlank(raw[b - 1]))
                 --b;
-            if (raw.compare(a, b - a, marker) == 0)
+            if (raw.compare(a, b - a, marker) == 0) {
+                dropPendingLines(out);
                 return true;
+            }
             if (!first)
                 out.text += u'\n';
             out.text += raw;

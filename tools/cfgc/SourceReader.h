@@ -39,6 +39,10 @@ private:
     bool expectCount(const Line &line, size_t count);
     void appendKeys(const Line &line, std::vector<KeyRef> &list);
     void flagSet(bool &flag, const Line &line);
+    // Records the line when it is a pending mark; true for a mark.
+    bool notePending(const std::u16string &text, const SourcePlace &place);
+    // Blanks the pending lines of a program text.
+    void dropPendingLines(SourceText &program);
     void error(const SourcePlace &place, const std::string &message) { diagnostics_.error(place, message); }
 
     SourceConfig &config_;

@@ -45,6 +45,24 @@ TEST_F(LibraryConfiguration, LoadsTheDefaultFileAndRefusesToSaveIt)
     EXPECT_TRUE(has(report, "ZELHTMLConfiguration():\n\nbad handle")) << report;
 }
 
+TEST_F(LibraryConfiguration, ALoadShowsItsOutcomeOnlyWhenAsked)
+{
+    const std::string failed = "ZEL Tagwarden: Error Loading Configuration File\n  An error occurred loading the configuration.";
+    const std::string loaded = "ZEL Tagwarden: Success\n  The configuration was loaded successfully.";
+    std::string report = reportOf([&] { EXPECT_EQ(zel.HTMLConfiguration(0, config, ZELCONFIGLOADDEFAULT), config); });
+    EXPECT_EQ(report, "");
+    report = reportOf(
+        [&] { EXPECT_EQ(zel.HTMLConfiguration(0, config, ZELCONFIGLOADDEFAULT | ZELCONFIGLOADDIALOGS), config); });
+    EXPECT_TRUE(has(report, loaded)) << report;
+    EXPECT_FALSE(has(report, failed)) << report;
+
+    ASSERT_EQ(zel.SetString(config, ZELCFGCONFIGFILE, "/no/such/folder/missing.cfg"), 0);
+    report = reportOf(
+        [&] { EXPECT_EQ(zel.HTMLConfiguration(0, config, ZELCONFIGLOADNEXT | ZELCONFIGLOADDIALOGS), -3); });
+    EXPECT_TRUE(has(report, failed)) << report;
+    EXPECT_FALSE(has(report, loaded)) << report;
+}
+
 TEST_F(LibraryConfiguration, ResetsAskWhenToldAndNoChangesNothing)
 {
     ASSERT_EQ(zel.HTMLConfiguration(0, config, ZELCONFIGLOADDEFAULT), config);

@@ -115,8 +115,10 @@ TEST_F(DefaultConfigurationData, LoadsWithItsHooksAndDocumentPrograms)
     // Document start, end of document and text runs.
     for (int s : {2, 3, 4})
         EXPECT_GT(store_.GetConfigurationString(s)->getStringLength(), 0u) << "string " << s;
-    EXPECT_NE(utf16ToUtf8(store_.GetConfigurationString(3)->getString()).find("runProgram(71)"),
-              std::string::npos);
+    // Lines that wait for a later built-in never reach the engine.
+    for (int s : {2, 3, 4, 5})
+        EXPECT_EQ(utf16ToUtf8(store_.GetConfigurationString(s)->getString()).find("# pending"), std::string::npos)
+            << "string " << s;
 }
 
 TEST_F(DefaultConfigurationData, ActivatesEveryFamilyButObsoleteAndProprietary)

@@ -86,6 +86,7 @@ testing::AssertionResult ZelLibrary::load()
     bind(SpellCheck2W, "ZELSpellCheck2W");
     bind(SpellCheck2, "ZELSpellCheck2");
     bind(SetPointer, "ZELSetPointer");
+    bind(RunJob, "ZELRunJob");
     if (!missing.empty())
         return testing::AssertionFailure() << "missing exports:" << missing;
     return testing::AssertionSuccess();

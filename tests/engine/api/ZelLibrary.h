@@ -78,6 +78,7 @@ struct ZelLibrary {
     int32_t (*SpellCheck2W)(int32_t, const char16_t *, intptr_t) = nullptr;
     int32_t (*SpellCheck2)(int32_t, const char *, intptr_t) = nullptr;
     int32_t (*SetPointer)(int32_t, intptr_t) = nullptr;
+    int32_t (*RunJob)(intptr_t, int32_t, int32_t, int32_t) = nullptr;
     void *module = nullptr;
 
     // Loads the library; false (with the reason) when it or an export is missing.

@@ -200,7 +200,7 @@ TEST_F(ValueScannerTest, AnAbsoluteUnitInATokenIsAWarningNamingFormControls)
     StyleObject d;
     d.ruleSet = group;
     d.property = located(u"width");
-    checker.valueToken = located(u"12pt", 4, 20);
+    static_cast<StrStoreExW &>(checker.valueToken) = located(u"12pt", 4, 20);
     int finding = -1;
     uint32_t flags = 0;
     EXPECT_TRUE(checker.isStyleLength(&d, nullptr, 0, &finding, &flags, SCAN_TOKEN | SCAN_REPORT));

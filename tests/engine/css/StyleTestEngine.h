@@ -23,7 +23,7 @@
 namespace csstest {
 
 struct Filed {
-    char kind; // 'E' error, 'W' warning, 'N' note
+    char kind; // 'E' error, 'W' warning, 'N' note, 'V' invalid value (text: the property)
     int number; // the message number; a note's kind (8, 16, 64) or its id
     std::u16string text;
     int line, column, marked;
@@ -56,7 +56,12 @@ public:
         file('W', number, at, t1, t2);
         lastFormControl = formControl;
     }
-    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *at) override
+    void printCssInvalidValue(const SpecificLocationW &at, const StrStoreW &property) override
+    {
+        filed.push_back({'V', 0, property.getString() ? property.getString() : u"", at.line, at.charLocation,
+                         at.markedLength});
+    }
+    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *at, uint32_t) override
     {
         EXPECT_TRUE(text && *text) << "a note without text";
         filed.push_back({'N', id >= 0 ? id : kind, text ? text : u"", at ? at->line : -1,

@@ -40,18 +40,6 @@ std::vector<std::u16string> benchPages()
     return pages;
 }
 
-// The calls a configuration may hold that wait for built-ins of later
-// work; the configuration's sources keep them switched off.
-bool callsAWaitingBuiltIn(const std::string &text)
-{
-    for (const char *name : {"runProgram", "checkStyle", "setFlag", "getValueInt", "hasAtt", "getAttValue",
-                             "getAttIndex", "isInRange"})
-        if (text.find("error 98081301: unknown function, procedure, or structure name \"" + std::string(name) + "\"") !=
-            std::string::npos)
-            return true;
-    return false;
-}
-
 TEST(BenchPages, TheConfigurationsProgramsRunOnThem)
 {
     if (benchPagesFolder().empty())
@@ -67,7 +55,9 @@ TEST(BenchPages, TheConfigurationsProgramsRunOnThem)
         for (const Filed &f : run.kept()) {
             const bool programFailure = (f.id >= 305 && f.id <= 310) || f.id == 430 || f.id == 431 || f.id == 435 ||
                                         f.id == 437 || f.id == 460;
-            if (programFailure && !callsAWaitingBuiltIn(f.text))
+            // The configuration's sources hold back calls of built-ins still to
+            // come, so no program of it may fail.
+            if (programFailure)
                 ADD_FAILURE() << f.line << ":" << f.column << " " << f.id << " " << f.text;
         }
     }

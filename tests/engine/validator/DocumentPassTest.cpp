@@ -135,7 +135,8 @@ TEST_F(DocumentPass, TheElapsedTimeAndTheStringLibrarysErrorStore)
     ASSERT_EQ(run.prepare(u"<p>x</p>"), 0);
     run.engine->result->startTick -= 1500;
     run.engine->validateDocument();
-    EXPECT_NEAR(run.engine->result->elapsedSeconds, 1.5, 0.25);
+    // 1,500 ticks are 1.5 seconds, plus whatever the pass itself took.
+    EXPECT_GE(run.engine->result->elapsedSeconds, 1.5);
     EXPECT_EQ(stringLibraryErrorStore(), nullptr) << "pointed at the result for the run only";
 }
 

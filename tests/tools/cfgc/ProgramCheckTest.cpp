@@ -25,17 +25,17 @@ std::string source(const std::string &library, const std::string &tagProgram, co
 struct Checked {
     bool ok = false;
     std::string messages;
+    SourceConfig source;
+    CompiledConfig compiled;
 };
 
 Checked check(const std::string &library, const std::string &tagProgram, const std::string &extra = "")
 {
     Diagnostics d;
-    SourceConfig config;
-    SourceReader reader(config, d);
-    reader.readText("prog.zcfg", utf8ToUtf16(source(library, tagProgram, extra)));
-    CompiledConfig compiled;
     Checked c;
-    c.ok = !d.hasErrors() && compileConfiguration(config, compiled, d);
+    SourceReader reader(c.source, d);
+    reader.readText("prog.zcfg", utf8ToUtf16(source(library, tagProgram, extra)));
+    c.ok = !d.hasErrors() && compileConfiguration(c.source, c.compiled, d);
     for (const std::string &line : d.lines())
         c.messages += line + "\n";
     return c;
@@ -85,7 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"DefinitionWithoutParentheses", "function helper\n{\n}", "#a = 1;",
                     "prog.zcfg:10: 'function helper' must be followed by ()"},
         ProgramCase{"DtdRoutingList", "function onConfigLoad()\n{\n  setValueString(14, 'x');\n}", "#a = 1;",
-                    "prog.zcfg:12: setValueString(14) fills a DTD routing list"}));
+                    "prog.zcfg:12: setValueString(14) fills a DTD routing list"},
+        ProgramCase{"UnknownStatement", kLibrary, "#a = 1;\nrunLater(3);",
+                    "prog.zcfg:21: 'runLater' is no built-in of this interpreter"},
+        ProgramCase{"UnknownInCondition", kLibrary, "if (!hasAttr('x')) { #a = 1; }",
+                    "prog.zcfg:20: 'hasAttr' is no built-in of this interpreter"},
+        ProgramCase{"UnknownInLibrary", "function helper()\n{\n  #a = getAttrValue(1);\n}", "@helper();",
+                    "prog.zcfg:12: 'getAttrValue' is no built-in of this interpreter"},
+        ProgramCase{"ValueAsStatement", kLibrary, "if (#a) { #b = 1; } else hasAtt('x');",
+                    "prog.zcfg:20: 'hasAtt()' answers a value and cannot stand as a statement"},
+        ProgramCase{"PendingWithoutName", kLibrary, "# pending: runLater(1);",
+                    "prog.zcfg:20: a pending line reads '# pending NAME: TEXT'"}));
 
 TEST(ProgramChecksAccept, ValidProgramsPassWithTheirWarnings)
 {
@@ -102,21 +112,62 @@ TEST(ProgramChecksAccept, ValidProgramsPassWithTheirWarnings)
     EXPECT_NE(c.messages.find("prog.zcfg:18: warning: function 'HELPER' is defined again"), std::string::npos)
         << c.messages;
 
-    Checked gated = check(kLibrary, "if ((#a == 1) && (#b != 2)) { checkStyle(1); }\n"
-                                    "if (#a == 1 && #b) { checkStyle(2); }\nsetValueString(4, 'x');");
+    Checked gated = check(kLibrary, "if ((#a == 1) && (#b != 2)) { setFlag(1, 2, 1); }\n"
+                                    "if (#a == 1 && #b) { #c = 1; }\nsetValueString(4, 'x');");
     EXPECT_TRUE(gated.ok) << gated.messages;
     EXPECT_EQ(gated.messages.find("prog.zcfg:20: warning"), std::string::npos) << gated.messages;
     EXPECT_NE(gated.messages.find("prog.zcfg:21: warning: '&&' beside a comparison"), std::string::npos)
         << gated.messages;
-    EXPECT_NE(gated.messages.find("prog.zcfg:21: warning: checkStyle(2) checks a style element's text"),
-              std::string::npos)
-        << gated.messages;
     EXPECT_NE(gated.messages.find("prog.zcfg:22: warning: setValueString(4) sets a text"), std::string::npos)
         << gated.messages;
+    // Whether or not this build has checkStyle yet.
+    Checked styled = check(kLibrary, "#a = 1;\ncheckStyle(2);");
+    EXPECT_NE(styled.messages.find("prog.zcfg:21: warning: checkStyle(2) checks a style element's text"),
+              std::string::npos)
+        << styled.messages;
 
     Checked allowed = check("function onConfigLoad()\n{\n  setValueString(13, 'x');\n}", "#a = 1;",
                             "  allow-dtd-lists\n");
     EXPECT_TRUE(allowed.ok) << allowed.messages;
+}
+
+// Built-ins are found as the interpreter finds them (any case, as statement
+// or inside an expression); configuration functions, variables and keywords
+// followed by "(" are no built-in calls.
+TEST(ProgramChecksAccept, BuiltInsInEveryPlaceTheyMayStand)
+{
+    Checked c = check(kLibrary, "SETFLAG(1, 2, 1);\nif (hasAtt('x') && (getValueInt(3) == 1)) { #a = strlen(toLower('A')); }\n"
+                                "while (#a) { #a = #a - 1; }\n@helper();\ndo { #b = 1; } while (0);\n"
+                                "if (#a) setFlag(1, 2, 0); else { Message(1, 16, 'x'); }");
+    EXPECT_TRUE(c.ok) << c.messages;
+    EXPECT_EQ(c.messages.find("built-in"), std::string::npos) << c.messages;
+}
+
+// A pending line stays out of the file but keeps its line, so that what
+// follows still reports its own line; a due one is pointed out.
+TEST(ProgramChecksAccept, PendingLinesStayOutUntilTheirBuiltInExists)
+{
+    Checked c = check(kLibrary, "# pending runLater: runLater(62);\nif (#a) { #b = 1; }\n  # pending runLater hasNot: x(",
+                      "  # pending setFlag: setFlag(1, 2, 1);\n");
+    EXPECT_TRUE(c.ok) << c.messages;
+    ASSERT_EQ(c.source.pending.size(), 3u);
+    EXPECT_EQ(c.source.pending[0].place.line, 15);
+    EXPECT_EQ(c.source.pending[1].place.line, 21);
+    EXPECT_EQ(c.source.pending[2].names, (std::vector<std::u16string>{u"runLater", u"hasNot"}));
+    EXPECT_NE(c.messages.find("prog.zcfg:15: warning: the interpreter has what this pending line waits for"),
+              std::string::npos)
+        << c.messages;
+    EXPECT_EQ(c.messages.find("prog.zcfg:21: warning"), std::string::npos) << c.messages;
+    bool found = false;
+    for (const CompiledRecord &r : c.compiled.tables[0])
+        if (r.name == u"y") {
+            found = true;
+            EXPECT_EQ(r.columns[1], u"\nif (#a) { #b = 1; }\n");
+        }
+    EXPECT_TRUE(found);
+
+    Checked broken = check(kLibrary, "#a = 1;\nif (#a) { runLater(1); }");
+    EXPECT_FALSE(broken.ok) << "a call not marked pending is refused";
 }
 
 TEST(ProgramChecksAccept, WholeDocumentContentCheckInCloseProgramsIsWarned)
