@@ -114,3 +114,10 @@ void StyleEngineLink::cssAddFontFaceFamily(const StrStoreW &name)
     if (engine_.interpreter)
         engine_.interpreter->getTypefaceList().add(name);
 }
+
+int StyleEngineLink::checkCssColorName(const StrStoreW &name, const StrStoreExW &located, int flags)
+{
+    int found = 0;
+    engine_.checkColorName(name.getString(), &located, nullptr, &found, unsigned(flags));
+    return found;
+}

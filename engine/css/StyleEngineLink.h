@@ -30,6 +30,7 @@ public:
     bool cssHasServerSideMarker(const char16_t *text) override;
     int cssCheckFontList(int check, const StringArrayStoreW &names) override;
     void cssAddFontFaceFamily(const StrStoreW &name) override;
+    int checkCssColorName(const StrStoreW &name, const StrStoreExW &located, int flags) override;
 
 private:
     ValEngineClassW &engine_;

@@ -17,7 +17,10 @@
 // table of MessageTexts.cpp), HelpComments.cpp (help comments and the end of
 // the document), CharacterReferenceLookups.cpp and ServerSideMarkers.cpp;
 // the document pass in ValEngineDocument.cpp, DocumentKind.cpp,
-// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp.
+// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp;
+// the tag checks in NestingCheck.cpp, StartTagCheck.cpp and
+// AttributeValueTypes.cpp (the codes' own tests in AttributeValueCodes.cpp),
+// and the reference and byte checks in CharacterChecks.cpp.
 #pragma once
 
 #include "engine/api/ArgsClass.h"
@@ -226,12 +229,6 @@ public:
     // 0 after reading a token into token, -1 at the end of the text.
     int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read);
     void stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement);
-    bool validateTag();
-    // What the start tag needs of its element's records: the active records
-    // of the name, its end-tag kind, whether its text is skipped.
-    bool checkNesting(int retry);
-    int effectiveEndTagKind(int kind, bool &slashMisuse);
-    bool addStartTagComponent(TagDisClassW &name);
 
     // Options, read on the private option handle.
     int getPrivateOptionHandle() const { return privateHandle; }
@@ -307,6 +304,61 @@ public:
     // 2 a known name differs only in case (the suggestion is its spelling),
     // 0 otherwise; without wantKind only 1 is true.
     int classifyEntityName(const char16_t *name, StrStoreW &suggestion, bool wantKind);
+
+    // Character checks (CharacterChecks.cpp).
+
+    // Checks the reference whose "&" stands at that position of the current
+    // line and answers where the tokenizer goes on: the ";" of a valid
+    // reference, else the "&".
+    int ValidateCharacterReference(const char16_t *line, int ampersand);
+    // The name between "&" and ";": files the messages; 1 valid, 0 not.
+    int checkReferenceName(const char16_t *name, const SpecificLocationW &location, const char16_t *written,
+                           bool allowCfoutput);
+    // The byte checks of the document's lines, after the token loop.
+    void checkHighAsciiCharacters();
+    void checkCharacters128To159();
+
+    // Attribute value types (AttributeValueTypes.cpp).
+
+    // Tries the value of attribute record index of the current tag against
+    // the value types of attribute record attributeNumber.
+    void checkAttributeValues(int index, int attributeNumber);
+    // -1, or the message number the quote rule gives record index.
+    int checkQuoteRule(int index, int rule);
+    bool isValueCategoryActive(int category, const char16_t *name);
+    // Flags 1 a name from HTML, 2 from CSS, 8 test the system colours;
+    // result bit 1 a basic colour name, 2 an extended one. Answers 0.
+    int checkColorName(const char16_t *name, const StrStoreExW *located, const char16_t *written, int *result,
+                       unsigned flags);
+
+    // Start-tag check (StartTagCheck.cpp).
+
+    bool validateTag();
+    bool isAttributeCategoryActive(int position);
+    // Files the column texts of the listed records whose slot is 1, once
+    // each (and once per document with a seen list).
+    void fileRecordNotes(int table, int slot, int column, const IntStoreW &records, IntStoreW *seen);
+    // Mode 0 keeps the last of records with the same name or column text,
+    // mode 1 drops records whose category is left out of suggestions.
+    bool removeDuplicateRecords(int table, int column, IntStoreW &list, int mode);
+    // Mode 0 quoted record names, mode 1 value-type descriptions.
+    void joinRecordNames(int table, const IntStoreW &list, StrStoreW &target, int mode, bool useAnd);
+    void pruneExpectedValueTypes(IntStoreW &candidates);
+    // How many attributes of the current tag share the name of the one at
+    // index, from there on; the records are left as they are.
+    int countDuplicateAttributes(int index);
+
+    // Nesting and unrecognized elements (NestingCheck.cpp).
+
+    bool checkNesting(int retry);
+    void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
+    void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
+    bool isPseudoParentOpen(int record);
+    // Bit 1 implied outer elements were opened, 2 the structure refused.
+    int checkFirstTagRange(const IntStoreW &allowed);
+    int effectiveEndTagKind(int kind, bool &slashMisuse);
+    bool addStartTagComponent(TagDisClassW &name);
+    void markUncheckedAttributes();
 
     // What the interpreter reads of the engine (ValEngineInterpreterLink.cpp).
     int handleNumber() const override { return privateHandle; }
@@ -495,6 +547,29 @@ public:
     int attributeIndex = -1;
     StrStoreW attributeName;
 
+    // What the start-tag and nesting checks keep for the current tag: the
+    // matched tag records' positions, the records the containment test
+    // refused, whether a forbidden parent refused it, whether a record asks
+    // for attributes; the attributes found (once per occurrence, and once
+    // each) and those whose value was refused; the count right after
+    // dissection.
+    IntStoreW matchedTagPositions;
+    IntStoreW rejectedTags;
+    bool forbiddenParent = false;
+    bool noAttributesWarning = false;
+    IntStoreW presentAttributes;
+    IntStoreW distinctAttributes;
+    IntStoreW invalidValueAttributes;
+    int dissectedCount = 0;
+    // For the document: the tag records whose note was shown.
+    IntStoreW shownTagNotes;
+    // Categories that trim the suggestions of error 85, set by a built-in
+    // program of the configuration.
+    IntStoreW suggestionTagCategories;
+    IntStoreW suggestionAttributeCategories;
+    // Whether the run has reported a value type this build does not know.
+    bool unknownValueCodeReported = false;
+
 private:
     // A marker of collapsed server-side code and whether its option is on.
     struct ServerSideMarker {
@@ -555,6 +630,18 @@ private:
     bool composeReferenceInAttribute(const char16_t *attribute, const char16_t *reference);
     // The name with every "quot" (any case) made "quo", when it holds "quot".
     static bool mendQuot(const char16_t *name, StrStoreW &mended);
+
+    void reportUnknownValueCode();
+    // The start-tag and nesting checks' parts (StartTagCheck.cpp,
+    // NestingCheck.cpp).
+    bool noElementYet() const;
+    void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    void addToResultCounter(int index);
+    void matchAttributeRecords();
+    void collectValidAttributes(IntStoreW &out);
+    void reportUnknownAttribute(int index, const IntStoreW &valid);
+    void reportInvalidValue(int index);
+    void reportValueMessage(int index);
 
     // The message made by a printer until the store takes it.
     std::unique_ptr<SingleMsgStoreW> unfiled_;
