@@ -77,7 +77,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         t.styleGroup = nullptr;
         storedLocation.clear();
         matchedTags.clear();
-        matchedAttributes.clear();
+        distinctAttributes.clear();
         matchedValueTypes.clear();
         StrStoreExW &work = t.scratch1;
         StrStoreExW &read = t.scratch2;

@@ -951,6 +951,9 @@ int ValEngineClassW::validateTags()
             }
         }
 
+        // The sheet pass files its own failure: the document's result stays.
+        if (optionFlag(ZELCFGCSSFLAGS, 0x1))
+            styleChecker.runStyleSheetPass();
         if (inIgnoredSection)
             addToCounter(result, COUNT_IGNORED_LINES, currentLocation.line - ignoredSkipLine);
         // A document read in a Unicode code page has no bytes to check.

@@ -153,7 +153,7 @@ int ValEngineClassW::Initialize(int flags)
         pendingMessage = nullptr;
         unfiled_.reset();
         matchedTags.clear();
-        matchedAttributes.clear();
+        distinctAttributes.clear();
         matchedValueTypes.clear();
         programCopy.setString(u"");
         programErrors = ErrorStoreW();

@@ -251,6 +251,8 @@ public:
     // "Message text not available." without location: 122 as a CSS message,
     // any other number as an error. Answers what the store answers.
     int PrintWarningEx(int number);
+    // A numbered CSS message of message kind, with the CSS checker's text.
+    int PrintCssMessage(int number, const SpecificLocationW *location, const char16_t *t1, const char16_t *t2);
     // The invalid-value error of a CSS declaration, explained from the
     // property reference; nothing without a property name.
     void PrintCSSError_InvalidValue(const SpecificLocationW *location, const StrStoreW *propertyName);
@@ -501,7 +503,6 @@ public:
     // say: end-tag kind, text skipped, not recognized.
     TagDisArrayW tags;
     IntStoreW matchedTags;
-    IntStoreW matchedAttributes;
     IntStoreW matchedValueTypes;
     int tagComponent = -1;
     int closeProgramRecord = -1;
@@ -558,6 +559,8 @@ public:
     bool forbiddenParent = false;
     bool noAttributesWarning = false;
     IntStoreW presentAttributes;
+    // The attribute records the tag's attributes matched, once each: their
+    // programs run for the tag.
     IntStoreW distinctAttributes;
     IntStoreW invalidValueAttributes;
     int dissectedCount = 0;

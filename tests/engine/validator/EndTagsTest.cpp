@@ -159,7 +159,7 @@ TEST(EndTags, TagCloseAttributeAndValuePrograms)
     ValEngineClassW &e = *run.engine;
     located::addRange(e.token, u"b id=i title=t", 1, 2);
     e.dissectTag(1, 1);
-    e.matchedAttributes.addInt(title);
+    e.distinctAttributes.addInt(title);
     e.matchedValueTypes.addInt(valueType);
     e.runTagPrograms(2 | 4);
     EXPECT_EQ(symbolInt(run, u"attribute"), 2);
