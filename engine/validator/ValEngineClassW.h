@@ -605,6 +605,9 @@ private:
     bool countingElementBefore() const;
     // Runs a program text from the working copy; false when it failed.
     bool runProgramText(const StrStoreW *program, const void *key, unsigned type);
+    // Numbered program 21 for a start tag whose element was reported: its
+    // attributes go into the document structure all the same.
+    void recordAttributesOfRefusedTag() noexcept;
     bool addTextComponent(int kind, const StrStoreExW &text);
     // The token becomes the text, located at its first character.
     void replaceTokenText(const char16_t *text);
