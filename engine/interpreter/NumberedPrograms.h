@@ -83,6 +83,8 @@ public:
     int fileAtTag(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
     int fileAtElement(int kind, const JXNodeClassW &element, const std::u16string &text, uint32_t flags = 1,
                       int id = -1);
+    // At the element when there is one, otherwise without location.
+    int fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags = 1);
     int fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
     // At the engine's current text (the token being processed).
     int fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);

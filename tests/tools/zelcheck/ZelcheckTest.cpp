@@ -345,8 +345,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          "<img src=\"b.png\" alt=\"\" width=\"50%\" height=\"20\">\n"
                                          "<map name=\"m\"><area shape=\"circle\" coords=\"1,2\" href=\"a\" alt=\"a\"></map>\n"
                                          "<form><input name=\"submit\"></form>\n</body></html>\n",
-                    {"warning -1: This link (\"a\" element with \"href\") has no text and no image",
-                     "warning -1: The link text of the \"a\" element begins with white space",
+                    // At the start tag of the link.
+                    {":3:2: warning -1: This link (\"a\" element with \"href\") has no text and no image",
+                     ":3:24: warning -1: The link text of the \"a\" element begins with white space",
                      "error -1: The \"width\" value \"100px\" carries the unit \"px\"",
                      "warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
                      "error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
