@@ -427,6 +427,17 @@ public:
     int messageFlagNumber(int which) const override;
     void setMessageFlagNumber(int which, int number) override;
     const unsigned char *accessKeyTable() const override { return accessKeys; }
+    void setAccessKeyUsed(int code) override
+    {
+        if (code >= 1 && code <= 255)
+            accessKeys[code] = 1;
+    }
+    // A link of a numbered program: server-side markers left out, blanks
+    // written as %20.
+    void addLink(const StrStoreW &link, const char16_t *type) override
+    {
+        addLinkSymbol(link.getString() ? link.getString() : u"", type, 0x1 | 0x2);
+    }
     void setWarning109Text(const StrStoreW &text) override { warning109Text = text; }
     bool lastDoctypeText(StrStoreW &out) const override;
     int setDocTypeFlags(int flags, bool runHook) override;
@@ -630,6 +641,9 @@ private:
     bool countingElementBefore() const;
     // Runs a program text from the working copy; false when it failed.
     bool runProgramText(const StrStoreW *program, const void *key, unsigned type);
+    // Numbered program 21 for a start tag whose element was reported: its
+    // attributes go into the document structure all the same.
+    void recordAttributesOfRefusedTag() noexcept;
     bool addTextComponent(int kind, const StrStoreExW &text);
     // The token becomes the text, located at its first character.
     void replaceTokenText(const char16_t *text);

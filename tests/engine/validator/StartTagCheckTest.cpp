@@ -103,7 +103,10 @@ TEST_F(StartTagCheck, TheDocumentTypeDecidesWhichLegacyElementsAndAttributesAreA
     const std::u16string body = u"<html><head><title>t</title></head><body>\n<center>c</center>\n<p align=\"left\">a</p>\n"
                                 u"</body></html>\n";
     ASSERT_EQ(run.run(u"<!DOCTYPE html>\n" + body), 0);
-    EXPECT_EQ(messages(66).size(), 1u) << run.summary();
+    // An element HTML5 made obsolete is reported as such, not as unknown.
+    EXPECT_EQ(messages(66).size(), 0u) << run.summary();
+    EXPECT_NE(run.summary().find("The \"center\" element is entirely obsolete in HTML5."), std::string::npos)
+        << run.summary();
     EXPECT_EQ(messages(81), std::vector<std::string>{"4:4 The \"align\" attribute was found but is not allowed by the "
                                                      "current configuration (because its category is not active). "
                                                      "This could be because \"align\" is not valid for this document "

@@ -100,7 +100,10 @@ TEST_F(ZelcheckTags, LegacyElementsAndAttributesOnlyInHtml5)
 {
     const std::string body = "<center>c</center>\n<p align=\"left\">a</p>";
     std::vector<std::string> lines = check(html5(body));
-    EXPECT_EQ(first(lines, " 66: ").rfind("3:2: error 66: The \"center\" element is recognized but is not allowed", 0), 0u)
+    // An element HTML5 made obsolete is reported as such, not as unknown.
+    EXPECT_EQ(with(lines, " 66: "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(first(lines, "obsolete").rfind("3:2: error -1: The \"center\" element is entirely obsolete in HTML5.", 0),
+              0u)
         << joined(lines);
     EXPECT_EQ(first(lines, " 81: ").rfind("4:4: error 81: The \"align\" attribute was found but is not allowed", 0), 0u)
         << joined(lines);
