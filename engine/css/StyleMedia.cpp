@@ -159,26 +159,29 @@ bool StyleCheckerW::checkMediaQuery(StrStoreExW &text)
     p = skipSpaces(t, n, text.readPos);
     if (p >= n || t[p] == u',')
         return true;
-    return checkAndExpressions(text);
+    return checkAndExpressions(text, false);
 }
 
 bool StyleCheckerW::checkMediaExpressions(StrStoreExW &text)
 {
-    return checkMediaExpression(text) && checkAndExpressions(text);
+    // Current CSS also joins the conditions of a query without media type
+    // with "or".
+    return checkMediaExpression(text) && checkAndExpressions(text, modernCss());
 }
 
-bool StyleCheckerW::checkAndExpressions(StrStoreExW &text)
+bool StyleCheckerW::checkAndExpressions(StrStoreExW &text, bool orToo)
 {
     for (;;) {
         const uint32_t before = text.readPos;
         CSSToken next;
         if (!getToken(&next, text, nullptr, 0x8000))
             return true;
-        if (!isWord(next, u"and")) {
+        if (!isWord(next, u"and") && !(orToo && isWord(next, u"or"))) {
             text.readPos = before;
             return true;
         }
-        noteAndSpace(text);
+        if (isWord(next, u"and"))
+            noteAndSpace(text);
         if (!checkMediaExpression(text))
             return false;
     }
@@ -226,7 +229,11 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
     CSSToken feature;
     getToken(&feature, text, nullptr, 0x8000);
     const char16_t *name = feature.getString() ? feature.getString() : u"";
-    const bool anyValue = modernCss() && (inList(kModernFeatures, name) || compareIgnoreCaseNW(name, u"-webkit-", 8) == 0);
+    // Vendor features ("-webkit-device-pixel-ratio", also written after
+    // "min-" or "max-") are the vendors' own to judge.
+    const char16_t *unranged =
+        compareIgnoreCaseNW(name, u"min-", 4) == 0 || compareIgnoreCaseNW(name, u"max-", 4) == 0 ? name + 4 : name;
+    const bool anyValue = modernCss() && (inList(kModernFeatures, name) || unranged[0] == u'-');
     if (!anyValue && !inKeywordList(mediaFeatures, name))
         return fail(u"mediafeatureunknown", p, int(feature.getStringLength() ? feature.getStringLength() : 1), name);
     bool examined = false;

@@ -33,7 +33,8 @@ const NumberedText kNumbered[] = {
     {333, u"A percentage must not have white space between its number and the sign \"%\"."},
     {335, u"Unexpected text \"{T1}\" after the percentage."},
     {338, u"Unexpected text \"{T1}\" after the number."},
-    {339, u"Found \"}\" without a matching \"{\": \"{T1}\" before it is not a rule set and was ignored."},
+    {339, u"Found \"}\" where a rule set was expected; the text before it, back to the previous rule, is not a rule "
+          u"set and was ignored."},
     {340, u"The declaration block has no closing \"}\"."},
     {341, u"The declaration block has no selector in front of it."},
     {342, u"The value is not a colour."},
@@ -119,7 +120,7 @@ const NumberedText kNumbered[] = {
     {448, u"\"{T1}\" is not a font size keyword; \"larger\" is probably meant."},
     {453, u"The \"@media\" rule has no \"{\" after its media query list."},
     {454, u"The \"@media\" rule has no closing \"}\"."},
-    {456, u"Unexpected \"{T1}\" in the media query list."},
+    {456, u"An extra \"{T1}\" in the media query list; remove it."},
     {457, u"The quoted string {T1} starts or ends with white space."},
     {462, u"An extra {T1} here; remove it."},
     {465, u"The value \"{T2}\" of \"{T1}\" must not be negative."},

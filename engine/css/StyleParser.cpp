@@ -170,7 +170,7 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             groupFlags |= StyleSelectorGroup::IN_MEDIA;
         if (q >= n) {
             error(2010011801, selectorText, 0, int(selectorText.getStringLength()), selectorText.getString());
-            newStyleSelectorGroup(&selectorText, 0)->flags |= groupFlags;
+            newStyleSelectorGroup(&selectorText, 0, groupFlags);
             source.readPos = n;
             return;
         }
@@ -228,8 +228,7 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             note(u"emptyruleset", CSS_NOTE_WARNING, &where);
         }
         const uint32_t afterBlock = source.readPos;
-        StyleSelectorGroup *group = newStyleSelectorGroup(&selectorText, 0);
-        group->flags |= groupFlags;
+        StyleSelectorGroup *group = newStyleSelectorGroup(&selectorText, 0, groupFlags);
         madeRuleSet = true;
         StrStoreExW block;
         copyRange(block, source, blockStart, blockEnd, false);

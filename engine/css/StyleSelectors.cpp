@@ -44,6 +44,17 @@ void StyleCheckerW::parseStyleSelectorGroup(StyleSelectorGroup *group)
         if (p >= n)
             return;
         while (!limitReached()) {
+            // A comma with no selector before it ("a,,b", ", a") stands for
+            // an empty selector, which makes the whole rule set invalid.
+            p = text.readPos;
+            while (p < n && isSelectorSpace(t[p]))
+                ++p;
+            if (p < n && t[p] == u',') {
+                error(419, text, p, 1, u",");
+                while (p < n && (t[p] == u',' || isSelectorSpace(t[p])))
+                    ++p;
+                text.readPos = p;
+            }
             CSSToken token;
             if (!getToken(&token, text, nullptr, 0x20))
                 break;
@@ -108,6 +119,9 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
         const char16_t *t = text.getString();
         const unsigned n = text.getStringLength();
         text.readPos = 0;
+        const StyleSelectorGroup *rule = compound->selector ? compound->selector->ruleSet : nullptr;
+        const bool pageOrFontFace =
+            rule && (rule->flags & (StyleSelectorGroup::PAGE | StyleSelectorGroup::FONT_FACE));
         CSSToken type;
         getToken(&type, text, nullptr, 0x40);
         compound->setTypeSelector(&type);
@@ -120,8 +134,9 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
         }
         while (text.readPos < n && isPartStart(t[text.readPos])) {
             const unsigned at = text.readPos;
+            // A page selector (":first") names pages, not elements.
             if (at == 0 && (compound->flags & StyleSelectorSimple::NO_TYPE_NAME) &&
-                !(compound->flags & StyleSelectorSimple::NESTED))
+                !(compound->flags & StyleSelectorSimple::NESTED) && !pageOrFontFace)
                 noteImpliedUniversal(text, at);
             text.readPos = at + 1;
             switch (t[at]) {

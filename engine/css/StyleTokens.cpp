@@ -258,7 +258,9 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
             ++p;
             continue;
         }
-        if (inside) {
+        // A prelude ends at its ";", "{" or "}" even inside an open "(": one
+        // missing ")" must not take the rules after it.
+        if (inside && !(kind == 0x4000 && (c == u';' || c == u'{' || c == u'}'))) {
             ++p;
             continue;
         }

@@ -47,6 +47,12 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         {u"(width >= 600px)", false, false, {}, 1},
         {u"(400px <= width <= 700px)", true, true, {}, 0},
         {u"not (hover: none)", true, true, {}, 0},
+        {u"(min-width: 1px) or (color)", false, false, {}, 1},
+        {u"(min-width: 1px) or (color)", true, true, {}, 0},
+        {u"screen or (color)", true, false, {}, 1},
+        {u"(min--moz-device-pixel-ratio: 2)", true, true, {}, 0},
+        {u"(-o-min-device-pixel-ratio: 2/1)", true, true, {}, 0},
+        {u"(-moz-device-pixel-ratio: 2)", false, false, {}, 1},
     };
     for (const MediaCase &c : cases) {
         setModern(c.modern);

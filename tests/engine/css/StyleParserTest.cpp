@@ -39,6 +39,10 @@ TEST_F(StyleSheetTest, StructuralFaultsAreReportedAndTheWalkGoesOn)
         {u"/* only */  /* comments */", {}},
         {u"<!--\na { b: c }\n-->", {}},
         {u"@media print { @media screen { a { b: c } } }", {}},
+        // One missing ")" in a prelude keeps the rules after it.
+        {u"@media screen and (min-width: 1px { a { b: c } } p { q: r }", {}},
+        {u"a,,b { c: d }", {419}},
+        {u", a { c: d }", {419}},
     };
     for (const SheetCase &c : cases) {
         engine.filed.clear();
@@ -75,6 +79,9 @@ TEST_F(StyleSheetTest, RuleSetsAndDeclarationsAreKeptWithTheirMarks)
     EXPECT_EQ(str(ruleSet(3)->selectorText), u":first");
     EXPECT_EQ(engine.store.styleDeclarations().getCount(), 5u);
     EXPECT_EQ(engine.numbers(), std::vector<int>{});
+    // A page selector names pages: it is no selector without element name.
+    for (const std::u16string &note : engine.notes(CSS_NOTE_MESSAGE))
+        EXPECT_EQ(note.find(u":first"), std::u16string::npos) << narrow(note);
     int32_t rules = 0;
     EXPECT_TRUE(engine.symbols.getSymbolValueInt(&rules, u"cssrulesetcount", 0));
     EXPECT_EQ(rules, 4);
@@ -140,10 +147,11 @@ TEST_F(StyleSheetTest, ModernRulesAreCheckedOnlyWithTheModernBit)
     const char16_t *text = u"@supports (display: grid) { a { color: red } }\n"
                            u"@keyframes spin { from { x: y } to { x: z } }\n"
                            u"@layer base, theme;\n@layer base { p { b: c } }\n"
-                           u"@container card (width > 40em) { q { d: e } }";
+                           u"@container card (width > 40em) { q { d: e } }\n"
+                           u"@supports(display:grid){ r { s: t } }";
     setModern(false);
     sheet(text);
-    EXPECT_EQ(engine.numbers(), (std::vector<int>{355, 355, 355, 355, 355}));
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{355, 355, 355, 355, 355, 355}));
     EXPECT_EQ(ruleSetCount(), 0u);
 
     engine.filed.clear();
@@ -151,8 +159,26 @@ TEST_F(StyleSheetTest, ModernRulesAreCheckedOnlyWithTheModernBit)
     setModern(true);
     sheet(text);
     EXPECT_EQ(engine.numbers(), std::vector<int>{});
-    EXPECT_EQ(ruleSetCount(), 3u);
+    EXPECT_EQ(ruleSetCount(), 4u);
     EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+}
+
+TEST_F(StyleSheetTest, AnImportsLayerAndSupportsConditionAreNoMediaQueries)
+{
+    for (const bool modern : {false, true}) {
+        setModern(modern);
+        engine.filed.clear();
+        sheet(u"@import url(a.css) layer(base) supports(display: grid) screen, print;\n@import 'b.css' layer;");
+        EXPECT_EQ(engine.numbers(), std::vector<int>{}) << modern;
+        EXPECT_EQ(engine.notes(CSS_NOTE_ERROR).size(), modern ? 0u : 2u) << modern;
+    }
+}
+
+TEST_F(StyleSheetTest, ABodyCutShortByTheMessageLimitLacksNoBrace)
+{
+    engine.limit = 3;
+    sheet(u"@media screen, screen, screen, screen, screen { a { b: c } }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{131, 131, 131}));
 }
 
 using StyleAttributeTest = CheckerFixture;

@@ -19,6 +19,10 @@ TEST_F(SelectorTest, CommasSplitSelectorsAndCombinatorsSplitCompounds)
     ASSERT_EQ(two->selectors.getCount(), 2u);
     EXPECT_EQ(str(two->selector(1)->compound(0)->typeName), u"h2");
 
+    // An empty selector between commas does not cost the next one.
+    EXPECT_EQ(group(u"a, ,b")->selectors.getCount(), 2u);
+    engine.filed.clear();
+
     StyleSelectorGroup *chain = group(u"ul > li + a~b  c");
     ASSERT_EQ(chain->selectors.getCount(), 1u);
     ASSERT_EQ(chain->selector(0)->compounds.getCount(), 5u);
@@ -69,7 +73,7 @@ TEST_F(SelectorTest, SyntaxFaultsAreReportedWhereTheyStandAndMarkTheCompound)
     const SelectorErrorCase cases[] = {
         {u"a , ", 415, 3},     {u"p[lang", 418, 2},   {u"p[=x]", 424, 2}, {u"p[a=]", 417, 4},
         {u"p.", 425, 2},       {u"p#", 426, 2},       {u"a:", 423, 2},    {u"a::", 505, 2},
-        {u"a)b", 419, 2},      {u"p[a]x", 419, 5},
+        {u"a)b", 419, 2},      {u"p[a]x", 419, 5},    {u"a,,b", 419, 3},  {u", a", 419, 1},
     };
     for (const SelectorErrorCase &c : cases) {
         engine.filed.clear();

@@ -39,6 +39,7 @@ TEST_F(TokenReaderTest, EachModeEndsTheTokenWhereItsKindEnds)
         {u"val]", 0x800, u"val"},
         {u"not(.a .b).c", 0x1000, u"not(.a .b)"},
         {u"screen and (x) {", 0x4000, u"screen and (x) "},
+        {u"screen and (x {", 0x4000, u"screen and (x "},
         {u"a/*x*/b;", 0x4000, u"a/*x*/b"},
         {u"min-width:", 0x8000, u"min-width"},
         {u"1.5dppx)", 0x8000, u"1.5dppx"},
