@@ -249,7 +249,7 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
         CSSToken value;
         if (getToken(&value, text, nullptr, 0x10000) && value.getStringLength()) {
             examined = true;
-            if (!anyValue)
+            if (!anyValue && !isUnjudgedValue(value))
                 checkMediaFeatureValue(feature, value);
         } else {
             SpecificLocationW where;
@@ -283,20 +283,25 @@ bool StyleCheckerW::checkMediaRatio(const StrStoreW &value, const char16_t **exp
     *explanation = kRatioText;
     const char16_t *t = value.getString();
     const unsigned n = value.getStringLength();
+    // Current CSS takes numbers with fractions, and a lone number as the
+    // ratio of that number to 1.
+    const bool modern = modernCss();
     unsigned p = skipSpaces(t, n, 0);
     for (int side = 0; side < 2; ++side) {
         const unsigned digits = p;
-        while (p < n && isDigit(t[p]))
-            ++p;
-        if (p == digits)
-            return false;
         bool nonZero = false;
-        for (unsigned i = digits; i < p; ++i)
-            nonZero |= t[i] != u'0';
-        if (!nonZero)
+        int points = 0;
+        while (p < n && (isDigit(t[p]) || (modern && t[p] == u'.'))) {
+            nonZero |= isDigit(t[p]) && t[p] != u'0';
+            points += t[p] == u'.';
+            ++p;
+        }
+        if (p == digits || !nonZero || points > 1)
             return false;
         p = skipSpaces(t, n, p);
         if (side == 0) {
+            if (modern && p >= n)
+                return true;
             if (p >= n || t[p] != u'/')
                 return false;
             p = skipSpaces(t, n, p + 1);

@@ -199,7 +199,7 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
     // Commas, quotes and white space inside brackets and parentheses belong
     // to selectors and compounds: a[title='x,y'], :is(h1, h2).
     const bool countsBrackets = kind == 0x10 || kind == 0x20;
-    const bool countsParens = kind == 0x10 || kind == 0x20 || kind == 0x1000 || kind == 0x4000;
+    const bool countsParens = kind == 0x10 || kind == 0x20 || kind == 0x1000 || kind == 0x4000 || kind == 0x10000;
     const bool slashInside = mode & (0x4000 | 0x10000);
     const unsigned start = p;
     int parens = 0, brackets = 0;
@@ -259,8 +259,9 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
             continue;
         }
         // A prelude ends at its ";", "{" or "}" even inside an open "(": one
-        // missing ")" must not take the rules after it.
-        if (inside && !(kind == 0x4000 && (c == u';' || c == u'{' || c == u'}'))) {
+        // missing ")" must not take the rules after it. A media feature's
+        // value ("calc(1px + 2em)") ends at the ")" of its expression.
+        if (inside && !(kind == 0x4000 && (c == u';' || c == u'{' || c == u'}')) && !(kind == 0x10000 && c == u';')) {
             ++p;
             continue;
         }

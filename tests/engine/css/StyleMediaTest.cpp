@@ -53,6 +53,9 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         {u"(min--moz-device-pixel-ratio: 2)", true, true, {}, 0},
         {u"(-o-min-device-pixel-ratio: 2/1)", true, true, {}, 0},
         {u"(-moz-device-pixel-ratio: 2)", false, false, {}, 1},
+        // The value ends at the ")" of its own expression.
+        {u"(min-width: calc(100px + 2em))", false, true, {}, 1},
+        {u"(min-width: calc(100px + 2em))", true, true, {}, 0},
     };
     for (const MediaCase &c : cases) {
         setModern(c.modern);
@@ -86,6 +89,10 @@ TEST_F(MediaQueryTest, FeatureValuesFollowTheirRules)
         {u"(aspect-ratio: 16 / 9)", false, nullptr},
         {u"(aspect-ratio: 0/9)", false, u"The value should be a <ratio>"},
         {u"(min-aspect-ratio: 16)", false, u"The value should be a <ratio>"},
+        {u"(min-aspect-ratio: 16)", true, nullptr},
+        {u"(aspect-ratio: 1.5 / 1)", true, nullptr},
+        {u"(aspect-ratio: 1.5/1)", false, u"The value should be a <ratio>"},
+        {u"(aspect-ratio: 1.2.3)", true, u"The value should be a <ratio>"},
         {u"(color: 8)", false, nullptr},
         {u"(min-color: 1.5)", false, u"The value may be a non-negative integer."},
         {u"(width: -5px)", false, u"The value may be a non-negative length."},

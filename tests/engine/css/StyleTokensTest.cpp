@@ -44,6 +44,7 @@ TEST_F(TokenReaderTest, EachModeEndsTheTokenWhereItsKindEnds)
         {u"min-width:", 0x8000, u"min-width"},
         {u"1.5dppx)", 0x8000, u"1.5dppx"},
         {u" 600px / 2 )", 0x10000, u"600px / 2"},
+        {u"calc(1px + 2em)) and", 0x10000, u"calc(1px + 2em)"},
         {u"a b,c", 0x2000, u"a"},
         // Bit 1 means nothing.
         {u"a b", 1, u"a"},

@@ -105,6 +105,7 @@ TEST_F(ZelcheckStyleReading, CurrentCssAndCommasInsideSelectorPartsGiveNoMessage
                                   "@supports (display: grid) { p { color: rgb(0 0 0 / 50%) } }\n"
                                   "@media (prefers-color-scheme: dark) and (width >= 600px) { p { color: #abcd } }\n"
                                   "@media (min-resolution: 2dppx) or (hover: hover) { p { width: 10dvh } }\n"
+                                  "@media (min-width: calc(10em + 2px)) and (aspect-ratio: 1.5) { p { color: red } }\n"
                                   "@keyframes spin { from { top: 0 } to { top: 1em } }\n"
                                   "@layer base, theme;\n"
                                   "@layer base { p { color: oklch(70% 0.1 200) } }");
