@@ -178,6 +178,13 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
                     }
                 }
                 text.readPos = skipSpaces(t, n, text.readPos);
+                // Current CSS: a case flag after the value ([type="a" i]).
+                if (attribute->value && modernCss() && text.readPos + 1 < n &&
+                    (lowerAscii(t[text.readPos]) == u'i' || lowerAscii(t[text.readPos]) == u's')) {
+                    const unsigned after = skipSpaces(t, n, text.readPos + 1);
+                    if (after < n && t[after] == u']')
+                        text.readPos = after;
+                }
                 if (text.readPos < n && t[text.readPos] == u']') {
                     ++text.readPos;
                 } else {

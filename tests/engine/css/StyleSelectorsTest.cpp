@@ -89,6 +89,17 @@ TEST_F(SelectorTest, SyntaxFaultsAreReportedWhereTheyStandAndMarkTheCompound)
     EXPECT_EQ(engine.numbers(), std::vector<int>{});
 }
 
+TEST_F(SelectorTest, AttributeCaseFlagsAreCurrentCss)
+{
+    for (const bool modern : {false, true}) {
+        setModern(modern);
+        engine.filed.clear();
+        StyleSelectorGroup *g = group(u"a[type=\"A\" i], b[x=y S]");
+        EXPECT_EQ(engine.numbers(), modern ? std::vector<int>{} : (std::vector<int>{418, 419, 418, 419})) << modern;
+        EXPECT_EQ(g->countInvalidSelectors(), modern ? 0 : 2) << modern;
+    }
+}
+
 TEST_F(SelectorTest, NamespacePrefixesMustBeDeclared)
 {
     group(u"svg|rect");

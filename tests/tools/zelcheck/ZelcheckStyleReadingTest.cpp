@@ -100,7 +100,7 @@ TEST_F(ZelcheckStyleReading, CurrentCssAndCommasInsideSelectorPartsGiveNoMessage
 {
     const std::string file = page("page.html",
                                   "a { background: url(//host/a.png) }\n"
-                                  "a[title='x,y'] { color: red }\n"
+                                  "a[title='x,y'], input[type=\"TEXT\" i] { color: red }\n"
                                   ":is(h1, h2) a { color: red }\n"
                                   "@supports (display: grid) { p { color: rgb(0 0 0 / 50%) } }\n"
                                   "@media (prefers-color-scheme: dark) and (width >= 600px) { p { color: #abcd } }\n"
