@@ -281,6 +281,10 @@ public:
     // run skips them, or with modern CSS one that calls a function the
     // checks do not judge (var(), calc(), a gradient, ...).
     bool isUnjudgedValue(const StrStoreW &value) const;
+    // A media feature value the checks leave alone: one with a template
+    // variable while the run skips them, or with modern CSS one that calls
+    // math functions or env() and nothing else (calc(), clamp(), ...).
+    bool isUnjudgedMediaValue(const StrStoreW &value) const;
     bool holdsServerSideMarker(const StrStoreW &value) const;
     // Reads the next token of the declaration's value into valueToken (empty
     // when none) and notes where it starts; outFlags as getToken's.

@@ -249,7 +249,7 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
         CSSToken value;
         if (getToken(&value, text, nullptr, 0x10000) && value.getStringLength()) {
             examined = true;
-            if (!anyValue && !isUnjudgedValue(value))
+            if (!anyValue && !isUnjudgedMediaValue(value))
                 checkMediaFeatureValue(feature, value);
         } else {
             SpecificLocationW where;

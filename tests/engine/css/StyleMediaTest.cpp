@@ -56,6 +56,12 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         // The value ends at the ")" of its own expression.
         {u"(min-width: calc(100px + 2em))", false, true, {}, 1},
         {u"(min-width: calc(100px + 2em))", true, true, {}, 0},
+        // Only math functions and env() stand for a value there.
+        {u"(min-width: clamp(20em, 50vw, 60em))", true, true, {}, 0},
+        {u"(max-width: env(viewport-segment-width 0 0))", true, true, {}, 0},
+        {u"(min-width: var(--wide))", true, true, {}, 1},
+        {u"(orientation: attr(data-o))", true, true, {}, 1},
+        {u"(min-width: calc(var(--wide) + 1px))", true, true, {}, 1},
     };
     for (const MediaCase &c : cases) {
         setModern(c.modern);
