@@ -115,6 +115,20 @@ TEST_F(ZelcheckStyleReading, CurrentCssAndCommasInsideSelectorPartsGiveNoMessage
     EXPECT_EQ(count(report, "\"@keyframes\" is current CSS; its contents are not checked."), 1) << report;
 }
 
+TEST_F(ZelcheckStyleReading, AStyleAttributeIsReadWithItsReferencesDecoded)
+{
+    const auto path = folder_ / "refs.html";
+    writeFileText(path, "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>\n<body>\n"
+                        "<p style=\"font-family: &quot;Simplified Arabic&quot;, serif; colour: red\">x</p>\n"
+                        "<p style=\"font-family: &#x27;A B&#x27;, serif;;\">x</p>\n</body></html>\n");
+    const std::string report = zelcheck({path.string()});
+    EXPECT_EQ(count(report, ": error 321: "), 0) << report;
+    EXPECT_EQ(count(report, ": error 440: "), 0) << report;
+    // Places stay those of the written text.
+    EXPECT_EQ(count(report, path.string() + ":4:62: error "), 1) << report;
+    EXPECT_EQ(count(report, path.string() + ":5:47: error 462: "), 1) << report;
+}
+
 TEST_F(ZelcheckStyleReading, FirstUseNotesComeAgainInTheNextDocument)
 {
     const std::string a = page("a.html", "p { color: red !important }");
