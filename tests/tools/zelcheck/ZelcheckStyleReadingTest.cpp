@@ -115,6 +115,17 @@ TEST_F(ZelcheckStyleReading, CurrentCssAndCommasInsideSelectorPartsGiveNoMessage
     EXPECT_EQ(count(report, "\"@keyframes\" is current CSS; its contents are not checked."), 1) << report;
 }
 
+TEST_F(ZelcheckStyleReading, ALessThanSignInAStyleElementIsPartOfTheSheet)
+{
+    const std::string file = page("less.html",
+                                  "@media (width < 40em) { p { color: red; background: white } }\n"
+                                  "p::before { content: \"<b>\"; color: red; background: white }\n"
+                                  "q { colr: red }");
+    const std::string report = zelcheck({file});
+    EXPECT_EQ(count(report, ": error "), 1) << report;
+    EXPECT_EQ(count(report, file + ":6:5: error -1: \"colr\" is not a known CSS property."), 1) << report;
+}
+
 TEST_F(ZelcheckStyleReading, AStyleAttributeIsReadWithItsReferencesDecoded)
 {
     const auto path = folder_ / "refs.html";
