@@ -179,11 +179,12 @@ TEST_F(TokenReaderTest, CommentsAreSkippedAndTheirFaultsReported)
 
 TEST_F(TokenReaderTest, AShortEscapeInAStringIsReported)
 {
-    StrStoreExW source = located(u"'\\26Bx' '\\26 B'");
+    // An escape that ends its string has nothing after it to take in.
+    StrStoreExW source = located(u"'\\26Bx' '\\26 B' \"\\201C\" '\\f101'");
     StrStoreExW text;
     uint32_t flags = 0;
-    EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
-    EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
     ASSERT_EQ(engine.numbers(), (std::vector<int>{428}));
     EXPECT_EQ(engine.filed[0].column, 2);
     StrStoreExW bare = located(u"x");
