@@ -273,7 +273,12 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
             raiseCounter(u"atruleimportusedcount");
             countAtRuleUse(source, at, 2);
             noteOnce(u"cssatimportusedmsg", CSS_NOTE_MESSAGE, 2, &atWhere);
-            if (!spaceAfter(7))
+            // Current CSS needs no white space before a quoted address:
+            // @import"a.css";
+            const bool quoteFollows = at + 7 < n && (t[at + 7] == u'"' || t[at + 7] == u'\'');
+            if (modernCss() && quoteFollows)
+                source.readPos = at + 7;
+            else if (!spaceAfter(7))
                 return malformed(359, 7);
             const bool address = readRuleAddress(source, FN_IMPORT_LINK, u"@import \"\"");
             if (!address)

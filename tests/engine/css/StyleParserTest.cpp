@@ -174,6 +174,18 @@ TEST_F(StyleSheetTest, AnImportsLayerAndSupportsConditionAreNoMediaQueries)
     }
 }
 
+TEST_F(StyleSheetTest, CurrentCssImportsAQuotedAddressWrittenRightAfterTheKeyword)
+{
+    for (const bool modern : {false, true}) {
+        setModern(modern);
+        engine.filed.clear();
+        engine.links.clear();
+        sheet(u"@import\"a.css\";@import'b.css' print;");
+        EXPECT_EQ(engine.numbers(), modern ? std::vector<int>{} : (std::vector<int>{359, 359})) << modern;
+        EXPECT_EQ(engine.links.size(), modern ? 2u : 0u) << modern;
+    }
+}
+
 TEST_F(StyleSheetTest, ABodyCutShortByTheMessageLimitLacksNoBrace)
 {
     engine.limit = 3;
