@@ -206,9 +206,11 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
     while (p < n) {
         const char16_t c = t[p];
         const bool inside = parens > 0 || brackets > 0;
-        // An escaped character ("md\:flex", "w-1\/2") is part of the name.
+        // An escaped character ("md\:flex", "w-1\/2") is part of the name,
+        // and so is the one white space that ends a hexadecimal escape
+        // (".\31 0" is the class "10").
         if (c == u'\\' && kind != 0x80 && p + 1 < n && t[p + 1] != u'\n' && t[p + 1] != u'\r' && t[p + 1] != u'\f') {
-            p += 2;
+            p = skipEscape(t, n, p);
             continue;
         }
         if ((c == u'"' || c == u'\'') && (kind == 0x10 || kind == 0x20 || kind == 0x4000 || (kind == 0x1000 && inside))) {

@@ -36,6 +36,11 @@ TEST_F(TokenReaderTest, EachModeEndsTheTokenWhereItsKindEnds)
         {u"main#x", 0x200, u"main"},
         {u"md\\:flex.x", 0x100, u"md\\:flex"},
         {u"w-1\\/2 x", 0x100, u"w-1\\/2"},
+        // One white space ends a hexadecimal escape and belongs to it.
+        {u".\\31 0 b", 0x10, u".\\31 0"},
+        {u"\\31 0.x", 0x100, u"\\31 0"},
+        {u"x\\e9 t", 0x100, u"x\\e9 t"},
+        {u"x\\g y", 0x100, u"x\\g"},
         {u"a\\,b, c", 0x20, u"a\\,b"},
         {u"lang|=en", 0x400, u"lang"},
         {u"ns|attr=x", 0x400, u"ns|attr"},
