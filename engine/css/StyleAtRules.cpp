@@ -300,7 +300,12 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
             CSSToken prelude;
             getToken(&prelude, source, nullptr, 0x4000);
             StrStoreExW list(prelude);
-            checkMediaQueryList(list);
+            // With nothing before its "{" the list has no place of its own:
+            // the note goes at the "@".
+            if (list.getStringLength())
+                checkMediaQueryList(list);
+            else
+                note(u"mediaquerymissing", CSS_NOTE_ERROR, &atWhere);
             const unsigned r = source.readPos;
             if (r < n && t[r] == u'{') {
                 if (mediaDepth >= kMaxMediaDepth) {

@@ -186,6 +186,19 @@ TEST_F(StyleSheetTest, CurrentCssImportsAQuotedAddressWrittenRightAfterTheKeywor
     }
 }
 
+TEST_F(StyleSheetTest, AnEmptyMediaPreludeIsReportedAtItsRule)
+{
+    sheet(u"a { b: c }\n  @media { p { q: r } }");
+    std::vector<const Filed *> errors;
+    for (const Filed &f : engine.filed)
+        if (f.kind == 'N' && f.number == CSS_NOTE_ERROR)
+            errors.push_back(&f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->line, 3); // the sheet starts on line 2
+    EXPECT_EQ(errors[0]->column, 3);
+    EXPECT_EQ(ruleSetCount(), 2u);
+}
+
 TEST_F(StyleSheetTest, ABodyCutShortByTheMessageLimitLacksNoBrace)
 {
     engine.limit = 3;
