@@ -210,12 +210,16 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
     }
     if (modernCss()) {
         // Range forms such as "(width >= 600px)" pass unchecked.
+        // Its values may call functions: "(width >= calc(10em + 1px))".
         unsigned close = p;
         bool range = false;
-        while (close < n && t[close] != u')') {
-            if (t[close] == u'<' || t[close] == u'>' || t[close] == u'=')
+        for (int depth = 0; close < n && (t[close] != u')' || depth > 0); ++close) {
+            if (t[close] == u'(')
+                ++depth;
+            else if (t[close] == u')')
+                --depth;
+            else if (depth == 0 && (t[close] == u'<' || t[close] == u'>' || t[close] == u'='))
                 range = true;
-            ++close;
         }
         if (range && close < n) {
             text.readPos = skipSpaces(t, n, close + 1);

@@ -46,6 +46,7 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         {u"(-webkit-min-device-pixel-ratio: 2)", true, true, {}, 0},
         {u"(width >= 600px)", false, false, {}, 1},
         {u"(400px <= width <= 700px)", true, true, {}, 0},
+        {u"(width >= calc(10em + 1px)) and (400px <= width <= max(700px, 50em))", true, true, {}, 0},
         {u"not (hover: none)", true, true, {}, 0},
         {u"(min-width: 1px) or (color)", false, false, {}, 1},
         {u"(min-width: 1px) or (color)", true, true, {}, 0},
