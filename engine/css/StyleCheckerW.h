@@ -494,6 +494,9 @@ public:
     // How deep "@media" bodies nest at the moment.
     int mediaDepth = 0;
     static constexpr int kMaxMediaDepth = 32;
+    // How deep media conditions nest in parentheses at the moment
+    // ("((a) and (not (b)))", current CSS).
+    int mediaConditionDepth = 0;
 
 private:
     // Sheet walk and declaration walk of parseStyles.

@@ -199,16 +199,44 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
         text.readPos = begin;
         return false;
     };
+    // p after a ")": past the further ones, each an extra; inside a nested
+    // condition the next ")" is its own.
+    auto skipExtraClosers = [&](unsigned p) {
+        p = skipSpaces(t, n, p);
+        while (mediaConditionDepth == 0 && p < n && t[p] == u')') {
+            error(456, text, p, 1, u")");
+            p = skipSpaces(t, n, p + 1);
+        }
+        return p;
+    };
     unsigned p = skipSpaces(t, n, text.readPos);
     if (p >= n || t[p] != u'(')
         return fail(u"mediaexpropen", p, 1, nullptr);
     const unsigned open = p;
     p = skipSpaces(t, n, p + 1);
-    while (p < n && t[p] == u'(') {
-        error(456, text, p, 1, u"(");
-        p = skipSpaces(t, n, p + 1);
-    }
     if (modernCss()) {
+        // Conditions nest in parentheses: "((a) and (b))", "(not (color))".
+        unsigned q = p;
+        const bool negated = startsWithNoCase(t, n, q, u"not") && q + 3 < n && (isSpace(t[q + 3]) || t[q + 3] == u'(');
+        if (negated)
+            q = skipSpaces(t, n, q + 3);
+        if (q < n && t[q] == u'(') {
+            if (mediaConditionDepth >= kMaxMediaDepth)
+                return fail(u"mediaexprclose", q, 1, nullptr);
+            text.readPos = q;
+            ++mediaConditionDepth;
+            const bool valid = negated ? checkMediaExpression(text) : checkMediaExpressions(text);
+            --mediaConditionDepth;
+            if (!valid) {
+                text.readPos = begin;
+                return false;
+            }
+            q = skipSpaces(t, n, text.readPos);
+            if (q >= n || t[q] != u')')
+                return fail(u"mediaexprclose", q < n ? q : (n ? n - 1 : 0), 1, nullptr);
+            text.readPos = skipExtraClosers(q + 1);
+            return true;
+        }
         // Range forms such as "(width >= 600px)" pass unchecked.
         // Its values may call functions: "(width >= calc(10em + 1px))".
         unsigned close = p;
@@ -228,6 +256,10 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
             noteOnce(u"css3mediaqueryusedmsg", CSS_NOTE_MESSAGE, 2, &where);
             return true;
         }
+    }
+    while (p < n && t[p] == u'(') {
+        error(456, text, p, 1, u"(");
+        p = skipSpaces(t, n, p + 1);
     }
     text.readPos = p;
     CSSToken feature;
@@ -270,12 +302,7 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
     if (p >= n || t[p] != u')')
         return fail(u"mediaexprclose", p < n ? p : (n ? n - 1 : 0), 1, nullptr);
     const unsigned close = p;
-    p = skipSpaces(t, n, p + 1);
-    while (p < n && t[p] == u')') {
-        error(456, text, p, 1, u")");
-        p = skipSpaces(t, n, p + 1);
-    }
-    text.readPos = p;
+    text.readPos = skipExtraClosers(p + 1);
     SpecificLocationW where;
     locate(where, text, open, int(close + 1 - open));
     noteOnce(u"css3mediaqueryusedmsg", CSS_NOTE_MESSAGE, 2, &where);

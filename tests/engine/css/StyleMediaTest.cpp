@@ -47,6 +47,12 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         {u"(width >= 600px)", false, false, {}, 1},
         {u"(400px <= width <= 700px)", true, true, {}, 0},
         {u"(width >= calc(10em + 1px)) and (400px <= width <= max(700px, 50em))", true, true, {}, 0},
+        // Nested conditions of current CSS.
+        {u"(not (color)), print and (not (hover: none))", true, true, {}, 0},
+        {u"((min-width: 1px) and (max-width: 2px)) or ((color))", true, true, {}, 0},
+        {u"((min-width: 1px) and (colour))", true, false, {}, 1},
+        {u"((color)", true, false, {}, 1},
+        {u"(not (color))", false, false, {}, 1},
         {u"not (hover: none)", true, true, {}, 0},
         {u"(min-width: 1px) or (color)", false, false, {}, 1},
         {u"(min-width: 1px) or (color)", true, true, {}, 0},
