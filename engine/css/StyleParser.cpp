@@ -210,7 +210,9 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             source.readPos = b;
         } else {
             p = skipSpaces(t, n, b + 1);
-            if (!inMedia)
+            // The "}" after an "@page" or "@font-face" inside "@media"
+            // closes the media body.
+            if (!inMedia && mediaDepth == 0)
                 while (p < n && t[p] == u'}') {
                     error(462, source, p, 1, u"right curly bracket");
                     p = skipSpaces(t, n, p + 1);

@@ -39,6 +39,9 @@ TEST_F(StyleSheetTest, StructuralFaultsAreReportedAndTheWalkGoesOn)
         {u"/* only */  /* comments */", {}},
         {u"<!--\na { b: c }\n-->", {}},
         {u"@media print { @media screen { a { b: c } } }", {}},
+        // The "}" after a page or font-face rule closes the media body.
+        {u"@media print { @page { margin: 0 } @font-face { src: x } } a { b: c }", {}},
+        {u"@page { margin: 0 } } a { b: c }", {462}},
         // One missing ")" in a prelude keeps the rules after it.
         {u"@media screen and (min-width: 1px { a { b: c } } p { q: r }", {}},
         {u"a,,b { c: d }", {419}},
