@@ -126,7 +126,9 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
         getToken(&type, text, nullptr, 0x40);
         compound->setTypeSelector(&type);
         if (compound->flags & StyleSelectorSimple::HAS_NAMESPACE) {
-            noteNamespaceUse(2, nullptr);
+            SpecificLocationW where;
+            locate(where, type, 0, int(type.getStringLength()));
+            noteNamespaceUse(2, &where);
             const StrStoreExW *prefix = compound->typeNamespace.get();
             if (prefix && prefix->getStringLength() && u16cmp(prefix->getString(), u"*") != 0 &&
                 !isDeclaredNamespacePrefix(*prefix))

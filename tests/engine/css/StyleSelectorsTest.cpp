@@ -102,13 +102,19 @@ TEST_F(SelectorTest, AttributeCaseFlagsAreCurrentCss)
 
 TEST_F(SelectorTest, NamespacePrefixesMustBeDeclared)
 {
-    group(u"svg|rect");
+    group(u"a svg|rect");
     group(u"*|rect");
     StrStoreW svg(u"svg");
     checker.addNamespacePrefix(svg);
     group(u"SVG|circle");
     EXPECT_EQ(engine.notes(CSS_NOTE_ERROR).size(), 1u);
     EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+    // The note stands at the first prefixed type selector.
+    for (const Filed &f : engine.filed)
+        if (f.kind == 'N' && f.number == CSS_NOTE_MESSAGE) {
+            EXPECT_EQ(f.line, 1);
+            EXPECT_EQ(f.column, 3);
+        }
     StyleSelectorGroup *g = group(u"svg|rect");
     EXPECT_EQ(str(*g->selector(0)->compound(0)->typeNamespace), u"svg");
     EXPECT_EQ(str(g->selector(0)->compound(0)->typeName), u"rect");
