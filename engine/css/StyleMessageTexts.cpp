@@ -232,6 +232,8 @@ const NoteText kNotes[] = {
     {u"cssimportantusedmsg",
      u"\"!important\" overrides the normal cascade; style sheets that rely on it are hard to maintain."},
     {u"cssmodernatruleusedmsg", u"\"{T1}\" is current CSS; its contents are not checked."},
+    {u"cssnestedruleusedmsg",
+     u"Style rules nested in a declaration block are current CSS; their contents are not checked."},
     {u"atfontfacesrcurlmsg",
      u"\"@font-face\" loads its font with url(); give a format() hint after each url() so that a browser skips the "
      u"formats it cannot read."},

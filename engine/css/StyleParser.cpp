@@ -44,6 +44,38 @@ unsigned skipParenthesised(const char16_t *t, unsigned n, unsigned p)
     return n;
 }
 
+// Where a nested rule ("&:hover { ... }", "@media (...) { ... }") begins at
+// p in a block: the index of its "{" when one comes before the next ";" or
+// "}" (quoted strings, comments and parentheses skipped), else 0. A ":"
+// followed by white space or "{" makes a declaration ("color: {brand}").
+unsigned nestedRuleOpen(const char16_t *t, unsigned n, unsigned p)
+{
+    int parens = 0;
+    while (p < n) {
+        if (t[p] == u':' && parens == 0 && (p + 1 >= n || isSpace(t[p + 1]) || t[p + 1] == u'{'))
+            return 0;
+        const char16_t c = t[p];
+        if (c == u'"' || c == u'\'') {
+            p = skipQuoted(t, n, p);
+            continue;
+        }
+        if (c == u'/' && p + 1 < n && t[p + 1] == u'*') {
+            p = skipBlockComment(t, n, p);
+            continue;
+        }
+        if (c == u'(')
+            ++parens;
+        else if (c == u')' && parens > 0)
+            --parens;
+        else if (parens == 0 && (c == u';' || c == u'}'))
+            return 0;
+        else if (c == u'{')
+            return p;
+        ++p;
+    }
+    return 0;
+}
+
 } // namespace
 
 void StyleCheckerW::parseStyles(StrStoreExW *source, StyleSelectorGroup *group, uint32_t mode)
@@ -181,8 +213,17 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             b = skipSpaces(t, n, b + 1);
         }
         const unsigned blockStart = b;
-        while (b < n && t[b] != u'}' && t[b] != u'{') {
+        const bool nesting = modernCss();
+        while (b < n && t[b] != u'}' && (t[b] != u'{' || nesting)) {
             const char16_t c = t[b];
+            // Current CSS nests rules in a block; the declaration walk
+            // passes over them.
+            if (c == u'{') {
+                source.readPos = b;
+                skipAtRule(source, nullptr, 1);
+                b = source.readPos;
+                continue;
+            }
             if (c == u'"' || c == u'\'') {
                 source.readPos = b;
                 uint32_t stringFlags = 0;
@@ -267,6 +308,15 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
         }
         if (p >= n)
             return;
+        if (const unsigned open = modernCss() ? nestedRuleOpen(t, n, p) : 0) {
+            SpecificLocationW where;
+            locate(where, source, p, 1);
+            noteOnce(u"cssnestedruleusedmsg", CSS_NOTE_MESSAGE, 2, &where);
+            source.readPos = open;
+            skipAtRule(source, nullptr, 1);
+            p = source.readPos;
+            continue;
+        }
         const unsigned nameStart = p;
         unsigned nameEnd = n;
         unsigned colon = p;

@@ -166,6 +166,28 @@ TEST_F(StyleSheetTest, ModernRulesAreCheckedOnlyWithTheModernBit)
     EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
 }
 
+TEST_F(StyleSheetTest, CurrentCssPassesOverRulesNestedInABlock)
+{
+    const char16_t *text = u"div.card { color: red; &:hover { color: blue; .x { a: b } }\n"
+                           u"  @media (width > 40em) { top: 0 } margin: 0; }\n"
+                           u"p { color: {brand}; q: r }";
+    setModern(true);
+    sheet(text);
+    EXPECT_EQ(engine.numbers(), std::vector<int>{});
+    ASSERT_EQ(ruleSetCount(), 2u);
+    ASSERT_EQ(ruleSet(0)->declarations.getCount(), 2u);
+    EXPECT_EQ(str(ruleSet(0)->declaration(1)->property), u"margin");
+    // A "{" that begins a value is no nested rule.
+    ASSERT_EQ(ruleSet(1)->declarations.getCount(), 2u);
+    EXPECT_EQ(str(ruleSet(1)->declaration(0)->value), u"{brand}");
+    EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+
+    engine.filed.clear();
+    setModern(false);
+    sheet(text);
+    EXPECT_NE(engine.numbers(), std::vector<int>{});
+}
+
 TEST_F(StyleSheetTest, AnImportsLayerAndSupportsConditionAreNoMediaQueries)
 {
     for (const bool modern : {false, true}) {

@@ -108,7 +108,9 @@ TEST_F(ZelcheckStyleReading, CurrentCssAndCommasInsideSelectorPartsGiveNoMessage
                                   "@media (min-width: calc(10em + 2px)) and (aspect-ratio: 1.5) { p { color: red } }\n"
                                   "@keyframes spin { from { top: 0 } to { top: 1em } }\n"
                                   "@layer base, theme;\n"
-                                  "@layer base { p { color: oklch(70% 0.1 200) } }");
+                                  "@layer base { p { color: oklch(70% 0.1 200) } }\n"
+                                  "div.card { color: red; &:hover { color: blue } margin: 0 }\n"
+                                  "@media print { @page { margin: 1cm } }");
     const std::string report = zelcheck({file});
     EXPECT_EQ(count(report, ": error "), 0) << report;
     EXPECT_EQ(count(report, ": warning "), 0) << report;
