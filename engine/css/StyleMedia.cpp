@@ -182,6 +182,12 @@ bool StyleCheckerW::checkAndExpressions(StrStoreExW &text, bool orToo)
         }
         if (isWord(next, u"and"))
             noteAndSpace(text);
+        // Current CSS negates a condition after "and": "screen and not (color)".
+        const char16_t *t = text.getString();
+        const unsigned n = text.getStringLength();
+        const unsigned p = skipSpaces(t, n, text.readPos);
+        if (modernCss() && startsWithNoCase(t, n, p, u"not") && p + 3 < n && (isSpace(t[p + 3]) || t[p + 3] == u'('))
+            text.readPos = p + 3;
         if (!checkMediaExpression(text))
             return false;
     }

@@ -54,6 +54,8 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         {u"((color)", true, false, {}, 1},
         {u"(not (color))", false, false, {}, 1},
         {u"not (hover: none)", true, true, {}, 0},
+        {u"screen and not (color), print and not (hover: none)", true, true, {}, 0},
+        {u"screen and not (color)", false, false, {}, 1},
         {u"(min-width: 1px) or (color)", false, false, {}, 1},
         {u"(min-width: 1px) or (color)", true, true, {}, 0},
         {u"screen or (color)", true, false, {}, 1},
