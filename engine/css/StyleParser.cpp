@@ -46,8 +46,10 @@ unsigned skipParenthesised(const char16_t *t, unsigned n, unsigned p)
 
 // Where a nested rule ("&:hover { ... }", "@media (...) { ... }") begins at
 // p in a block: the index of its "{" when one comes before the next ";" or
-// "}" (quoted strings, comments and parentheses skipped), else 0. A ":"
-// followed by white space or "{" makes a declaration ("color: {brand}").
+// "}" (quoted strings and comments skipped), else 0. A ":" outside
+// parentheses followed by white space or "{" makes a declaration
+// ("color: {brand}"). Never reading past the next ";" keeps a block of many
+// declarations linear.
 unsigned nestedRuleOpen(const char16_t *t, unsigned n, unsigned p)
 {
     int parens = 0;
@@ -67,7 +69,7 @@ unsigned nestedRuleOpen(const char16_t *t, unsigned n, unsigned p)
             ++parens;
         else if (c == u')' && parens > 0)
             --parens;
-        else if (parens == 0 && (c == u';' || c == u'}'))
+        else if (c == u';' || c == u'}')
             return 0;
         else if (c == u'{')
             return p;

@@ -297,6 +297,22 @@ TEST_F(StyleSheetTest, DeepNestingAndHugeTextsFinish)
     while (selectors.size() < 5 * 1024 * 1024)
         selectors += u"a.b > c[d='e'] ~ f:hover, ";
     sheet(selectors + u"g { h: i }");
+
+    // Current CSS's nested rules: open parentheses before a colon, deep and
+    // many nested blocks.
+    setModern(true);
+    std::u16string parens;
+    while (parens.size() < 5 * 1024 * 1024)
+        parens += u"a(:b;";
+    attribute(parens);
+    std::u16string deep = u"a { ";
+    for (int i = 0; i < 100000; ++i)
+        deep += u"b{";
+    sheet(deep);
+    std::u16string many = u"a { ";
+    while (many.size() < 5 * 1024 * 1024)
+        many += u"&:hover{c:d} ";
+    sheet(many + u"}");
 }
 
 } // namespace
