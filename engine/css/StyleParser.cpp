@@ -310,7 +310,8 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
         }
         if (p >= n)
             return;
-        if (const unsigned open = modernCss() ? nestedRuleOpen(t, n, p) : 0) {
+        // A style attribute holds declarations only.
+        if (const unsigned open = modernCss() && (mode & kBlockOfSheet) ? nestedRuleOpen(t, n, p) : 0) {
             SpecificLocationW where;
             locate(where, source, p, 1);
             noteOnce(u"cssnestedruleusedmsg", CSS_NOTE_MESSAGE, 2, &where);

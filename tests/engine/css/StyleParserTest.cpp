@@ -181,6 +181,11 @@ TEST_F(StyleSheetTest, CurrentCssPassesOverRulesNestedInABlock)
     ASSERT_EQ(ruleSet(1)->declarations.getCount(), 2u);
     EXPECT_EQ(str(ruleSet(1)->declaration(0)->value), u"{brand}");
     EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+    // A style attribute holds declarations only.
+    engine.filed.clear();
+    engine.symbols.clearSymbols(true, 0);
+    attribute(u"color: red; &:hover{color: blue}");
+    EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 0u);
 
     engine.filed.clear();
     setModern(false);
@@ -301,10 +306,10 @@ TEST_F(StyleSheetTest, DeepNestingAndHugeTextsFinish)
     // Current CSS's nested rules: open parentheses before a colon, deep and
     // many nested blocks.
     setModern(true);
-    std::u16string parens;
+    std::u16string parens = u"p { ";
     while (parens.size() < 5 * 1024 * 1024)
         parens += u"a(:b;";
-    attribute(parens);
+    sheet(parens + u"}");
     std::u16string deep = u"a { ";
     for (int i = 0; i < 100000; ++i)
         deep += u"b{";
