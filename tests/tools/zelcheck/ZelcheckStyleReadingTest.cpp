@@ -142,6 +142,22 @@ TEST_F(ZelcheckStyleReading, AStyleAttributeIsReadWithItsReferencesDecoded)
     EXPECT_EQ(count(report, path.string() + ":5:47: error 462: "), 1) << report;
 }
 
+TEST_F(ZelcheckStyleReading, MediaAndStyleAttributesAreReadWhereTheyStand)
+{
+    const auto path = folder_ / "attributes.html";
+    writeFileText(path, "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n"
+                        "<link rel=\"stylesheet\" href=\"a.css\" media=\"screen, screen\">\n"
+                        "<link rel=\"stylesheet\" href=\"b.css\" media=\"print,,tv\">\n"
+                        "</head>\n<body><p style=\"color red\">x</p></body></html>\n");
+    const std::string report = zelcheck({path.string()});
+    const std::string file = path.string();
+    EXPECT_EQ(count(report, file + ":3:52: warning 131: The media query \"screen\" appears more than once"), 1)
+        << report;
+    EXPECT_EQ(count(report, file + ":4:50: error 456: An extra \",\" in the media query list; remove it."), 1)
+        << report;
+    EXPECT_EQ(count(report, file + ":6:17: error 321: The declaration \"color red\" has no colon"), 1) << report;
+}
+
 TEST_F(ZelcheckStyleReading, FirstUseNotesComeAgainInTheNextDocument)
 {
     const std::string a = page("a.html", "p { color: red !important }");
