@@ -105,6 +105,21 @@ TEST_F(ZelcheckTags, ContainmentAndNesting)
         << joined(lines);
 }
 
+// The style sheet of a misplaced style element, and the text of an element
+// whose category is off, are never read as markup.
+TEST_F(ZelcheckTags, ARefusedElementKeepsItsRawText)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div><style>a > b { color: red }</style></div>\n<xmp>a > b <p> c</xmp>\n<p>after</p>"));
+    EXPECT_EQ(first(lines, " 67: ").rfind("3:7: error 67: The \"style\" element cannot be used here.", 0), 0u)
+        << joined(lines);
+    EXPECT_EQ(first(lines, " 66: ").rfind("4:2: error 66: The \"xmp\" element is recognized", 0), 0u)
+        << joined(lines);
+    EXPECT_EQ(with(lines, " 110: "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(with(lines, ": error "), (std::vector<std::string>{with(lines, " 67: ")[0], with(lines, " 66: ")[0]}))
+        << joined(lines);
+}
+
 TEST_F(ZelcheckTags, AFragmentBeginningWithAListItem)
 {
     const std::vector<std::string> lines = check("<li>one</li>\n<li>two</li>\n</ul>\n");
