@@ -21,7 +21,7 @@ const char *const kDefaultFile = ZEL_DEFAULT_CONFIGURATION;
 enum Category {
     kHtml = 2, kHtml5 = 3, kHtml4Legacy = 4, kHtml4Transitional = 5, kHtml4Frameset = 6,
     kHtml5Transitional = 7, kObsolete = 8, kProprietary = 9, kAria = 10, kEvents = 11,
-    kHtml5Events = 12,
+    kHtml5Events = 12, kRdfa = 13,
 };
 
 // The elements of the current HTML standard, with SVG and MathML roots.
@@ -130,7 +130,7 @@ TEST_F(DefaultConfigurationData, ActivatesEveryFamilyButObsoleteAndProprietary)
         active.insert(list[i]);
     EXPECT_EQ(active, (std::set<int>{kHtml, kHtml5, kHtml4Legacy, kHtml4Transitional,
                                       kHtml4Frameset, kHtml5Transitional, kAria, kEvents,
-                                      kHtml5Events}));
+                                      kHtml5Events, kRdfa}));
     EXPECT_FALSE(store_.IsCategoryActive(kObsolete));
     EXPECT_FALSE(store_.IsCategoryActive(kProprietary));
 }

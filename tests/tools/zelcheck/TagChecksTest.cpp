@@ -144,6 +144,25 @@ TEST_F(ZelcheckTags, LegacyElementsAndAttributesOnlyInHtml5)
     EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
 }
 
+// RDFa attributes belong to HTML5 and to the XHTML+RDFa DOCTYPE; other XHTML
+// 1.0 documents do not know them.
+TEST_F(ZelcheckTags, RdfaAttributesByDocumentType)
+{
+    const std::string head = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>"
+                             "<meta property=\"og:title\" content=\"x\" /></head><body>\n"
+                             "<p about=\"#me\" typeof=\"Person\">a</p>\n</body></html>\n";
+    std::vector<std::string> lines =
+        check("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML+RDFa 1.0//EN\" "
+              "\"http://www.w3.org/MarkUp/DTD/xhtml-rdfa-1.dtd\">\n" + head);
+    EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
+    lines = check("<!DOCTYPE html>\n" + head);
+    EXPECT_EQ(with(lines, " 81: "), std::vector<std::string>{}) << joined(lines);
+    lines = check("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                  "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n" + head);
+    EXPECT_EQ(with(lines, " 81: ").size(), 3u) << joined(lines);
+    EXPECT_EQ(first(lines, " 81: ").rfind("2:72: error 81: The \"property\" attribute", 0), 0u) << joined(lines);
+}
+
 TEST_F(ZelcheckTags, RequiredAndUnknownAttributes)
 {
     const std::vector<std::string> lines =
