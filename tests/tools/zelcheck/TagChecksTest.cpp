@@ -107,6 +107,17 @@ TEST_F(ZelcheckTags, ContainmentAndNesting)
 
 // The style sheet of a misplaced style element, and the text of an element
 // whose category is off, are never read as markup.
+// A template holds fragments: rows, list items and options stand alone there.
+TEST_F(ZelcheckTags, TemplateContentsStandAlone)
+{
+    const std::vector<std::string> lines =
+        check(html5("<template><tr><td>a</td></tr></template>\n<template><li>b</li><option>c</option></template>\n"
+                    "<tr><td>d</td></tr>"));
+    const std::vector<std::string> errors = with(lines, ": error ");
+    ASSERT_EQ(errors.size(), 1u) << joined(lines);
+    EXPECT_EQ(errors[0].rfind("5:2: error 67: The \"tr\" element cannot be used here.", 0), 0u) << joined(lines);
+}
+
 TEST_F(ZelcheckTags, ARefusedElementKeepsItsRawText)
 {
     const std::vector<std::string> lines =
