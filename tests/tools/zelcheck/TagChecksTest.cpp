@@ -155,6 +155,23 @@ TEST_F(ZelcheckTags, LegacyElementsAndAttributesOnlyInHtml5)
     EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
 }
 
+// A link's name is obsolete in HTML5 but still conforming: a note, not an
+// error; an image's name is not conforming, and HTML 4.01 knows both.
+TEST_F(ZelcheckTags, ObsoleteButConformingLinkNames)
+{
+    const std::string body = "<p><a name=\"top\">x</a> <img name=\"i\" src=\"a.png\" alt=\"\"></p>";
+    std::vector<std::string> lines = check(html5(body));
+    EXPECT_EQ(first(lines, " -1: The \"name\""), "3:4: message -1: The \"name\" attribute of the \"a\" element is "
+                                                 "obsolete in HTML5. Consider putting an \"id\" attribute on the "
+                                                 "nearest container instead.")
+        << joined(lines);
+    const std::vector<std::string> errors = with(lines, ": error ");
+    ASSERT_EQ(errors.size(), 1u) << joined(lines);
+    EXPECT_EQ(errors[0].rfind("3:29: error 81: The \"name\" attribute", 0), 0u) << joined(lines);
+    lines = check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n" + body + "\n</body></html>\n");
+    EXPECT_EQ(with(lines, "\"name\""), std::vector<std::string>{}) << joined(lines);
+}
+
 // RDFa attributes belong to HTML5 and to the XHTML+RDFa DOCTYPE; other XHTML
 // 1.0 documents do not know them.
 TEST_F(ZelcheckTags, RdfaAttributesByDocumentType)
