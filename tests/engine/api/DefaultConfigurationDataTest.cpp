@@ -52,6 +52,8 @@ const std::set<std::u16string> kOptionalEnd = {
     u"body", u"caption", u"colgroup", u"dd", u"dt", u"head", u"html", u"li", u"optgroup",
     u"option", u"p", u"rb", u"rbc", u"rp", u"rt", u"rtc", u"tbody", u"td", u"tfoot", u"th",
     u"thead", u"tr",
+    // Foreign content may close itself with "/>".
+    u"svg", u"math",
 };
 
 // Content that is not parsed as markup.

@@ -90,6 +90,17 @@ TEST_F(ZelcheckTags, UnknownElementsCustomElementsAndForeignContent)
     EXPECT_EQ(with(lines, " 75: "), std::vector<std::string>{}) << joined(lines);
 }
 
+// Foreign content closes itself with "/>"; the count of open svg and math
+// elements is not disturbed by it.
+TEST_F(ZelcheckTags, SelfClosingForeignContent)
+{
+    const std::vector<std::string> lines = check(html5("<svg/><math/><svg><rect/></svg>\n<foo>x</foo>"));
+    EXPECT_EQ(with(lines, ": error "), std::vector<std::string>{
+                                           "4:2: error 445: The \"foo\" element is not a recognized element. Is it "
+                                           "misspelled?"})
+        << joined(lines);
+}
+
 TEST_F(ZelcheckTags, ContainmentAndNesting)
 {
     const std::vector<std::string> lines =
