@@ -278,3 +278,16 @@ TEST_F(ZelcheckTags, CharacterReferences)
                                       "case sensitive. Should this be \"&AMP;\"?")
         << joined(lines);
 }
+
+// A long reference name is shown by its beginning, never by half a character.
+TEST_F(ZelcheckTags, ALongReferenceNameIsCutBetweenCharacters)
+{
+    std::string smiles;
+    for (int i = 0; i < 11; ++i)
+        smiles += "\xF0\x9F\x98\x80";
+    const std::vector<std::string> lines = check(html5("<p>&" + smiles + ";</p>"));
+    EXPECT_EQ(first(lines, " 96: "), "3:4: error 96: The character reference \"&" + smiles.substr(0, 4 * 9) +
+                                         ";\" is not recognized. Is it misspelled? Is the reference ended with a "
+                                         "semicolon?")
+        << joined(lines);
+}
