@@ -201,6 +201,10 @@ TEST_F(DefaultConfigurationData, EveryElementReachesEveryGlobalAttribute)
             EXPECT_EQ(reach, std::set<int>{0}) << utf16ToUtf8(name) << " should ignore all attributes";
             continue;
         }
+        // The records of elements SVG shares with HTML, open only in svg.
+        if (reach == std::set<int>{0} && store_.GetListCount(CFG_TABLE_TAGS, 1, p, 0) == 1 &&
+            lower(store_.GetName(CFG_TABLE_TAGS, 0, store_.GetListItem(CFG_TABLE_TAGS, 1, p, 0, 0))) == u"svg")
+            continue;
         for (const std::set<int> *group : {&global, &events, &aria})
             for (int a : *group) {
                 // bdo has a dir of its own, which is required.

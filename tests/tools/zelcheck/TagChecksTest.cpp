@@ -80,6 +80,24 @@ TEST_F(ZelcheckTags, SelfClosingForeignContent)
         << joined(lines);
 }
 
+// The elements SVG shares with HTML take SVG's attributes inside an svg
+// element; outside it they keep HTML's.
+TEST_F(ZelcheckTags, SharedElementsInsideSvgTakeItsAttributes)
+{
+    const std::vector<std::string> lines =
+        check(html5("<svg><a href=\"#y\" fill=\"red\" transform=\"scale(2)\"><text>t</text></a>"
+                    "<script href=\"x.js\"></script></svg>\n<a href=\"#z\" fill=\"red\">z</a>"
+                    "<script href=\"y.js\"></script>"));
+    const std::vector<std::string> unknown = with(lines, " 85: ");
+    ASSERT_EQ(unknown.size(), 2u) << joined(lines);
+    EXPECT_EQ(unknown[0].rfind("4:14: error 85: The \"fill\" attribute is not valid for the \"a\" element.", 0), 0u)
+        << unknown[0];
+    EXPECT_EQ(unknown[1].rfind("4:38: error 85: The \"href\" attribute is not valid for the \"script\" element.", 0),
+              0u)
+        << unknown[1];
+    EXPECT_EQ(with(lines, " 67: "), std::vector<std::string>{}) << joined(lines);
+}
+
 TEST_F(ZelcheckTags, ContainmentAndNesting)
 {
     const std::vector<std::string> lines =
