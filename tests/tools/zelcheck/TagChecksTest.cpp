@@ -98,6 +98,19 @@ TEST_F(ZelcheckTags, SharedElementsInsideSvgTakeItsAttributes)
     EXPECT_EQ(with(lines, " 67: "), std::vector<std::string>{}) << joined(lines);
 }
 
+// Any HTML element of an HTML5 page may name the XHTML namespace, as the
+// contents of an SVG foreignObject often do; no other namespace.
+TEST_F(ZelcheckTags, TheXhtmlNamespaceOnAnyElementOfAnHtml5Page)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div xmlns=\"http://www.w3.org/1999/xhtml\">a</div><p xmlns=\"http://example.com/\">b</p>"));
+    EXPECT_EQ(with(lines, " 85: "), std::vector<std::string>{}) << joined(lines);
+    const std::vector<std::string> invalid = with(lines, " 86: ");
+    ASSERT_EQ(invalid.size(), 1u) << joined(lines);
+    EXPECT_EQ(invalid[0].rfind("3:53: error 86: The \"xmlns\" attribute has an invalid attribute value", 0), 0u)
+        << invalid[0];
+}
+
 TEST_F(ZelcheckTags, ContainmentAndNesting)
 {
     const std::vector<std::string> lines =
