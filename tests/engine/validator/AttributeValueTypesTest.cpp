@@ -248,6 +248,18 @@ TEST(AttributeValueTypes, BuiltInCodesKeepTheirMessagesAndTheCandidatesInTableOr
                   run.cfgStore().GetPosition(CFG_TABLE_VALUE_TYPES, candidates[i]));
 }
 
+TEST(AttributeValueTypes, DescriptionsOfTheRunsOwnValueTypes)
+{
+    ConfiguredRun run(attributeWith("left \"(pos integer)\"", "valuetype left\nend\n"));
+    const CfgStoreW &store = run.cfgStore();
+    EXPECT_EQ(u8(attributeTypeDescription(store, run.number(CFG_TABLE_VALUE_TYPES, u"left"))->getString()),
+              "\"left\"");
+    EXPECT_EQ(u8(attributeTypeDescription(store, run.number(CFG_TABLE_VALUE_TYPES, u"(pos integer)"))->getString()),
+              "a positive integer");
+    EXPECT_EQ(u8(attributeTypeDescription(store, CfgStoreW::kNumbers - 1)->getString()),
+              "[ERROR: please report to Bramwick]");
+}
+
 TEST(AttributeValueTypes, InactiveValueTypesAreNotTried)
 {
     ConfiguredRun run(attributeWith("old up", "valuetype old\n  category off\nend\nvaluetype up\nend\n"));
