@@ -678,6 +678,7 @@ private:
     // NestingCheck.cpp).
     bool noElementYet() const;
     void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    void beginIgnoredSection(const StrStoreW &name);
     void addToResultCounter(int index);
     void matchAttributeRecords();
     void collectValidAttributes(IntStoreW &out);
