@@ -359,7 +359,8 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                     bool extraQuote = false;
                     // A run of blanks answers as its first blank did.
                     if (isSpaceW(c) && !(at > 0 && isSpaceW(line[at - 1])) &&
-                        attributeFollowsInQuote(line, z.length, at, &place) && mayReportQuoteProblem()) {
+                        attributeFollowsInQuote(line, z.length, at, &place, z.openQuote) &&
+                        mayReportQuoteProblem()) {
                         setTokenFlag(1, 1);
                         SpecificLocationW where = characterLocation(place >= 0 ? place : at);
                         PrintError(463, &where, nullptr, nullptr, 0, 0, nullptr);
@@ -513,7 +514,8 @@ bool ValEngineClassW::mayReportQuoteProblem() const
     }
 }
 
-bool ValEngineClassW::attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at) const
+bool ValEngineClassW::attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at,
+                                              char16_t openQuote) const
 {
     try {
         if (at)
@@ -545,7 +547,10 @@ bool ValEngineClassW::attributeFollowsInQuote(const char16_t *text, int length, 
                 ++i;
             if (!isKnownName(cfgStore, CFG_TABLE_VALUE_TYPES, text + wordStart, text + i))
                 return false;
-        } else if (!isQuote(text[i])) {
+        } else if (!isQuote(text[i]) || (isQuote(openQuote) && text[i] != openQuote)) {
+            // An attribute quoted with the other quote character may stand
+            // in a value as it is (markup kept in an attribute); one quoted
+            // with the open quote could not, its quote would end the value.
             return false;
         }
         if (!isKnownName(cfgStore, CFG_TABLE_ATTRIBUTES, text + nameStart, text + nameEnd))

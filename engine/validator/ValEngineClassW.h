@@ -204,8 +204,9 @@ public:
     bool mayReportQuoteProblem() const;
     // From the white space at pos: an attribute (a known name, "=" and a
     // plausible value) follows; at gets where its missing quote belongs, or
-    // -1 for the white space itself.
-    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at) const;
+    // -1 for the white space itself. With openQuote (a quote character, else
+    // 0) a value quoted with the other quote character does not count.
+    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at, char16_t openQuote = 0) const;
     // For a '>' at pos inside quotes: the tag really ends here. at gets the
     // place of the message, extraQuote whether it is an extra quote.
     bool tagFollowsGtInQuote(int pos, int &at, bool &extraQuote) const;

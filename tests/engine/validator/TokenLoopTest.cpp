@@ -92,6 +92,26 @@ TEST(TokenLoop, ReportsWhatTheDocumentGetsWrongWhereItIs)
     }
 }
 
+// The recovery from missing and extra quotes (on by default) against values
+// that only look broken.
+TEST(TokenLoop, QuoteRecoveryTellsMissingQuotesFromQuotedMarkup)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const Case cases[] = {
+        {"the value ends before the next attribute", u"<p title=\"abc class=\"x\">y</p>", {{463, 1, 14}}},
+        {"a quote too many after a value", u"<p title=\"a\"\">y</p>", {{464, 1, 13}}},
+        {"markup in single quotes inside double quotes",
+         u"<div title=\"$v &lt;span class='kpd-date'&gt;($d)&lt;/span&gt;\">x</div>", {}},
+        {"and the other way round", u"<div title='say <b class=\"x\">hi'>x</div>", {}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(run.run(c.document), 0) << c.label;
+        EXPECT_EQ(findings(run), c.expected) << c.label << "\n" << run.summary();
+    }
+}
+
 TEST(TokenLoop, WordsMessagesByWhatWasSeen)
 {
     DocumentRun run;
