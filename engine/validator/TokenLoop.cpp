@@ -329,6 +329,7 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                 if (!z.inQuotes) {
                     z.inQuotes = true;
                     z.openQuote = quote;
+                    z.markupInQuote = false;
                     if (isQuote(c)) {
                         z.openQuoteLine = line;
                         z.openQuoteLineLength = z.length;
@@ -369,7 +370,10 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                         ++z.cursor;
                         continue;
                     }
-                    if (c == u'>' && tagFollowsGtInQuote(at, place, extraQuote) && mayReportQuoteProblem()) {
+                    // A '>' that closes a '<' of the quoted text is markup
+                    // kept in the value (a tooltip's HTML), not the tag's end.
+                    if (c == u'>' && !z.markupInQuote && tagFollowsGtInQuote(at, place, extraQuote) &&
+                        mayReportQuoteProblem()) {
                         setTokenFlag(1, 1);
                         SpecificLocationW where = characterLocation(place);
                         PrintError(extraQuote ? 464 : 463, &where, nullptr, nullptr, 0, 0, nullptr);
@@ -430,6 +434,7 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                         }
                         return 2;
                     }
+                    z.markupInQuote = true;
                 }
             } else if (c == u'?' && next == u'>' && z.inProcessing && z.processingKind == u'?') {
                 z.inProcessing = false;

@@ -103,6 +103,8 @@ struct TokenizerState {
     // 'x' none; ']' a Miva macro.
     char16_t openQuote = u'x';
     // The open quote's line and position in it (-1 unknown).
+    // A '<' stood in the quoted text (other than "<%" or "<?").
+    bool markupInQuote = false;
     const char16_t *openQuoteLine = nullptr;
     int openQuoteLineLength = 0;
     int openQuotePos = -1;

@@ -105,6 +105,8 @@ TEST(TokenLoop, QuoteRecoveryTellsMissingQuotesFromQuotedMarkup)
         {"markup in single quotes inside double quotes",
          u"<div title=\"$v &lt;span class='kpd-date'&gt;($d)&lt;/span&gt;\">x</div>", {}},
         {"and the other way round", u"<div title='say <b class=\"x\">hi'>x</div>", {}},
+        {"a tooltip's markup", u"<a data-content=\"<b>bold</b> text\" href=\"#\">x</a>", {}},
+        {"a '>' before any markup still ends the tag", u"<a title=\"abc><b>x</b></a>", {{463, 1, 14}}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(run.run(c.document), 0) << c.label;
