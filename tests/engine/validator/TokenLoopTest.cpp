@@ -64,6 +64,8 @@ TEST(TokenLoop, ReportsWhatTheDocumentGetsWrongWhereItIs)
         {"misnested elements", u"<b><i>x</b></i>", {{74, 1, 9}}},
         {"an end tag with an attribute", u"<b>x</b class=y>", {{72, 1, 6}}},
         {"spaces after the '/' still close", u"<b>x</ b>", {{73, 1, 6}}},
+        {"an end tag without a name, read as an empty element", u"<p>x</>", {{88, 1, 5}}},
+        {"and read as it stands", u"<p>x</ >", {{88, 1, 6}}, {{ZELCFGVALIDATORFLAGS40, 0x10000, false}}},
         {"end tags of elements never opened", u"</span></br>", {{75, 1, 2}, {75, 1, 9}}},
         {"the end tag of a void element", u"<br></br>", {{75, 1, 6}}},
         {"one end tag too many", u"<div>x</div></div>", {{75, 1, 14}}},
