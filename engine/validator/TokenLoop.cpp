@@ -99,6 +99,18 @@ bool startsAtNoCase(const char16_t *line, int length, int pos, std::u16string_vi
            compareIgnoreCaseCountedW(line + pos, text.size(), text.data(), text.size()) == 0;
 }
 
+// Whether a '<' followed by the character at pos can begin markup. In the
+// raw text of an ignored section (a script, a style sheet) any other '<' is
+// text: "a < b" or content: "<" are no tags, and reading them as tags
+// would take the text up to the next '<' or '>' from the section.
+bool opensMarkup(const char16_t *line, int length, int pos)
+{
+    if (pos >= length)
+        return false;
+    const char16_t c = line[pos];
+    return isLetter(c) || c == u'/' || c == u'!' || c == u'?' || c == u'%' || c == u'#';
+}
+
 bool isKnownName(const CfgStoreW *store, int table, const char16_t *first, const char16_t *end)
 {
     if (!store || end <= first)
@@ -234,7 +246,7 @@ bool ValEngineClassW::nextToken(bool first)
                         PrintError(94, &at, nullptr, nullptr, 0, 0, nullptr);
                         z.lastStrayQuoteLine = currentLocation.line;
                     }
-                } else if (c == u'<') {
+                } else if (c == u'<' && !(inIgnoredSection && !opensMarkup(z.line, z.length, z.cursor + 1))) {
                     if (z.textSeen) {
                         appendTokenRange(z.tokenStart, z.cursor - 1);
                         tokenKind = TOKEN_TEXT;

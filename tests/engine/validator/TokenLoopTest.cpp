@@ -2,6 +2,8 @@
 // end-tag check report, and where.
 #include "DocumentRunSupport.h"
 
+#include "engine/validator/StructureStoreW.h"
+#include "util/JXNodeClassW.h"
 #include "util/StrStoreWView.h"
 
 #include <algorithm>
@@ -137,6 +139,27 @@ TEST(TokenLoop, WordsMessagesByWhatWasSeen)
     for (const auto &c : cases) {
         run.run(c.document);
         EXPECT_EQ(run.first(c.id).text.substr(0, c.starts.size()), c.starts) << run.summary();
+    }
+}
+
+// A style sheet reaches the CSS checker as its element's text: a '<' that
+// begins no tag must stay in it.
+TEST(TokenLoop, RawTextKeepsALessThanThatBeginsNoTag)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const std::u16string sheets[] = {
+        u"/* x < y */ ul > li { color: red }",
+        u"p:before { content: \"<\" } q { color: blue }",
+    };
+    for (const std::u16string &sheet : sheets) {
+        EXPECT_EQ(run.run(u"<style>" + sheet + u"</style><p>x</p>"), 0);
+        EXPECT_EQ(findings(run), std::vector<Found>{}) << run.summary();
+        StructureStoreW &structure = *run.engine->structureStore();
+        StrStoreExW text;
+        ASSERT_EQ(structure.getNodeText(text, structure.findPreviousNodeNamed(u"style"), 3), 0);
+        EXPECT_EQ(located::str(text), sheet);
     }
 }
 
