@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class ErrorStoreW;
 class SpecificLocationW;
 class StrStoreExW;
 class StrStoreW;
@@ -28,6 +29,7 @@ inline constexpr uint32_t kCssNoteFlags = 3;
 // Bits of the CSS option word (configuration flag word 1022).
 enum : uint32_t {
     CSS_CHECKING_ON = 0x1,
+    CSS_UNDERSCORE_NAMES = 0x8000,
     CSS_MODERN = 0x10000,
 };
 
@@ -59,6 +61,24 @@ public:
     // flag word (3: shown, CSS category).
     virtual void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location,
                              uint32_t messageFlags) = 0;
+    // A numbered CSS message of message kind (a longhand after its
+    // shorthand).
+    virtual void printCssMessage(int number, const SpecificLocationW &location, const char16_t *t1,
+                                 const char16_t *t2)
+    {
+        printCssWarning(number, location, t1, t2, false);
+    }
+
+    // Whether the loaded configuration knows the element (attribute) name;
+    // true without a configuration store.
+    virtual bool isKnownElementName(const char16_t *) { return true; }
+    virtual bool isKnownAttributeName(const char16_t *) { return true; }
+    // Runs the configuration function of that name when the configuration
+    // defines one; a failure is recorded in errors.
+    virtual void callCssHook(const char16_t *, ErrorStoreW &) {}
+    // Reports that the configuration function failed with the error
+    // (program failure 460).
+    virtual void reportCssHookFailure(const char16_t *, const ErrorStoreW &) {}
 
     // Raises the result's counter of properties written with a "*" or "_"
     // hack prefix.

@@ -108,6 +108,13 @@ void StyleCheckerW::warning(int number, const StrStoreExW &text, unsigned index,
     engine->printCssWarning(number, where, t1, t2, formControl);
 }
 
+SpecificLocationW StyleCheckerW::whole(const StrStoreExW &text)
+{
+    SpecificLocationW where;
+    locate(where, text, 0, int(text.getStringLength()));
+    return where;
+}
+
 int StyleCheckerW::raiseCounter(const char16_t *name)
 {
     SymbolValueStoreW *symbols = engine ? engine->cssSymbols() : nullptr;

@@ -16,7 +16,9 @@
 // every check ends in), StylePropertyChecks.cpp (one check per property),
 // StyleTemplateLayout.cpp, StyleValueGrammar.cpp (background positions),
 // StyleTypedValues.cpp and StyleFontValues.cpp (checks by property id) and
-// StyleShorthands.cpp.
+// StyleShorthands.cpp; the end-of-document pass in StyleSheetPass.cpp,
+// StyleDeclarations.cpp, StylePropertyTable.cpp, StyleSelectorChecks.cpp and
+// StylePropertySupport.cpp.
 #pragma once
 
 #include "engine/css/StyleModel.h"
@@ -31,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class SpecificLocationW;
@@ -210,6 +213,54 @@ public:
     bool suggestPrefixedName(const StrStoreW &name, StrStoreW &out) const;
     bool matchPrefixedName(const char16_t *prefix, StrStoreW &out, const StrStoreW &name) const;
 
+    // --- Declarations (StyleDeclarations.cpp, StylePropertyTable.cpp) ---
+
+    // Checks one declaration of the sheet pass: records the property as
+    // used, recognises its name, runs its value check, reports an unknown
+    // name or the findings of the value checks. -1 for null, else 0.
+    int checkDeclaration(StyleObject *declaration);
+    // The ordinary property table: runs the row's value check and answers
+    // true, or false when no row holds the name.
+    bool checkTableProperty(StyleObject &declaration);
+    static bool isTableProperty(const char16_t *name);
+    // Whether the declaration check recognises the name where it stands.
+    bool isRecognisedName(const StyleObject &declaration) const;
+    void checkDisplayClearValues(StyleObject &declaration);
+
+    // --- Selector checks (StyleSelectorChecks.cpp) ---
+
+    void checkStyleSelectorSimple(StyleSelectorSimple *compound);
+    void checkSelectorCompounds(StyleSelector *selector);
+    // Whether a class or id name has a valid form; out: 0 no "_", 2 "_"
+    // allowed, 3 "_" refused.
+    bool checkNameUnderscore(const StrStoreExW &name, unsigned flags, int *out);
+    void checkPseudoClasses(StyleSelectorSimple *compound);
+    void checkPseudoElements(StyleSelectorSimple *compound);
+    // Ors the classification bits of a pseudo name (without its trailing
+    // text) into bits; asElement tells the list it was written in. True when
+    // a list held the name.
+    bool classifyPseudoName(const std::u16string &name, uint32_t &bits, bool asElement) const;
+    // Reports each later repeat of a name of the list with the number.
+    void checkRepeatedNames(const PointerArrayManagerW &list, int number);
+    void noteNestedPseudoElement(const StrStoreExW &name);
+    // Files the first-line/first-letter note for those names; true for them.
+    bool noteFirstLineLetter(const std::u16string &name, const StrStoreExW &at);
+
+    // --- Style-sheet pass (StyleSheetPass.cpp) ---
+
+    // 0 done, -1 the declaration list is not bound, -2 a declaration check
+    // failed, -4 a cross-property check failed.
+    int checkStyleSheet();
+    // The pass at the end of a document: an exception is filed as one error
+    // with its text (answer -3) instead of leaving the run.
+    int runStyleSheetPass();
+    void checkRuleSetSelectors(StyleSelectorGroup *group);
+    int checkRuleSetProperties(StyleSelectorGroup *group);
+
+    // --- Property-support report (StylePropertySupport.cpp) ---
+
+    // -1 without structure store, -2 without interpreter symbols, else 0.
+    int reportPropertySupport();
     // --- Value core (StyleValueCore.cpp) ---
 
     // The kind bits of the combined word moved to their kinds, then
@@ -401,6 +452,8 @@ public:
     void errorAt(int number, const StrStoreExW &at, const char16_t *t1 = nullptr, const char16_t *t2 = nullptr);
     // The invalid-value error of the declaration, at its value.
     void invalidValue(const StyleObject &declaration);
+    // The note's location: the whole located text.
+    static SpecificLocationW whole(const StrStoreExW &text);
     // Raises a usage counter; answers the new value (0 without symbols).
     int raiseCounter(const char16_t *name);
     bool symbolExists(const char16_t *name) const;
@@ -427,6 +480,11 @@ public:
     std::unique_ptr<PointerArrayManagerW> propertyWordLists;
     std::unique_ptr<std::deque<std::u16string>> namespacePrefixes;
 
+    // Suggestions already computed for unknown property names (folded), so
+    // that a sheet repeating a name pays the similarity search once.
+    std::unordered_map<std::u16string, std::u16string> suggestionCache;
+    static constexpr size_t kMaxCachedSuggestions = 4096;
+
     // How deep "@media" bodies nest at the moment.
     int mediaDepth = 0;
     static constexpr int kMaxMediaDepth = 32;
@@ -436,6 +494,12 @@ private:
     void parseSheet(StrStoreExW &source, uint32_t mode);
     void parseBlock(StrStoreExW &source, StyleSelectorGroup *group, uint32_t mode);
     void parseModernAtRule(StrStoreExW &source, unsigned atPos, const std::u16string &keyword);
+    // Parts of the declaration check: a name that starts with "-", an
+    // unrecognised name, the findings of a recognised one.
+    void checkPrefixedProperty(StyleObject &declaration);
+    void reportUnknownProperty(StyleObject &declaration);
+    const std::u16string &cachedSuggestion(const StyleObject &declaration);
+    void reportFindings(StyleObject &declaration);
     // Shared scanner of length, angle, time, frequency and percentage.
     bool scanUnit(int kind, StyleObject *declaration, const StrStoreExW *text, int start, int *finding,
                   uint32_t *flags, uint32_t options);

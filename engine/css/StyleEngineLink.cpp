@@ -1,10 +1,12 @@
 #include "engine/css/StyleEngineLink.h"
 
+#include "engine/api/CfgStoreW.h"
 #include "engine/api/ResultClass.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "util/ErrorStoreW.h"
+#include "util/SpecificLocationW.h"
 #include "util/StrStoreW.h"
 
 namespace {
@@ -31,7 +33,7 @@ SymbolValueStoreW *StyleEngineLink::cssSymbols()
 uint32_t StyleEngineLink::cssOptionWord()
 {
     uint32_t word = 0;
-    for (uint32_t bit : {uint32_t(CSS_CHECKING_ON), uint32_t(CSS_MODERN)})
+    for (uint32_t bit : {uint32_t(CSS_CHECKING_ON), uint32_t(CSS_UNDERSCORE_NAMES), uint32_t(CSS_MODERN)})
         if (engine_.optionFlag(kCssOptionWord, bit))
             word |= bit;
     return word;
@@ -68,6 +70,35 @@ void StyleEngineLink::fileCssNote(int kind, int id, const char16_t *text, const 
     ErrorStoreW errors;
     engine_.interpreter->addMessage(errors, messageFlags, id, kind, nullptr, StrStoreW(text ? text : u""),
                                     location && location->line > 0 ? location : nullptr);
+}
+
+void StyleEngineLink::printCssMessage(int number, const SpecificLocationW &location, const char16_t *t1,
+                                      const char16_t *t2)
+{
+    engine_.PrintCssMessage(number, &location, t1, t2);
+}
+
+bool StyleEngineLink::isKnownElementName(const char16_t *name)
+{
+    return !engine_.cfgStore || engine_.cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name) >= 0;
+}
+
+bool StyleEngineLink::isKnownAttributeName(const char16_t *name)
+{
+    return !engine_.cfgStore || engine_.cfgStore->SearchForName(CFG_TABLE_ATTRIBUTES, 1, name) >= 0;
+}
+
+void StyleEngineLink::callCssHook(const char16_t *name, ErrorStoreW &errors)
+{
+    if (engine_.interpreter)
+        engine_.interpreter->callFunction(errors, name, CALL_QUIET_IF_UNDEFINED);
+}
+
+void StyleEngineLink::reportCssHookFailure(const char16_t *name, const ErrorStoreW &errors)
+{
+    SpecificLocationW none;
+    none.clear();
+    engine_.reportProgramFailure(460, errors, -1, name, &none);
 }
 
 void StyleEngineLink::countHackPrefixedProperty()
@@ -113,4 +144,11 @@ void StyleEngineLink::cssAddFontFaceFamily(const StrStoreW &name)
 {
     if (engine_.interpreter)
         engine_.interpreter->getTypefaceList().add(name);
+}
+
+int StyleEngineLink::checkCssColorName(const StrStoreW &name, const StrStoreExW &located, int flags)
+{
+    int found = 0;
+    engine_.checkColorName(name.getString(), &located, nullptr, &found, unsigned(flags));
+    return found;
 }

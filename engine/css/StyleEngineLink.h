@@ -23,6 +23,12 @@ public:
     void printCssInvalidValue(const SpecificLocationW &location, const StrStoreW &property) override;
     void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *location,
                      uint32_t messageFlags) override;
+    void printCssMessage(int number, const SpecificLocationW &location, const char16_t *t1,
+                         const char16_t *t2) override;
+    bool isKnownElementName(const char16_t *name) override;
+    bool isKnownAttributeName(const char16_t *name) override;
+    void callCssHook(const char16_t *name, ErrorStoreW &errors) override;
+    void reportCssHookFailure(const char16_t *name, const ErrorStoreW &errors) override;
     void countHackPrefixedProperty() override;
     bool isCharsetName(const StrStoreW &name) override;
     void addCssLink(const char16_t *link, const char16_t *type) override;
@@ -30,6 +36,7 @@ public:
     bool cssHasServerSideMarker(const char16_t *text) override;
     int cssCheckFontList(int check, const StringArrayStoreW &names) override;
     void cssAddFontFaceFamily(const StrStoreW &name) override;
+    int checkCssColorName(const StrStoreW &name, const StrStoreExW &located, int flags) override;
 
 private:
     ValEngineClassW &engine_;

@@ -103,6 +103,13 @@ bool StyleObject::ruleSetAppliesTo(const char16_t *const *names) const
     return false;
 }
 
+bool StyleObject::ruleSetAppliesToFormControl() const
+{
+    static const char16_t *const kFormControls[] = {u"button", u"fieldset", u"form",   u"input",    u"label",
+                                                    u"legend", u"option",   u"select", u"textarea", nullptr};
+    return ruleSetAppliesTo(kFormControls);
+}
+
 void StyleObject::minimizeMemory()
 {
     shrinkOptional(findings);

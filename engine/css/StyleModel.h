@@ -57,6 +57,9 @@ public:
     unsigned findingCount() const { return findings ? findings->getCount() : 0; }
     // Whether the rule set applies to one of the names (null-terminated list).
     bool ruleSetAppliesTo(const char16_t *const *names) const;
+    // Whether the rule set can apply to one of the nine form controls (whose
+    // text does not follow the reader's font settings everywhere).
+    bool ruleSetAppliesToFormControl() const;
     void minimizeMemory();
 
     StyleSelectorGroup *ruleSet = nullptr;

@@ -259,12 +259,17 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
         while (skipComment(nullptr, source, nullptr, 2 | quiet | 0x10))
             ;
         p = skipSpaces(t, n, source.readPos);
+        // Empty declarations (";;" at the start of a block) are allowed.
+        if (p < n && t[p] == u';') {
+            ++p;
+            continue;
+        }
         if (p >= n)
             return;
         const unsigned nameStart = p;
         unsigned nameEnd = n;
         unsigned colon = p;
-        while (colon < n && t[colon] != u':') {
+        while (colon < n && t[colon] != u':' && t[colon] != u';') {
             if (t[colon] == u'/' && colon + 1 < n && t[colon + 1] == u'*') {
                 if (nameEnd == n)
                     nameEnd = colon;
@@ -273,12 +278,19 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
             }
             ++colon;
         }
-        if (colon >= n) {
+        if (colon >= n || t[colon] == u';') {
+            // A declaration without colon is dropped up to its ";".
+            unsigned end = colon;
+            while (end > nameStart && isSpace(t[end - 1]))
+                --end;
             StrStoreW name;
-            name.setStringAndStringLength(t + nameStart, int(n - nameStart));
+            name.setStringAndStringLength(t + nameStart, int(end - nameStart));
             name.abbreviate(60);
             error(321, source, nameStart, 0, name.getString());
-            return;
+            if (colon >= n)
+                return;
+            p = colon + 1;
+            continue;
         }
         if (nameEnd > colon)
             nameEnd = colon;

@@ -74,9 +74,6 @@ const KindInfo kKinds[] = {
     {kFrequencyUnits, std::size(kFrequencyUnits), 376, 372, 373, 375, 377},
 };
 
-const char16_t *const kFormControls[] = {u"button", u"fieldset", u"form",   u"input",    u"label",
-                                         u"legend", u"option",   u"select", u"textarea", nullptr};
-
 // The longest keyword of the list that begins the text at p; its length, 0.
 unsigned longestKeywordAt(const char16_t *t, unsigned n, unsigned p, const char16_t *const *list, size_t count)
 {
@@ -206,7 +203,7 @@ bool StyleCheckerW::scanUnit(int kind, StyleObject *declaration, const StrStoreE
     }
     if (found == 129) {
         if (options & SCAN_TOKEN) {
-            const bool formControl = declaration && declaration->ruleSetAppliesTo(kFormControls);
+            const bool formControl = declaration && declaration->ruleSetAppliesToFormControl();
             warning(129, *s, 0, int(n), unitText.c_str(), declaration ? declaration->property.getString() : u"",
                     formControl);
         } else {

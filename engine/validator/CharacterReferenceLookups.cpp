@@ -27,9 +27,12 @@ const EntityNameTable *const kEntityTables[] = {&kLatin1EntityNames, &kSymbolEnt
 
 bool isAllowedCodePoint(int32_t c)
 {
-    const CodePointRange *end = kAllowedCodePoints;
-    while (end->low >= 0)
-        ++end;
+    static const CodePointRange *const end = [] {
+        const CodePointRange *last = kAllowedCodePoints;
+        while (last->low >= 0)
+            ++last;
+        return last;
+    }();
     const CodePointRange *range = std::lower_bound(
         kAllowedCodePoints, end, c, [](const CodePointRange &r, int32_t value) { return r.high < value; });
     return range != end && c >= range->low;
@@ -107,7 +110,9 @@ bool ValEngineClassW::parseNumericReference(const char16_t *text, unsigned &flag
             AddComment(213, nullptr, 0);
             return false;
         }
-        if (beyond)
+        // A surrogate alone is no character: no option lets a decoder put
+        // one into a value.
+        if (beyond || (number >= 0xD800 && number <= 0xDFFF))
             return false;
         value = number;
         if (value == 9 || value == 10)

@@ -20,9 +20,9 @@ extern const EntityNameTable kSymbolEntityNames;
 extern const EntityNameTable kSpecialEntityNames;
 
 // Inclusive ranges in ascending order, ended by a negative low bound: the
-// code points Unicode 6.0 assigns, less the controls (0-31, 127-159), the
-// noncharacters and the private-use planes 15 and 16. The surrogates and the
-// private-use area of the first plane are inside.
+// code points the current Unicode release assigns, less the controls (0-31,
+// 127-159), the surrogates, the noncharacters and the private-use planes 15
+// and 16. The private-use area of the first plane is inside.
 struct CodePointRange {
     int32_t low;
     int32_t high;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 struct ColorKeyword {
     const char16_t *name;
@@ -21,3 +22,8 @@ int colorKeywordValue(const char16_t *name, size_t length);
 // when no "#" was given) or exactly six hexadecimal digits; -1 for anything
 // else, and for a null or empty text.
 int colorToRGB(const char16_t *text);
+
+// The 16 colour names of HTML 4.01 and the 28 system colours of CSS 2.1,
+// any case.
+bool isBasicColorName(std::u16string_view name);
+bool isSystemColorName(std::u16string_view name);

@@ -239,8 +239,8 @@ void ValEngineClassW::runTagPrograms(int which)
             if (store && tagComponent >= 0)
                 store->setComponentInt(tagComponent, StructureStoreW::IntRecord, closeProgramRecord, 0, 0);
         } else if (which & 2) {
-            for (unsigned i = 0; i < matchedAttributes.getCount(); ++i) {
-                const int a = matchedAttributes[i];
+            for (unsigned i = 0; i < distinctAttributes.getCount(); ++i) {
+                const int a = distinctAttributes[i];
                 if (cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, a, 4) != 1)
                     continue;
                 const StrStoreW *program = cfgStore->GetStringRef(CFG_TABLE_ATTRIBUTES, 0, a, 2);

@@ -54,6 +54,8 @@ public:
     int getDecodeResult() const { return decodeResult_; }
     uint32_t getFlagWord() const { return flagWord_; }
     int getServerMarkerCache() const { return serverMarker_; }
+    // -1 not yet tested, 0 no marker, 1 a marker.
+    void setServerMarkerCache(int state) { serverMarker_ = state; }
     // Unresolved references of the value (locations with their text as
     // written); null when none were met.
     const PointerArrayManagerW *getReferences() const { return references_.get(); }

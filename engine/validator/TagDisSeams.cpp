@@ -1,16 +1,11 @@
-// The reference decoders' stand-in waits for the reference checks; the style
-// attribute goes to the CSS checker.
+// The style attribute goes to the CSS checker; the reference decoders ask the
+// character checks (CharacterChecks.cpp).
 #include "engine/validator/TagDisSeams.h"
 
 #include "engine/css/StyleCheckerW.h"
 #include "engine/validator/TagDisArrayW.h"
 #include "engine/validator/TagDisEngineW.h"
 #include "util/ExceptionSite.h"
-
-bool decodeEntityCallback(void *, const char16_t *, size_t)
-{
-    return true;
-}
 
 void setTagDisStyleSsg(TagDisArrayW &tags)
 {

@@ -18,10 +18,8 @@
 namespace {
 
 constexpr uint32_t kAllowSpacesAroundEqual = 0x2;       // word 1000
-constexpr uint32_t kRequireOptionalClosingTags = 0x40;  // word 1000
 constexpr uint32_t kXmlCompatibility = 0x10000;         // word 1000
 constexpr uint32_t kXmlNoSpaceWarning = 0x100000;       // word 1000
-constexpr uint32_t kXhtmlDocument = 0x20;
 constexpr int kMarkToken = 3;
 constexpr const char16_t *kNoValue = u"this value should not be used";
 
@@ -79,7 +77,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         t.styleGroup = nullptr;
         storedLocation.clear();
         matchedTags.clear();
-        matchedAttributes.clear();
+        distinctAttributes.clear();
         matchedValueTypes.clear();
         StrStoreExW &work = t.scratch1;
         StrStoreExW &read = t.scratch2;
@@ -123,6 +121,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             checkNesting(0);
             if (!addStartTagComponent(name))
                 return false;
+            markUncheckedAttributes();
             if (attributesUnchecked)
                 return true;
         }
@@ -318,98 +317,3 @@ void ValEngineClassW::stripSelfClosingSlash(StrStoreExW &work, bool &emptyElemen
     }
 }
 
-bool ValEngineClassW::validateTag()
-{
-    if (!dissectTag(0, 1))
-        return false;
-    runTagPrograms(1);
-    return true;
-}
-
-bool ValEngineClassW::checkNesting(int)
-{
-    try {
-        elementNotRecognized = false;
-        elementNotAllowed = false;
-        textIgnored = false;
-        endTagKind = 1;
-        matchedTags.clear();
-        TagDisClassW &name = *tags.record(0);
-        StrStoreW element(name);
-        if (collapsedBlocks > 0 && hasServerSideMarker(element, 4))
-            removeServerSideMarkers(element);
-        int position = -1;
-        if (!cfgStore || cfgStore->CollectTagsByName(position, matchedTags, textOf(element), true) == 0) {
-            // Not in the configuration, or none of its records active: the
-            // element is kept out of the end-of-document checks.
-            elementNotRecognized = true;
-            elementNotAllowed = true;
-            if (collapsedBlocks > 0 && hasServerSideMarker(element, 2))
-                endTagKind = 2;
-            return true;
-        }
-        const int first = matchedTags[0];
-        bool slashMisuse = false;
-        endTagKind = effectiveEndTagKind(cfgStore->GetSlot(CFG_TABLE_TAGS, 0, first, 0), slashMisuse);
-        textIgnored = cfgStore->GetSlot(CFG_TABLE_TAGS, 0, first, 1) > 0;
-        if (textIgnored && !name.emptyElement) {
-            inIgnoredSection = true;
-            ignoredElement = element;
-            ignoredStartLine = tagStartLocation.line;
-            ignoredSkipLine = currentLocation.line;
-            zelignoreSection = textView(element) == u"zelignore";
-        }
-        return true;
-    } catch (...) {
-        rethrowAtSite(u"2011041133");
-    }
-}
-
-int ValEngineClassW::effectiveEndTagKind(int kind, bool &slashMisuse)
-{
-    try {
-        slashMisuse = false;
-        const bool emptyElement = tags.recordCount > 0 && tags.storedRecord(0) && tags.storedRecord(0)->emptyElement;
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) && emptyElement) {
-            slashMisuse = kind == 0;
-            return 2;
-        }
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kRequireOptionalClosingTags) && kind == 1)
-            return 0;
-        if (kind != 2)
-            return kind;
-        return (docTypeFlagWord & kXhtmlDocument) && !emptyElement ? 1 : 2;
-    } catch (...) {
-        rethrowAtSite(u"2011041139");
-    }
-}
-
-bool ValEngineClassW::addStartTagComponent(TagDisClassW &name)
-{
-    try {
-        StructureStoreW *store = structureStore();
-        if (!store)
-            return false;
-        StructureNewComponent record;
-        record.kind = StructureStoreW::KindStartTag;
-        record.name = &name;
-        record.firstIndex = StructureStoreW::IntForm;
-        record.firstValue = endTagKind;
-        record.nodeFlags = int(tags.flags);
-        const int index = store->addNewComponentEx(record);
-        if (index == StructureStoreW::kFailed)
-            return false;
-        tagComponent = index;
-        if (store->setComponentInt(index, StructureStoreW::IntSelfClosing, name.emptyElement ? 1 : 0, 0, 0) ==
-            StructureStoreW::kFailed)
-            return false;
-        if (elementNotRecognized) {
-            elementNotRecognized = false;
-            if (store->setComponentInt(index, StructureStoreW::IntMark, 1, 0, 0) == StructureStoreW::kFailed)
-                return false;
-        }
-        return true;
-    } catch (...) {
-        rethrowAtSite(u"2011041141");
-    }
-}

@@ -38,9 +38,12 @@ constexpr uint32_t kColdFusion = 0x200000;
 constexpr uint32_t kShowCommentWarnings = 0x10;
 // Option word 1002.
 constexpr uint32_t kAllowDoubleQuote = 0x1;
+constexpr uint32_t kValidateEntities = 0x2;
 // Option word 1021.
 constexpr uint32_t kStopAfterHtmlEndTag = 0x8;
 constexpr uint32_t kRecoverQuotes = 0x20000;
+// Job flag word 2000.
+constexpr uint32_t kUnicodeDocument = 0x800000;
 
 // Statistics counters.
 enum : unsigned {
@@ -263,8 +266,10 @@ bool ValEngineClassW::nextToken(bool first)
                     text.appendString(kStrayGreaterThan);
                     SpecificLocationW at = characterLocation(z.cursor);
                     PrintWarningEx(0, 110, &at, textOf(text), nullptr, 0, 0);
+                } else if (c == u'&' && !inIgnoredSection && !(mivaFlag && z.line[z.cursor + 1] == u'[') &&
+                           optionFlag(ZELCFGENTITYFLAGS40, kValidateEntities)) {
+                    z.cursor = ValidateCharacterReference(z.line, z.cursor);
                 }
-                // A '&' in text waits for the character reference checks.
                 ++z.cursor;
                 if (!z.inTag)
                     z.textSeen = true;
@@ -795,6 +800,7 @@ int ValEngineClassW::validateTags()
             }
             if (!nextToken(false))
                 break;
+            updateProgress();
             if (result->errors.hasError()) {
                 engineErrors = result->errors;
                 return -2;
@@ -968,8 +974,16 @@ int ValEngineClassW::validateTags()
             }
         }
 
+        // The sheet pass files its own failure: the document's result stays.
+        if (optionFlag(ZELCFGCSSFLAGS, 0x1))
+            styleChecker.runStyleSheetPass();
         if (inIgnoredSection)
             addToCounter(result, COUNT_IGNORED_LINES, currentLocation.line - ignoredSkipLine);
+        // A document read in a Unicode code page has no bytes to check.
+        if (job && !(job->settings.flags & kUnicodeDocument)) {
+            checkHighAsciiCharacters();
+            checkCharacters128To159();
+        }
         if (!limitReached) {
             if (inIgnoredSection)
                 PrintError(91, &currentLocation, textOf(ignoredElement), nullptr, ignoredStartLine, 0, nullptr);

@@ -153,7 +153,7 @@ int ValEngineClassW::Initialize(int flags)
         pendingMessage = nullptr;
         unfiled_.reset();
         matchedTags.clear();
-        matchedAttributes.clear();
+        distinctAttributes.clear();
         matchedValueTypes.clear();
         programCopy.setString(u"");
         programErrors = ErrorStoreW();
@@ -213,6 +213,8 @@ int ValEngineClassW::Initialize(int flags)
             n = -1;
         outputOptions = 0;
         runStart = std::chrono::steady_clock::now();
+        shownTagNotes.clear();
+        unknownValueCodeReported = false;
         collapsedBlocks = 0;
         collapsedInTag = 0;
         return 0;

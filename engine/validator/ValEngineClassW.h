@@ -17,7 +17,12 @@
 // table of MessageTexts.cpp), HelpComments.cpp (help comments and the end of
 // the document), CharacterReferenceLookups.cpp and ServerSideMarkers.cpp;
 // the document pass in ValEngineDocument.cpp, DocumentKind.cpp,
-// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp.
+// DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp;
+// the tag checks in NestingCheck.cpp, StartTagCheck.cpp and
+// AttributeValueTypes.cpp (the codes' own tests in AttributeValueCodes.cpp),
+// the reference and byte checks in CharacterChecks.cpp;
+// the result's output lines in ResultOutput.cpp and ResultJson.cpp, the log
+// entry in LogEntry.cpp and the progress bar in ProgressStep.cpp.
 #pragma once
 
 #include "engine/api/ArgsClass.h"
@@ -42,6 +47,7 @@
 #include <string_view>
 
 class CfgStoreW;
+class FileStoreW;
 class InterpreterW;
 class MsgStoreW;
 class StructureStoreW;
@@ -54,6 +60,8 @@ enum class MessagePlace : uint8_t;
 // Engine state word bits.
 enum : uint32_t {
     ENGINE_HTML_END_TAG_SEEN = 0x2,
+    ENGINE_STRUCTURE_WRITTEN = 0x4,
+    ENGINE_RESULTS_WRITTEN = 0x8,
     ENGINE_DTD_VALIDATION = 0x20,
     ENGINE_DTD_CHECKED = 0x40,
     ENGINE_COLDFUSION_UNCHECKED = 0x80,
@@ -229,12 +237,6 @@ public:
     // 0 after reading a token into token, -1 at the end of the text.
     int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read);
     void stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement);
-    bool validateTag();
-    // What the start tag needs of its element's records: the active records
-    // of the name, its end-tag kind, whether its text is skipped.
-    bool checkNesting(int retry);
-    int effectiveEndTagKind(int kind, bool &slashMisuse);
-    bool addStartTagComponent(TagDisClassW &name);
 
     // Options, read on the private option handle.
     int getPrivateOptionHandle() const { return privateHandle; }
@@ -257,6 +259,8 @@ public:
     // "Message text not available." without location: 122 as a CSS message,
     // any other number as an error. Answers what the store answers.
     int PrintWarningEx(int number);
+    // A numbered CSS message of message kind, with the CSS checker's text.
+    int PrintCssMessage(int number, const SpecificLocationW *location, const char16_t *t1, const char16_t *t2);
     // The invalid-value error of a CSS declaration, explained from the
     // property reference; nothing without a property name.
     void PrintCSSError_InvalidValue(const SpecificLocationW *location, const StrStoreW *propertyName);
@@ -310,6 +314,86 @@ public:
     // 2 a known name differs only in case (the suggestion is its spelling),
     // 0 otherwise; without wantKind only 1 is true.
     int classifyEntityName(const char16_t *name, StrStoreW &suggestion, bool wantKind);
+
+    // Character checks (CharacterChecks.cpp).
+
+    // Checks the reference whose "&" stands at that position of the current
+    // line and answers where the tokenizer goes on: the ";" of a valid
+    // reference, else the "&".
+    int ValidateCharacterReference(const char16_t *line, int ampersand);
+    // The name between "&" and ";": files the messages; 1 valid, 0 not.
+    int checkReferenceName(const char16_t *name, const SpecificLocationW &location, const char16_t *written,
+                           bool allowCfoutput);
+    // The byte checks of the document's lines, after the token loop.
+    void checkHighAsciiCharacters();
+    void checkCharacters128To159();
+
+    // Attribute value types (AttributeValueTypes.cpp).
+
+    // Tries the value of attribute record index of the current tag against
+    // the value types of attribute record attributeNumber.
+    void checkAttributeValues(int index, int attributeNumber);
+    // -1, or the message number the quote rule gives record index.
+    int checkQuoteRule(int index, int rule);
+    bool isValueCategoryActive(int category, const char16_t *name);
+    // Flags 1 a name from HTML, 2 from CSS, 8 test the system colours;
+    // result bit 1 a basic colour name, 2 an extended one. Answers 0.
+    int checkColorName(const char16_t *name, const StrStoreExW *located, const char16_t *written, int *result,
+                       unsigned flags);
+
+    // Start-tag check (StartTagCheck.cpp).
+
+    bool validateTag();
+    bool isAttributeCategoryActive(int position);
+    // Files the column texts of the listed records whose slot is 1, once
+    // each (and once per document with a seen list).
+    void fileRecordNotes(int table, int slot, int column, const IntStoreW &records, IntStoreW *seen);
+    // Mode 0 keeps the last of records with the same name or column text,
+    // mode 1 drops records whose category is left out of suggestions.
+    bool removeDuplicateRecords(int table, int column, IntStoreW &list, int mode);
+    // Mode 0 quoted record names, mode 1 value-type descriptions.
+    void joinRecordNames(int table, const IntStoreW &list, StrStoreW &target, int mode, bool useAnd);
+    void pruneExpectedValueTypes(IntStoreW &candidates);
+    // How many attributes of the current tag share the name of the one at
+    // index, from there on; the records are left as they are.
+    int countDuplicateAttributes(int index);
+
+    // Nesting and unrecognized elements (NestingCheck.cpp).
+
+    bool checkNesting(int retry);
+    void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
+    void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
+    bool isPseudoParentOpen(int record);
+    // Bit 1 implied outer elements were opened, 2 the structure refused.
+    int checkFirstTagRange(const IntStoreW &allowed);
+    int effectiveEndTagKind(int kind, bool &slashMisuse);
+    bool addStartTagComponent(TagDisClassW &name);
+    void markUncheckedAttributes();
+
+    // The result's output (ResultOutput.cpp, ResultJson.cpp, LogEntry.cpp,
+    // ProgressStep.cpp).
+
+    // Writes the report, KEY=VALUE or JSON form into the result's output
+    // lines, once per run.
+    void produceResults();
+    // Writes the structure view into the result's structure lines, once per
+    // run.
+    void produceStructure();
+    void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma);
+    void writeResultHeader();
+    void writeResultStatistics();
+    void writeResultMessages();
+    void writeJsonMessages();
+    // Lists document lines first to last (1-based) as "%4d: " lines after an
+    // empty line; false and nothing unless 1 <= first <= last <= the line
+    // count. A long line is listed up to SingleMsgStoreW::kMaxListedChars.
+    bool writeSourceLines(FileStoreW &lines, int first, int last);
+    // 1 written or logging off, 0 the log file could not be written.
+    int writeLogEntry();
+    // Moves the job's progress bar to the share of lines read; tick is the
+    // clock in milliseconds.
+    void updateProgress();
+    void updateProgress(uint32_t tick);
 
     // What the interpreter reads of the engine (ValEngineInterpreterLink.cpp).
     int handleNumber() const override { return privateHandle; }
@@ -441,7 +525,6 @@ public:
     // say: end-tag kind, text skipped, not recognized.
     TagDisArrayW tags;
     IntStoreW matchedTags;
-    IntStoreW matchedAttributes;
     IntStoreW matchedValueTypes;
     int tagComponent = -1;
     int closeProgramRecord = -1;
@@ -473,6 +556,12 @@ public:
     int savedStoreState = 0;
     IntStoreW savedCategories;
 
+    // Output: the form of this run's output is JSON; the progress bar's
+    // last position (-1 none) and the tick it was set at.
+    bool jsonOutput = false;
+    int progressShown = -1;
+    uint32_t progressTick = 0;
+
     // The current location, the location of the current tag's "<" and the
     // scratch location messages are placed with.
     SpecificLocationW currentLocation;
@@ -486,6 +575,31 @@ public:
     // its name as the configuration record spells it.
     int attributeIndex = -1;
     StrStoreW attributeName;
+
+    // What the start-tag and nesting checks keep for the current tag: the
+    // matched tag records' positions, the records the containment test
+    // refused, whether a forbidden parent refused it, whether a record asks
+    // for attributes; the attributes found (once per occurrence, and once
+    // each) and those whose value was refused; the count right after
+    // dissection.
+    IntStoreW matchedTagPositions;
+    IntStoreW rejectedTags;
+    bool forbiddenParent = false;
+    bool noAttributesWarning = false;
+    IntStoreW presentAttributes;
+    // The attribute records the tag's attributes matched, once each: their
+    // programs run for the tag.
+    IntStoreW distinctAttributes;
+    IntStoreW invalidValueAttributes;
+    int dissectedCount = 0;
+    // For the document: the tag records whose note was shown.
+    IntStoreW shownTagNotes;
+    // Categories that trim the suggestions of error 85, set by a built-in
+    // program of the configuration.
+    IntStoreW suggestionTagCategories;
+    IntStoreW suggestionAttributeCategories;
+    // Whether the run has reported a value type this build does not know.
+    bool unknownValueCodeReported = false;
 
 private:
     // A marker of collapsed server-side code and whether its option is on.
@@ -547,6 +661,18 @@ private:
     bool composeReferenceInAttribute(const char16_t *attribute, const char16_t *reference);
     // The name with every "quot" (any case) made "quo", when it holds "quot".
     static bool mendQuot(const char16_t *name, StrStoreW &mended);
+
+    void reportUnknownValueCode();
+    // The start-tag and nesting checks' parts (StartTagCheck.cpp,
+    // NestingCheck.cpp).
+    bool noElementYet() const;
+    void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    void addToResultCounter(int index);
+    void matchAttributeRecords();
+    void collectValidAttributes(IntStoreW &out);
+    void reportUnknownAttribute(int index, const IntStoreW &valid);
+    void reportInvalidValue(int index);
+    void reportValueMessage(int index);
 
     // The message made by a printer until the store takes it.
     std::unique_ptr<SingleMsgStoreW> unfiled_;

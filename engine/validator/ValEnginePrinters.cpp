@@ -354,6 +354,23 @@ int ValEngineClassW::PrintWarningEx(int number)
     }
 }
 
+int ValEngineClassW::PrintCssMessage(int number, const SpecificLocationW *location, const char16_t *t1,
+                                     const char16_t *t2)
+{
+    try {
+        messageText.setString(u"");
+        SingleMsgStoreW &message = newPendingMessage(u"ValEngineClassW::PrintCssMessage(): msg is NULL");
+        if (!fillCssText(message, number, MessageArgs{t1, t2, nullptr, 0, 0, 0})) {
+            messageText.setString(mt::kNotAvailable);
+            message.addCategoryBits(kCssCategory);
+        }
+        fillPendingAsMessage(location);
+        return filePending(number);
+    } catch (...) {
+        rethrowAtSite(u"2011041166");
+    }
+}
+
 bool ValEngineClassW::fillCssText(SingleMsgStoreW &message, int number, const MessageArgs &args)
 {
     const char16_t *text = findStyleMessageText(number);

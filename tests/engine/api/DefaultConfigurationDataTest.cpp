@@ -108,7 +108,8 @@ protected:
 
 TEST_F(DefaultConfigurationData, LoadsWithItsHooksAndDocumentPrograms)
 {
-    for (const char16_t *hook : {u"onDocTypeFlagsChange", u"onUnknownElementMessage"})
+    for (const char16_t *hook :
+         {u"onDocTypeFlagsChange", u"onUnknownElementMessage", u"onUnknownCSSPropertyMessage", u"cssPropertyIndex"})
         EXPECT_GE(store_.FindProgramFunction(hook), 0) << utf16ToUtf8(hook);
     // Loading runs the load hook, if any, without a complaint.
     EXPECT_EQ(dialogs_.count(), 0u);

@@ -169,6 +169,16 @@ TEST_F(StyleAttributeTest, DeclarationsGoIntoTheElementsBlock)
     EXPECT_EQ(block->findSubjectSelector(u"P"), 1);
 }
 
+TEST_F(StyleAttributeTest, EmptyDeclarationsPassAndOneWithoutColonEndsAtItsSemicolon)
+{
+    StyleSelectorGroup *block = attribute(u";;color: red; font-style normal; margin: 0");
+    ASSERT_EQ(block->declarations.getCount(), 2u);
+    EXPECT_EQ(str(block->declaration(0)->property), u"color");
+    EXPECT_EQ(str(block->declaration(1)->property), u"margin");
+    ASSERT_EQ(engine.numbers(), std::vector<int>{321});
+    EXPECT_NE(engine.filed[0].text.find(u"\"font-style normal\""), std::u16string::npos);
+}
+
 TEST_F(StyleAttributeTest, ADeclarationWithoutColonDropsTheRest)
 {
     StyleSelectorGroup *block = attribute(u"color red");

@@ -17,16 +17,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace csstest {
 
 struct Filed {
-    char kind; // 'E' error, 'W' warning, 'N' note, 'V' invalid value (text: the property)
+    char kind; // 'E' error, 'W' warning, 'M' numbered message, 'N' note, 'V' invalid value (text: the property)
     int number; // the message number; a note's kind (8, 16, 64) or its id
     std::u16string text;
     int line, column, marked;
+    uint32_t flags = 3; // a note's message flags
 };
 
 inline std::string narrow(const std::u16string &s)
@@ -61,11 +64,31 @@ public:
         filed.push_back({'V', 0, property.getString() ? property.getString() : u"", at.line, at.charLocation,
                          at.markedLength});
     }
-    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *at, uint32_t) override
+    void fileCssNote(int kind, int id, const char16_t *text, const SpecificLocationW *at,
+                     uint32_t messageFlags) override
     {
         EXPECT_TRUE(text && *text) << "a note without text";
         filed.push_back({'N', id >= 0 ? id : kind, text ? text : u"", at ? at->line : -1,
                          at ? at->charLocation : -1, at ? at->markedLength : -1});
+        filed.back().flags = messageFlags;
+    }
+    void printCssMessage(int number, const SpecificLocationW &at, const char16_t *t1, const char16_t *t2) override
+    {
+        file('M', number, at, t1, t2);
+    }
+    bool isKnownElementName(const char16_t *name) override { return known(elements, name); }
+    bool isKnownAttributeName(const char16_t *name) override { return known(attributes, name); }
+    void callCssHook(const char16_t *name, ErrorStoreW &hookErrors) override
+    {
+        hooksCalled.push_back(name);
+        if (hook)
+            hook(symbols, hookErrors);
+    }
+    void reportCssHookFailure(const char16_t *name, const ErrorStoreW &hookErrors) override
+    {
+        StrStoreW text;
+        hookErrors.formatText(text);
+        filed.push_back({'E', 460, std::u16string(name) + u": " + str(text), -1, -1, -1});
     }
     void countHackPrefixedProperty() override { ++hackCount; }
     bool isCharsetName(const StrStoreW &name) override
@@ -114,8 +137,27 @@ public:
     bool lastFormControl = false;
     std::vector<Filed> filed;
     std::vector<std::u16string> links;
+    // The configuration's element and attribute names (lower case); empty:
+    // every name is known.
+    std::set<std::u16string> elements, attributes;
+    // What the configuration's hook does; hooksCalled names each call.
+    std::function<void(SymbolValueStoreW &, ErrorStoreW &)> hook;
+    std::vector<std::u16string> hooksCalled;
 
 private:
+    static std::u16string str(const StrStoreW &s)
+    {
+        return s.getString() ? std::u16string(s.getString(), s.getStringLength()) : std::u16string();
+    }
+    static bool known(const std::set<std::u16string> &names, const char16_t *name)
+    {
+        if (names.empty())
+            return true;
+        std::u16string lowered(name);
+        for (char16_t &c : lowered)
+            c = toLowerW(c);
+        return names.count(lowered) > 0;
+    }
     void file(char kind, int number, const SpecificLocationW &at, const char16_t *t1, const char16_t *t2)
     {
         const char16_t *text = findStyleMessageText(number);

@@ -3,6 +3,8 @@
 #include "engine/validator/CharacterReferenceTables.h"
 #include "platform/TextCase.h"
 
+#include <iterator>
+
 namespace {
 
 TEST(CharacterReferenceLookups, EntityNamesOfHtml401)
@@ -61,6 +63,10 @@ TEST(CharacterReferenceLookups, NumericReferences)
         {u"#99999999999", 0xff, false, -1, 0, 0},
         {u"#x110000", 0xff, false, -1, NUMREF_HEXADECIMAL, 0},
         {u"#x10FFFD", 0x2c, true, 0x10FFFD, NUMREF_HEXADECIMAL, 0},
+        // A surrogate is no character, whatever the options allow.
+        {u"#xD800", 0x2c, false, -1, NUMREF_HEXADECIMAL, 0},
+        {u"#57343", 0x2c, false, -1, 0, 0},
+        {u"#x1F642", 0xc, true, 0x1F642, NUMREF_HEXADECIMAL | NUMREF_UNICODE, 0},
         {u"65", 0xff, false, -1, 0, 0},
     };
     for (const NumericCase &c : cases) {
@@ -79,11 +85,32 @@ TEST(CharacterReferenceLookups, NumericReferences)
     }
 }
 
-TEST(CharacterReferenceLookups, AllowedCodePoints)
+TEST(CharacterReferenceLookups, AllowedCodePointsOfTheCurrentUnicodeRelease)
 {
-    for (int32_t c : {0x20, 0x7E, 0xA0, 0x377, 0x38C, 0xD800, 0xE000, 0xFA2D, 0x2FA1D, 0xE0001, 0xE01EF})
+    const CodePointRange first[] = {{0x20, 0x7E}, {0xA0, 0x377}, {0x37A, 0x37F}, {0x384, 0x38A}, {0x38C, 0x38C}};
+    for (size_t i = 0; i < std::size(first); ++i) {
+        EXPECT_EQ(kAllowedCodePoints[i].low, first[i].low) << i;
+        EXPECT_EQ(kAllowedCodePoints[i].high, first[i].high) << i;
+    }
+    size_t count = 0;
+    while (kAllowedCodePoints[count].low >= 0)
+        ++count;
+    const CodePointRange last[] = {{0x31350, 0x323AF}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}};
+    ASSERT_GT(count, std::size(last));
+    for (size_t i = 0; i < std::size(last); ++i) {
+        EXPECT_EQ(kAllowedCodePoints[count - std::size(last) + i].low, last[i].low) << i;
+        EXPECT_EQ(kAllowedCodePoints[count - std::size(last) + i].high, last[i].high) << i;
+    }
+    for (size_t i = 1; i < count; ++i)
+        EXPECT_GT(kAllowedCodePoints[i].low, kAllowedCodePoints[i - 1].high + 1) << i;
+
+    // Characters assigned since Unicode 6.0 (U+FA2E, U+1F642, U+1FAE8) and
+    // the private-use area of the first plane.
+    for (int32_t c : {0x20, 0x7E, 0xA0, 0x38C, 0xE000, 0xF8FF, 0xFA2E, 0x1F642, 0x1FAE8, 0x2FA1D, 0xE01EF})
         EXPECT_TRUE(isAllowedCodePoint(c)) << c;
-    for (int32_t c : {0, 0x1F, 0x7F, 0x9F, 0x378, 0xFA2E, 0xFDD0, 0xFFFE, 0xE0002, 0xF0000, 0x10FFFF, 0x110000, -1})
+    // Controls, surrogates, noncharacters, the last planes and beyond.
+    for (int32_t c : {0, 0x1F, 0x7F, 0x9F, 0x378, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xFDD0, 0xFFFE, 0x1FFFF, 0xE0002,
+                      0xF0000, 0x10FFFF, 0x110000, -1})
         EXPECT_FALSE(isAllowedCodePoint(c)) << c;
 }
 

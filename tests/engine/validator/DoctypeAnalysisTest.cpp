@@ -99,7 +99,7 @@ TEST(DoctypeAnalysis, DocumentsForADtdValidationAreLeftUncheckedAndSaySo)
         std::vector<int> problems;
         bool congratulated = false;
         for (const Filed &f : run.kept()) {
-            if (f.type != MSGTYPE_COMMENT)
+            if (f.type != MSGTYPE_COMMENT && f.type != MSGTYPE_MESSAGE)
                 problems.push_back(f.id);
             congratulated |= f.text.rfind("Congratulations", 0) == 0;
         }

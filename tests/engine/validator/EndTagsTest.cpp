@@ -56,8 +56,9 @@ TEST(EndTags, NameCaseRules)
         {u"<b>x</B>", u"page.html", true, {315}},
         {u"<b>x</b>", u"page.html", true, {}},
         {u"<b>x</b<%= X %>>", u"page.html", true, {69, 75}},
-        {u"<cfoutput>x</CFOUTPUT>", u"page.cfm", true, {}},
-        {u"<cfoutput>x</CFOUTPUT>", u"page.html", true, {315}},
+        // The default configuration has no ColdFusion elements.
+        {u"<cfoutput>x</CFOUTPUT>", u"page.cfm", true, {445}},
+        {u"<cfoutput>x</CFOUTPUT>", u"page.html", true, {445, 315}},
         {u"<b>x</B>", u"page.html", false, {}},
         {u"<jsp:include>x</JSP:include>", u"page.html", false, {461}},
         {u"<b>x</b/>", u"page.html", false, {313}},
@@ -67,7 +68,7 @@ TEST(EndTags, NameCaseRules)
         run.run(c.document, c.file);
         std::vector<int> ids;
         for (const Filed &f : run.kept())
-            if (f.type != MSGTYPE_COMMENT)
+            if (f.type != MSGTYPE_COMMENT && f.type != MSGTYPE_MESSAGE)
                 ids.push_back(f.id);
         EXPECT_EQ(ids, c.ids) << u8(c.document) << " in " << u8(c.file) << "\n" << run.summary();
     }
@@ -158,7 +159,7 @@ TEST(EndTags, TagCloseAttributeAndValuePrograms)
     ValEngineClassW &e = *run.engine;
     located::addRange(e.token, u"b id=i title=t", 1, 2);
     e.dissectTag(1, 1);
-    e.matchedAttributes.addInt(title);
+    e.distinctAttributes.addInt(title);
     e.matchedValueTypes.addInt(valueType);
     e.runTagPrograms(2 | 4);
     EXPECT_EQ(symbolInt(run, u"attribute"), 2);

@@ -72,8 +72,10 @@ protected:
     std::vector<Message> messages()
     {
         std::vector<Message> out;
+        // The notice that a fragment's first tag opened its outer sections
+        // is a message, not a finding of the dissection.
         for (const Filed &f : run.kept())
-            if (f.type != MSGTYPE_COMMENT)
+            if (f.type != MSGTYPE_COMMENT && f.type != MSGTYPE_MESSAGE)
                 out.push_back({f.id, f.column});
         return out;
     }

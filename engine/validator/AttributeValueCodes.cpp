@@ -1,0 +1,296 @@
+#include "engine/validator/AttributeValueCodes.h"
+
+#include "engine/validator/ColorNames.h"
+#include "platform/CharClass.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+using View = std::u16string_view;
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool allDigits(View v)
+{
+    if (v.empty())
+        return false;
+    for (char16_t c : v)
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+bool allZeros(View v)
+{
+    for (char16_t c : v)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
+// Digits whose value is at most limit (a single digit), compared without
+// reading the number, so that no digit string can overflow into range.
+bool digitsAtMost(View digits, int limit)
+{
+    size_t first = 0;
+    while (first + 1 < digits.size() && digits[first] == u'0')
+        ++first;
+    return digits.size() - first == 1 && digits[first] - u'0' <= limit;
+}
+
+bool isAlphanumericUnit(char16_t c)
+{
+    return (charTypeBits(c) & (C1_ALPHA | C1_DIGIT)) != 0 || c == u'-' || c == u'.' || c == u'_' || c == u':';
+}
+
+bool equalsNoCase(View a, View b)
+{
+    return compareIgnoreCaseCountedW(a.data(), a.size(), b.data(), b.size()) == 0;
+}
+
+// One character: one unit, or a surrogate pair.
+bool isOneCharacter(View v)
+{
+    if (v.size() == 1)
+        return true;
+    return v.size() == 2 && v[0] >= 0xD800 && v[0] <= 0xDBFF && v[1] >= 0xDC00 && v[1] <= 0xDFFF;
+}
+
+constexpr const char16_t *kCssUnits[] = {u"em", u"ex", u"px", u"in", u"cm", u"mm", u"pt", u"pc"};
+
+// Six hexadecimal digits where the letter O may stand for a zero: 1 clean,
+// 2 with a letter O, 0 not that form.
+int sixHexDigits(View v)
+{
+    if (v.size() != 6)
+        return 0;
+    bool letterO = false;
+    for (char16_t c : v) {
+        if (c == u'O' || c == u'o')
+            letterO = true;
+        else if (hexDigitValue(c) < 0)
+            return 0;
+    }
+    return letterO ? 2 : 1;
+}
+
+ValueCodeVerdict yes()
+{
+    ValueCodeVerdict v;
+    v.accepted = true;
+    return v;
+}
+
+ValueCodeVerdict refusal(int message = 0, bool matched = false)
+{
+    ValueCodeVerdict v;
+    v.message = message;
+    v.matched = matched;
+    return v;
+}
+
+ValueCodeVerdict when(bool accepted)
+{
+    return accepted ? yes() : refusal();
+}
+
+ValueCodeVerdict positiveInteger(View v)
+{
+    size_t n = 0;
+    while (n < v.size() && isDigit(v[n]))
+        ++n;
+    if (n == 0)
+        return refusal();
+    if (n < v.size()) {
+        const View rest = v.substr(n);
+        for (const char16_t *unit : kCssUnits) {
+            if (equalsNoCase(rest, unit)) {
+                ValueCodeVerdict verdict = refusal(459);
+                verdict.hint = rest;
+                return verdict;
+            }
+        }
+        return refusal();
+    }
+    if (allZeros(v))
+        return refusal();
+    if (v[0] == u'0')
+        return refusal(133, true);
+    return yes();
+}
+
+ValueCodeVerdict percent(View v)
+{
+    if (v.size() < 2 || v.back() != u'%')
+        return refusal();
+    const View number = v.substr(0, v.size() - 1);
+    if (allDigits(number))
+        return yes();
+    const size_t dot = number.find(u'.');
+    if (dot == View::npos || number.find(u'.', dot + 1) != View::npos)
+        return refusal();
+    const View whole = number.substr(0, dot);
+    const View fraction = number.substr(dot + 1);
+    if ((whole.empty() || allDigits(whole)) && (fraction.empty() || allDigits(fraction)) &&
+        !(whole.empty() && fraction.empty()))
+        return refusal(132, true);
+    return refusal();
+}
+
+ValueCodeVerdict hexColor(View v, bool requireDoubleHash)
+{
+    View digits = v;
+    bool hash = false;
+    if (requireDoubleHash) {
+        if (digits.substr(0, 2) != u"##")
+            return refusal();
+        digits.remove_prefix(2);
+        hash = true;
+    } else if (!digits.empty() && digits[0] == u'#') {
+        digits.remove_prefix(1);
+        hash = true;
+    }
+    switch (sixHexDigits(digits)) {
+    case 0: return refusal();
+    case 2: return refusal(320);
+    default: return hash ? yes() : refusal(319);
+    }
+}
+
+// A sign ("+" or "-" as allowed) and digits that are not all zeros.
+bool signedDigits(View v, bool plus, bool minus)
+{
+    if (v.empty() || !((plus && v[0] == u'+') || (minus && v[0] == u'-')))
+        return false;
+    const View digits = v.substr(1);
+    return allDigits(digits) && !allZeros(digits);
+}
+
+// The leading floating-point number of HTML: the sign and whether any digit
+// of the number is not zero; false when no number starts the value.
+bool leadingFloat(View v, bool &negative, bool &nonZero)
+{
+    size_t i = 0;
+    while (i < v.size() && (v[i] == u'\t' || v[i] == u'\n' || v[i] == u'\f' || v[i] == u'\r' || v[i] == u' '))
+        ++i;
+    negative = i < v.size() && v[i] == u'-';
+    if (negative)
+        ++i;
+    if (i >= v.size() || !isDigit(v[i]))
+        return false;
+    nonZero = false;
+    for (; i < v.size() && isDigit(v[i]); ++i)
+        nonZero = nonZero || v[i] != u'0';
+    if (i + 1 < v.size() && v[i] == u'.' && isDigit(v[i + 1]))
+        for (++i; i < v.size() && isDigit(v[i]); ++i)
+            nonZero = nonZero || v[i] != u'0';
+    // An exponent changes neither the sign nor whether the number is zero.
+    return true;
+}
+
+ValueCodeVerdict floatNumber(View v, int code)
+{
+    bool negative = false;
+    bool nonZero = false;
+    if (!leadingFloat(v, negative, nonZero))
+        return refusal();
+    switch (code) {
+    case VALUE_CODE_POSITIVE_FLOAT: return when(!negative && nonZero);
+    case VALUE_CODE_NON_NEGATIVE_FLOAT: return when(!negative || !nonZero);
+    default: return yes();
+    }
+}
+
+}
+
+ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, View name)
+{
+    if (code == VALUE_CODE_NO_VALUE)
+        return when(!hasValue);
+    if (code == VALUE_CODE_BOOLEAN) {
+        const bool form = value.empty() || equalsNoCase(value, name);
+        return when(hasValue ? form : !xhtml);
+    }
+    if (!hasValue)
+        return refusal();
+    switch (code) {
+    case VALUE_CODE_POS_INTEGER: return positiveInteger(value);
+    case VALUE_CODE_NEG_INTEGER: return when(signedDigits(value, false, true));
+    case VALUE_CODE_ZERO: return when(allDigits(value) && allZeros(value));
+    case VALUE_CODE_STRING:
+    case VALUE_CODE_URL: return when(!value.empty());
+    case VALUE_CODE_HEX_COLOR: return hexColor(value, false);
+    case VALUE_CODE_OFFSET: return when(signedDigits(value, true, true));
+    case VALUE_CODE_PERCENT: return percent(value);
+    case VALUE_CODE_IGNORE: return yes();
+    case VALUE_CODE_NULL_STRING: return when(value.empty());
+    case VALUE_CODE_ALPHANUMERIC: {
+        if (value.empty())
+            return refusal();
+        for (char16_t c : value)
+            if (!isAlphanumericUnit(c))
+                return refusal();
+        return yes();
+    }
+    case VALUE_CODE_BASIC_COLOR: return when(isBasicColorName(value));
+    case VALUE_CODE_EXTENDED_COLOR: return when(colorKeywordValue(value.data(), value.size()) >= 0);
+    case VALUE_CODE_ONE_TO_SEVEN: {
+        if (!allDigits(value) || allZeros(value) || !digitsAtMost(value, 7))
+            return refusal();
+        return value[0] == u'0' ? refusal(133, true) : yes();
+    }
+    case VALUE_CODE_SMALL_OFFSET: return when(signedDigits(value, true, true) && digitsAtMost(value.substr(1), 6));
+    case VALUE_CODE_CF_HEX_COLOR: return hexColor(value, true);
+    case VALUE_CODE_CF_VARIABLE:
+        return when(value.size() >= 3 && value.front() == u'#' && value.back() == u'#' &&
+                    (charTypeBits(value[1]) & C1_ALPHA));
+    case VALUE_CODE_CHARACTER: return when(isOneCharacter(value));
+    case VALUE_CODE_ALPHANUMERIC_CHARACTER: return when(value.size() == 1 && isAlphanumericUnit(value[0]));
+    case VALUE_CODE_RELATIVE_WIDTH: {
+        if (value.empty() || value.back() != u'*')
+            return refusal();
+        const View digits = value.substr(0, value.size() - 1);
+        return when(digits.empty() || (allDigits(digits) && !allZeros(digits)));
+    }
+    case VALUE_CODE_SYSTEM_COLOR: return when(isSystemColorName(value));
+    case VALUE_CODE_FLOAT:
+    case VALUE_CODE_POSITIVE_FLOAT:
+    case VALUE_CODE_NON_NEGATIVE_FLOAT: return floatNumber(value, code);
+    default: return refusal();
+    }
+}
+
+std::u16string valueCodeDescription(int code, View literalName)
+{
+    switch (code) {
+    case VALUE_CODE_LITERAL: return u"\"" + std::u16string(literalName) + u"\"";
+    case VALUE_CODE_POS_INTEGER: return u"a positive integer";
+    case VALUE_CODE_NEG_INTEGER: return u"a negative integer";
+    case VALUE_CODE_ZERO: return u"\"0\" (zero)";
+    case VALUE_CODE_STRING: return u"a string";
+    case VALUE_CODE_HEX_COLOR: return u"a six digit hexadecimal number in the form #HHHHHH";
+    case VALUE_CODE_OFFSET: return u"an integer offset";
+    case VALUE_CODE_PERCENT: return u"a percent";
+    case VALUE_CODE_NO_VALUE: return u"no value";
+    case VALUE_CODE_NULL_STRING: return u"a null (empty) string";
+    case VALUE_CODE_ALPHANUMERIC: return u"an alphanumeric string";
+    case VALUE_CODE_BASIC_COLOR: return u"one of the 16 basic color names";
+    case VALUE_CODE_EXTENDED_COLOR: return u"an X11 color name";
+    case VALUE_CODE_ONE_TO_SEVEN: return u"an integer from 1 to 7";
+    case VALUE_CODE_SMALL_OFFSET: return u"an integer offset from -6 to +6";
+    case VALUE_CODE_CHARACTER: return u"a single character";
+    case VALUE_CODE_ALPHANUMERIC_CHARACTER: return u"a single alphanumeric character";
+    case VALUE_CODE_RELATIVE_WIDTH: return u"a relative width in the form i*";
+    case VALUE_CODE_SYSTEM_COLOR: return u"a system/UI color";
+    case VALUE_CODE_URL: return u"a URL";
+    case VALUE_CODE_BOOLEAN: return u"a boolean";
+    case VALUE_CODE_FLOAT: return u"a floating point number";
+    case VALUE_CODE_POSITIVE_FLOAT: return u"a positive floating point number";
+    case VALUE_CODE_NON_NEGATIVE_FLOAT: return u"a non-negative (0 or greater) floating point number";
+    case VALUE_CODE_MEDIA_QUERY: return u"a media query list";
+    default: return u"[ERROR: please report to Bramwick]";
+    }
+}

@@ -1,0 +1,255 @@
+// The validator's character checks: every character reference of the text,
+// the references the value decoders may replace, and the two byte checks of
+// the document's lines.
+#include "engine/validator/ValEngineClassW.h"
+
+#include "engine/api/CfgStoreW.h"
+#include "engine/api/JobClass.h"
+#include "engine/api/ResultClass.h"
+#include "engine/api/zelvalidator.h"
+#include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/StructureStoreW.h"
+#include "engine/validator/TagDisSeams.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/CharClass.h"
+#include "platform/NumberText.h"
+#include "platform/TextCase.h"
+#include "platform/U16.h"
+#include "util/CharReferences.h"
+#include "util/EOutOfMemoryError.h"
+#include "util/ExceptionSite.h"
+
+#include <new>
+#include <string>
+
+namespace {
+
+constexpr uint32_t kAllowControlReferences = 0x10;
+constexpr uint32_t kCheckHighAscii = 0x20;
+constexpr uint32_t kCheck128To159 = 0x10000;
+constexpr uint32_t kXhtmlDocument = 0x20;
+// What a reference name shows in messages: up to 20 characters whole, a
+// longer one by its first 19.
+constexpr size_t kDisplayLimit = 20;
+
+std::u16string displayText(const char16_t *text)
+{
+    std::u16string shown(text ? text : u"");
+    if (shown.size() > kDisplayLimit)
+        shown.resize(kDisplayLimit - 1);
+    return shown;
+}
+
+bool stopsReference(char16_t c)
+{
+    return c == 0 || c == u'\r' || c == u'\n' || c == u'&' || c == u';' || isWhiteSpaceUnit(c);
+}
+
+}
+
+int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampersand)
+{
+    try {
+        SpecificLocationW location = currentLocation;
+        location.charLocation = ampersand + 1;
+        location.markedLength = 1;
+        int stop = ampersand + 1;
+        while (!stopsReference(line[stop]))
+            ++stop;
+        if (line[stop] != u';') {
+            if (docKind == DOCUMENT_KIND_HTML) {
+                int end = 0;
+                int length = 0;
+                findWordBoundary(line, ampersand, &end, &length, 0);
+                location.markedLength = length > 0 ? length : stop - ampersand;
+                PrintError(95, &location, nullptr, nullptr, 0, 0, nullptr);
+            }
+            return ampersand;
+        }
+        location.markedLength = stop - ampersand + 1;
+        const std::u16string name(line + ampersand + 1, size_t(stop - ampersand - 1));
+        if (!checkReferenceName(name.c_str(), location, name.c_str(), true))
+            return ampersand;
+
+        if (name == u"apos" && interpreter->getSymbols().addToSymbolValue(u"aposcharentityusedmsg", 1, 0, 1) == 1) {
+            StrStoreW text(u"The \"&apos;\" character entity may not work on some modern browsers including Internet "
+                           u"Explorer 7 and 8. This entity is XML and is not defined in HTML. Consider using the "
+                           u"actual apostrophe character instead or the equivalent entity \"&#39;\". This message is "
+                           u"displayed only once.");
+            ErrorStoreW errors;
+            interpreter->addMessage(errors, 1, -1, MSG_WARNING, nullptr, text, &location);
+        }
+
+        if (StructureStoreW *structure = result ? result->structure.get() : nullptr) {
+            StrStoreExW *located = new (std::nothrow) StrStoreExW();
+            if (!located)
+                throw EOutOfMemoryError(u"ValEngineClassW::ValidateCharacterReference(): strex is NULL");
+            SpecificLocationW at = location;
+            at.charLocation = ampersand + 2;
+            at.markedLength = int(name.size());
+            if (!name.empty())
+                located->addLocationRange(name.data(), name.data() + name.size() - 1, at);
+            StructureNewComponent component;
+            component.kind = StructureStoreW::KindCharReference;
+            component.name = located;
+            component.firstIndex = 0;
+            component.firstValue = 1;
+            component.options = StructureNewComponent::kTakeName;
+            structure->addNewComponentEx(component);
+        }
+        return stop;
+    } catch (...) {
+        rethrowAtSite(u"2011041101) in ValidateCharacterReference(");
+    }
+}
+
+int ValEngineClassW::checkReferenceName(const char16_t *name, const SpecificLocationW &location,
+                                        const char16_t *written, bool allowCfoutput)
+{
+    try {
+        if (!name || !*name)
+            return 0;
+        StructureStoreW *structure = result ? result->structure.get() : nullptr;
+        if (allowCfoutput && u16str(name, u"##") && structure && structure->findNode(u"cfoutput", 0)) {
+            StrStoreW single(name);
+            single.replaceString(u"##", u"#", true, false);
+            return checkReferenceName(single.getString(), location, written ? written : name, false);
+        }
+        const std::u16string shown = displayText(written ? written : name);
+        const bool html = docKind == DOCUMENT_KIND_HTML;
+
+        unsigned flags = 0;
+        int value = -1;
+        const bool numeric = parseNumericReference(name, flags, value);
+        if (flags & NUMREF_CONTROL_RANGE) {
+            if (optionFlag(ZELCFGENTITYFLAGS40, kAllowControlReferences))
+                return 1;
+            if (html) {
+                std::u16string text = u"Found an invalid character reference \"&" + shown + u";\".";
+                if (value == 128)
+                    text += u" If you are wanting the euro sign, then we recommend that the character reference "
+                            u"\"&#8364;\" be used. Another option would be to use the entity reference \"&euro;\". "
+                            u"\"&#128;\" should NEVER be used for the euro sign.";
+                text += u" Characters between 128 and 159 (inclusive) are typically Microsoft specific and are "
+                        u"reserved for control characters in the standard Internet character sets. They are "
+                        u"undefined in HTML and illegal in XHTML and may not display properly, especially on "
+                        u"non-Microsoft platforms. Therefore they should not be used in HTML/XHTML documents.";
+                const char16_t mapped = ansiByteToWide(static_cast<unsigned char>(value));
+                if (value != 128 && mapped != char16_t(value))
+                    text += u" Consider using \"&#" + decimalText(mapped) + u";\" instead.";
+                text += u" If, for some reason, you still want to use character references 128-159, then you can "
+                        u"set an option to allow them in the Validator Engine Options.";
+                PrintError(445, &location, text.c_str(), nullptr, 0, 0, nullptr);
+            }
+            return 0;
+        }
+        if (numeric) {
+            if ((flags & NUMREF_CAPITAL_X) && (docTypeFlagWord & kXhtmlDocument) && html) {
+                std::u16string lower(name);
+                if (lower.size() > 1 && lower[1] == u'X')
+                    lower[1] = u'x';
+                const std::u16string text =
+                    u"The \"x\" used to indicate a hexadecimal character reference must be in lowercase for XHTML "
+                    u"documents. This is in contrast to HTML, where the \"x\" may be lowercase or uppercase. Use \"&" +
+                    lower + u";\" instead of \"&" + name + u";\". Or use the more widely supported decimal reference "
+                    u"\"&#" + decimalText(value) + u";\" instead (recommended).";
+                ErrorStoreW errors;
+                interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, StrStoreW(text.c_str()), &location);
+            }
+            return 1;
+        }
+        StrStoreW builtIn;
+        const int known = findEntityName(name, builtIn);
+        if (known == 1)
+            return 1;
+
+        if (cfgStore) {
+            bool existed = false;
+            const char16_t *suggestion = nullptr;
+            int position = cfgStore->SearchForName(CFG_TABLE_ENTITIES, 1, name);
+            for (; position >= 0 && position < cfgStore->GetCount(CFG_TABLE_ENTITIES); ++position) {
+                const char16_t *entry = cfgStore->GetName(CFG_TABLE_ENTITIES, 1, position);
+                if (!entry || compareIgnoreCaseW(entry, name) != 0)
+                    break;
+                existed = true;
+                const int category = cfgStore->GetCategory(CFG_TABLE_ENTITIES, 1, position);
+                if (!cfgStore->IsCategoryUsable(category) && !isValueCategoryActive(category, entry))
+                    continue;
+                if (u16cmp(entry, name) == 0)
+                    return 1;
+                suggestion = entry;
+            }
+            if (existed) {
+                if (html) {
+                    if (suggestion)
+                        PrintError(303, &location, shown.c_str(), suggestion, 0, 0, nullptr);
+                    else
+                        PrintError(97, &location, shown.c_str(), nullptr, 0, 0, nullptr);
+                }
+                return 0;
+            }
+        }
+        if (html) {
+            if (known == 2)
+                PrintError(303, &location, shown.c_str(), builtIn.getString(), 0, 0, nullptr);
+            else
+                PrintError((flags & NUMREF_UNICODE) ? 452 : 96, &location, shown.c_str(), nullptr, 0, 0, nullptr);
+        }
+        return 0;
+    } catch (...) {
+        rethrowAtSite(u"2011041174");
+    }
+}
+
+bool decodeEntityCallback(void *engine, const char16_t *name, size_t length)
+{
+    try {
+        auto *validator = engine ? dynamic_cast<ValEngineClassW *>(static_cast<TagDisEngineW *>(engine)) : nullptr;
+        if (!validator)
+            return true;
+        const std::u16string text(name ? name : u"", name ? length : 0);
+        StrStoreW ignored;
+        return validator->classifyEntityName(text.c_str(), ignored, false) == 1;
+    } catch (...) {
+        rethrowAtSite(u"2011041172");
+    }
+}
+
+// Both byte checks read each line as the ANSI code page gives it and report
+// the first byte of interest of a line only, as warning number with the line
+// and the byte, at that byte.
+namespace {
+
+void reportFirstBytes(ValEngineClassW &engine, FileStoreW &lines, int number, bool (*interesting)(unsigned char))
+{
+    const unsigned count = lines.getLineCount();
+    for (unsigned i = 0; i < count; ++i) {
+        const char *bytes = lines.getLineAnsi(int(i));
+        for (int p = 0; bytes && bytes[p]; ++p) {
+            const unsigned char b = static_cast<unsigned char>(bytes[p]);
+            if (!interesting(b))
+                continue;
+            SpecificLocationW at;
+            at.reset();
+            at.line = at.secondLine = int(i) + 1;
+            at.charLocation = p + 1;
+            at.markedLength = 1;
+            engine.PrintWarningEx(0, number, &at, nullptr, nullptr, int(i) + 1, b);
+            break;
+        }
+    }
+}
+
+}
+
+void ValEngineClassW::checkHighAsciiCharacters()
+{
+    if (job && optionFlag(ZELCFGVALIDATORFLAGS40, kCheckHighAscii))
+        reportFirstBytes(*this, job->source, 93, [](unsigned char b) { return b > 127; });
+}
+
+void ValEngineClassW::checkCharacters128To159()
+{
+    if (job && optionFlag(ZELCFGVALIDATORFLAGS250, kCheck128To159))
+        reportFirstBytes(*this, job->source, 134, [](unsigned char b) { return b >= 128 && b <= 159; });
+}
