@@ -131,11 +131,6 @@ int validate(const ArgsClass &args, intptr_t window)
     {
         std::lock_guard<std::recursive_mutex> guard(links);
         result.engine.reset(engine);
-        // The job links to its newest engine only, and only that link is
-        // cleared when the job is freed: an older engine, kept by the result
-        // of an earlier run, lets go of the job now.
-        if (job.runningEngine && job.runningEngine != engine)
-            job.runningEngine->job = nullptr;
         job.runningEngine = engine;
     }
 
