@@ -352,6 +352,24 @@ void ValEngineClassW::reportSlashMisuse(const char16_t *name, const SpecificLoca
     PrintError(314, &at, text.c_str(), nullptr, 0, 0, nullptr);
 }
 
+void ValEngineClassW::openIgnoredSection(const StrStoreW &name)
+{
+    inIgnoredSection = true;
+    ignoredElement = name;
+    ignoredStartLine = tagStartLocation.line;
+    ignoredSkipLine = currentLocation.line;
+    zelignoreSection = u16cmp(name.getString(), u"zelignore") == 0;
+}
+
+// A script or style sheet where it may not stand is still a script or style
+// sheet: read as markup, its "a > b" or "x<y" would give a message for each
+// '<' and '>' and could take its end tag into a tag.
+void ValEngineClassW::skipTextOfRecord(int mode, int record, const StrStoreW &name, const TagDisClassW &tag)
+{
+    if (cfgStore && record >= 0 && !tag.emptyElement && cfgStore->GetSlot(CFG_TABLE_TAGS, mode, record, 1) > 0)
+        openIgnoredSection(name);
+}
+
 bool ValEngineClassW::checkNesting(int retry)
 {
     try {
@@ -378,6 +396,7 @@ bool ValEngineClassW::checkNesting(int retry)
             PrintError(66, &at, name.getString(), nullptr, 0, 0, nullptr);
             elementNotAllowed = true;
             endTagKind = 1;
+            skipTextOfRecord(1, first, name, *record);
             return true;
         }
 
@@ -478,13 +497,8 @@ bool ValEngineClassW::checkNesting(int retry)
             }
             if (slashMisuse)
                 reportSlashMisuse(name.getString(), at);
-            if (textIgnored && !record->emptyElement) {
-                inIgnoredSection = true;
-                ignoredElement = name;
-                ignoredStartLine = tagStartLocation.line;
-                ignoredSkipLine = currentLocation.line;
-                zelignoreSection = u16cmp(name.getString(), u"zelignore") == 0;
-            }
+            if (textIgnored && !record->emptyElement)
+                openIgnoredSection(name);
             return true;
         }
 
@@ -527,6 +541,8 @@ bool ValEngineClassW::checkNesting(int retry)
         PrintError(67, &at, name.getString(), reason.c_str(), 0, 0, nullptr);
         elementNotAllowed = true;
         endTagKind = 1;
+        if (rejectedTags.getCount() > 0)
+            skipTextOfRecord(0, rejectedTags[0], name, *record);
         return true;
     } catch (...) {
         rethrowAtSite(u"2011041133");

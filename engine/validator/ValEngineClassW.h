@@ -667,6 +667,11 @@ private:
     // NestingCheck.cpp).
     bool noElementYet() const;
     void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    // The element's text up to its end tag is left unchecked when the record
+    // (by number with mode 0, by position with mode 1) says so, also for an
+    // element refused where it stands.
+    void skipTextOfRecord(int mode, int record, const StrStoreW &name, const TagDisClassW &tag);
+    void openIgnoredSection(const StrStoreW &name);
     void addToResultCounter(int index);
     void matchAttributeRecords();
     void collectValidAttributes(IntStoreW &out);

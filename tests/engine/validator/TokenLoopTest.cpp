@@ -163,6 +163,30 @@ TEST(TokenLoop, RawTextKeepsALessThanThatBeginsNoTag)
     }
 }
 
+// An element whose text is not checked keeps it so where it may not stand:
+// its refusal is the one message, and its end tag still ends it.
+TEST(TokenLoop, ARefusedRawTextElementKeepsItsTextUnread)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const struct {
+        const char16_t *element;
+        int refusal;
+    } cases[] = {{u"style", 67}, {u"xmp", 66}};
+    for (const auto &c : cases) {
+        const std::u16string name = c.element;
+        EXPECT_EQ(run.run(u"<!DOCTYPE html><html><head><title>t</title></head><body><div><" + name +
+                          u">.a>.b { x: \"<\" } i<j</" + name + u"><p>x</p></div></body></html>"),
+                  0);
+        const std::vector<Found> found = findings(run);
+        ASSERT_EQ(found.size(), 1u) << run.summary();
+        EXPECT_EQ(found[0].id, c.refusal) << run.summary();
+        StructureStoreW &structure = *run.engine->structureStore();
+        EXPECT_EQ(structure.getOpenTagComponent(c.element, 1), StructureStoreW::kNone) << "closed by its end tag";
+    }
+}
+
 TEST(TokenLoop, StrayGreaterThanCarriesTheProgramsFlagNumber)
 {
     DocumentRun run;
