@@ -277,7 +277,8 @@ public:
     bool isInheritValue(const StrStoreW &value) const;
     // A value the checks leave alone: one with a template variable while the
     // run skips them, or with modern CSS one that calls a function the
-    // checks do not judge (var(), calc(), a gradient, ...).
+    // checks do not judge (var(), calc(), a gradient, ...) or names a
+    // vendor-prefixed keyword ("-webkit-box").
     bool isUnjudgedValue(const StrStoreW &value) const;
     bool holdsServerSideMarker(const StrStoreW &value) const;
     // Reads the next token of the declaration's value into valueToken (empty

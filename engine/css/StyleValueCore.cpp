@@ -59,9 +59,22 @@ bool isNameChar(char16_t c)
     return isLetter(c) || isDigit(c) || c == u'-' || c == u'_';
 }
 
-// Whether the text calls a function outside kJudgedFunctions. The argument
-// of url() is an address, not read for calls.
-bool callsUnjudgedFunction(const char16_t *t, unsigned n)
+// A browser's own keyword such as "-webkit-flex" or "-ms-flexbox": "-", the
+// vendor's letters, "-", then the name.
+bool isVendorPrefixed(const char16_t *name, unsigned n)
+{
+    if (n < 4 || name[0] != u'-' || !isLetter(name[1]))
+        return false;
+    unsigned p = 2;
+    while (p < n && isLetter(name[p]))
+        ++p;
+    return p + 1 < n && name[p] == u'-' && isLetter(name[p + 1]);
+}
+
+// Whether the text calls a function outside kJudgedFunctions or names a
+// vendor-prefixed keyword: values of browser extensions the checks have no
+// grammar for. The argument of url() is an address, not read for calls.
+bool holdsUnjudgedPart(const char16_t *t, unsigned n)
 {
     unsigned p = 0;
     while (p < n) {
@@ -77,6 +90,8 @@ bool callsUnjudgedFunction(const char16_t *t, unsigned n)
         const unsigned start = p;
         while (p < n && isNameChar(t[p]))
             ++p;
+        if (isVendorPrefixed(t + start, p - start))
+            return true;
         if (p >= n || t[p] != u'(')
             continue;
         const int known = findKeyword(kJudgedFunctions, t + start, p - start);
@@ -120,7 +135,7 @@ bool StyleCheckerW::isUnjudgedValue(const StrStoreW &value) const
     const char16_t *t = textOf(value);
     if (engine && engine->cssSkipsTemplateValues() && hasTemplateVariable(t))
         return true;
-    return modernCss() && callsUnjudgedFunction(t, value.getStringLength());
+    return modernCss() && holdsUnjudgedPart(t, value.getStringLength());
 }
 
 bool StyleCheckerW::holdsServerSideMarker(const StrStoreW &value) const
@@ -202,7 +217,7 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
     if (!onToken) {
         // Before the first token is cut off, so that "1px var(--x)" is not
         // reported as trailing text.
-        if (modernCss() && callsUnjudgedFunction(textOf(d.value), d.value.getStringLength()))
+        if (modernCss() && holdsUnjudgedPart(textOf(d.value), d.value.getStringLength()))
             return SVR_TEMPLATE;
         d.value.readPos = 0;
         if (readValueToken(d, 5)) {

@@ -168,6 +168,10 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { column-count: x }", {0}, {u"\"column-count\" is CSS3"}},
         {u"p { behavior: url(x.htc); filter: alpha(opacity=50); quotes: '<' '>' }", {}, {}},
         {u"p { width: min-content; unicode-bidi: isolate; writing-mode: vertical-rl }", {}, {}},
+        // Browsers' own keywords, beside the standard value as pages give them.
+        {u"p { display: -webkit-box; display: -ms-flexbox; position: -webkit-sticky; width: -moz-available;"
+         u" cursor: -webkit-grab; border: 1px solid -webkit-focus-ring-color }",
+         {}, {}},
         {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
         {u"@font-face { font-weight: heavy }", {323}, {}},
         {u"p { text-align: ; --x: ; -moz-foo: } @font-face { src: }", {},

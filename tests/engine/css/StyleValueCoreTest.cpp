@@ -107,7 +107,8 @@ TEST_F(ValueCheckTest, TransparentIsNotedWhereAskedAndCurrentColorEverywhereOnce
 TEST_F(ValueCheckTest, ValuesTheChecksCannotJudgeAreLeftAlone)
 {
     setModern(true);
-    for (const char16_t *value : {u"calc(100% - 2rem)", u"1px var(--gap)", u"min(10px, 5vw)", u"linear-gradient(red, blue)"}) {
+    for (const char16_t *value : {u"calc(100% - 2rem)", u"1px var(--gap)", u"min(10px, 5vw)", u"linear-gradient(red, blue)",
+                                  u"-webkit-fill-available", u"-moz-max-content"}) {
         StyleObject &d = declare(u"width", value);
         EXPECT_EQ(checker().checkStyleValue(&d, autoKeyword, SVW_LENGTH | SVW_PERCENT | SVO_REPORT), SVR_TEMPLATE)
             << csstest::narrow(value);
@@ -124,6 +125,8 @@ TEST_F(ValueCheckTest, ValuesTheChecksCannotJudgeAreLeftAlone)
     StyleObject &calc = declare(u"width", u"calc(100% - 2rem)");
     EXPECT_EQ(checker().checkStyleValue(&calc, autoKeyword, SVW_LENGTH | SVW_PERCENT | SVO_REPORT), SVR_INVALID);
     EXPECT_EQ(join(messages()), "E323@0+17[width|calc(100% - 2rem)]");
+    StyleObject &prefixed = declare(u"width", u"-webkit-fill-available");
+    EXPECT_EQ(checker().checkStyleValue(&prefixed, autoKeyword, SVW_LENGTH | SVO_REPORT), SVR_INVALID);
     StyleObject &unset = declare(u"width", u"unset");
     EXPECT_EQ(checker().checkStyleValue(&unset, autoKeyword, SVW_LENGTH | SVW_INHERIT | SVO_REPORT), SVR_INVALID);
 }
