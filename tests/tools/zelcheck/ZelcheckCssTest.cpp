@@ -93,6 +93,45 @@ TEST_F(ZelcheckCss, StyleAttributesReachTheChecker)
     EXPECT_EQ(count(report, ": error "), 1) << report;
 }
 
+// Values in style attributes, each report at its place in the tag: the page
+// is "<body><p style=\"", so the declaration starts in column 17 of line 3.
+TEST_F(ZelcheckCss, ValuesInStyleAttributesAreJudged)
+{
+    const Expected cases[] = {
+        {"margin: 1px 2px 3px 4px 5px", {{"3:25: error 398:", 1}, {"3:41: error 390:", 1}, {": error ", 2}}},
+        {"margin: 1px inherit", {{"3:25: error 398:", 1}, {"3:29: error 388:", 1}, {": error ", 2}}},
+        {"padding: -1px", {{"3:26: error 465:", 1}, {": error ", 1}}},
+        {"font: bold Arial", {{"error 411:", 1}, {"error 412:", 1}, {"error 410:", 1}, {": error ", 3}}},
+        {"font: 12px/1.5 Arial, serif", {{": error ", 0}, {": warning ", 0}}},
+        {"font-family: Arial, Arial, serif", {{"3:37: warning 120:", 1}, {": error ", 0}}},
+        {"font-family: Arial,,serif", {{"error 433:", 1}, {"error 409:", 1}, {": error ", 2}}},
+        {"text-shadow: 1px red", {{"3:30: error 414:", 1}, {"3:30: error 413:", 1}, {": error ", 2}}},
+        {"cursor: url(a.cur)", {{"error 442:", 1}, {"error 443:", 1}, {": error ", 2}}},
+        {"border: solid solid", {{"3:25: error 2009123000:", 1}, {"3:31: error -1: \"solid\" gives a part", 1}}},
+        {"background: red, url(a)", {{"3:32: error -1:", 1}, {": error ", 1}}},
+        {"outline: red auto", {{"3:30: message -1: The outline style \"auto\" is CSS3.", 1}, {": error ", 0}}},
+        {"border-radius: 10px /", {{"3:32: error 2009123000:", 1}, {": error ", 1}}},
+        {"columns: 10em 3", {{": error ", 0}}},
+        {"columns: 10em x", {{"error 390: Unexpected text \"x\"", 1}}},
+        {"nav-up: #foo current", {{": error ", 0}}},
+        {"nav-up: foo", {{"error 502:", 1}}},
+        {"background-position: right 10px bottom 5px", {{"CSS3 form with offsets", 1}, {": error ", 0}}},
+        {"background-position: left left", {{": error ", 2}}},
+        {"background: url(a.png) center / cover no-repeat", {{": error ", 0}, {": warning ", 0}}},
+        {"width: calc(100% - 2rem)", {{": error ", 0}, {": warning ", 0}}},
+        {"margin: 0 var(--gap)", {{": error ", 0}, {": warning ", 0}}},
+        {"color: initial; background: #fff", {{": error ", 0}, {": warning ", 0}}},
+        {"display: flex", {{": error ", 0}, {": warning ", 0}}},
+        {"display: -webkit-flex", {{": error ", 0}, {": warning ", 0}}},
+    };
+    for (const Expected &c : cases) {
+        const std::string report = checkPage("<!DOCTYPE html>\n<html><head><title>t</title></head>\n<body><p style=\"" +
+                                             std::string(c.css) + "\">x</p></body></html>\n");
+        for (const auto &[part, n] : c.counts)
+            EXPECT_EQ(count(report, part), n) << c.css << " / " << part << "\n" << report;
+    }
+}
+
 #if defined(ZEL_CFGC) && defined(ZEL_CONFIG_SOURCES)
 
 // The default configuration with another unknown-property hook.
