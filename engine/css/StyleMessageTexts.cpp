@@ -303,7 +303,8 @@ const NoteText kNotes[] = {
      u"\"::{T1}\" is a pseudo-class and must be written with one colon: \":{T1}\"."},
     {u"pseudopair", u"The selector combines {T1}, which contradict each other: it never matches."},
     {u"repeatedproperty",
-     u"\"{T1}\" is given more than once in this rule set; only the last one counts."},
+     u"\"{T1}\" is given more than once in this rule set; a browser uses the last value it understands, so "
+     u"an earlier one only counts as a fallback."},
     {u"sheetpassfailed",
      u"The check of the document's style sheets stopped early, so some CSS was not checked: {T1}"},
     {u"slotargument", u"::slot() takes one slot name, a single letter or \"@\"."},
