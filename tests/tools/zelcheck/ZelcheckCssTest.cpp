@@ -59,6 +59,7 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
     const Expected cases[] = {
         {"p { colr: red }", {{"error -1: \"colr\" is not a known CSS property. Did you mean \"color\"?", 1}}},
         {"p { display: flex; gap: 1rem; transition: all 1s }", {{": error ", 0}}},
+        {"p { GAP: 1rem; Transition: all 1s }", {{": error ", 0}}},
         {"p { --brand: #333; color: var(--brand) }", {{": error ", 0}, {": warning ", 0}}},
         {"p { -moz-border-radius: 3px }", {{"Mozilla form", 1}, {"is CSS3", 0}}},
         {"@font-face { foo: 1 }", {{"error 382:", 1}, {"no \"font-family\"", 1}, {"no \"src\"", 1}}},
@@ -71,7 +72,7 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
         {"p { font-weight: bold; font: 12px serif }", {{"warning 520:", 1}}},
         {"p { font: 12px serif; font-weight: bold }", {{" 122:", 1}}},
         {"p { font: 12px serif; font-stretch: condensed }", {{" 122:", 0}, {" 520:", 0}}},
-        {"p { color: red; color: blue }", {{"more than once in this rule set", 1}}},
+        {"p { color: red; color: blue }", {{"more than once in this rule set", 1}, {"only counts as a fallback", 1}}},
         {"p { color: red; *color: blue }", {{"more than once in this rule set", 0}}},
         {"html { scrollbar-face-color: red; scrollbar-track-color: red }", {{"scrollbar colour properties", 2}}},
     };
