@@ -12,6 +12,7 @@
 #include "util/ExceptionSite.h"
 
 #include <string>
+#include <utility>
 
 using namespace styletext;
 using namespace styletyped;
@@ -111,6 +112,33 @@ uint32_t kindsOfType(int type)
 
 const char16_t *const kDecorationWords[] = {u"underline", u"overline", u"line-through", u"blink", nullptr};
 const char16_t *const kMarksWords[] = {u"crop", u"cross", nullptr};
+const char16_t *const kDecorationStyles[] = {u"solid", u"double", u"dotted", u"dashed", u"wavy", nullptr};
+const char16_t *const kDecorationThicknessWords[] = {u"auto", u"from-font", nullptr};
+
+// Current CSS's text-decoration shorthand, from the current token on: lines,
+// and at most one style, colour and thickness each, in any order. Stops in
+// front of the first token that is none of them.
+bool readDecorationParts(StyleCheckerW &checker, StyleObject &d, CaseFrame &frame)
+{
+    bool lines = false, style = false, colour = false, thickness = false;
+    auto once = [](bool &given) { return !std::exchange(given, true); };
+    do {
+        bool part = false;
+        if (frame.probe(kDecorationWords, 0))
+            part = lines = true;
+        else if (frame.probe(kDecorationStyles, 0))
+            part = once(style);
+        else if (frame.probe(colorKeywords, SVK_COLOUR))
+            part = once(colour);
+        else if (frame.probe(kDecorationThicknessWords, SVK_LENGTH | SVK_PERCENT))
+            part = once(thickness);
+        if (!part) {
+            checker.putBackValueToken(d);
+            return false;
+        }
+    } while (checker.readValueToken(d, 1));
+    return lines || style || colour || thickness;
+}
 
 } // namespace
 
@@ -234,6 +262,8 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
             return -2;
         if (frame.inheritFirst() || valueTokenIs(u"none"))
             return frame.finish(true, id == 140 ? 400 : 406);
+        if (id == 140 && modernCss())
+            return frame.finish(readDecorationParts(*this, d, frame), 400);
         int count = 0;
         checkRepeatedValues(d, id == 140 ? kDecorationWords : kMarksWords, frame.options, nullptr, count, -1, 2, 1);
         return frame.finish(count > 0, id == 140 ? 400 : 406);

@@ -258,6 +258,10 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
         if (inherit && findKeyword(keywords, u"inherit", 7) >= 0)
             return accept();
     }
+    // Current CSS: "transparent" and "currentColor" are colours wherever a
+    // colour may stand (an outline, a shadow, a column rule).
+    if ((kinds & SVK_COLOUR) && modernCss() && findKeyword(colorKeywords, v, n) >= 0)
+        return accept();
 
     const uint32_t scan = SCAN_TOKEN | (probe ? 0u : uint32_t(SCAN_REPORT));
     auto numberReports = [&](uint32_t f, bool isNumber, double number) {
