@@ -337,7 +337,8 @@ bool StyleCheckerW::getString(StrStoreExW *out, StrStoreExW &source, uint32_t *o
         source.readPos = p;
         source.readCssEscape(&shortEscape, 1);
         p = source.readPos > escape ? source.readPos : escape + 1;
-        if (shortEscape && !quiet) {
+        // A short escape that the closing quote ends is unambiguous.
+        if (shortEscape && !quiet && (p >= n || t[p] != quote)) {
             std::u16string written(t + escape, p - escape);
             error(428, source, escape, int(p - escape), written.c_str());
         }

@@ -174,9 +174,11 @@ TEST_F(TokenReaderTest, CommentsAreSkippedAndTheirFaultsReported)
 
 TEST_F(TokenReaderTest, AShortEscapeInAStringIsReported)
 {
-    StrStoreExW source = located(u"'\\26Bx' '\\26 B'");
+    // An escape that the closing quote ends cannot take in what follows.
+    StrStoreExW source = located(u"'\\26Bx' '\\26 B' \"\\2192\"");
     StrStoreExW text;
     uint32_t flags = 0;
+    EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
     EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
     EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
     ASSERT_EQ(engine.numbers(), (std::vector<int>{428}));
