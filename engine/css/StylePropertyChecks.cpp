@@ -212,7 +212,12 @@ bool StyleCheckerW::checkColumnSpan(StyleObject &d)
 
 bool StyleCheckerW::checkFloat(StyleObject &d)
 {
-    return probe(*this, d, floatKeywords, 0);
+    if (probe(*this, d, floatKeywords, 0))
+        return true;
+    if (!modernCss() || !inList(*this, floatModernKeywords))
+        return false;
+    markCss3(d);
+    return true;
 }
 
 bool StyleCheckerW::checkMarkSide(StyleObject &d)

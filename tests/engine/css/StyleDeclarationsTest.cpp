@@ -175,6 +175,8 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { outline: 2px solid transparent; outline-color: currentColor; text-shadow: 1px 1px transparent }", {},
          {u"\"currentColor\" is CSS3"}},
         {u"p { text-decoration: underline dotted } q { text-decoration: underline overline wavy red 2px }", {}, {}},
+        {u"p { float: inline-start; cursor: zoom-in } q { cursor: grab } r { cursor: spinning }", {},
+         {u"\"float\" uses a form", u"CSS3", u"Netscape"}},
         {u"p { text-decoration: underline dotted dashed } q { text-decoration: underline foo }", {400, 400}, {}},
         {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
         {u"@font-face { font-weight: heavy }", {323}, {}},
@@ -212,8 +214,8 @@ TEST_F(DeclarationTest, WithoutCurrentCssItsValuesAreInvalid)
     setModern(false);
     check(u"p { width: min-content; unicode-bidi: isolate } @font-face { font-weight: 100 400 }");
     EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 323, 383}));
-    check(u"p { outline-color: transparent; text-decoration: underline dotted }");
-    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 390, 400}));
+    check(u"p { outline-color: transparent; text-decoration: underline dotted; float: inline-end; cursor: zoom-in }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 390, 400, 442}));
 }
 
 } // namespace
