@@ -517,6 +517,14 @@ bool StyleCheckerW::checkCueSide(StyleObject &d)
     return true;
 }
 
+namespace {
+
+const char16_t *const kDisplayOuterKeywords[] = {u"block", u"inline", u"run-in", nullptr};
+const char16_t *const kDisplayInnerKeywords[] = {u"flow", u"flow-root", u"table", u"flex", u"grid", u"ruby",
+                                                 u"list-item", nullptr};
+
+} // namespace
+
 bool StyleCheckerW::checkDisplay(StyleObject &d)
 {
     if (d.flags & StyleObject::IN_PAGE)
@@ -533,6 +541,15 @@ bool StyleCheckerW::checkDisplay(StyleObject &d)
         noteOnceAt(u"css21displaymarkermsg", CSS_NOTE_WARNING, 2, whole);
     else if (equalsNoCase(whole.getString() ? whole.getString() : u"", whole.getStringLength(), u"compact"))
         noteOnceAt(u"css21displaycompactmsg", CSS_NOTE_WARNING, 2, whole);
+    if (modernCss() && inList(*this, kDisplayOuterKeywords)) {
+        // Current CSS's two-keyword form: "block flex", "inline flow-root".
+        const ValueState outer = saveValueState(d);
+        if (readValueToken(d, 9) && inList(*this, kDisplayInnerKeywords)) {
+            markCss3(d);
+            return true;
+        }
+        restoreValueState(d, outer);
+    }
     if (!valueTokenIs(u"inline") || !readValueToken(d, 9))
         return true;
     if (!checkTemplateLayout(d))
