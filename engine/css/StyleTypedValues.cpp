@@ -229,6 +229,21 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
     CaseFrame frame(*this, d, flags);
 
     if (const CoreCase *core = findCase(kCoreCases, id)) {
+        // CSS Fonts 4 weighs any number from 1 to 1000 (variable fonts).
+        if (id == 42 && modernCss()) {
+            const StrStoreW &weight = frame.tokenMode ? static_cast<const StrStoreW &>(valueToken) : d.value;
+            const char16_t *t = textOf(weight);
+            unsigned start = 0, end = weight.getStringLength();
+            while (start < end && isSpace(t[start]))
+                ++start;
+            while (end > start && isSpace(t[end - 1]))
+                --end;
+            if (isPlainNumber(t + start, end - start, false, 1, 1000)) {
+                if (!frame.tokenMode)
+                    d.flags |= StyleObject::ACCEPTED;
+                return 1;
+            }
+        }
         const int result = checkStyleValueKinds(&d, core->keywords, core->kinds | frame.kinds,
                                                 frame.options | core->options, nullptr);
         if (id == 61 && inKeywordList(listStyleTypeCss2Keywords, d.value))

@@ -178,6 +178,7 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { display: block flex } q { display: inline flow-root } r { display: block list-item }", {},
          {u"\"display\" uses a form", u"\"display\" uses a form", u"\"display\" uses a form"}},
         {u"p { display: block inline }", {390}, {u"is not a valid value"}},
+        {u"p { font-weight: 450 } q { font: 350 1em serif } r { font-weight: 1001 }", {323}, {}},
         {u"p { float: inline-start; cursor: zoom-in } q { cursor: grab } r { cursor: spinning }", {},
          {u"\"float\" uses a form", u"CSS3", u"Netscape"}},
         {u"p { text-decoration: underline dotted dashed } q { text-decoration: underline foo }", {400, 400}, {}},
@@ -217,8 +218,9 @@ TEST_F(DeclarationTest, WithoutCurrentCssItsValuesAreInvalid)
     setModern(false);
     check(u"p { width: min-content; unicode-bidi: isolate } @font-face { font-weight: 100 400 }");
     EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 323, 383}));
-    check(u"p { outline-color: transparent; text-decoration: underline dotted; float: inline-end; cursor: zoom-in }");
-    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 390, 400, 442}));
+    check(u"p { outline-color: transparent; text-decoration: underline dotted; float: inline-end; cursor: zoom-in;"
+          u" font-weight: 450 }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 390, 400, 442, 323}));
 }
 
 } // namespace
