@@ -284,6 +284,9 @@ public:
     // Reads the next token of the declaration's value into valueToken (empty
     // when none) and notes where it starts; outFlags as getToken's.
     bool readValueToken(StyleObject &declaration, uint32_t mode, uint32_t *outFlags = nullptr);
+    // A value that starts with a quoted string: that string, quotes and all,
+    // as the current token (the plain reader would end it at white space).
+    bool readQuotedValueToken(StyleObject &declaration);
     // The current token is read again by whoever reads next.
     void putBackValueToken(StyleObject &declaration) { declaration.value.readPos = uint32_t(valueTokenPos); }
     bool valueTokenIs(const char16_t *word) const;

@@ -158,6 +158,25 @@ bool StyleCheckerW::valueTokenIs(const char16_t *word) const
     return equalsNoCase(textOf(valueToken), valueToken.getStringLength(), word);
 }
 
+bool StyleCheckerW::readQuotedValueToken(StyleObject &declaration)
+{
+    // A quoted string is one token, white space inside it too.
+    const char16_t *t = textOf(declaration.value);
+    const unsigned n = declaration.value.getStringLength();
+    const unsigned open = skipSpaces(t, n, declaration.value.readPos);
+    if (open >= n || (t[open] != u'"' && t[open] != u'\''))
+        return false;
+    const unsigned end = skipQuoted(t, n, open);
+    if (end < open + 2 || t[end - 1] != t[open])
+        return false;
+    copyRange(valueToken, declaration.value, open, end, false);
+    valueToken.sourcePos = open;
+    valueTokenPos = int(open);
+    valueTokenText = t + open;
+    declaration.value.readPos = end;
+    return true;
+}
+
 StyleCheckerW::ValueState StyleCheckerW::saveValueState(const StyleObject &declaration) const
 {
     ValueState state;
@@ -220,7 +239,7 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
         if (modernCss() && holdsUnjudgedPart(textOf(d.value), d.value.getStringLength()))
             return SVR_TEMPLATE;
         d.value.readPos = 0;
-        if (readValueToken(d, 5)) {
+        if (readQuotedValueToken(d) || readValueToken(d, 5)) {
             checkNothingFollows(&d.value, -1, -1, 9);
         } else {
             valueToken = CSSToken();

@@ -161,6 +161,8 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { caption-side: left } q { caption-side: right } r { caption-side: top }", {}, {u"dropped from CSS 2.1"}},
         {u"p { text-align: '.' }", {}, {u"not part of CSS 2.1"}},
         {u"p { text-align: 'ab' }", {}, {u"exactly one character", u"not part of CSS 2.1"}},
+        {u"p { text-align: \" \" }", {}, {u"not part of CSS 2.1"}},
+        {u"p { text-align: 'a b' x }", {383}, {u"exactly one character", u"not part of CSS 2.1"}},
         {u"p { text-align: start }", {}, {u"text-align value \"start\" is CSS3"}},
         {u"p { clear: all }", {323}, {u"\"both\" is probably meant"}},
         {u"p { height: -1px; margin-top: -1px }", {465}, {}},
