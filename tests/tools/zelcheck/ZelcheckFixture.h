@@ -53,3 +53,21 @@ inline bool has(const std::string &text, const std::string &part)
     return text.find(part) != std::string::npos;
 }
 
+// The lines that hold the part.
+inline std::vector<std::string> with(const std::vector<std::string> &lines, const std::string &part)
+{
+    std::vector<std::string> found;
+    for (const std::string &l : lines)
+        if (l.find(part) != std::string::npos)
+            found.push_back(l);
+    return found;
+}
+
+// The lines, each ended by a line end.
+inline std::string joined(const std::vector<std::string> &lines)
+{
+    std::string s;
+    for (const std::string &l : lines)
+        s += l + "\n";
+    return s;
+}
