@@ -117,7 +117,13 @@ bool StyleCheckerW::checkTextOutline(StyleObject &)
 
 bool StyleCheckerW::checkAppearance(StyleObject &d)
 {
-    return valueTokenIs(u"normal") || probe(*this, d, appearanceKeywords, 0);
+    if (valueTokenIs(u"normal") || probe(*this, d, appearanceKeywords, 0))
+        return true;
+    // Current CSS UI: "none" drops a control's native look, "auto" keeps it.
+    if (!modernCss() || !(valueTokenIs(u"none") || valueTokenIs(u"auto")))
+        return false;
+    markCss3(d);
+    return true;
 }
 
 bool StyleCheckerW::checkBackgroundAttachment(StyleObject &d)
@@ -134,7 +140,8 @@ bool StyleCheckerW::checkBackgroundClip(StyleObject &d)
 {
     if (probe(*this, d, kBoxClip, 0))
         return true;
-    if (!modernCss() || !valueTokenIs(u"content-box"))
+    // Current CSS Backgrounds: "text" clips the background to the glyphs.
+    if (!modernCss() || !(valueTokenIs(u"content-box") || valueTokenIs(u"text")))
         return false;
     markCss3(d);
     return true;

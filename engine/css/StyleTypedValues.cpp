@@ -244,8 +244,18 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
                 return 1;
             }
         }
-        const int result = checkStyleValueKinds(&d, core->keywords, core->kinds | frame.kinds,
-                                                frame.options | core->options, nullptr);
+        uint32_t kinds = core->kinds | frame.kinds;
+        // Current CSS Lists: a string stands as the marker itself ("-").
+        // Only a quoted value is scanned as one, so that a misspelt keyword
+        // is not told that a string was expected.
+        if (id == 61 && modernCss()) {
+            const StrStoreW &type = frame.tokenMode ? static_cast<const StrStoreW &>(valueToken) : d.value;
+            const char16_t *t = textOf(type);
+            const unsigned open = skipSpaces(t, type.getStringLength(), 0);
+            if (open < type.getStringLength() && (t[open] == u'"' || t[open] == u'\''))
+                kinds |= SVK_STRING;
+        }
+        const int result = checkStyleValueKinds(&d, core->keywords, kinds, frame.options | core->options, nullptr);
         if (id == 61 && inKeywordList(listStyleTypeCss2Keywords, d.value))
             noteOnceAt(u"css21liststyletypecjkstuffmsg", CSS_NOTE_WARNING, 2, d.value, textOf(d.value));
         return result == SVR_INVALID ? -1 : result > 0 ? 1 : 0;

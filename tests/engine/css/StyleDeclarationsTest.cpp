@@ -184,6 +184,12 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { float: inline-start; cursor: zoom-in } q { cursor: grab } r { cursor: spinning }", {},
          {u"\"float\" uses a form", u"CSS3", u"Netscape"}},
         {u"p { text-decoration: underline dotted dashed } q { text-decoration: underline foo }", {400, 400}, {}},
+        // Current CSS's opacity percentages, appearance none, text clipping and list marker strings.
+        {u"p { opacity: 50%; appearance: none; background-clip: text; list-style-type: \"-\" }"
+         u" q { list-style: \"*\" inside; list-style-type: disclosure-closed; appearance: auto }",
+         {}, {u"\"appearance\" is CSS3", u"\"background-clip\" is CSS3"}},
+        {u"p { opacity: 150% } q { appearance: hidden } r { list-style-type: foo }", {323, 338, 496, 323},
+         {u"\"appearance\" is CSS3"}},
         {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
         {u"@font-face { font-weight: heavy }", {323}, {}},
         {u"p { text-align: ; --x: ; -moz-foo: } @font-face { src: }", {},
@@ -223,6 +229,8 @@ TEST_F(DeclarationTest, WithoutCurrentCssItsValuesAreInvalid)
     check(u"p { outline-color: transparent; text-decoration: underline dotted; float: inline-end; cursor: zoom-in;"
           u" font-weight: 450 }");
     EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 390, 400, 442, 323}));
+    check(u"p { opacity: 50%; appearance: none; list-style-type: '-' }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 338, 496, 323}));
 }
 
 } // namespace
