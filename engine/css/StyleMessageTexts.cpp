@@ -232,7 +232,7 @@ const NoteText kNotes[] = {
      u"\"!important\" overrides the normal cascade; style sheets that rely on it are hard to maintain."},
     {u"cssmodernatruleusedmsg", u"\"{T1}\" is current CSS; its contents are not checked."},
     {u"atfontfacesrcurlmsg",
-     u"\"@font-face\" loads its font with url(); give a format() hint after each url() so that a browser skips the "
+     u"\"@font-face\" loads its font file with url(); a format() hint after each url() lets a browser skip the "
      u"formats it cannot read."},
     {u"borderresetborderimagemsg",
      u"The \"border\" shorthand also resets \"border-image\" to its initial value."},

@@ -83,6 +83,27 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
     }
 }
 
+// What pages of today write: no error, and no advice that the sheet already
+// follows.
+TEST_F(ZelcheckCss, CurrentCssAsPagesWriteItIsNotReported)
+{
+    const Expected cases[] = {
+        {".btn { appearance: none; -webkit-appearance: none; opacity: 50% } .btn:disabled { opacity: .5 }",
+         {{": error ", 0}}},
+        {".t { background: linear-gradient(red, blue); background-clip: text; -webkit-background-clip: text }",
+         {{": error ", 0}}},
+        {"ul.dash { list-style-type: \"-\" } ul.f { list-style: \"*\" inside } details ul { list-style-type: disclosure-closed }",
+         {{": error ", 0}}},
+        {"@font-face { font-family: Inter; src: url(inter.woff2) format(\"woff2\"); font-display: swap }",
+         {{": error ", 0}, {"give a format() hint", 0}, {"format() hint", 1}}},
+    };
+    for (const Expected &c : cases) {
+        const std::string report = check(c.css);
+        for (const auto &[part, n] : c.counts)
+            EXPECT_EQ(count(report, part), n) << c.css << " / " << part << "\n" << report;
+    }
+}
+
 // A style attribute's declarations are judged like a style element's, at
 // their place in the tag.
 TEST_F(ZelcheckCss, StyleAttributesReachTheChecker)
