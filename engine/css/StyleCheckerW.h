@@ -31,8 +31,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -526,4 +528,10 @@ private:
     int cursorValue(StyleObject &declaration, unsigned flags);
     void checkBackgroundShorthand(StyleObject &declaration);
     void buildPositionGrammars();
+
+    // While a background position is matched: the keyed notes filed so far,
+    // each with its place. Both position grammars and a retried alternative
+    // read the same tokens again and would file a note twice at one token.
+    bool matchingPosition = false;
+    std::set<std::tuple<std::u16string, int32_t, int32_t>> positionNotes;
 };
