@@ -240,7 +240,10 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
             return SVR_TEMPLATE;
         d.value.readPos = 0;
         if (readQuotedValueToken(d) || readValueToken(d, 5)) {
-            checkNothingFollows(&d.value, -1, -1, 9);
+            // "expression (...)" is one value, reported whole below; its
+            // parenthesis is no text after the value.
+            if (!isExpressionValue(d.value))
+                checkNothingFollows(&d.value, -1, -1, 9);
         } else {
             valueToken = CSSToken();
             static_cast<StrStoreExW &>(valueToken) = d.value;

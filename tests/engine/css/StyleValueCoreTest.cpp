@@ -79,7 +79,8 @@ TEST_F(ValueCheckTest, AnExpressionValueIsWarnedThreeTimesAndNeverCalledInvalid)
     // follows is trailing text.
     StyleObject &spaced = declare(u"width", u"expression (a)");
     checker().checkStyleValue(&spaced, autoKeyword, SVW_LENGTH | SVO_REPORT);
-    EXPECT_EQ(join(messages()), "E383@11+3[(a)|] W135@0+14[width|expression (a)]");
+    // One value: its parenthesis is no text after it.
+    EXPECT_EQ(join(messages()), "W135@0+14[width|expression (a)]");
     StyleObject &word = declare(u"width", u"expressionless");
     checker().checkStyleValue(&word, autoKeyword, SVW_LENGTH | SVO_REPORT);
     EXPECT_EQ(join(messages()), "E323@0+14[width|expressionless]");
