@@ -149,7 +149,11 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
         return -1;
     try {
         currentProperty = &declaration->property;
-        if (StructureStoreW *store = engine ? engine->cssStructureStore() : nullptr)
+        // The used properties feed the browser-support report: a descriptor of
+        // "@font-face" (its font-stretch, font-variant) is no use of the
+        // property of that name.
+        StructureStoreW *store = engine ? engine->cssStructureStore() : nullptr;
+        if (store && !(declaration->flags & StyleObject::IN_FONT_FACE))
             store->addUsedCssProperty(&declaration->property);
         const char16_t *name = declaration->property.getString() ? declaration->property.getString() : u"";
         const bool modern = modernCss();

@@ -139,8 +139,10 @@ TEST_F(DeclarationTest, FindingsAreReportedUnlessTheValueWasAccepted)
 
 TEST_F(DeclarationTest, UsedPropertiesAreRecordedOnceIgnoringCase)
 {
-    check(u"a { Color: red; color: blue; colr: x } @font-face { src: local(x) }");
-    EXPECT_EQ(engine.store.usedCssPropertyCount(), 3u);
+    // The descriptors of "@font-face" are no properties.
+    check(u"a { Color: red; color: blue; colr: x } @font-face { src: local(x); font-stretch: 75% 125% }");
+    EXPECT_EQ(engine.store.usedCssPropertyCount(), 2u);
+    EXPECT_LT(engine.store.findUsedCssProperty(u"font-stretch"), 0);
 }
 
 } // namespace
