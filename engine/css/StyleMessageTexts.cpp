@@ -125,7 +125,8 @@ const NumberedText kNumbered[] = {
     {418, u"The attribute selector has no closing \"]\"."},
     {419, u"Unexpected text \"{T1}\" in the selector."},
     {420, u"\"{T1}\" is not an attribute selector operator; use =, ~=, |=, ^=, $= or *=."},
-    {421, u"\"{T1}\" is not a known pseudo-class."},
+    // Also filed for a known name with a wrong argument, as nth-child(+).
+    {421, u"\"{T1}\" is not a valid pseudo-class."},
     {423, u"\":\" must be followed by the name of a pseudo-class."},
     {424, u"The attribute selector has no attribute name."},
     {425, u"\".\" must be followed by a class name."},

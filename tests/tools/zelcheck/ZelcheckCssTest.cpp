@@ -68,6 +68,8 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
         {"my-card {}", {{"error 427:", 0}}},
         {".a.a.a {}", {{"warning 114:", 2}}},
         {"a:hovr, p {}", {{"error 421:", 1}, {"warning 2010010500:", 1}}},
+        // A known pseudo-class with a wrong argument is not called unknown.
+        {"li:nth-child(+) {}", {{"error 421: \"nth-child(+)\" is not a valid pseudo-class.", 1}, {"known", 0}}},
         {"p { margin: 0; margin-top: 1px }", {{"warning 127:", 1}}},
         {"p { font-weight: bold; font: 12px serif }", {{"warning 520:", 1}}},
         {"p { font: 12px serif; font-weight: bold }", {{" 122:", 1}}},
