@@ -137,6 +137,10 @@ public:
 
     // Integer lists 0-4.
     int GetListCount(int table, int mode, int n, int list);
+    // The whole list (a tag's attribute list expanded first), for walks that
+    // would otherwise look the record up for every item; null when there is
+    // no such record or list. Valid until the list next changes.
+    const IntStoreW *GetList(int table, int mode, int n, int list);
     int GetListItem(int table, int mode, int n, int list, int i);
     int GetListItemEx(int table, int mode, int n, int list, int i, bool &exists);
     int RemoveListItem(int table, int mode, int n, int list, int value, IntStoreW::Compare compare);

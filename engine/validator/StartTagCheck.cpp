@@ -384,20 +384,56 @@ void ValEngineClassW::reportValueMessage(int index)
     }
 }
 
+namespace {
+
+// The tag's attribute records by folded name, so that each attribute of the
+// element's long lists is looked up once instead of against every record.
+// Names of a length no record has are answered without folding.
+class RecordNames {
+public:
+    void add(const char16_t *name, int index)
+    {
+        const size_t length = u16len(name);
+        lengths_ |= uint64_t(1) << std::min<size_t>(length, 63);
+        byName_[folded(name)].push_back(index);
+    }
+    const std::vector<int> *find(const char16_t *name) const
+    {
+        if (!name || !(lengths_ & (uint64_t(1) << std::min<size_t>(u16len(name), 63))))
+            return nullptr;
+        const auto found = byName_.find(folded(name));
+        return found == byName_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::unordered_map<std::u16string, std::vector<int>> byName_;
+    uint64_t lengths_ = 0;
+};
+
+}
+
 // The attributes of the element's records that the tag carries, are missing
 // or are not allowed by the active categories.
 void ValEngineClassW::matchAttributeRecords()
 {
     const TagDisClassW *tagName = tags.storedRecord(0);
     const SpecificLocationW at = tagName ? locationOf(*tagName) : SpecificLocationW();
+    RecordNames records;
+    for (int k = 1; k < tags.recordCount; ++k)
+        records.add(textOf(*tags.storedRecord(k)), k);
+    const bool showMissing = optionFlag(ZELCFGOUTPUTFLAGS40, kShowMissingAttributeWarnings);
     for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
         const int tag = matchedTags[m];
         if (!validNumber(tag))
             continue;
         cfgStore->ExpandTagAttributes(0, tag, 0);
-        const int count = cfgStore->GetListCount(CFG_TABLE_TAGS, 0, tag, 3);
-        for (int i = 0; i < count; ++i) {
-            const int attribute = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 3, i);
+        // A copy: the value checks run programs, which may change the lists.
+        const IntStoreW *expanded = cfgStore->GetList(CFG_TABLE_TAGS, 0, tag, 3);
+        if (!expanded)
+            continue;
+        const IntStoreW list = *expanded;
+        for (unsigned i = 0; i < list.getCount(); ++i) {
+            const int attribute = list[i];
             if (!validNumber(attribute))
                 continue;
             const int position = cfgStore->GetPosition(CFG_TABLE_ATTRIBUTES, attribute);
@@ -405,9 +441,9 @@ void ValEngineClassW::matchAttributeRecords()
                 continue;
             const bool active = isAttributeCategoryActive(position);
             const char16_t *name = cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
-            bool carried = false;
-            for (int k = tags.findTagDisByName(name, 1); k >= 0; k = tags.findTagDisByName(name, k + 1)) {
-                carried = true;
+            const std::vector<int> *carriedBy = records.find(name);
+            const bool carried = carriedBy != nullptr;
+            for (const int k : carriedBy ? *carriedBy : std::vector<int>()) {
                 TagDisClassW &record = *tags.storedRecord(k);
                 if (active && !record.added) {
                     presentAttributes.addInt(attribute);
@@ -436,7 +472,7 @@ void ValEngineClassW::matchAttributeRecords()
             if (carried || !active)
                 continue;
             const bool required = cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3;
-            const bool recommended = optionFlag(ZELCFGOUTPUTFLAGS40, kShowMissingAttributeWarnings) &&
+            const bool recommended = showMissing &&
                                      cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1;
             if (!required && !recommended)
                 continue;
@@ -445,6 +481,7 @@ void ValEngineClassW::matchAttributeRecords()
             added.StrStoreExW::reset(0);
             added.setString(name);
             added.known = added.accepted = added.added = true;
+            records.add(name, tags.recordCount);
             ++tags.recordCount;
             if (required)
                 PrintError(79, &at, textOf(*tagName), name, 0, 0, nullptr);
