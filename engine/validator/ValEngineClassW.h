@@ -323,6 +323,10 @@ public:
                            bool allowCfoutput);
     // The byte checks of the document's lines, after the token loop.
     void checkHighAsciiCharacters();
+    // One error for the NUL characters of the document, at the first: a
+    // document may hold none, and many point to a binary file or an encoding
+    // that was not recognised.
+    void checkNulCharacters();
     void checkCharacters128To159();
 
     // Attribute value types (AttributeValueTypes.cpp).
