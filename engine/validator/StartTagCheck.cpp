@@ -8,6 +8,7 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/AttributeValueCodes.h"
+#include "engine/validator/MsgStoreW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
@@ -590,6 +591,10 @@ bool ValEngineClassW::validateTag()
             }
             if (i == tags.recordCount - 1 && u16cmp(textOf(record), u"/") == 0)
                 AddComment(227, nullptr, 0);
+            // Past the error limit the message would only be let go, and a
+            // tag of a million unknown attributes would build each.
+            if (getMessageStore() && getMessageStore()->isErrorLimitReached())
+                continue;
             // Built once per tag, however many of its attributes are unknown.
             if (!validAttributes) {
                 validAttributes.emplace();
