@@ -28,6 +28,7 @@ constexpr uint32_t kAllowControlReferences = 0x10;
 constexpr uint32_t kCheckHighAscii = 0x20;
 constexpr uint32_t kCheck128To159 = 0x10000;
 constexpr uint32_t kXhtmlDocument = 0x20;
+constexpr uint32_t kHtml5Document = 0x40000;
 // What a reference name shows in messages: up to 20 characters whole, a
 // longer one by its first 19.
 constexpr size_t kDisplayLimit = 20;
@@ -57,6 +58,10 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
         while (!stopsReference(line[stop]))
             ++stop;
         if (line[stop] != u';') {
+            // In HTML5 an ampersand before white space, "<", another
+            // ampersand or the line end starts no reference: it is text.
+            if (stop == ampersand + 1 && (docTypeFlagWord & kHtml5Document) && !(docTypeFlagWord & kXhtmlDocument))
+                return ampersand;
             if (docKind == DOCUMENT_KIND_HTML) {
                 int end = 0;
                 int length = 0;
