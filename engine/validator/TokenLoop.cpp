@@ -27,6 +27,22 @@
 
 namespace {
 
+// Whether the name=value that may follow the blank at pos holds its value in
+// the other quote than the open one: text like class='x' inside a value in
+// double quotes is the value's own, not an attribute after a lost quote.
+bool quotedWithTheOtherQuote(const char16_t *text, int length, int pos, char16_t openQuote)
+{
+    int i = pos;
+    while (i < length && isSpaceW(text[i]))
+        ++i;
+    while (i < length && text[i] != u'=' && !isSpaceW(text[i]) && text[i] != openQuote)
+        ++i;
+    if (i + 1 >= length || text[i] != u'=')
+        return false;
+    const char16_t quote = text[i + 1];
+    return (quote == u'"' || quote == u'\'') && quote != openQuote;
+}
+
 // Option word 1000.
 constexpr uint32_t kStrictComments = 0x4;
 constexpr uint32_t kMultiLineQuotes = 0x8;
@@ -364,6 +380,7 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                     bool extraQuote = false;
                     // A run of blanks answers as its first blank did.
                     if (isSpaceW(c) && !(at > 0 && isSpaceW(line[at - 1])) &&
+                        !quotedWithTheOtherQuote(line, z.length, at, z.openQuote) &&
                         attributeFollowsInQuote(line, z.length, at, &place) && mayReportQuoteProblem()) {
                         setTokenFlag(1, 1);
                         SpecificLocationW where = characterLocation(place >= 0 ? place : at);
