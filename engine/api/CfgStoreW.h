@@ -204,6 +204,9 @@ public:
 
     bool IsLoaded() const { return loaded_ != 0; }
     bool IsUnchanged() const { return unchanged_ != 0; }
+    // Grows with every change of the records (and every clearing), so that
+    // what a reader derived from them can tell when it is out of date.
+    uint64_t GetGeneration() const { return generation_; }
     int GetFormatVersion() const { return formatVersion_; }
     const StrStoreW &GetFileName() const { return fileName_; }
     ErrorStoreW &GetOwnErrors() { return ownErrors_; }
@@ -225,13 +228,18 @@ private:
     void runLoadHook(int handle);
     bool addBuiltInValueTypes(int first, int last);
     void resetNameLists();
-    void setChanged() { unchanged_ = 0; }
+    void setChanged()
+    {
+        unchanged_ = 0;
+        ++generation_;
+    }
     void insertByPosition(IntStoreW &list, int table, int number) const;
     void listChanged(int table, TagStoreW &record, int list);
     int collectGroup(IntStoreW &out, NumberSet &inOut, NumberSet &visited, int group);
 
     int loaded_ = 0;
     int unchanged_ = 1;
+    uint64_t generation_ = 0;
     ErrorStoreW *ownerErrors_;
     ErrorStoreW ownErrors_;
     std::array<Table, kTables> tables_;

@@ -414,6 +414,44 @@ private:
 
 }
 
+const std::vector<ValEngineClassW::ListedAttribute> &ValEngineClassW::attributesListedFor(int tag)
+{
+    if (listedGeneration != cfgStore->GetGeneration()) {
+        listedAttributes.clear();
+        // Expanding a list may itself change the generation.
+        cfgStore->ExpandTagAttributes(0, tag, 0);
+        listedGeneration = cfgStore->GetGeneration();
+    }
+    auto found = listedAttributes.find(tag);
+    if (found != listedAttributes.end())
+        return found->second;
+    cfgStore->ExpandTagAttributes(0, tag, 0);
+    std::vector<ListedAttribute> listed;
+    if (const IntStoreW *list = cfgStore->GetList(CFG_TABLE_TAGS, 0, tag, 3)) {
+        for (unsigned i = 0; i < list->getCount(); ++i) {
+            const int attribute = (*list)[i];
+            if (!validNumber(attribute))
+                continue;
+            const int position = cfgStore->GetPosition(CFG_TABLE_ATTRIBUTES, attribute);
+            if (position < 0)
+                continue;
+            const int category = cfgStore->GetCategory(CFG_TABLE_ATTRIBUTES, 1, position);
+            listed.push_back({attribute, position, cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute),
+                              cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3,
+                              cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1,
+                              validNumber(category) && cfgStore->GetType(CFG_TABLE_CATEGORIES, 0, category) ==
+                                                           CFG_CATEGORY_UNDEFINED_TYPE});
+        }
+    }
+    // An expansion that changed the generation leaves the list to the next
+    // call, which reads it again.
+    if (listedGeneration != cfgStore->GetGeneration()) {
+        listedAttributes.clear();
+        listedGeneration = cfgStore->GetGeneration();
+    }
+    return listedAttributes[tag] = std::move(listed);
+}
+
 // The attributes of the element's records that the tag carries, are missing
 // or are not allowed by the active categories.
 void ValEngineClassW::matchAttributeRecords()
@@ -428,23 +466,29 @@ void ValEngineClassW::matchAttributeRecords()
         const int tag = matchedTags[m];
         if (!validNumber(tag))
             continue;
-        cfgStore->ExpandTagAttributes(0, tag, 0);
-        // A copy: the value checks run programs, which may change the lists.
-        const IntStoreW *expanded = cfgStore->GetList(CFG_TABLE_TAGS, 0, tag, 3);
-        if (!expanded)
-            continue;
-        const IntStoreW list = *expanded;
-        for (unsigned i = 0; i < list.getCount(); ++i) {
-            const int attribute = list[i];
-            if (!validNumber(attribute))
-                continue;
-            const int position = cfgStore->GetPosition(CFG_TABLE_ATTRIBUTES, attribute);
-            if (position < 0)
-                continue;
-            const bool active = isAttributeCategoryActive(position);
-            const char16_t *name = cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
+        // A copy: the value checks run programs, which may change the
+        // configuration; then the names are read from it again.
+        const std::vector<ListedAttribute> listed = attributesListedFor(tag);
+        const uint64_t generation = cfgStore->GetGeneration();
+        for (const ListedAttribute &entry : listed) {
+            const bool current = cfgStore->GetGeneration() == generation;
+            const int attribute = entry.attribute;
+            const char16_t *name = current ? entry.name : cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
             const std::vector<int> *carriedBy = records.find(name);
             const bool carried = carriedBy != nullptr;
+            const bool required =
+                current ? entry.required : cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3;
+            const bool recommended =
+                showMissing &&
+                (current ? entry.recommended : cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1);
+            if (!carried && !required && !recommended) {
+                // Nothing to match or report; only an undefined category
+                // has its warning.
+                if (entry.undefinedCategory || !current)
+                    isAttributeCategoryActive(entry.position);
+                continue;
+            }
+            const bool active = isAttributeCategoryActive(entry.position);
             for (const int k : carriedBy ? *carriedBy : std::vector<int>()) {
                 TagDisClassW &record = *tags.storedRecord(k);
                 if (active && !record.added) {
@@ -472,11 +516,6 @@ void ValEngineClassW::matchAttributeRecords()
                     invalidValueAttributes.addInt(attribute);
             }
             if (carried || !active)
-                continue;
-            const bool required = cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3;
-            const bool recommended = showMissing &&
-                                     cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1;
-            if (!required && !recommended)
                 continue;
             TagDisClassW &added = *tags.record(tags.recordCount);
             added.reset();
