@@ -2,7 +2,8 @@
 # zelcheck beside its peers on the same files, in one run: HTML Tidy
 # (tidy -q -e) and the Nu validator (vnu --errors-only) on every page of
 # ../shared/bench-pages and on the page make_big.py writes, then zelcheck on
-# that page cut to 1, 2, 4 and 8 eighths for how its cost grows with size.
+# that page cut to 1, 2, 4 and 8 eighths (best of three runs) for how its
+# cost grows with size.
 # Prints wall time, peak memory (/usr/bin/time) and errors found, each with
 # its ratio to tidy's figure. zelcheck runs as a fresh user with no error
 # limit, so that it reads each page to the end as the peers do.
@@ -72,7 +73,12 @@ if [ -f "$work/big.html" ]; then
   for eighths in 1 2 4 8; do
     part="$work/big-$eighths.html"
     head -c $((size * eighths / 8)) "$work/big.html" > "$part"
-    read -r s m e < <(run zelcheck "$part" "$build/bin/zelcheck" "$part")
+    # The best of three runs, so that a busy machine bends the ratios less.
+    s=
+    for _ in 1 2 3; do
+      read -r t m e < <(run zelcheck "$part" "$build/bin/zelcheck" "$part")
+      s=$(awk -v a="$t" -v b="$s" 'BEGIN { print (b == "" || a < b) ? a : b }')
+    done
     growth=$([ -n "$previous" ] && ratio "$s" "$previous" || echo -)
     printf '  %d/8 (%9d bytes): %7s s %10s KB  x%s\n' "$eighths" $((size * eighths / 8)) "$s" "$m" "$growth"
     previous=$s
