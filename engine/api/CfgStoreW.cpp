@@ -96,6 +96,7 @@ int CfgStoreW::Clear(int result, bool freeRecords)
     resetNameLists();
     loaded_ = 0;
     unchanged_ = 1;
+    ++generation_;
     formatVersion_ = kFormatVersion;
     return result;
 }

@@ -137,6 +137,10 @@ public:
 
     // Integer lists 0-4.
     int GetListCount(int table, int mode, int n, int list);
+    // The whole list (a tag's attribute list expanded first), for walks that
+    // would otherwise look the record up for every item; null when there is
+    // no such record or list. Valid until the list next changes.
+    const IntStoreW *GetList(int table, int mode, int n, int list);
     int GetListItem(int table, int mode, int n, int list, int i);
     int GetListItemEx(int table, int mode, int n, int list, int i, bool &exists);
     int RemoveListItem(int table, int mode, int n, int list, int value, IntStoreW::Compare compare);
@@ -201,6 +205,9 @@ public:
 
     bool IsLoaded() const { return loaded_ != 0; }
     bool IsUnchanged() const { return unchanged_ != 0; }
+    // Grows with every change of the records (and every clearing), so that
+    // what a reader derived from them can tell when it is out of date.
+    uint64_t GetGeneration() const { return generation_; }
     int GetFormatVersion() const { return formatVersion_; }
     const StrStoreW &GetFileName() const { return fileName_; }
     ErrorStoreW &GetOwnErrors() { return ownErrors_; }
@@ -222,13 +229,18 @@ private:
     void runLoadHook(int handle);
     bool addBuiltInValueTypes(int first, int last);
     void resetNameLists();
-    void setChanged() { unchanged_ = 0; }
+    void setChanged()
+    {
+        unchanged_ = 0;
+        ++generation_;
+    }
     void insertByPosition(IntStoreW &list, int table, int number) const;
     void listChanged(int table, TagStoreW &record, int list);
     int collectGroup(IntStoreW &out, NumberSet &inOut, NumberSet &visited, int group);
 
     int loaded_ = 0;
     int unchanged_ = 1;
+    uint64_t generation_ = 0;
     ErrorStoreW *ownerErrors_;
     ErrorStoreW ownErrors_;
     std::array<Table, kTables> tables_;

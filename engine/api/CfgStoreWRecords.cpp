@@ -457,6 +457,16 @@ int CfgStoreW::GetListCount(int table, int mode, int n, int list)
     return int(tables_[size_t(table)][size_t(position)]->lists[list].getCount());
 }
 
+const IntStoreW *CfgStoreW::GetList(int table, int mode, int n, int list)
+{
+    int position = positionOf(table, mode, n);
+    if (position < 0 || list < 0 || list >= TagStoreW::kLists)
+        return nullptr;
+    if (table == CFG_TABLE_TAGS && list == 3)
+        ExpandTagAttributes(1, position, 0);
+    return &tables_[size_t(table)][size_t(position)]->lists[list];
+}
+
 int CfgStoreW::GetListItem(int table, int mode, int n, int list, int i)
 {
     bool exists;

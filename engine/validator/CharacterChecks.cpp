@@ -1,6 +1,6 @@
 // The validator's character checks: every character reference of the text,
-// the references the value decoders may replace, and the two byte checks of
-// the document's lines.
+// the references the value decoders may replace, the two byte checks of the
+// document's lines and its NUL characters.
 #include "engine/validator/ValEngineClassW.h"
 
 #include "engine/api/CfgStoreW.h"
@@ -28,6 +28,7 @@ constexpr uint32_t kAllowControlReferences = 0x10;
 constexpr uint32_t kCheckHighAscii = 0x20;
 constexpr uint32_t kCheck128To159 = 0x10000;
 constexpr uint32_t kXhtmlDocument = 0x20;
+constexpr uint32_t kHtml5Document = 0x40000;
 // What a reference name shows in messages: up to 20 characters whole, a
 // longer one by its first 19.
 constexpr size_t kDisplayLimit = 20;
@@ -61,6 +62,10 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
         while (!stopsReference(line[stop]))
             ++stop;
         if (line[stop] != u';') {
+            // In HTML5 an ampersand before white space, "<", another
+            // ampersand or the line end starts no reference: it is text.
+            if (stop == ampersand + 1 && (docTypeFlagWord & kHtml5Document) && !(docTypeFlagWord & kXhtmlDocument))
+                return ampersand;
             if (docKind == DOCUMENT_KIND_HTML) {
                 int end = 0;
                 int length = 0;
@@ -256,4 +261,38 @@ void ValEngineClassW::checkCharacters128To159()
 {
     if (job && optionFlag(ZELCFGVALIDATORFLAGS250, kCheck128To159))
         reportFirstBytes(*this, job->source, 134, [](unsigned char b) { return b >= 128 && b <= 159; });
+}
+
+void ValEngineClassW::checkNulCharacters()
+{
+    if (!job || !interpreter)
+        return;
+    long long count = 0;
+    SpecificLocationW first;
+    first.reset();
+    for (unsigned i = 0; i < job->source.getLineCount(); ++i) {
+        const StrStoreW *line = job->source.lineAt(i);
+        const char16_t *text = line ? line->getString() : nullptr;
+        for (unsigned p = 0; text && p < line->getStringLength(); ++p) {
+            if (text[p] != 0)
+                continue;
+            if (count++ == 0) {
+                first.line = first.secondLine = int(i) + 1;
+                first.charLocation = int(p) + 1;
+                first.markedLength = 1;
+            }
+        }
+    }
+    if (count == 0)
+        return;
+    StrStoreW text(count == 1 ? u"Found a NUL character (U+0000). "
+                              : u"Found NUL characters (U+0000), the first here; the document holds ");
+    if (count > 1) {
+        text.appendString(decimalText(count).c_str());
+        text.appendString(u" of them. ");
+    }
+    text.appendString(u"A document may not contain NUL characters: remove them. Many of them usually mean that "
+                      u"this is not a text file, or that its encoding was not recognized.");
+    ErrorStoreW errors;
+    interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, text, &first);
 }

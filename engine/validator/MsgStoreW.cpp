@@ -128,8 +128,10 @@ int MsgStoreW::addMessage(SingleMsgStoreW *message)
         if (!owned->getOwner())
             owned->setOwner(this);
         if (!keepByOptions(*owned)) {
-            suppressed_.push(owned.get());
-            owned.release();
+            if (suppressed_.getCount() < kMaxSuppressed) {
+                suppressed_.push(owned.get());
+                owned.release();
+            }
             return 1;
         }
         const int position = kept_.addSorted(owned.get(), compareFiled);

@@ -76,6 +76,9 @@ public:
 
     unsigned getKeptCount() const { return kept_.getCount(); }
     unsigned getSuppressedCount() const { return suppressed_.getCount(); }
+    // The suppressed messages kept: a document with very many faults files
+    // far more, and the ones beyond are let go.
+    static constexpr unsigned kMaxSuppressed = 10000;
     // 0-based, in arrival order; null outside the list.
     SingleMsgStoreW *getSuppressedMessage(unsigned index) const;
     int getErrorCount() const { return errorCount_; }

@@ -319,9 +319,10 @@ void ValEngineClassW::markUncheckedAttributes()
             if (!validNumber(record))
                 continue;
             cfgStore->ExpandTagAttributes(0, record, 0);
-            const int count = cfgStore->GetListCount(CFG_TABLE_TAGS, 0, record, 3);
-            for (int i = 0; i < count; ++i) {
-                const int attribute = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, record, 3, i);
+            const IntStoreW *list = cfgStore->GetList(CFG_TABLE_TAGS, 0, record, 3);
+            const unsigned count = list ? list->getCount() : 0;
+            for (unsigned i = 0; i < count; ++i) {
+                const int attribute = (*list)[i];
                 if (validNumber(attribute) && cfgStore->GetType(CFG_TABLE_ATTRIBUTES, 0, attribute) == CFG_TYPE_BUILT_IN) {
                     attributesUnchecked = true;
                     break;

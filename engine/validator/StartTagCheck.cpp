@@ -8,6 +8,7 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/AttributeValueCodes.h"
+#include "engine/validator/MsgStoreW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
@@ -31,6 +32,7 @@ constexpr uint32_t kShowExtendedInfo = 0x200;
 constexpr uint32_t kIgnoreAttributesWithColons = 0x10000000;
 constexpr uint32_t kCheckReferencesInValues = 0x20000;
 constexpr uint32_t kXhtmlDocument = 0x20;
+constexpr uint32_t kHtml5Document = 0x40000;
 constexpr int kServerTagCounter = 6;
 constexpr int kColonAttributeCounter = 8;
 constexpr int kDataAttributeCounter = 9;
@@ -385,30 +387,110 @@ void ValEngineClassW::reportValueMessage(int index)
     }
 }
 
+namespace {
+
+// The tag's attribute records by folded name, so that each attribute of the
+// element's long lists is looked up once instead of against every record.
+// Names of a length no record has are answered without folding.
+class RecordNames {
+public:
+    void add(const char16_t *name, int index)
+    {
+        const size_t length = u16len(name);
+        lengths_ |= uint64_t(1) << std::min<size_t>(length, 63);
+        byName_[folded(name)].push_back(index);
+    }
+    const std::vector<int> *find(const char16_t *name) const
+    {
+        if (!name || !(lengths_ & (uint64_t(1) << std::min<size_t>(u16len(name), 63))))
+            return nullptr;
+        const auto found = byName_.find(folded(name));
+        return found == byName_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::unordered_map<std::u16string, std::vector<int>> byName_;
+    uint64_t lengths_ = 0;
+};
+
+}
+
+const std::vector<ValEngineClassW::ListedAttribute> &ValEngineClassW::attributesListedFor(int tag)
+{
+    if (listedGeneration != cfgStore->GetGeneration()) {
+        listedAttributes.clear();
+        // Expanding a list may itself change the generation.
+        cfgStore->ExpandTagAttributes(0, tag, 0);
+        listedGeneration = cfgStore->GetGeneration();
+    }
+    auto found = listedAttributes.find(tag);
+    if (found != listedAttributes.end())
+        return found->second;
+    cfgStore->ExpandTagAttributes(0, tag, 0);
+    std::vector<ListedAttribute> listed;
+    if (const IntStoreW *list = cfgStore->GetList(CFG_TABLE_TAGS, 0, tag, 3)) {
+        for (unsigned i = 0; i < list->getCount(); ++i) {
+            const int attribute = (*list)[i];
+            if (!validNumber(attribute))
+                continue;
+            const int position = cfgStore->GetPosition(CFG_TABLE_ATTRIBUTES, attribute);
+            if (position < 0)
+                continue;
+            const int category = cfgStore->GetCategory(CFG_TABLE_ATTRIBUTES, 1, position);
+            listed.push_back({attribute, position, cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute),
+                              cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3,
+                              cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1,
+                              validNumber(category) && cfgStore->GetType(CFG_TABLE_CATEGORIES, 0, category) ==
+                                                           CFG_CATEGORY_UNDEFINED_TYPE});
+        }
+    }
+    // An expansion that changed the generation leaves the list to the next
+    // call, which reads it again.
+    if (listedGeneration != cfgStore->GetGeneration()) {
+        listedAttributes.clear();
+        listedGeneration = cfgStore->GetGeneration();
+    }
+    return listedAttributes[tag] = std::move(listed);
+}
+
 // The attributes of the element's records that the tag carries, are missing
 // or are not allowed by the active categories.
 void ValEngineClassW::matchAttributeRecords()
 {
     const TagDisClassW *tagName = tags.storedRecord(0);
     const SpecificLocationW at = tagName ? locationOf(*tagName) : SpecificLocationW();
+    RecordNames records;
+    for (int k = 1; k < tags.recordCount; ++k)
+        records.add(textOf(*tags.storedRecord(k)), k);
+    const bool showMissing = optionFlag(ZELCFGOUTPUTFLAGS40, kShowMissingAttributeWarnings);
     for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
         const int tag = matchedTags[m];
         if (!validNumber(tag))
             continue;
-        cfgStore->ExpandTagAttributes(0, tag, 0);
-        const int count = cfgStore->GetListCount(CFG_TABLE_TAGS, 0, tag, 3);
-        for (int i = 0; i < count; ++i) {
-            const int attribute = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 3, i);
-            if (!validNumber(attribute))
+        // A copy: the value checks run programs, which may change the
+        // configuration; then the names are read from it again.
+        const std::vector<ListedAttribute> listed = attributesListedFor(tag);
+        const uint64_t generation = cfgStore->GetGeneration();
+        for (const ListedAttribute &entry : listed) {
+            const bool current = cfgStore->GetGeneration() == generation;
+            const int attribute = entry.attribute;
+            const char16_t *name = current ? entry.name : cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
+            const std::vector<int> *carriedBy = records.find(name);
+            const bool carried = carriedBy != nullptr;
+            const bool required =
+                current ? entry.required : cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3;
+            const bool recommended =
+                showMissing &&
+                (current ? entry.recommended : cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1);
+            if (!carried && !required && !recommended) {
+                // Nothing to match or report; only an undefined category
+                // has its warning.
+                if (entry.undefinedCategory || !current)
+                    isAttributeCategoryActive(entry.position);
                 continue;
-            const int position = cfgStore->GetPosition(CFG_TABLE_ATTRIBUTES, attribute);
-            if (position < 0)
-                continue;
-            const bool active = isAttributeCategoryActive(position);
-            const char16_t *name = cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
-            bool carried = false;
-            for (int k = tags.findTagDisByName(name, 1); k >= 0; k = tags.findTagDisByName(name, k + 1)) {
-                carried = true;
+            }
+            const bool active = isAttributeCategoryActive(entry.position);
+            for (const int k : carriedBy ? *carriedBy : std::vector<int>()) {
                 TagDisClassW &record = *tags.storedRecord(k);
                 if (active && !record.added) {
                     presentAttributes.addInt(attribute);
@@ -436,16 +518,12 @@ void ValEngineClassW::matchAttributeRecords()
             }
             if (carried || !active)
                 continue;
-            const bool required = cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3;
-            const bool recommended = optionFlag(ZELCFGOUTPUTFLAGS40, kShowMissingAttributeWarnings) &&
-                                     cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1;
-            if (!required && !recommended)
-                continue;
             TagDisClassW &added = *tags.record(tags.recordCount);
             added.reset();
             added.StrStoreExW::reset(0);
             added.setString(name);
             added.known = added.accepted = added.added = true;
+            records.add(name, tags.recordCount);
             ++tags.recordCount;
             if (required)
                 PrintError(79, &at, textOf(*tagName), name, 0, 0, nullptr);
@@ -498,8 +576,11 @@ bool ValEngineClassW::validateTag()
             const char16_t *name = textOf(record);
             if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreAttributesWithColons) && u16chr(name, u':'))
                 record.setFlags(TagDisClassW::kColonIgnored, true);
-            if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) && record.hasValue &&
-                record.quoteKind != 0)
+            // HTML5 syntax lets a custom data attribute go unquoted or without
+            // a value (an empty one); XHTML's own checks want the quotes.
+            const bool html5Syntax = (docTypeFlagWord & kHtml5Document) && !(docTypeFlagWord & kXhtmlDocument);
+            if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) &&
+                (html5Syntax || (record.hasValue && record.quoteKind != 0)))
                 record.setFlags(TagDisClassW::kStartTagNote, true);
         }
 
@@ -554,6 +635,10 @@ bool ValEngineClassW::validateTag()
             }
             if (i == tags.recordCount - 1 && u16cmp(textOf(record), u"/") == 0)
                 AddComment(227, nullptr, 0);
+            // Past the error limit the message would only be let go, and a
+            // tag of a million unknown attributes would build each.
+            if (getMessageStore() && getMessageStore()->isErrorLimitReached())
+                continue;
             // Built once per tag, however many of its attributes are unknown.
             if (!validAttributes) {
                 validAttributes.emplace();

@@ -21,6 +21,9 @@ constexpr uint32_t kAllowSpacesAroundEqual = 0x2;       // word 1000
 constexpr uint32_t kXmlCompatibility = 0x10000;         // word 1000
 constexpr uint32_t kXmlNoSpaceWarning = 0x100000;       // word 1000
 constexpr int kMarkToken = 3;
+// The attributes of one tag that are checked: each costs a record, and a
+// tag of millions would hold gigabytes.
+constexpr int kMaxTagAttributes = 10000;
 constexpr const char16_t *kNoValue = u"this value should not be used";
 
 const char16_t *textOf(const StrStoreW &s)
@@ -152,6 +155,18 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             if (rc < 0)
                 return true;
             const int n = t.recordCount;
+            if (n > kMaxTagAttributes) {
+                if (report) {
+                    SpecificLocationW at = locationOf(read, 0, kMarkToken);
+                    StrStoreW text(u"The \"");
+                    text.appendString(textOf(*t.record(0)));
+                    text.appendString(u"\" tag has more than 10000 attributes. Only the first 10000 were checked; "
+                                      u"the rest of the tag was skipped.");
+                    ErrorStoreW errors;
+                    interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, text, &at);
+                }
+                return true;
+            }
             TagDisClassW &attribute = *t.record(n);
             attribute.reset();
             if (read.getStringLength() && read.getString()[0] == u'=')

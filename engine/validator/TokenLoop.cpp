@@ -1000,6 +1000,7 @@ int ValEngineClassW::validateTags()
             checkHighAsciiCharacters();
             checkCharacters128To159();
         }
+        checkNulCharacters();
         if (!limitReached) {
             if (inIgnoredSection)
                 PrintError(91, &currentLocation, textOf(ignoredElement), nullptr, ignoredStartLine, 0, nullptr);

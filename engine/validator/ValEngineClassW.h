@@ -44,6 +44,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 #include <string_view>
 
 class CfgStoreW;
@@ -326,6 +328,10 @@ public:
                            bool allowCfoutput);
     // The byte checks of the document's lines, after the token loop.
     void checkHighAsciiCharacters();
+    // One error for the NUL characters of the document, at the first: a
+    // document may hold none, and many point to a binary file or an encoding
+    // that was not recognised.
+    void checkNulCharacters();
     void checkCharacters128To159();
 
     // Attribute value types (AttributeValueTypes.cpp).
@@ -602,6 +608,24 @@ public:
     // programs run for the tag.
     IntStoreW distinctAttributes;
     IntStoreW invalidValueAttributes;
+    // What the start tag check reads of each attribute of a tag record's
+    // expanded list, kept per tag record for as long as the configuration's
+    // generation stays: a tag's list holds some hundred attributes (the
+    // global, event handler and ARIA ones), and all but a few are neither on
+    // the tag nor required.
+    struct ListedAttribute {
+        int attribute;
+        int position;
+        const char16_t *name;
+        bool required;
+        bool recommended;
+        // In a category of the undefined kind: the check warns when it is
+        // inactive, whether the tag carries the attribute or not.
+        bool undefinedCategory;
+    };
+    std::unordered_map<int, std::vector<ListedAttribute>> listedAttributes;
+    uint64_t listedGeneration = ~uint64_t(0);
+    const std::vector<ListedAttribute> &attributesListedFor(int tag);
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
     IntStoreW shownTagNotes;

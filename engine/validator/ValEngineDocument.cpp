@@ -8,6 +8,7 @@
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"
 #include "util/StringLibraryErrorStore.h"
@@ -29,6 +30,10 @@ constexpr uint32_t kUseCompactForm = 0x80;
 constexpr uint32_t kShowLineNumbers = 0x200000;
 // Beyond this many runs a token's location list grows as it needs.
 constexpr long long kMaxPreparedLocationSlots = 1 << 16;
+// The largest document checked, in characters: the structure store keeps
+// every tag, text and reference, so a check costs some hundred bytes for
+// each character, and this bound keeps a run near a gigabyte.
+constexpr long long kMaxCheckedCharacters = 8LL << 20;
 
 const char16_t *textOf(const StrStoreW &s)
 {
@@ -83,6 +88,16 @@ int ValEngineClassW::validateDocument()
         if (job->source.getLineCount() == 0) {
             interpreter->addMessage(errors, 1, -1, MSG_WARNING, nullptr, StrStoreW(u"Source document is empty."),
                                     nullptr);
+            return refuse();
+        }
+        const long long characters = sourceLineCharacters();
+        if (characters > kMaxCheckedCharacters) {
+            StrStoreW text(u"This document was not checked: it holds ");
+            text.appendString(decimalText(characters).c_str());
+            text.appendString(u" characters, and ZEL Tagwarden checks documents of up to ");
+            text.appendString(decimalText(kMaxCheckedCharacters).c_str());
+            text.appendString(u" characters. Check it in parts.");
+            interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, text, nullptr);
             return refuse();
         }
         if (httpHeaders)

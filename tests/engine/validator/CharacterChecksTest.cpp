@@ -184,12 +184,13 @@ TEST(CharacterChecksInAPage, ReferencesOfTheDefaultConfigurationAtTheirPlaces)
     ASSERT_TRUE(run.loaded);
     run.withoutPrograms();
     ASSERT_EQ(run.run(u"<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n"
-                      u"<p>&Amp; &foo; &#xD800; &#128; Tom & Jerry &AMP; &#x1F642; &amp;</p>\n</body></html>\n"),
+                      u"<p>&Amp; &foo; &#xD800; &#128; Tom &Jerry &AMP; &#x1F642; &amp; A & B</p>\n</body></html>\n"),
               0);
     std::vector<std::string> found;
     for (const Filed &f : run.kept())
         if (f.type == MSGTYPE_ERROR)
             found.push_back(std::to_string(f.id) + "@" + std::to_string(f.line) + ":" + std::to_string(f.column));
+    // An ampersand before a blank is text in HTML5: "A & B" is no error.
     EXPECT_EQ(found, (std::vector<std::string>{"303@3:4", "96@3:10", "96@3:16", "445@3:25", "95@3:36"}))
         << run.summary();
     EXPECT_EQ(run.first(303).text.rfind("The character entity reference \"&Amp;\" was found in the configuration, but "

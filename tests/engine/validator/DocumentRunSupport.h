@@ -10,7 +10,10 @@
 #include "engine/api/ResultClass.h"
 #include "engine/interpreter/InterpreterW.h"
 
+#include "util/FileStoreW.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,7 +73,32 @@ public:
         j.source.reset();
         if (!text.empty())
             j.source.appendText(text.c_str());
-        j.settings.documentName.setString(name);
+        return initializeEngine(name);
+    }
+    // Readies an engine for the bytes as the job run loads a file: encoding
+    // marks and declared charsets looked for.
+    int prepareBytes(const std::string &bytes, const char16_t *name = u"page.html")
+    {
+        JobClass &j = job();
+        j.source.reset();
+        if (!bytes.empty()) {
+            FILE *stream = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "rb");
+            if (!stream || j.source.loadFileEx(stream, true, -1, FileStoreW::LoadDetectEncoding) != 1)
+                return -101;
+        }
+        return initializeEngine(name);
+    }
+    // Validates the bytes; answers validateDocument's answer (-101 when the
+    // file store refuses the bytes).
+    int runBytes(const std::string &bytes, const char16_t *name = u"page.html")
+    {
+        const int ready = prepareBytes(bytes, name);
+        return ready == 0 ? pass() : ready == -101 ? -101 : -100;
+    }
+    // A new engine for the job's document, on a fresh result.
+    int initializeEngine(const char16_t *name)
+    {
+        job().settings.documentName.setString(name);
         if (resultHandle >= 0)
             ZELFreeHandle(resultHandle, 0);
         resultHandle = ZELGetNewHandle(ZELNEWRESULT);

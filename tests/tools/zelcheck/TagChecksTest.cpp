@@ -286,7 +286,7 @@ TEST_F(ZelcheckTags, AttributeValues)
 TEST_F(ZelcheckTags, CharacterReferences)
 {
     const std::vector<std::string> lines =
-        check(html5("<p>&Amp; &foo; &#xD800; &#128; Tom & Jerry &AMP; &#x1F642;</p>"));
+        check(html5("<p>&Amp; &foo; &#xD800; &#128; Tom &Jerry &AMP; &#x1F642; A & B</p>"));
     std::vector<std::string> errors;
     for (const std::string &l : with(lines, ": error "))
         errors.push_back(l.substr(0, l.find(':', l.find("error")) + 1));
