@@ -30,7 +30,7 @@ std::u16string slotText(const StrStoreW *text)
 
 struct Reference {
     const char16_t *marker;
-    std::initializer_list<const char16_t *> elements;
+    std::vector<const char16_t *> elements;
     const char16_t *attribute;
     const char16_t *ids;
     int id;
@@ -51,7 +51,7 @@ const Reference kReferences[] = {
 
 struct Applicability {
     const char16_t *attribute;
-    std::initializer_list<int> types;
+    std::vector<int> types;
 };
 
 // Input type codes: 1 image, 2 file, 4 text, 5 checkbox, 6 radio, 7

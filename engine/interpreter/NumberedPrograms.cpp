@@ -349,10 +349,10 @@ std::u16string quotedEnumeration(const std::vector<const char16_t *> &names)
 {
     std::u16string out;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i)
-            out += u", ";
-        if (i && i + 1 == names.size() && names.size() > 2)
-            out += u"and ";
+        if (i && names.size() == 2)
+            out += u" and ";
+        else if (i)
+            out += i + 1 == names.size() ? u", and " : u", ";
         out += u"\"" + std::u16string(names[i]) + u"\"";
     }
     return out;

@@ -115,8 +115,7 @@ std::u16string trimmedText(std::u16string_view text);
 bool sameNoCase(std::u16string_view a, std::u16string_view b);
 // Where a word first stands in the text, ignoring case; npos when absent.
 size_t findNoCase(std::u16string_view text, std::u16string_view word);
-// Names quoted, separated by ", ", with "and " before the last of more
-// than two.
+// Names quoted and listed: "a" and "b"; "a", "b", and "c".
 std::u16string quotedEnumeration(const std::vector<const char16_t *> &names);
 // A word list of the programs: names ended by an empty text.
 bool inWordList(std::u16string_view name, const char16_t *const *list, bool caseSensitive);

@@ -32,7 +32,7 @@ const char16_t *const kBasicOnlyElements[] = {
     u"sub",  u"sup",      u"tbody",    u"tfoot", u"thead",  u"tt",   u""};
 
 struct ElementAdvice {
-    std::initializer_list<const char16_t *> names;
+    std::vector<const char16_t *> names;
     const char16_t *text;
 };
 
@@ -80,7 +80,7 @@ const Restriction *restrictionOf(int flags)
 using Names = std::vector<const char16_t *>;
 
 struct AttributeRow {
-    std::initializer_list<const char16_t *> elements;
+    std::vector<const char16_t *> elements;
     // By restriction column; a column that is absent repeats the first,
     // an empty one allows every attribute.
     std::vector<Names> columns;
