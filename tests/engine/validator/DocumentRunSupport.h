@@ -52,6 +52,9 @@ public:
         CfgStoreW &store = cfgStore();
         for (int slot : {2, 3, 4})
             store.SetConfigurationString(slot, StrStoreW(u""));
+        // The DOCTYPE, XML declaration, comment and nested tag programs.
+        for (int kind : {3, 4, 5, 6})
+            store.SetSpecialString(kind, StrStoreW(u""));
         store.SetSlotForAll(CFG_TABLE_TAGS, 4, 0);
         store.SetSlotForAll(CFG_TABLE_TAGS, 6, 0);
         store.SetSlotForAll(CFG_TABLE_ATTRIBUTES, 4, 0);
