@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   xauth
+  locales
 )
 
 missing=()
@@ -18,7 +19,20 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Tests format numbers under a German locale; generating it needs root.
+german_locale() {
+  locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' && return 0
+  if [ "$(id -u)" -eq 0 ] && command -v localedef >/dev/null 2>&1; then
+    localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null ||
+      echo "Could not generate the de_DE.UTF-8 locale; its tests are skipped." >&2
+  fi
+  return 0
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  german_locale
+  exit 0
+fi
 
 echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -33,3 +47,4 @@ else
   echo "  sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
+german_locale

@@ -11,6 +11,7 @@
 #include "platform/Utf.h"
 #include "util/CharReferences.h"
 #include "util/EOutOfMemoryError.h"
+#include "util/JsonText.h"
 
 #include <climits>
 #include <cstdlib>
@@ -253,19 +254,7 @@ const char16_t *StrStoreW::assignEscapedHtml(const StrStoreW &source, int *count
 
 void StrStoreW::escapeJsonString()
 {
-    auto escapeOf = [](char16_t c) -> char16_t {
-        switch (c) {
-        case u'\\': return u'\\';
-        case u'"': return u'"';
-        case u'/': return u'/';
-        case 8: return u'b';
-        case 12: return u'f';
-        case 10: return u'n';
-        case 13: return u'r';
-        case 9: return u't';
-        default: return 0;
-        }
-    };
+    const auto escapeOf = jsonShortEscape;
     if (!buffer_)
         return;
     size_t first = 0;

@@ -20,10 +20,17 @@ ArgsClass *engineArgs(ValEngineClassW *engine)
     return engine;
 }
 
-// The result output is not written yet: there is nothing to produce.
-void produceEngineResults(ValEngineClassW *) {}
+void produceEngineResults(ValEngineClassW *engine)
+{
+    if (engine)
+        engine->produceResults();
+}
 
-void produceEngineStructure(ValEngineClassW *) {}
+void produceEngineStructure(ValEngineClassW *engine)
+{
+    if (engine)
+        engine->produceStructure();
+}
 
 SymbolValueStoreW *engineSymbols(ValEngineClassW *engine)
 {

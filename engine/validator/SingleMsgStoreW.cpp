@@ -174,11 +174,15 @@ bool SingleMsgStoreW::formatAsText(FileStoreW &lines, int width, bool marker)
     const int column = location_.charLocation;
     const std::u16string position = column > 0 ? formatW(u"%d:%d", {line, column}) : formatW(u"%d", {line});
     if (marker && column > 0) {
+        // The listing ends with "..." after kMaxListedChars characters; a
+        // column beyond them is marked on the first dot.
+        const int shown = std::min(column, kMaxListedChars + 1);
+        const int room = std::max(1, kMaxListedChars - shown + 1);
         StrStoreW bars;
-        bars.appendRepeated(u'-', int(std::min<long long>(static_cast<long long>(column) + 5, INT_MAX)));
+        bars.appendRepeated(u'-', shown + 5);
         bars.appendRepeated(u'|', 1);
         if (location_.markedLength > 1)
-            bars.appendRepeated(u'|', location_.markedLength - 1);
+            bars.appendRepeated(u'|', std::min(location_.markedLength, room) - 1);
         lines.appendText(bars);
     }
     lines.appendText(u"");

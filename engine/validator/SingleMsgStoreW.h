@@ -53,6 +53,11 @@ int messageClassOfType(int type);
 
 class SingleMsgStoreW {
 public:
+    // A source line is listed in a report up to this many characters and the
+    // marker under it reaches no further: a page of one long line must not
+    // turn every message into a copy of the page.
+    static constexpr int kMaxListedChars = 4000;
+
     explicit SingleMsgStoreW(MsgStoreW *owner);
     SingleMsgStoreW(const SingleMsgStoreW &) = delete;
     SingleMsgStoreW &operator=(const SingleMsgStoreW &) = delete;
@@ -72,7 +77,8 @@ public:
     void changeType();
 
     // Appends the message to lines: MSGFORM_TEXT wrapped at width, with a
-    // marker line under the source when marker is set; MSGFORM_KEYS as
+    // marker line under the source when marker is set (a column past the
+    // listed part of the line is marked where the listing is cut); MSGFORM_KEYS as
     // KEY=VALUE lines; MSGFORM_RESET_NUMBERING restarts the owner's running
     // numbers (lines may be null). False without owner, without lines for
     // the first two forms, for another form, or when wrapping fails.

@@ -778,6 +778,7 @@ int ValEngineClassW::validateTags()
             }
             if (!nextToken(false))
                 break;
+            updateProgress();
             if (result->errors.hasError()) {
                 engineErrors = result->errors;
                 return -2;

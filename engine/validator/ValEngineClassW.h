@@ -20,7 +20,9 @@
 // DoctypeAnalysis.cpp, TokenLoop.cpp, EndTags.cpp and TagDissection.cpp;
 // the tag checks in NestingCheck.cpp, StartTagCheck.cpp and
 // AttributeValueTypes.cpp (the codes' own tests in AttributeValueCodes.cpp),
-// and the reference and byte checks in CharacterChecks.cpp.
+// the reference and byte checks in CharacterChecks.cpp;
+// the result's output lines in ResultOutput.cpp and ResultJson.cpp, the log
+// entry in LogEntry.cpp and the progress bar in ProgressStep.cpp.
 #pragma once
 
 #include "engine/api/ArgsClass.h"
@@ -45,6 +47,7 @@
 #include <string_view>
 
 class CfgStoreW;
+class FileStoreW;
 class InterpreterW;
 class MsgStoreW;
 class StructureStoreW;
@@ -57,6 +60,8 @@ enum class MessagePlace : uint8_t;
 // Engine state word bits.
 enum : uint32_t {
     ENGINE_HTML_END_TAG_SEEN = 0x2,
+    ENGINE_STRUCTURE_WRITTEN = 0x4,
+    ENGINE_RESULTS_WRITTEN = 0x8,
     ENGINE_DTD_VALIDATION = 0x20,
     ENGINE_DTD_CHECKED = 0x40,
     ENGINE_COLDFUSION_UNCHECKED = 0x80,
@@ -362,6 +367,31 @@ public:
     bool addStartTagComponent(TagDisClassW &name);
     void markUncheckedAttributes();
 
+    // The result's output (ResultOutput.cpp, ResultJson.cpp, LogEntry.cpp,
+    // ProgressStep.cpp).
+
+    // Writes the report, KEY=VALUE or JSON form into the result's output
+    // lines, once per run.
+    void produceResults();
+    // Writes the structure view into the result's structure lines, once per
+    // run.
+    void produceStructure();
+    void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma);
+    void writeResultHeader();
+    void writeResultStatistics();
+    void writeResultMessages();
+    void writeJsonMessages();
+    // Lists document lines first to last (1-based) as "%4d: " lines after an
+    // empty line; false and nothing unless 1 <= first <= last <= the line
+    // count. A long line is listed up to SingleMsgStoreW::kMaxListedChars.
+    bool writeSourceLines(FileStoreW &lines, int first, int last);
+    // 1 written or logging off, 0 the log file could not be written.
+    int writeLogEntry();
+    // Moves the job's progress bar to the share of lines read; tick is the
+    // clock in milliseconds.
+    void updateProgress();
+    void updateProgress(uint32_t tick);
+
     // What the interpreter reads of the engine (ValEngineInterpreterLink.cpp).
     int handleNumber() const override { return privateHandle; }
     const InterpreterConfiguration *configuration() const override;
@@ -533,6 +563,12 @@ public:
     bool restorePending = false;
     int savedStoreState = 0;
     IntStoreW savedCategories;
+
+    // Output: the form of this run's output is JSON; the progress bar's
+    // last position (-1 none) and the tick it was set at.
+    bool jsonOutput = false;
+    int progressShown = -1;
+    uint32_t progressTick = 0;
 
     // The current location, the location of the current tag's "<" and the
     // scratch location messages are placed with.

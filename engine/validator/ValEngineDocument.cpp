@@ -20,6 +20,8 @@ namespace {
 constexpr uint32_t kColdFusion = 0x200000; // word 1000
 constexpr uint32_t kIntegration = 0x10;    // word 1021
 constexpr uint32_t kSkipDtdRouting = 0x10; // job word 2002
+constexpr uint32_t kWriteOutputFile = 0x8; // job word 2000
+constexpr uint32_t kFileJob = 0x10;        // job word 2000
 constexpr int kDocumentStartProgram = 2;
 // Output option word 1001 bits and the output bits they become.
 constexpr uint32_t kShowEntities = 0x100;
@@ -141,7 +143,12 @@ int ValEngineClassW::validateDocument()
                             (optionFlag(ZELCFGOUTPUTFLAGS40, kUseCompactForm) ? 2u : 0u) |
                             (optionFlag(ZELCFGOUTPUTFLAGS40, kShowLineNumbers) ? 8u : 0u);
         }
+        // The time is taken before the output is written, so that a report
+        // written now tells it.
         result->elapsedSeconds = float(double(tickNow() - result->startTick) * 0.001);
+        if (job->settings.flags & (kWriteOutputFile | kFileJob))
+            produceResults();
+        writeLogEntry();
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041112");

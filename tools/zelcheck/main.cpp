@@ -6,14 +6,18 @@
 //
 // The default format is one line per message, FILE:LINE:COL: KIND NUMBER:
 // TEXT (0 for a line or column the message has none of); the other formats
-// print the result's output lines. Exit status: 0 when no document has an
+// print the result's output lines; json prints one JSON document, an array
+// with one result object per file in order (an object with "filename" and
+// "error" for a file that could not be checked). Exit status: 0 when no document has an
 // error, 1 when one has, 2 when a document could not be checked. The
 // library never shows a dialog here: without a display it writes what a
 // dialog would say to standard error.
 #include "engine/api/zelvalidator.h"
 #include "platform/Utf.h"
+#include "util/JsonText.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
@@ -196,12 +200,32 @@ void printOutputLines(const Library &zel, int result)
         std::printf("%s\n", narrow(zel.GetString2W(result, ZELRESULTLINE, i)).c_str());
 }
 
+std::string jsonString(const std::u16string &text)
+{
+    return "\"" + utf16ToUtf8(jsonEscaped(text)) + "\"";
+}
+
+// The array element of a file that could not be checked; why is also said
+// on standard error.
+void printJsonFailure(const char *file, const std::string &why)
+{
+    std::printf("{\"filename\":%s,\"error\":%s}\n", jsonString(pathText(file)).c_str(),
+                jsonString(utf8ToUtf16(why)).c_str());
+}
+
+void reportFailure(const char *file, const std::string &why, Format format)
+{
+    std::fprintf(stderr, "zelcheck: %s: %s\n", file, why.c_str());
+    if (format == Format::Json)
+        printJsonFailure(file, why);
+}
+
 // 0 clean, 1 with errors, 2 not checked.
 int checkFile(const Library &zel, int config, const char *file, Format format)
 {
     const int job = zel.GetNewHandle(ZELNEWJOB);
     if (job < 0) {
-        std::fprintf(stderr, "zelcheck: %s: no job could be made (%d)\n", file, job);
+        reportFailure(file, "no job could be made (" + std::to_string(job) + ")", format);
         return 2;
     }
     zel.SetInteger(job, ZELJOBTYPE, ZELJOBVALIDATE);
@@ -218,10 +242,15 @@ int checkFile(const Library &zel, int config, const char *file, Format format)
     int status;
     const int result = zel.RunJob(0, config, job, 0);
     if (result < 0) {
-        std::string why = narrow(zel.GetStringW(job, ZELJOBERRORTEXT));
-        std::fprintf(stderr, "zelcheck: %s: not checked (%d)%s%s\n", file, result, why.empty() ? "" : ": ",
-                     why.c_str());
+        const std::string why = narrow(zel.GetStringW(job, ZELJOBERRORTEXT));
+        reportFailure(file, "not checked (" + std::to_string(result) + ")" + (why.empty() ? "" : ": ") + why,
+                      format);
         status = 2;
+    } else if (format == Format::Json && zel.GetIntegerEZ(result, ZELRESULTLINECOUNT) <= 0) {
+        // The array keeps one element per file.
+        reportFailure(file, "the result has no output", format);
+        status = 2;
+        zel.FreeHandle(result, 0);
     } else {
         if (format == Format::Messages)
             printMessages(zel, result, file);
@@ -238,6 +267,9 @@ int checkFile(const Library &zel, int config, const char *file, Format format)
 
 int main(int argc, char **argv)
 {
+    // The user's locale, as the editor's Qt takes it: the checks and the
+    // numbers they print must not depend on it.
+    std::setlocale(LC_ALL, "");
     Options options;
     if (!parseArguments(argc, argv, options))
         return usage();
@@ -252,15 +284,35 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "zelcheck: the engine library lacks:%s\n", reason.c_str());
         return 2;
     }
+    const bool json = options.format == Format::Json;
     const int config = makeConfiguration(zel, options.configFile);
     if (config < 0) {
-        std::fprintf(stderr, "zelcheck: the configuration %s could not be loaded (%d)\n",
-                     options.configFile ? options.configFile : "of this user", config);
+        const std::string why = std::string("the configuration ") +
+                                (options.configFile ? options.configFile : "of this user") + " could not be loaded (" +
+                                std::to_string(config) + ")";
+        std::fprintf(stderr, "zelcheck: %s\n", why.c_str());
+        // A reader of the JSON still gets its one document.
+        if (json) {
+            std::printf("[\n");
+            for (size_t i = 0; i < options.files.size(); ++i) {
+                if (i > 0)
+                    std::printf(",\n");
+                printJsonFailure(options.files[i], why);
+            }
+            std::printf("]\n");
+        }
         return 2;
     }
     int status = 0;
-    for (const char *file : options.files)
-        status = std::max(status, checkFile(zel, config, file, options.format));
+    if (json)
+        std::printf("[\n");
+    for (size_t i = 0; i < options.files.size(); ++i) {
+        if (json && i > 0)
+            std::printf(",\n");
+        status = std::max(status, checkFile(zel, config, options.files[i], options.format));
+    }
+    if (json)
+        std::printf("]\n");
     std::fflush(stdout);
     zel.FreeHandle(config, 0);
     return status;

@@ -3,6 +3,7 @@
 #include "platform/Utf.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -59,8 +60,11 @@ TEST(ProgramTrial, FunctionsComeFromTheFunctionsText)
 
 TEST(ProgramTrial, NumberedValuesAndSystemBuiltInsAnswerAsWithoutAnEngine)
 {
-    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45); #w = writeFile('x', 'y');"),
+    EXPECT_EQ(report(u"#a = getValueInt(38); #b = getValueInt(1); $s = getValueString(45);"
+                     u"#w = writeFile('programtrial-unwritten.txt', 'y');"),
               "a=1\nb=-1\ns=(getValueString(45) not available)\nw=1\n");
+    // writeFile answers success and writes nothing.
+    EXPECT_FALSE(std::filesystem::exists("programtrial-unwritten.txt"));
     const std::pair<const char16_t *, const char *> failures[] = {
         {u"#x = getValueInt(21);",
          "error 98093002: cannot do this or use this function in this program type: getValueInt(21)\n"},
@@ -70,4 +74,21 @@ TEST(ProgramTrial, NumberedValuesAndSystemBuiltInsAnswerAsWithoutAnEngine)
     };
     for (const auto &f : failures)
         EXPECT_EQ(report(f.first), f.second);
+}
+
+TEST(ProgramTrial, StringChecksLeaveTheirFindingsInSymbols)
+{
+    const std::pair<const char16_t *, const char *> cases[] = {
+        {u"#r = checkStringEx(0, 3, 'deu');", "r=1\n"},
+        {u"#r = checkString(4, 'www.example.co.uk');", "checkstring4domain=uk\nr=1\n"},
+        {u"#r = checkString(1536, 'mailto:a@b.com,c@d.org?x=1');", "r=1\n"},
+        {u"#r = checkStringEx(0, 29, ' stylesheet  alternate ');", "r=1\n"},
+        {u"#r = checkStringEx(0, 29, 'nofollow foo bar baz');",
+         "checkstringex29badlist=\"foo\", \"bar\", and \"baz\"\ncheckstringex29badlistnum=3\nr=0\n"},
+        {u"#r = checkStringEx(0, 5, '!----');", "r=0\n"},
+        {u"#r = checkStringEx(0, 8, 'a, b, ,a, A');", "numemptywords=1\nr=1\nrepeatedlist=\"a\" (3x)\n"},
+        {u"#r = checkVersion(10.0212);", "r=0\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(report(c.first), c.second) << utf16ToUtf8(c.first);
 }

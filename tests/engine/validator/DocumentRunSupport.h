@@ -52,7 +52,8 @@ public:
         CfgStoreW &store = cfgStore();
         for (int slot : {2, 3, 4})
             store.SetConfigurationString(slot, StrStoreW(u""));
-        // The DOCTYPE, XML declaration, comment and nested tag programs.
+        // The DOCTYPE, XML declaration, comment and nested-tag programs the
+        // load program installs.
         for (int kind : {3, 4, 5, 6})
             store.SetSpecialString(kind, StrStoreW(u""));
         store.SetSlotForAll(CFG_TABLE_TAGS, 4, 0);

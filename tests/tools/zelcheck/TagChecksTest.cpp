@@ -1,10 +1,7 @@
 // What zelcheck reports for the start-tag, nesting, value and reference
 // checks of the default configuration, read as a web author reads it: the
 // message, its number and its place.
-#include "../../support/ChildProgram.h"
-#include "../../support/TempFolder.h"
-
-#include <gtest/gtest.h>
+#include "ZelcheckFixture.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -50,29 +47,11 @@ std::string html5(const std::string &body)
 const char *const kHtml401 = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                              "\"http://www.w3.org/TR/html4/loose.dtd\">\n";
 
-// The lines that hold the part.
-std::vector<std::string> with(const std::vector<std::string> &lines, const std::string &part)
-{
-    std::vector<std::string> found;
-    for (const std::string &l : lines)
-        if (l.find(part) != std::string::npos)
-            found.push_back(l);
-    return found;
-}
-
 // The first line that holds the part; empty when none does.
 std::string first(const std::vector<std::string> &lines, const std::string &part)
 {
     const std::vector<std::string> found = with(lines, part);
     return found.empty() ? std::string() : found[0];
-}
-
-std::string joined(const std::vector<std::string> &lines)
-{
-    std::string s;
-    for (const std::string &l : lines)
-        s += l + "\n";
-    return s;
 }
 
 }

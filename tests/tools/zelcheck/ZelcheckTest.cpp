@@ -1,9 +1,6 @@
 // The zelcheck tool as a user runs it on small pages: as a fresh user (its
 // own settings folders), with the library and configuration of the build.
-#include "../../support/ChildProgram.h"
-#include "../../support/TempFolder.h"
-
-#include <gtest/gtest.h>
+#include "ZelcheckFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,47 +8,6 @@
 #include <vector>
 
 namespace {
-
-struct Checked {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-class Zelcheck : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        setenv("HOME", folder_.path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
-    }
-
-    // A page of the test's folder with the text.
-    std::string page(const std::string &name, const std::string &text)
-    {
-        const auto path = folder_ / name;
-        writeFileText(path, text);
-        return path.string();
-    }
-
-    Checked zelcheck(const std::vector<std::string> &arguments)
-    {
-        Checked run;
-        const std::string out = (folder_ / "stdout").string(), err = (folder_ / "stderr").string();
-        run.exitCode = runProgram(ZEL_ZELCHECK, arguments, out, err);
-        run.out = readFileText(out);
-        run.err = readFileText(err);
-        return run;
-    }
-
-    TempFolder folder_;
-};
-
-bool has(const std::string &text, const std::string &part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 // The printed lines that begin with the place and hold the kind and number
 // ("error 74"), or the kind alone ("warning").
