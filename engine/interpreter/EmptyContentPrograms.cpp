@@ -77,13 +77,16 @@ int numbered_programs::emptyClosedElement(ProgramRun &run)
     const std::u16string name = run.tagName();
     if (run.errors.hasError())
         return 0;
+    // Filed at the element's start tag where the structure holds it: a
+    // warning without a place is hard to find among many links.
+    const JXNodeClassW *element = run.closedElement();
     if (compareIgnoreCaseCountedW(name.data(), name.size(), u"a", 1) != 0) {
-        run.file(MSG_WARNING, programText(ProgramText::ElementEmpty, {name}));
+        run.fileAtElementIfAny(MSG_WARNING, element && nodeNameIs(*element, name) ? element : nullptr,
+                               programText(ProgramText::ElementEmpty, {name}));
         return 0;
     }
-    const JXNodeClassW *element = run.closedElement();
     if (element && element->FindAttribute(u"href", 1 | 2) && !element->HasContentOrElement(kVisibleInLink))
-        run.file(MSG_WARNING, programText(ProgramText::LinkEmpty, {name}));
+        run.fileAtElement(MSG_WARNING, *element, programText(ProgramText::LinkEmpty, {name}));
     return 0;
 }
 
@@ -226,10 +229,12 @@ int numbered_programs::contentWhiteSpace(ProgramRun &run)
             trailing = false;
     }
     if (leading)
-        run.file(link ? MSG_WARNING : MSG_MESSAGE,
-                 programText(link ? ProgramText::LinkLeadingSpace : ProgramText::LeadingSpace, {name}), 9);
+        run.fileAtElementIfAny(link ? MSG_WARNING : MSG_MESSAGE, element,
+                               programText(link ? ProgramText::LinkLeadingSpace : ProgramText::LeadingSpace, {name}),
+                               9);
     if (trailing)
-        run.file(link ? MSG_WARNING : MSG_MESSAGE,
-                 programText(link ? ProgramText::LinkTrailingSpace : ProgramText::TrailingSpace, {name}), 9);
+        run.fileAtElementIfAny(link ? MSG_WARNING : MSG_MESSAGE, element,
+                               programText(link ? ProgramText::LinkTrailingSpace : ProgramText::TrailingSpace, {name}),
+                               9);
     return 0;
 }

@@ -248,6 +248,11 @@ int ProgramRun::fileAtElement(int kind, const JXNodeClassW &element, const std::
     return fileAt(kind, text, flags, id, &place_, true);
 }
 
+int ProgramRun::fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags)
+{
+    return element ? fileAtElement(kind, *element, text, flags) : file(kind, text, flags);
+}
+
 int ProgramRun::fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags, int id)
 {
     place_.clear();

@@ -84,6 +84,8 @@ public:
     int fileAtTag(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
     int fileAtElement(int kind, const JXNodeClassW &element, const std::u16string &text, uint32_t flags = 1,
                       int id = -1);
+    // At the element when there is one, otherwise without location.
+    int fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags = 1);
     int fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
     // At a located text of the document structure (an attribute entry).
     int fileAtLocated(int kind, const StrStoreExW &located, const std::u16string &text, uint32_t flags = 1,

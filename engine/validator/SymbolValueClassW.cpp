@@ -115,6 +115,7 @@ SymbolValueClassW *SymbolValueClassW::clone(const SymbolValueClassW *symbol)
     auto copy = std::make_unique<SymbolValueClassW>(symbol->name_.getString(), symbol->keep_);
     copy->values_ = symbol->values_;
     copy->valueCount_ = symbol->valueCount_;
+    copy->list_ = symbol->list_;
     return copy.release();
 }
 
@@ -126,6 +127,7 @@ void SymbolValueClassW::assignFrom(const SymbolValueClassW &other)
     values_ = other.values_;
     valueCount_ = other.valueCount_;
     keep_ = other.keep_;
+    list_ = other.list_;
     exactIndex_.reset();
     foldedIndex_.reset();
 }

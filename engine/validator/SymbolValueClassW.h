@@ -79,6 +79,10 @@ public:
     int32_t getValueCount() const { return valueCount_; }
     bool getKeep() const { return keep_; }
     void setKeep(bool keep) { keep_ = keep; }
+    // Set once a value has been appended: the variable is a list even while
+    // it holds a single value.
+    bool isList() const { return list_ || valueCount_ > 1; }
+    void markList() { list_ = true; }
 
 private:
     bool setText(const char16_t *text, int count, int index);
@@ -90,6 +94,7 @@ private:
     PointerArrayManagerW values_;
     int32_t valueCount_ = 0;
     bool keep_ = false;
+    bool list_ = false;
     using ValueIndex = std::unordered_map<std::u16string, int>;
     int findIndexed(std::unique_ptr<ValueIndex> &index, const char16_t *text, bool folded) const;
 

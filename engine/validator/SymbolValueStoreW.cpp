@@ -233,6 +233,8 @@ int SymbolValueStoreW::setValue(const char16_t *name, int flags, int index, SetV
     auto setOn = [&](SymbolValueClassW &symbol) {
         int at = index == -1 ? symbol.getValueCount() : index;
         symbol.setKeep(keep);
+        if (index == -1)
+            symbol.markList();
         return set(symbol, at) ? at : -1;
     };
     SymbolValueClassW *cached = cache_[slot];
@@ -253,6 +255,8 @@ int SymbolValueStoreW::setValue(const char16_t *name, int flags, int index, SetV
     int at = index == -1 ? 0 : index;
     if (!set(*symbol, at))
         return -1;
+    if (index == -1)
+        symbol->markList();
     if (lists_[bucket].addSorted(symbol.get(), compareSymbols) < 0)
         return -1;
     cache_[slot] = symbol.release();

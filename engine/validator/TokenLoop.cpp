@@ -56,6 +56,17 @@ enum : unsigned {
     COUNT_CDATA = 7,
 };
 
+// Inside a style element a "<" belongs to the style sheet ("a < b" in a
+// media query, content: "<") unless it begins an end tag or a comment:
+// taken for a tag, it would drop the sheet's text up to the next ">".
+bool isStyleSheetLessThan(const char16_t *line, int length, int at)
+{
+    int p = at + 1;
+    while (p < length && isSpaceW(line[p]))
+        ++p;
+    return p >= length || (line[p] != u'/' && line[p] != u'!');
+}
+
 // Configuration texts of the programs run here.
 constexpr int kDoctypeProgram = 3;
 constexpr int kXmlDeclarationProgram = 4;
@@ -237,6 +248,10 @@ bool ValEngineClassW::nextToken(bool first)
                         PrintError(94, &at, nullptr, nullptr, 0, 0, nullptr);
                         z.lastStrayQuoteLine = currentLocation.line;
                     }
+                } else if (c == u'<' && inIgnoredSection && !zelignoreSection &&
+                           compareIgnoreCaseW(textOf(ignoredElement), u"style") == 0 &&
+                           isStyleSheetLessThan(z.line, z.length, z.cursor)) {
+                    // Text of the style sheet.
                 } else if (c == u'<') {
                     if (z.textSeen) {
                         appendTokenRange(z.tokenStart, z.cursor - 1);

@@ -641,6 +641,9 @@ private:
     bool countingElementBefore() const;
     // Runs a program text from the working copy; false when it failed.
     bool runProgramText(const StrStoreW *program, const void *key, unsigned type);
+    // Numbered program 21 for a start tag whose element was reported: its
+    // attributes go into the document structure all the same.
+    void recordAttributesOfRefusedTag() noexcept;
     bool addTextComponent(int kind, const StrStoreExW &text);
     // The token becomes the text, located at its first character.
     void replaceTokenText(const char16_t *text);
@@ -675,6 +678,7 @@ private:
     // NestingCheck.cpp).
     bool noElementYet() const;
     void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    void beginIgnoredSection(const StrStoreW &name);
     void addToResultCounter(int index);
     void matchAttributeRecords();
     void collectValidAttributes(IntStoreW &out);

@@ -21,7 +21,7 @@ const char *const kDefaultFile = ZEL_DEFAULT_CONFIGURATION;
 enum Category {
     kHtml = 2, kHtml5 = 3, kHtml4Legacy = 4, kHtml4Transitional = 5, kHtml4Frameset = 6,
     kHtml5Transitional = 7, kObsolete = 8, kProprietary = 9, kAria = 10, kEvents = 11,
-    kHtml5Events = 12, kHtml5Obsolete = 13, kHtml5InLegacy = 14,
+    kHtml5Events = 12, kHtml5Obsolete = 13, kHtml5InLegacy = 14, kRdfa = 15,
 };
 
 // The elements of the current HTML standard, with SVG and MathML roots.
@@ -52,6 +52,8 @@ const std::set<std::u16string> kOptionalEnd = {
     u"body", u"caption", u"colgroup", u"dd", u"dt", u"head", u"html", u"li", u"optgroup",
     u"option", u"p", u"rb", u"rbc", u"rp", u"rt", u"rtc", u"tbody", u"td", u"tfoot", u"th",
     u"thead", u"tr",
+    // Foreign content may close itself with "/>".
+    u"svg", u"math",
 };
 
 // Content that is not parsed as markup.
@@ -148,7 +150,7 @@ TEST_F(DefaultConfigurationData, ActivatesEveryFamilyButObsoleteAndProprietary)
         active.insert(list[i]);
     EXPECT_EQ(active, (std::set<int>{kHtml, kHtml5, kHtml4Legacy, kHtml4Transitional,
                                       kHtml4Frameset, kHtml5Transitional, kAria, kEvents,
-                                      kHtml5Events}));
+                                      kHtml5Events, kRdfa}));
     EXPECT_FALSE(store_.IsCategoryActive(kObsolete));
     EXPECT_FALSE(store_.IsCategoryActive(kProprietary));
 }
@@ -254,6 +256,10 @@ TEST_F(DefaultConfigurationData, EveryElementReachesEveryGlobalAttribute)
             EXPECT_EQ(reach, std::set<int>{0}) << utf16ToUtf8(name) << " should ignore all attributes";
             continue;
         }
+        // The records of elements SVG shares with HTML, open only in svg.
+        if (reach == std::set<int>{0} && store_.GetListCount(CFG_TABLE_TAGS, 1, p, 0) == 1 &&
+            lower(store_.GetName(CFG_TABLE_TAGS, 0, store_.GetListItem(CFG_TABLE_TAGS, 1, p, 0, 0))) == u"svg")
+            continue;
         for (const std::set<int> *group : {&global, &events, &aria})
             for (int a : *group) {
                 // bdo has a dir of its own, which is required.

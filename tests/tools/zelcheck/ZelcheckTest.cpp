@@ -350,8 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          "<img src=\"b.png\" alt=\"\" width=\"50%\" height=\"20\">\n"
                                          "<map name=\"m\"><area shape=\"circle\" coords=\"1,2\" href=\"a\" alt=\"a\"></map>\n"
                                          "<form><input name=\"submit\"></form>\n</body></html>\n",
-                    {"warning -1: This link (\"a\" element with \"href\") has no text and no image",
-                     "warning -1: The link text of the \"a\" element begins with white space",
+                    // At the start tag of the link.
+                    {":3:2: warning -1: This link (\"a\" element with \"href\") has no text and no image",
+                     ":3:24: warning -1: The link text of the \"a\" element begins with white space",
                      "error -1: The \"width\" value \"100px\" carries the unit \"px\"",
                      "warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
                      "error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
@@ -368,4 +369,34 @@ INSTANTIATE_TEST_SUITE_P(
                      ":3:12: warning -1: This heading skips a level.",
                      // A cell may name only the header cells before it.
                      "error -1: The \"headers\" attribute names \"later\""},
-                    {"names \"name\""}}));
+                    {"names \"name\""}},
+        FindingCase{"KeysTabOrderAndValues",
+                    std::string(kHead) + "<p><a href=\"a\" accesskey=\"s\">a</a> <a href=\"b\" accesskey=\"S\">b</a> "
+                                         "<a href=\"c\" accesskey=\"s\">c</a></p>\n"
+                                         "<p><input tabindex=\"1\"><input tabindex=\"2\"><input tabindex=\"1\">"
+                                         "<input tabindex=\"1\"><input tabindex=\"0\"><input tabindex=\"0\"></p>\n"
+                                         "<p><button onclick=\"alert('x)\">x</button></p>\n"
+                                         "<p><img src=\"a.png\" alt=\"see <b> here\"></p>\n</body></html>\n",
+                    {"comment 226: This document uses accesskeys.",
+                     "error -1: The access key \"S\" is already used by another element in this document",
+                     "warning -1: The tab index 1 is already used by another element in this document",
+                     "error -1: The value of the \"onclick\" attribute ends inside a quoted string",
+                     "warning -1: The value of the \"alt\" attribute contains the \"b\" tag"},
+                    // Tab index 0 leaves an element in document order.
+                    {"access key \"s\"", "tab index 2", "tab index 0"}},
+        FindingCase{"StrictXhtml",
+                    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+                    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>\n"
+                    "<script type=\"text/javascript\" for=\"x\" event=\"onload\">var a;</script></head><body>\n"
+                    "loose text\n<p id=\"1abc\">a <div>b</div></p>\n<p id=\"_abc\"><span>x</span></p>\n"
+                    "<blockquote><p>q</p><script type=\"text/javascript\">var b;</script></blockquote>\n"
+                    "</body></html>\n",
+                    {"error -1: Text stands directly inside \"body\", which this document type does not allow",
+                     "error -1: The \"id\" value \"1abc\" is not a valid name",
+                     "warning -1: The \"id\" value \"_abc\" is not a valid name",
+                     "error -1: The \"div\" element may not stand directly inside the \"p\" element",
+                     "error -1: The \"for\" attribute of the \"script\" element is not allowed in XHTML."},
+                    // A script may stand among the blocks of a blockquote.
+                    {"\"script\" element may not stand", "\"blockquote\" element must contain",
+                     "\"event\" attribute of"}}));
