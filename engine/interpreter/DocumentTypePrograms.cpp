@@ -57,7 +57,8 @@ struct ObsoleteRow {
     std::vector<const char16_t *> attributes;
 };
 
-// HTML5 keeps "abbr" on "th" and "type" on "ol".
+// HTML5 keeps "abbr" on "th" and "type" on "ol"; a link's "name" is obsolete
+// but conforming there (a note of the start-tag check, not an error).
 const std::vector<ObsoleteRow> &obsoleteAttributes()
 {
     static const std::vector<ObsoleteRow> rows = [] {
@@ -65,7 +66,7 @@ const std::vector<ObsoleteRow> &obsoleteAttributes()
         const std::vector<const char16_t *> rowGroup = {u"align", u"background", u"char", u"charoff", u"valign"};
         const std::vector<const char16_t *> dataBound = {u"datafld", u"dataformatas", u"datasrc"};
         std::vector<ObsoleteRow> r = {
-            {u"a", {u"charset", u"coords", u"datafld", u"datasrc", u"methods", u"name", u"rev", u"shape", u"urn"}},
+            {u"a", {u"charset", u"coords", u"datafld", u"datasrc", u"methods", u"rev", u"shape", u"urn"}},
             {u"applet", {u"datafld", u"datasrc"}},
             {u"area", {u"nohref"}},
             {u"body",

@@ -111,6 +111,8 @@ struct TokenizerState {
     // 'x' none; ']' a Miva macro.
     char16_t openQuote = u'x';
     // The open quote's line and position in it (-1 unknown).
+    // A '<' stood in the quoted text (other than "<%" or "<?").
+    bool markupInQuote = false;
     const char16_t *openQuoteLine = nullptr;
     int openQuoteLineLength = 0;
     int openQuotePos = -1;
@@ -212,8 +214,9 @@ public:
     bool mayReportQuoteProblem() const;
     // From the white space at pos: an attribute (a known name, "=" and a
     // plausible value) follows; at gets where its missing quote belongs, or
-    // -1 for the white space itself.
-    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at) const;
+    // -1 for the white space itself. With openQuote (a quote character, else
+    // 0) a value quoted with the other quote character does not count.
+    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at, char16_t openQuote = 0) const;
     // For a '>' at pos inside quotes: the tag really ends here. at gets the
     // place of the message, extraQuote whether it is an extra quote.
     bool tagFollowsGtInQuote(int pos, int &at, bool &extraQuote) const;

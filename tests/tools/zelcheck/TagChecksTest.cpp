@@ -145,11 +145,10 @@ TEST_F(ZelcheckTags, ARefusedElementKeepsItsRawText)
         check(html5("<div><style>a > b { color: red }</style></div>\n<xmp>a > b <p> c</xmp>\n<p>after</p>"));
     EXPECT_EQ(first(lines, " 67: ").rfind("3:7: error 67: The \"style\" element cannot be used here.", 0), 0u)
         << joined(lines);
-    EXPECT_EQ(first(lines, " 66: ").rfind("4:2: error 66: The \"xmp\" element is recognized", 0), 0u)
-        << joined(lines);
+    const std::string xmp = first(lines, "\"xmp\"");
+    EXPECT_EQ(xmp.rfind("4:2: error -1: The \"xmp\" element is entirely obsolete in HTML5.", 0), 0u) << joined(lines);
     EXPECT_EQ(with(lines, " 110: "), std::vector<std::string>{}) << joined(lines);
-    EXPECT_EQ(with(lines, ": error "), (std::vector<std::string>{with(lines, " 67: ")[0], with(lines, " 66: ")[0]}))
-        << joined(lines);
+    EXPECT_EQ(with(lines, ": error "), (std::vector<std::string>{with(lines, " 67: ")[0], xmp})) << joined(lines);
 }
 
 TEST_F(ZelcheckTags, AFragmentBeginningWithAListItem)
@@ -189,11 +188,19 @@ TEST_F(ZelcheckTags, ObsoleteButConformingLinkNames)
                                                  "obsolete in HTML5. Consider putting an \"id\" attribute on the "
                                                  "nearest container instead.")
         << joined(lines);
+    // The image's name is reported by the start-tag check and by the note
+    // on attributes HTML5 made obsolete; the link's by neither.
     const std::vector<std::string> errors = with(lines, ": error ");
-    ASSERT_EQ(errors.size(), 1u) << joined(lines);
+    ASSERT_EQ(errors.size(), 2u) << joined(lines);
     EXPECT_EQ(errors[0].rfind("3:29: error 81: The \"name\" attribute", 0), 0u) << joined(lines);
+    EXPECT_EQ(errors[1].rfind("3:29: error -1: The \"img\" element contains one or more entirely obsolete", 0), 0u)
+        << joined(lines);
     lines = check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n" + body + "\n</body></html>\n");
-    EXPECT_EQ(with(lines, "\"name\""), std::vector<std::string>{}) << joined(lines);
+    // HTML 4.01 knows both: only the once-per-document note on what HTML5
+    // made obsolete.
+    EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(with(lines, " warning "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(first(lines, "\"name\"").rfind("3:29: message -1: [122] The \"img\" element", 0), 0u) << joined(lines);
 }
 
 // RDFa attributes belong to HTML5 and to the XHTML+RDFa DOCTYPE; other XHTML
