@@ -15,7 +15,7 @@ import sys
 
 from cpp_lists import utf16_literal, wrapped
 
-LIST_COUNT = 150
+LIST_COUNT = 152
 LINE = re.compile(r"^([A-Za-z][A-Za-z0-9]*) ([0-9]+): (\S+(?: \S+)*)$")
 
 

@@ -134,9 +134,16 @@ bool StyleCheckerW::noteOnce(const char16_t *key, int kind, int bound, const Spe
 {
     if (!engine || !engine->cssSymbols())
         return false;
+    const bool placed = matchingPosition && location;
+    const auto filed = placed ? std::make_tuple(std::u16string(key), location->line, location->charLocation)
+                              : std::tuple<std::u16string, int32_t, int32_t>();
+    if (placed && positionNotes.count(filed))
+        return false;
     if (raiseCounter(key) >= bound)
         return false;
     note(key, kind, location, t1);
+    if (placed)
+        positionNotes.insert(filed);
     return true;
 }
 

@@ -31,8 +31,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -279,7 +281,8 @@ public:
     bool isInheritValue(const StrStoreW &value) const;
     // A value the checks leave alone: one with a template variable while the
     // run skips them, or with modern CSS one that calls a function the
-    // checks do not judge (var(), calc(), a gradient, ...).
+    // checks do not judge (var(), calc(), a gradient, ...) or names a
+    // vendor-prefixed keyword ("-webkit-box").
     bool isUnjudgedValue(const StrStoreW &value) const;
     // A media feature value the checks leave alone: one with a template
     // variable while the run skips them, or with modern CSS one that calls
@@ -289,6 +292,9 @@ public:
     // Reads the next token of the declaration's value into valueToken (empty
     // when none) and notes where it starts; outFlags as getToken's.
     bool readValueToken(StyleObject &declaration, uint32_t mode, uint32_t *outFlags = nullptr);
+    // A value that starts with a quoted string: that string, quotes and all,
+    // as the current token (the plain reader would end it at white space).
+    bool readQuotedValueToken(StyleObject &declaration);
     // The current token is read again by whoever reads next.
     void putBackValueToken(StyleObject &declaration) { declaration.value.readPos = uint32_t(valueTokenPos); }
     bool valueTokenIs(const char16_t *word) const;
@@ -538,4 +544,10 @@ private:
     int cursorValue(StyleObject &declaration, unsigned flags);
     void checkBackgroundShorthand(StyleObject &declaration);
     void buildPositionGrammars();
+
+    // While a background position is matched: the keyed notes filed so far,
+    // each with its place. Both position grammars and a retried alternative
+    // read the same tokens again and would file a note twice at one token.
+    bool matchingPosition = false;
+    std::set<std::tuple<std::u16string, int32_t, int32_t>> positionNotes;
 };

@@ -112,22 +112,6 @@ std::vector<std::u16string> words(const StrStoreExW &value)
     return out;
 }
 
-// A number (or with percent a percentage) in the range, written plainly.
-bool isPlainNumber(const std::u16string &word, bool percent, double low, double high)
-{
-    std::string narrow;
-    for (char16_t c : word)
-        narrow.push_back(c < 128 ? char(c) : '?');
-    if (percent) {
-        if (narrow.empty() || narrow.back() != '%')
-            return false;
-        narrow.pop_back();
-    }
-    double number = 0;
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), number);
-    return error == std::errc() && end == narrow.data() + narrow.size() && number >= low && number <= high;
-}
-
 // Current CSS Fonts: "@font-face" weights and stretches are one value or a
 // range of two, and take numbers (percentages) besides the keywords.
 bool isFontFaceRange(const StyleObject &declaration, const char16_t *const *keywords, bool weight)
@@ -139,7 +123,8 @@ bool isFontFaceRange(const StyleObject &declaration, const char16_t *const *keyw
         bool keyword = false;
         for (const char16_t *const *k = keywords; k && *k; ++k)
             keyword = keyword || compareIgnoreCaseW(*k, part.c_str()) == 0;
-        if (!keyword && !(weight ? isPlainNumber(part, false, 1, 1000) : isPlainNumber(part, true, 0, 1e9)))
+        if (!keyword && !(weight ? isPlainNumber(part.data(), unsigned(part.size()), false, 1, 1000)
+                                  : isPlainNumber(part.data(), unsigned(part.size()), true, 0, 1e9)))
             return false;
     }
     return true;
@@ -164,7 +149,11 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
         return -1;
     try {
         currentProperty = &declaration->property;
-        if (StructureStoreW *store = engine ? engine->cssStructureStore() : nullptr)
+        // The used properties feed the browser-support report: a descriptor of
+        // "@font-face" (its font-stretch, font-variant) is no use of the
+        // property of that name.
+        StructureStoreW *store = engine ? engine->cssStructureStore() : nullptr;
+        if (store && !(declaration->flags & StyleObject::IN_FONT_FACE))
             store->addUsedCssProperty(&declaration->property);
         const char16_t *name = declaration->property.getString() ? declaration->property.getString() : u"";
         const bool modern = modernCss();

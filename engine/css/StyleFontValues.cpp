@@ -242,13 +242,17 @@ int StyleCheckerW::cursorValue(StyleObject &d, unsigned flags)
     }
     bool matched = false;
     if (!ended) {
-        const bool css3 = inKeywordList(cursorCss3Keywords, valueToken);
+        const bool modern = modernCss();
+        const bool css3 = inKeywordList(cursorCss3Keywords, valueToken) ||
+                          (modern && inKeywordList(cursorModernKeywords, valueToken));
         matched = css3 || inKeywordList(cursorKeywords, valueToken);
         if (css3)
             noteOnceAt(u"css3cursorkeywordmsg", CSS_NOTE_MESSAGE, 2, valueToken, textOf(valueToken));
         SymbolValueStoreW *symbols = engine ? engine->cssSymbols() : nullptr;
         const bool hand = valueTokenIs(u"hand");
-        if ((hand || inKeywordList(kNetscapeCursors, valueToken)) && symbols) {
+        // Current CSS took grab and grabbing over: no longer one browser's.
+        const bool standardGrab = modern && (valueTokenIs(u"grab") || valueTokenIs(u"grabbing"));
+        if ((hand || (inKeywordList(kNetscapeCursors, valueToken) && !standardGrab)) && symbols) {
             const char16_t *key = hand ? u"msiegencursorusedmsg" : u"netscapegencursorusedmsg";
             if (!symbolExists(key)) {
                 symbols->addSymbolValueEx(key, 1, 0, 0);

@@ -631,6 +631,14 @@ const char16_t *const overflowModernKeywords[] = {
     u"clip", nullptr,
 };
 static_assert(std::size(overflowModernKeywords) == kOverflowModernKeywordsCount + 1);
+const char16_t *const floatModernKeywords[] = {
+    u"inline-start", u"inline-end", nullptr,
+};
+static_assert(std::size(floatModernKeywords) == kFloatModernKeywordsCount + 1);
+const char16_t *const cursorModernKeywords[] = {
+    u"zoom-in", u"zoom-out", nullptr,
+};
+static_assert(std::size(cursorModernKeywords) == kCursorModernKeywordsCount + 1);
 const char16_t *const genericFontFamilies[] = {
     u"serif", u"sans-serif", u"cursive", u"fantasy", u"monospace", nullptr,
 };

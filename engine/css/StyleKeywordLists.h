@@ -451,6 +451,12 @@ inline constexpr size_t kPositionModernKeywordsCount = 1;
 // overflow-x, overflow-y (values that mark the declaration as CSS3)
 extern const char16_t *const overflowModernKeywords[];
 inline constexpr size_t kOverflowModernKeywordsCount = 1;
+// float (values that mark the declaration as CSS3)
+extern const char16_t *const floatModernKeywords[];
+inline constexpr size_t kFloatModernKeywordsCount = 2;
+// cursor (values of CSS UI 3 besides the CSS3 list)
+extern const char16_t *const cursorModernKeywords[];
+inline constexpr size_t kCursorModernKeywordsCount = 2;
 // font-family: the generic families a list should end with
 extern const char16_t *const genericFontFamilies[];
 inline constexpr size_t kGenericFontFamiliesCount = 5;

@@ -126,7 +126,8 @@ const NumberedText kNumbered[] = {
     {418, u"The attribute selector has no closing \"]\"."},
     {419, u"Unexpected text \"{T1}\" in the selector."},
     {420, u"\"{T1}\" is not an attribute selector operator; use =, ~=, |=, ^=, $= or *=."},
-    {421, u"\"{T1}\" is not a known pseudo-class."},
+    // Also filed for a known name with a wrong argument, as nth-child(+).
+    {421, u"\"{T1}\" is not a valid pseudo-class."},
     {423, u"\":\" must be followed by the name of a pseudo-class."},
     {424, u"The attribute selector has no attribute name."},
     {425, u"\".\" must be followed by a class name."},
@@ -235,7 +236,7 @@ const NoteText kNotes[] = {
     {u"cssnestedruleusedmsg",
      u"Style rules nested in a declaration block are current CSS; their contents are not checked."},
     {u"atfontfacesrcurlmsg",
-     u"\"@font-face\" loads its font with url(); give a format() hint after each url() so that a browser skips the "
+     u"\"@font-face\" loads its font file with url(); a format() hint after each url() lets a browser skip the "
      u"formats it cannot read."},
     {u"borderresetborderimagemsg",
      u"The \"border\" shorthand also resets \"border-image\" to its initial value."},
@@ -306,7 +307,8 @@ const NoteText kNotes[] = {
      u"\"::{T1}\" is a pseudo-class and must be written with one colon: \":{T1}\"."},
     {u"pseudopair", u"The selector combines {T1}, which contradict each other: it never matches."},
     {u"repeatedproperty",
-     u"\"{T1}\" is given more than once in this rule set; only the last one counts."},
+     u"\"{T1}\" is given more than once in this rule set; a browser uses the last value it understands, so "
+     u"an earlier one only counts as a fallback."},
     {u"sheetpassfailed",
      u"The check of the document's style sheets stopped early, so some CSS was not checked: {T1}"},
     {u"slotargument", u"::slot() takes one slot name, a single letter or \"@\"."},

@@ -117,7 +117,13 @@ bool StyleCheckerW::checkTextOutline(StyleObject &)
 
 bool StyleCheckerW::checkAppearance(StyleObject &d)
 {
-    return valueTokenIs(u"normal") || probe(*this, d, appearanceKeywords, 0);
+    if (valueTokenIs(u"normal") || probe(*this, d, appearanceKeywords, 0))
+        return true;
+    // Current CSS UI: "none" drops a control's native look, "auto" keeps it.
+    if (!modernCss() || !(valueTokenIs(u"none") || valueTokenIs(u"auto")))
+        return false;
+    markCss3(d);
+    return true;
 }
 
 bool StyleCheckerW::checkBackgroundAttachment(StyleObject &d)
@@ -134,7 +140,8 @@ bool StyleCheckerW::checkBackgroundClip(StyleObject &d)
 {
     if (probe(*this, d, kBoxClip, 0))
         return true;
-    if (!modernCss() || !valueTokenIs(u"content-box"))
+    // Current CSS Backgrounds: "text" clips the background to the glyphs.
+    if (!modernCss() || !(valueTokenIs(u"content-box") || valueTokenIs(u"text")))
         return false;
     markCss3(d);
     return true;
@@ -212,7 +219,12 @@ bool StyleCheckerW::checkColumnSpan(StyleObject &d)
 
 bool StyleCheckerW::checkFloat(StyleObject &d)
 {
-    return probe(*this, d, floatKeywords, 0);
+    if (probe(*this, d, floatKeywords, 0))
+        return true;
+    if (!modernCss() || !inList(*this, floatModernKeywords))
+        return false;
+    markCss3(d);
+    return true;
 }
 
 bool StyleCheckerW::checkMarkSide(StyleObject &d)
@@ -512,6 +524,14 @@ bool StyleCheckerW::checkCueSide(StyleObject &d)
     return true;
 }
 
+namespace {
+
+const char16_t *const kDisplayOuterKeywords[] = {u"block", u"inline", u"run-in", nullptr};
+const char16_t *const kDisplayInnerKeywords[] = {u"flow", u"flow-root", u"table", u"flex", u"grid", u"ruby",
+                                                 u"list-item", nullptr};
+
+} // namespace
+
 bool StyleCheckerW::checkDisplay(StyleObject &d)
 {
     if (d.flags & StyleObject::IN_PAGE)
@@ -528,6 +548,15 @@ bool StyleCheckerW::checkDisplay(StyleObject &d)
         noteOnceAt(u"css21displaymarkermsg", CSS_NOTE_WARNING, 2, whole);
     else if (equalsNoCase(whole.getString() ? whole.getString() : u"", whole.getStringLength(), u"compact"))
         noteOnceAt(u"css21displaycompactmsg", CSS_NOTE_WARNING, 2, whole);
+    if (modernCss() && inList(*this, kDisplayOuterKeywords)) {
+        // Current CSS's two-keyword form: "block flex", "inline flow-root".
+        const ValueState outer = saveValueState(d);
+        if (readValueToken(d, 9) && inList(*this, kDisplayInnerKeywords)) {
+            markCss3(d);
+            return true;
+        }
+        restoreValueState(d, outer);
+    }
     if (!valueTokenIs(u"inline") || !readValueToken(d, 9))
         return true;
     if (!checkTemplateLayout(d))

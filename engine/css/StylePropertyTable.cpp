@@ -40,6 +40,8 @@ enum : uint16_t {
     BEFORE_PHONEMES = 0x40,
     // Current CSS's intrinsic sizes are accepted as they stand.
     INTRINSIC_SIZES = 0x80,
+    // Current CSS Color: an opacity may be a percentage.
+    ALPHA_PERCENT = 0x100,
 };
 
 // Flags of checkValueByCallback.
@@ -234,7 +236,7 @@ const PropertyRow kRows[] = {
     callback(u"nav-left", &StyleCheckerW::checkNavTarget, 502),
     callback(u"nav-right", &StyleCheckerW::checkNavTarget, 502),
     callback(u"nav-up", &StyleCheckerW::checkNavTarget, 502),
-    core(u"opacity", inheritKeyword, SVW_NUMBER | SVO_REPORTED_UNIT_RANGE),
+    core(u"opacity", inheritKeyword, SVW_NUMBER | SVO_REPORTED_UNIT_RANGE, ALPHA_PERCENT),
     core(u"orphans", inheritKeyword, SVW_NUMBER),
     shorthand(u"outline", 293),
     typed(u"outline-color", 292),
@@ -377,6 +379,7 @@ const char16_t *const kModernTextJustify[] = {u"none", u"inter-character", nullp
 const char16_t *const kModernWritingMode[] = {u"horizontal-tb", u"vertical-rl", u"vertical-lr", u"sideways-rl",
                                               u"sideways-lr", nullptr};
 const char16_t *const kModernUnderlinePosition[] = {u"under", u"left", u"right", u"from-font", nullptr};
+const char16_t *const kModernListStyleType[] = {u"disclosure-open", u"disclosure-closed", nullptr};
 const char16_t *const kModernTextWrap[] = {u"wrap", u"nowrap", u"balance", u"pretty", u"stable", nullptr};
 
 const ModernKeywords kModernKeywords[] = {
@@ -385,7 +388,7 @@ const ModernKeywords kModernKeywords[] = {
     {u"word-break", kModernWordBreak},         {u"clear", kModernClear},
     {u"line-break", kModernLineBreak},         {u"text-justify", kModernTextJustify},
     {u"writing-mode", kModernWritingMode},     {u"text-underline-position", kModernUnderlinePosition},
-    {u"text-wrap", kModernTextWrap},
+    {u"text-wrap", kModernTextWrap},           {u"list-style-type", kModernListStyleType},
 };
 
 bool wholeValueIn(const StyleObject &declaration, const char16_t *const *words)
@@ -403,6 +406,13 @@ bool isModernKeyword(const StyleObject &declaration, const PropertyRow &row)
         if (compareIgnoreCaseW(modern.property, row.name) == 0)
             return wholeValueIn(declaration, modern.words);
     return false;
+}
+
+// A percentage from 0% to 100%, the whole value.
+bool isAlphaPercentage(const StyleObject &declaration)
+{
+    const char16_t *t = declaration.value.getString() ? declaration.value.getString() : u"";
+    return isPlainNumber(t, declaration.value.getStringLength(), true, 0, 100);
 }
 
 bool isIntrinsicSize(const StyleObject &declaration)
@@ -432,6 +442,7 @@ bool StyleCheckerW::checkTableProperty(StyleObject &declaration)
     if (row->after & BEFORE_PHONEMES)
         raiseCounter(u"css3phonemespropertyusedcount");
     if (modernCss() && (((row->after & INTRINSIC_SIZES) && isIntrinsicSize(declaration)) ||
+                        ((row->after & ALPHA_PERCENT) && isAlphaPercentage(declaration)) ||
                         isModernKeyword(declaration, *row))) {
         declaration.flags |= StyleObject::ACCEPTED;
     } else {

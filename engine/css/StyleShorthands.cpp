@@ -221,7 +221,9 @@ int StyleCheckerW::checkShorthand(StyleObject *declaration, int id)
 
 void StyleCheckerW::checkBackgroundShorthand(StyleObject &d)
 {
-    enum : unsigned { COLOUR = 1, IMAGE = 2, REPEAT = 4, ATTACHMENT = 8, ORIGIN = 16, POSITION = 32, SIZE = 64 };
+    enum : unsigned {
+        COLOUR = 1, IMAGE = 2, REPEAT = 4, ATTACHMENT = 8, ORIGIN = 16, POSITION = 32, SIZE = 64, CLIP = 128
+    };
     const int announced = topLevelCommas(d.value) + 1;
     int layer = 1;
     unsigned marks = 0;
@@ -254,7 +256,10 @@ void StyleCheckerW::checkBackgroundShorthand(StyleObject &d)
         } else if (checkValueById(&d, 5, kLayerProbe) > 0) {
             part(ATTACHMENT, start);
         } else if (checkValueById(&d, 601, kLayerProbe) > 0) {
-            if (part(ORIGIN, start))
+            // Current CSS: a second box of the layer is its clip box.
+            if ((marks & ORIGIN) && !(marks & CLIP) && modernCss())
+                marks |= CLIP;
+            else if (part(ORIGIN, start))
                 d.flags |= 0x100;
         } else if (checkValueById(&d, 6, kLayerProbe) > 0) {
             const bool sizeBefore = marks & SIZE;

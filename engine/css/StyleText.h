@@ -5,6 +5,9 @@
 #include "platform/CharClass.h"
 #include "util/StrStoreExW.h"
 
+#include <charconv>
+#include <string>
+
 namespace styletext {
 
 inline bool isSpace(char16_t c)
@@ -147,6 +150,22 @@ inline bool inKeywordList(const char16_t *const *list, const char16_t *text)
     while (text && text[n])
         ++n;
     return findKeyword(list, text ? text : u"", n) >= 0;
+}
+
+// A number (with percent a percentage) in the range, written plainly.
+inline bool isPlainNumber(const char16_t *t, unsigned n, bool percent, double low, double high)
+{
+    std::string narrow;
+    for (unsigned i = 0; i < n; ++i)
+        narrow.push_back(t[i] < 128 ? char(t[i]) : '?');
+    if (percent) {
+        if (narrow.empty() || narrow.back() != '%')
+            return false;
+        narrow.pop_back();
+    }
+    double number = 0;
+    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), number);
+    return error == std::errc() && end == narrow.data() + narrow.size() && number >= low && number <= high;
 }
 
 } // namespace styletext

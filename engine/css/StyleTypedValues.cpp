@@ -12,6 +12,7 @@
 #include "util/ExceptionSite.h"
 
 #include <string>
+#include <utility>
 
 using namespace styletext;
 using namespace styletyped;
@@ -111,6 +112,33 @@ uint32_t kindsOfType(int type)
 
 const char16_t *const kDecorationWords[] = {u"underline", u"overline", u"line-through", u"blink", nullptr};
 const char16_t *const kMarksWords[] = {u"crop", u"cross", nullptr};
+const char16_t *const kDecorationStyles[] = {u"solid", u"double", u"dotted", u"dashed", u"wavy", nullptr};
+const char16_t *const kDecorationThicknessWords[] = {u"auto", u"from-font", nullptr};
+
+// Current CSS's text-decoration shorthand, from the current token on: lines,
+// and at most one style, colour and thickness each, in any order. Stops in
+// front of the first token that is none of them.
+bool readDecorationParts(StyleCheckerW &checker, StyleObject &d, CaseFrame &frame)
+{
+    bool lines = false, style = false, colour = false, thickness = false;
+    auto once = [](bool &given) { return !std::exchange(given, true); };
+    do {
+        bool part = false;
+        if (frame.probe(kDecorationWords, 0))
+            part = lines = true;
+        else if (frame.probe(kDecorationStyles, 0))
+            part = once(style);
+        else if (frame.probe(colorKeywords, SVK_COLOUR))
+            part = once(colour);
+        else if (frame.probe(kDecorationThicknessWords, SVK_LENGTH | SVK_PERCENT))
+            part = once(thickness);
+        if (!part) {
+            checker.putBackValueToken(d);
+            return false;
+        }
+    } while (checker.readValueToken(d, 1));
+    return lines || style || colour || thickness;
+}
 
 } // namespace
 
@@ -201,8 +229,33 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
     CaseFrame frame(*this, d, flags);
 
     if (const CoreCase *core = findCase(kCoreCases, id)) {
-        const int result = checkStyleValueKinds(&d, core->keywords, core->kinds | frame.kinds,
-                                                frame.options | core->options, nullptr);
+        // CSS Fonts 4 weighs any number from 1 to 1000 (variable fonts).
+        if (id == 42 && modernCss()) {
+            const StrStoreW &weight = frame.tokenMode ? static_cast<const StrStoreW &>(valueToken) : d.value;
+            const char16_t *t = textOf(weight);
+            unsigned start = 0, end = weight.getStringLength();
+            while (start < end && isSpace(t[start]))
+                ++start;
+            while (end > start && isSpace(t[end - 1]))
+                --end;
+            if (isPlainNumber(t + start, end - start, false, 1, 1000)) {
+                if (!frame.tokenMode)
+                    d.flags |= StyleObject::ACCEPTED;
+                return 1;
+            }
+        }
+        uint32_t kinds = core->kinds | frame.kinds;
+        // Current CSS Lists: a string stands as the marker itself ("-").
+        // Only a quoted value is scanned as one, so that a misspelt keyword
+        // is not told that a string was expected.
+        if (id == 61 && modernCss()) {
+            const StrStoreW &type = frame.tokenMode ? static_cast<const StrStoreW &>(valueToken) : d.value;
+            const char16_t *t = textOf(type);
+            const unsigned open = skipSpaces(t, type.getStringLength(), 0);
+            if (open < type.getStringLength() && (t[open] == u'"' || t[open] == u'\''))
+                kinds |= SVK_STRING;
+        }
+        const int result = checkStyleValueKinds(&d, core->keywords, kinds, frame.options | core->options, nullptr);
         if (id == 61 && inKeywordList(listStyleTypeCss2Keywords, d.value))
             noteOnceAt(u"css21liststyletypecjkstuffmsg", CSS_NOTE_WARNING, 2, d.value, textOf(d.value));
         return result == SVR_INVALID ? -1 : result > 0 ? 1 : 0;
@@ -234,6 +287,8 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
             return -2;
         if (frame.inheritFirst() || valueTokenIs(u"none"))
             return frame.finish(true, id == 140 ? 400 : 406);
+        if (id == 140 && modernCss())
+            return frame.finish(readDecorationParts(*this, d, frame), 400);
         int count = 0;
         checkRepeatedValues(d, id == 140 ? kDecorationWords : kMarksWords, frame.options, nullptr, count, -1, 2, 1);
         return frame.finish(count > 0, id == 140 ? 400 : 406);

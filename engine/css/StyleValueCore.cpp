@@ -69,9 +69,23 @@ bool isNameChar(char16_t c)
     return isLetter(c) || isDigit(c) || c == u'-' || c == u'_';
 }
 
-// Whether the text calls a function that is not in the list. The argument
-// of url() is an address, not read for calls.
-bool callsFunctionOutside(const char16_t *const *list, const char16_t *t, unsigned n)
+// A browser's own keyword such as "-webkit-flex" or "-ms-flexbox": "-", the
+// vendor's letters, "-", then the name.
+bool isVendorPrefixed(const char16_t *name, unsigned n)
+{
+    if (n < 4 || name[0] != u'-' || !isLetter(name[1]))
+        return false;
+    unsigned p = 2;
+    while (p < n && isLetter(name[p]))
+        ++p;
+    return p + 1 < n && name[p] == u'-' && isLetter(name[p + 1]);
+}
+
+// Whether the text calls a function that is not in the list or, with
+// vendorKeywords, names a vendor-prefixed keyword: values of browser
+// extensions the checks have no grammar for. The argument of url() is an
+// address, not read for calls.
+bool callsFunctionOutside(const char16_t *const *list, const char16_t *t, unsigned n, bool vendorKeywords = false)
 {
     unsigned p = 0;
     while (p < n) {
@@ -87,6 +101,8 @@ bool callsFunctionOutside(const char16_t *const *list, const char16_t *t, unsign
         const unsigned start = p;
         while (p < n && isNameChar(t[p]))
             ++p;
+        if (vendorKeywords && isVendorPrefixed(t + start, p - start))
+            return true;
         if (p >= n || t[p] != u'(')
             continue;
         if (findKeyword(list, t + start, p - start) < 0)
@@ -129,7 +145,7 @@ bool StyleCheckerW::isUnjudgedValue(const StrStoreW &value) const
     const char16_t *t = textOf(value);
     if (engine && engine->cssSkipsTemplateValues() && hasTemplateVariable(t))
         return true;
-    return modernCss() && callsFunctionOutside(kJudgedFunctions, t, value.getStringLength());
+    return modernCss() && callsFunctionOutside(kJudgedFunctions, t, value.getStringLength(), true);
 }
 
 bool StyleCheckerW::isUnjudgedMediaValue(const StrStoreW &value) const
@@ -160,6 +176,25 @@ bool StyleCheckerW::readValueToken(StyleObject &declaration, uint32_t mode, uint
 bool StyleCheckerW::valueTokenIs(const char16_t *word) const
 {
     return equalsNoCase(textOf(valueToken), valueToken.getStringLength(), word);
+}
+
+bool StyleCheckerW::readQuotedValueToken(StyleObject &declaration)
+{
+    // A quoted string is one token, white space inside it too.
+    const char16_t *t = textOf(declaration.value);
+    const unsigned n = declaration.value.getStringLength();
+    const unsigned open = skipSpaces(t, n, declaration.value.readPos);
+    if (open >= n || (t[open] != u'"' && t[open] != u'\''))
+        return false;
+    const unsigned end = skipQuoted(t, n, open);
+    if (end < open + 2 || t[end - 1] != t[open])
+        return false;
+    copyRange(valueToken, declaration.value, open, end, false);
+    valueToken.sourcePos = open;
+    valueTokenPos = int(open);
+    valueTokenText = t + open;
+    declaration.value.readPos = end;
+    return true;
 }
 
 StyleCheckerW::ValueState StyleCheckerW::saveValueState(const StyleObject &declaration) const
@@ -221,11 +256,14 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
     if (!onToken) {
         // Before the first token is cut off, so that "1px var(--x)" is not
         // reported as trailing text.
-        if (modernCss() && callsFunctionOutside(kJudgedFunctions, textOf(d.value), d.value.getStringLength()))
+        if (modernCss() && callsFunctionOutside(kJudgedFunctions, textOf(d.value), d.value.getStringLength(), true))
             return SVR_TEMPLATE;
         d.value.readPos = 0;
-        if (readValueToken(d, 5)) {
-            checkNothingFollows(&d.value, -1, -1, 9);
+        if (readQuotedValueToken(d) || readValueToken(d, 5)) {
+            // "expression (...)" is one value, reported whole below; its
+            // parenthesis is no text after the value.
+            if (!isExpressionValue(d.value))
+                checkNothingFollows(&d.value, -1, -1, 9);
         } else {
             valueToken = CSSToken();
             static_cast<StrStoreExW &>(valueToken) = d.value;
@@ -262,6 +300,10 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
         if (inherit && findKeyword(keywords, u"inherit", 7) >= 0)
             return accept();
     }
+    // Current CSS: "transparent" and "currentColor" are colours wherever a
+    // colour may stand (an outline, a shadow, a column rule).
+    if ((kinds & SVK_COLOUR) && modernCss() && findKeyword(colorKeywords, v, n) >= 0)
+        return accept();
 
     const uint32_t scan = SCAN_TOKEN | (probe ? 0u : uint32_t(SCAN_REPORT));
     auto numberReports = [&](uint32_t f, bool isNumber, double number) {

@@ -219,6 +219,16 @@ bool StyleCheckerW::checkBackgroundPosition(StyleObject &d)
     try {
         if (!valueGrammarA || !valueGrammarB)
             buildPositionGrammars();
+        // The tokens are read more than once; each note is filed once.
+        struct Matching {
+            StyleCheckerW &c;
+            explicit Matching(StyleCheckerW &checker) : c(checker)
+            {
+                c.matchingPosition = true;
+                c.positionNotes.clear();
+            }
+            ~Matching() { c.matchingPosition = false; }
+        } matching(*this);
         const ValueState start = saveValueState(d);
         if (!matchValueGrammar(d, valueGrammarA.get()))
             return false;

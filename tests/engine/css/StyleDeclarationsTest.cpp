@@ -139,8 +139,10 @@ TEST_F(DeclarationTest, FindingsAreReportedUnlessTheValueWasAccepted)
 
 TEST_F(DeclarationTest, UsedPropertiesAreRecordedOnceIgnoringCase)
 {
-    check(u"a { Color: red; color: blue; colr: x } @font-face { src: local(x) }");
-    EXPECT_EQ(engine.store.usedCssPropertyCount(), 3u);
+    // The descriptors of "@font-face" are no properties.
+    check(u"a { Color: red; color: blue; colr: x } @font-face { src: local(x); font-stretch: 75% 125% }");
+    EXPECT_EQ(engine.store.usedCssPropertyCount(), 2u);
+    EXPECT_LT(engine.store.findUsedCssProperty(u"font-stretch"), 0);
 }
 
 } // namespace
@@ -161,6 +163,8 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { caption-side: left } q { caption-side: right } r { caption-side: top }", {}, {u"dropped from CSS 2.1"}},
         {u"p { text-align: '.' }", {}, {u"not part of CSS 2.1"}},
         {u"p { text-align: 'ab' }", {}, {u"exactly one character", u"not part of CSS 2.1"}},
+        {u"p { text-align: \" \" }", {}, {u"not part of CSS 2.1"}},
+        {u"p { text-align: 'a b' x }", {383}, {u"exactly one character", u"not part of CSS 2.1"}},
         {u"p { text-align: start }", {}, {u"text-align value \"start\" is CSS3"}},
         {u"p { clear: all }", {323}, {u"\"both\" is probably meant"}},
         {u"p { height: -1px; margin-top: -1px }", {465}, {}},
@@ -168,6 +172,26 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
         {u"p { column-count: x }", {0}, {u"\"column-count\" is CSS3"}},
         {u"p { behavior: url(x.htc); filter: alpha(opacity=50); quotes: '<' '>' }", {}, {}},
         {u"p { width: min-content; unicode-bidi: isolate; writing-mode: vertical-rl }", {}, {}},
+        // Browsers' own keywords, beside the standard value as pages give them.
+        {u"p { display: -webkit-box; display: -ms-flexbox; position: -webkit-sticky; width: -moz-available;"
+         u" cursor: -webkit-grab; border: 1px solid -webkit-focus-ring-color }",
+         {}, {}},
+        {u"p { outline: 2px solid transparent; outline-color: currentColor; text-shadow: 1px 1px transparent }", {},
+         {u"\"currentColor\" is CSS3"}},
+        {u"p { text-decoration: underline dotted } q { text-decoration: underline overline wavy red 2px }", {}, {}},
+        {u"p { display: block flex } q { display: inline flow-root } r { display: block list-item }", {},
+         {u"\"display\" uses a form", u"\"display\" uses a form", u"\"display\" uses a form"}},
+        {u"p { display: block inline }", {390}, {u"is not a valid value"}},
+        {u"p { font-weight: 450 } q { font: 350 1em serif } r { font-weight: 1001 }", {323}, {}},
+        {u"p { float: inline-start; cursor: zoom-in } q { cursor: grab } r { cursor: spinning }", {},
+         {u"\"float\" uses a form", u"CSS3", u"Netscape"}},
+        {u"p { text-decoration: underline dotted dashed } q { text-decoration: underline foo }", {400, 400}, {}},
+        // Current CSS's opacity percentages, appearance none, text clipping and list marker strings.
+        {u"p { opacity: 50%; appearance: none; background-clip: text; list-style-type: \"-\" }"
+         u" q { list-style: \"*\" inside; list-style-type: disclosure-closed; appearance: auto }",
+         {}, {u"\"appearance\" is CSS3", u"\"background-clip\" is CSS3"}},
+        {u"p { opacity: 150% } q { appearance: hidden } r { list-style-type: foo }", {323, 338, 496, 323},
+         {u"\"appearance\" is CSS3"}},
         {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
         {u"@font-face { font-weight: heavy }", {323}, {}},
         {u"p { text-align: ; --x: ; -moz-foo: } @font-face { src: }", {},
@@ -204,6 +228,11 @@ TEST_F(DeclarationTest, WithoutCurrentCssItsValuesAreInvalid)
     setModern(false);
     check(u"p { width: min-content; unicode-bidi: isolate } @font-face { font-weight: 100 400 }");
     EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 323, 383}));
+    check(u"p { outline-color: transparent; text-decoration: underline dotted; float: inline-end; cursor: zoom-in;"
+          u" font-weight: 450 }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 390, 400, 442, 323}));
+    check(u"p { opacity: 50%; appearance: none; list-style-type: '-' }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{323, 338, 496, 323}));
 }
 
 } // namespace

@@ -167,6 +167,20 @@ TEST_F(ValueCheckTest, BackgroundPositionsAndTheOnesOnlyCss3Allows)
     EXPECT_EQ(checker().valueGrammarB->size(), 31u);
 }
 
+TEST_F(ValueCheckTest, APositionReadByBothGrammarsNotesEachTokenOnce)
+{
+    StyleObject &d = declare(u"background-position", u"right 1rem top 2rem");
+    checker().readValueToken(d, 1);
+    EXPECT_TRUE(checker().checkBackgroundPosition(d));
+    // The unit note is counted up to three times: once for each of the two
+    // lengths, however often the grammars read them.
+    EXPECT_EQ(join(messages()), "N64@6+-1 N64@15+-1");
+    StyleObject &again = declare(u"background-position", u"left 1rem");
+    checker().readValueToken(again, 1);
+    EXPECT_TRUE(checker().checkBackgroundPosition(again));
+    EXPECT_EQ(join(messages()), "N64@5+-1");
+}
+
 TEST_F(ValueCheckTest, AnAlternativeKeepsTheChildThatReadsFurther)
 {
     // "a" | "a" "b": the second reads further and is kept.

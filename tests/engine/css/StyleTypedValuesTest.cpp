@@ -143,6 +143,9 @@ TEST_F(TypedValueTest, ShorthandsFindEachPartOnce)
         {u"background", u"url(a.png) / cover", SHORTHAND, 1, false, "N16@13+5 N64@0+18"},
         {u"background", u"url(\"a,b.png\") / cover center", SHORTHAND, 1, false, "N16@17+5 N64@0+29"},
         {u"background", u"red url(a.png) red", SHORTHAND, 1, false, "N16@15+3 V@0+18"},
+        // Two boxes: the origin, then the clip (its CSS3 note is used up above).
+        {u"background", u"url(a.png) padding-box content-box", SHORTHAND, 1, false, ""},
+        {u"background", u"url(a.png) padding-box content-box border-box", SHORTHAND, 1, false, "N16@35+10 V@0+45"},
     });
     EXPECT_TRUE(symbols().findSymbol(u"css3outline5msg", nullptr, nullptr));
     StyleObject &alone = declare(u"outline", u"auto");

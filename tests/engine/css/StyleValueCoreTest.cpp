@@ -79,7 +79,8 @@ TEST_F(ValueCheckTest, AnExpressionValueIsWarnedThreeTimesAndNeverCalledInvalid)
     // follows is trailing text.
     StyleObject &spaced = declare(u"width", u"expression (a)");
     checker().checkStyleValue(&spaced, autoKeyword, SVW_LENGTH | SVO_REPORT);
-    EXPECT_EQ(join(messages()), "E383@11+3[(a)|] W135@0+14[width|expression (a)]");
+    // One value: its parenthesis is no text after it.
+    EXPECT_EQ(join(messages()), "W135@0+14[width|expression (a)]");
     StyleObject &word = declare(u"width", u"expressionless");
     checker().checkStyleValue(&word, autoKeyword, SVW_LENGTH | SVO_REPORT);
     EXPECT_EQ(join(messages()), "E323@0+14[width|expressionless]");
@@ -107,7 +108,8 @@ TEST_F(ValueCheckTest, TransparentIsNotedWhereAskedAndCurrentColorEverywhereOnce
 TEST_F(ValueCheckTest, ValuesTheChecksCannotJudgeAreLeftAlone)
 {
     setModern(true);
-    for (const char16_t *value : {u"calc(100% - 2rem)", u"1px var(--gap)", u"min(10px, 5vw)", u"linear-gradient(red, blue)"}) {
+    for (const char16_t *value : {u"calc(100% - 2rem)", u"1px var(--gap)", u"min(10px, 5vw)", u"linear-gradient(red, blue)",
+                                  u"-webkit-fill-available", u"-moz-max-content"}) {
         StyleObject &d = declare(u"width", value);
         EXPECT_EQ(checker().checkStyleValue(&d, autoKeyword, SVW_LENGTH | SVW_PERCENT | SVO_REPORT), SVR_TEMPLATE)
             << csstest::narrow(value);
@@ -124,6 +126,8 @@ TEST_F(ValueCheckTest, ValuesTheChecksCannotJudgeAreLeftAlone)
     StyleObject &calc = declare(u"width", u"calc(100% - 2rem)");
     EXPECT_EQ(checker().checkStyleValue(&calc, autoKeyword, SVW_LENGTH | SVW_PERCENT | SVO_REPORT), SVR_INVALID);
     EXPECT_EQ(join(messages()), "E323@0+17[width|calc(100% - 2rem)]");
+    StyleObject &prefixed = declare(u"width", u"-webkit-fill-available");
+    EXPECT_EQ(checker().checkStyleValue(&prefixed, autoKeyword, SVW_LENGTH | SVO_REPORT), SVR_INVALID);
     StyleObject &unset = declare(u"width", u"unset");
     EXPECT_EQ(checker().checkStyleValue(&unset, autoKeyword, SVW_LENGTH | SVW_INHERIT | SVO_REPORT), SVR_INVALID);
 }

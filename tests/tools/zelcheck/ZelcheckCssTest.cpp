@@ -59,6 +59,7 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
     const Expected cases[] = {
         {"p { colr: red }", {{"error -1: \"colr\" is not a known CSS property. Did you mean \"color\"?", 1}}},
         {"p { display: flex; gap: 1rem; transition: all 1s }", {{": error ", 0}}},
+        {"p { GAP: 1rem; Transition: all 1s }", {{": error ", 0}}},
         {"p { --brand: #333; color: var(--brand) }", {{": error ", 0}, {": warning ", 0}}},
         {"p { -moz-border-radius: 3px }", {{"Mozilla form", 1}, {"is CSS3", 0}}},
         {"@font-face { foo: 1 }", {{"error 382:", 1}, {"no \"font-family\"", 1}, {"no \"src\"", 1}}},
@@ -67,13 +68,36 @@ TEST_F(ZelcheckCss, TheDefaultConfigurationJudgesDeclarationsSelectorsAndRuleSet
         {"my-card {}", {{"error 427:", 0}}},
         {".a.a.a {}", {{"warning 114:", 2}}},
         {"a:hovr, p {}", {{"error 421:", 1}, {"warning 2010010500:", 1}}},
+        // A known pseudo-class with a wrong argument is not called unknown.
+        {"li:nth-child(+) {}", {{"error 421: \"nth-child(+)\" is not a valid pseudo-class.", 1}, {"known", 0}}},
         {"p { margin: 0; margin-top: 1px }", {{"warning 127:", 1}}},
         {"p { font-weight: bold; font: 12px serif }", {{"warning 520:", 1}}},
         {"p { font: 12px serif; font-weight: bold }", {{" 122:", 1}}},
         {"p { font: 12px serif; font-stretch: condensed }", {{" 122:", 0}, {" 520:", 0}}},
-        {"p { color: red; color: blue }", {{"more than once in this rule set", 1}}},
+        {"p { color: red; color: blue }", {{"more than once in this rule set", 1}, {"only counts as a fallback", 1}}},
         {"p { color: red; *color: blue }", {{"more than once in this rule set", 0}}},
         {"html { scrollbar-face-color: red; scrollbar-track-color: red }", {{"scrollbar colour properties", 2}}},
+    };
+    for (const Expected &c : cases) {
+        const std::string report = check(c.css);
+        for (const auto &[part, n] : c.counts)
+            EXPECT_EQ(count(report, part), n) << c.css << " / " << part << "\n" << report;
+    }
+}
+
+// What pages of today write: no error, and no advice that the sheet already
+// follows.
+TEST_F(ZelcheckCss, CurrentCssAsPagesWriteItIsNotReported)
+{
+    const Expected cases[] = {
+        {".btn { appearance: none; -webkit-appearance: none; opacity: 50% } .btn:disabled { opacity: .5 }",
+         {{": error ", 0}}},
+        {".t { background: linear-gradient(red, blue); background-clip: text; -webkit-background-clip: text }",
+         {{": error ", 0}}},
+        {"ul.dash { list-style-type: \"-\" } ul.f { list-style: \"*\" inside } details ul { list-style-type: disclosure-closed }",
+         {{": error ", 0}}},
+        {"@font-face { font-family: Inter; src: url(inter.woff2) format(\"woff2\"); font-display: swap }",
+         {{": error ", 0}, {"give a format() hint", 0}, {"format() hint", 1}}},
     };
     for (const Expected &c : cases) {
         const std::string report = check(c.css);
@@ -91,6 +115,45 @@ TEST_F(ZelcheckCss, StyleAttributesReachTheChecker)
     EXPECT_EQ(count(report, "3:17: error -1: \"colr\" is not a known CSS property. Did you mean \"color\"?"), 1)
         << report;
     EXPECT_EQ(count(report, ": error "), 1) << report;
+}
+
+// Values in style attributes, each report at its place in the tag: the page
+// is "<body><p style=\"", so the declaration starts in column 17 of line 3.
+TEST_F(ZelcheckCss, ValuesInStyleAttributesAreJudged)
+{
+    const Expected cases[] = {
+        {"margin: 1px 2px 3px 4px 5px", {{"3:25: error 398:", 1}, {"3:41: error 390:", 1}, {": error ", 2}}},
+        {"margin: 1px inherit", {{"3:25: error 398:", 1}, {"3:29: error 388:", 1}, {": error ", 2}}},
+        {"padding: -1px", {{"3:26: error 465:", 1}, {": error ", 1}}},
+        {"font: bold Arial", {{"error 411:", 1}, {"error 412:", 1}, {"error 410:", 1}, {": error ", 3}}},
+        {"font: 12px/1.5 Arial, serif", {{": error ", 0}, {": warning ", 0}}},
+        {"font-family: Arial, Arial, serif", {{"3:37: warning 120:", 1}, {": error ", 0}}},
+        {"font-family: Arial,,serif", {{"error 433:", 1}, {"error 409:", 1}, {": error ", 2}}},
+        {"text-shadow: 1px red", {{"3:30: error 414:", 1}, {"3:30: error 413:", 1}, {": error ", 2}}},
+        {"cursor: url(a.cur)", {{"error 442:", 1}, {"error 443:", 1}, {": error ", 2}}},
+        {"border: solid solid", {{"3:25: error 2009123000:", 1}, {"3:31: error -1: \"solid\" gives a part", 1}}},
+        {"background: red, url(a)", {{"3:32: error -1:", 1}, {": error ", 1}}},
+        {"outline: red auto", {{"3:30: message -1: The outline style \"auto\" is CSS3.", 1}, {": error ", 0}}},
+        {"border-radius: 10px /", {{"3:32: error 2009123000:", 1}, {": error ", 1}}},
+        {"columns: 10em 3", {{": error ", 0}}},
+        {"columns: 10em x", {{"error 390: Unexpected text \"x\"", 1}}},
+        {"nav-up: #foo current", {{": error ", 0}}},
+        {"nav-up: foo", {{"error 502:", 1}}},
+        {"background-position: right 10px bottom 5px", {{"CSS3 form with offsets", 1}, {": error ", 0}}},
+        {"background-position: left left", {{": error ", 2}}},
+        {"background: url(a.png) center / cover no-repeat", {{": error ", 0}, {": warning ", 0}}},
+        {"width: calc(100% - 2rem)", {{": error ", 0}, {": warning ", 0}}},
+        {"margin: 0 var(--gap)", {{": error ", 0}, {": warning ", 0}}},
+        {"color: initial; background: #fff", {{": error ", 0}, {": warning ", 0}}},
+        {"display: flex", {{": error ", 0}, {": warning ", 0}}},
+        {"display: -webkit-flex", {{": error ", 0}, {": warning ", 0}}},
+    };
+    for (const Expected &c : cases) {
+        const std::string report = checkPage("<!DOCTYPE html>\n<html><head><title>t</title></head>\n<body><p style=\"" +
+                                             std::string(c.css) + "\">x</p></body></html>\n");
+        for (const auto &[part, n] : c.counts)
+            EXPECT_EQ(count(report, part), n) << c.css << " / " << part << "\n" << report;
+    }
 }
 
 #if defined(ZEL_CFGC) && defined(ZEL_CONFIG_SOURCES)
