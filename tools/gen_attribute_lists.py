@@ -53,9 +53,14 @@ def write_events(node_modules, out):
     window_events = sorted(set(idl_members(idl, "WindowEventHandlers")) - set(global_events))
     lines = [HEADER.format(what="Event-handler attributes: the global ones on every element, the window\n# ones on body and frameset.")]
     for name in global_events + window_events:
+        category = event_category(name)
+        # Every handler's script is checked for an unterminated string;
+        # one HTML5 added notes the document type too.
+        program = "runProgram(26); runProgram(63);" if category == "html5-events" else "runProgram(26);"
         lines += [f"attribute {name}",
-                  f"  category {event_category(name)}",
+                  f"  category {category}",
                   '  values "(string 4)" "(null string)"',
+                  f'  program "{program}"',
                   "end"]
     lines += ["", 'group "(event handlers)"', "  category html"]
     lines += [f"  members {' '.join(global_events[i:i + 6])}" for i in range(0, len(global_events), 6)]

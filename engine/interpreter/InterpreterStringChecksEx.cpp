@@ -274,7 +274,7 @@ int InterpreterW::checkStringExRP(ErrorStoreW &errors, int flags, int number, co
     case 24: return isKnownTypeface(t.data() ? t.data() : u"", t.size()) ? 1 : 0;
     case 25: return 1;
     case 26: return colorToRGB(s.getString());
-    case 27: return checkInputType(s);
+    case 27: return checkInputType(errors, flags, s);
     case 28: return engine && engine->styleAttributeDeclares(s) ? 1 : 0;
     case 29: return checkLinkTypes(s);
     default: return 0;
@@ -403,12 +403,17 @@ int InterpreterW::checkCssUnit(const StrStoreW &text)
     return 1;
 }
 
-int InterpreterW::checkInputType(const StrStoreW &text)
+int InterpreterW::checkInputType(ErrorStoreW &errors, int flags, const StrStoreW &text)
 {
     const std::u16string_view t = textView(text);
-    for (const InputTypeEntry *type = kInputTypes; type->name; ++type)
-        if (equalsNoCase(t, type->name))
-            return type->code;
+    for (const InputTypeEntry *type = kInputTypes; type->name; ++type) {
+        if (!equalsNoCase(t, type->name))
+            continue;
+        // An HTML5 type met by an attribute program gets the HTML5 notes.
+        if (type->html5 && !(flags & 1) && programTypeIn(PROGRAM_ATTRIBUTE | PROGRAM_ATTRIBUTE_VALUE))
+            runProgram(errors, 65, 1);
+        return type->code;
+    }
     return 0;
 }
 

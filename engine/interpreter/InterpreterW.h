@@ -438,7 +438,7 @@ private:
     int checkRepeatedWords(const StrStoreW &text);
     int checkDefaultDocument(int flags, const StrStoreW &text);
     int checkCssUnit(const StrStoreW &text);
-    int checkInputType(const StrStoreW &text);
+    int checkInputType(ErrorStoreW &errors, int flags, const StrStoreW &text);
     int checkLinkTypes(const StrStoreW &text);
     int checkWebSafeFont(const StrStoreW &text);
     int checkWebSafeFonts(int flags, const StrStoreW *text, const StringArrayStoreW *names);

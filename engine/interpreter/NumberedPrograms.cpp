@@ -71,6 +71,35 @@ const NumberedProgram kPrograms[] = {
     {60, obsoleteElement},
     {61, obsoleteAttribute},
     {62, html5Element},
+    {63, html5Attribute},
+    {64, endOfRunSound},
+    {65, html5AttributeValue},
+    {66, titleRepeatsAlt},
+    {67, deprecatedAttributes},
+    {70, labelableId},
+    {71, idReferences},
+    {72, inputAttributesByType},
+    {73, progressValues},
+    {74, meterValues},
+    {76, imageSources},
+    {77, layoutTable},
+    {78, styleAndScriptSources},
+    {79, anchorBookkeeping},
+    {80, idUsed},
+    {128, validationMode},
+    {256, builtInDefaults, Needs::Nothing},
+    {257, optionFlagDescriptions, Needs::Nothing},
+    {512, elementsNotAllowed},
+    {1024, attributesNotAllowed},
+    {2048, eventAttributesNotAllowed},
+    {8192, nestedInItself},
+    {0x4000, percentImageSizes},
+    {0x8000, inlineScriptAndStyle, Needs::Engine, PROGRAM_TAG_NAME_CLOSE},
+    {0x10000, nameWithoutId},
+    {0x20000, contentDirectlyInBody},
+    {0x40000, systemColourNames},
+    {0x80000, widthOver100Percent},
+    {0x100000, imageFormats},
 };
 
 const NumberedProgram *findProgram(int n)
@@ -232,6 +261,21 @@ int ProgramRun::fileAtAttribute(int kind, int index, const std::u16string &text,
     return fileAt(kind, text, flags, id, &place_, true);
 }
 
+int ProgramRun::fileAtLocated(int kind, const StrStoreExW &located, const std::u16string &text, uint32_t flags,
+                              int id)
+{
+    place_.clear();
+    if (located.hasLocationData())
+        located.getLocation(place_, 0, 1);
+    return fileAt(kind, text, flags, id, &place_, true);
+}
+
+int ProgramRun::fileAtAttributeValue(int kind, int index, const std::u16string &text, uint32_t flags, int id)
+{
+    in.getAttLocation(errors, place_, index, 1);
+    return fileAt(kind, text, flags, id, &place_, true);
+}
+
 int ProgramRun::fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags, int id)
 {
     place_.clear();
@@ -304,6 +348,19 @@ size_t findNoCase(std::u16string_view text, std::u16string_view word)
         if (sameNoCase(text.substr(i, word.size()), word))
             return i;
     return std::u16string_view::npos;
+}
+
+std::u16string quotedEnumeration(const std::vector<const char16_t *> &names)
+{
+    std::u16string out;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i && names.size() == 2)
+            out += u" and ";
+        else if (i)
+            out += i + 1 == names.size() ? u", and " : u", ";
+        out += u"\"" + std::u16string(names[i]) + u"\"";
+    }
+    return out;
 }
 
 bool inWordList(std::u16string_view name, const char16_t *const *list, bool caseSensitive)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class InterpreterEngine;
 class JXNodeClassW;
@@ -86,6 +87,11 @@ public:
     // At the element when there is one, otherwise without location.
     int fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags = 1);
     int fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    // At a located text of the document structure (an attribute entry).
+    int fileAtLocated(int kind, const StrStoreExW &located, const std::u16string &text, uint32_t flags = 1,
+                      int id = -1);
+    // At the attribute's value (its name when written without one).
+    int fileAtAttributeValue(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
     // At the engine's current text (the token being processed).
     int fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
     // Straight into the result's message store (type MSGTYPE_...), at the
@@ -111,6 +117,8 @@ std::u16string trimmedText(std::u16string_view text);
 bool sameNoCase(std::u16string_view a, std::u16string_view b);
 // Where a word first stands in the text, ignoring case; npos when absent.
 size_t findNoCase(std::u16string_view text, std::u16string_view word);
+// Names quoted and listed: "a" and "b"; "a", "b", and "c".
+std::u16string quotedEnumeration(const std::vector<const char16_t *> &names);
 // A word list of the programs: names ended by an empty text.
 bool inWordList(std::u16string_view name, const char16_t *const *list, bool caseSensitive);
 
@@ -166,5 +174,46 @@ int metaRefreshLink(ProgramRun &run);          // 37
 int collectedNotes(ProgramRun &run);           // 39
 int optionValueLinks(ProgramRun &run);         // 43
 int bodyBackgroundColor(ProgramRun &run);      // 51
+
+// HTML5 attributes and values.
+int html5Attribute(ProgramRun &run);           // 63
+int html5AttributeValue(ProgramRun &run);      // 65
+
+// Form controls, ID references and numeric ranges.
+int labelableId(ProgramRun &run);              // 70
+int idReferences(ProgramRun &run);             // 71
+int inputAttributesByType(ProgramRun &run);    // 72
+int progressValues(ProgramRun &run);           // 73
+int meterValues(ProgramRun &run);              // 74
+int idUsed(ProgramRun &run);                   // 80
+
+// Links, images and secure content.
+int imageSources(ProgramRun &run);             // 76
+int layoutTable(ProgramRun &run);              // 77
+int styleAndScriptSources(ProgramRun &run);    // 78
+int anchorBookkeeping(ProgramRun &run);        // 79
+int percentImageSizes(ProgramRun &run);        // 0x4000
+int systemColourNames(ProgramRun &run);        // 0x40000
+int widthOver100Percent(ProgramRun &run);      // 0x80000
+int imageFormats(ProgramRun &run);             // 0x100000
+
+// Restrictions of strict, XHTML 1.1 and XHTML Basic document types.
+int elementsNotAllowed(ProgramRun &run);       // 512
+int attributesNotAllowed(ProgramRun &run);     // 1024
+int eventAttributesNotAllowed(ProgramRun &run); // 2048
+int nestedInItself(ProgramRun &run);           // 8192
+int nameWithoutId(ProgramRun &run);            // 0x10000
+int contentDirectlyInBody(ProgramRun &run);    // 0x20000
+
+// Deprecated attributes, alt and title, inline script and style.
+int titleRepeatsAlt(ProgramRun &run);          // 66
+int deprecatedAttributes(ProgramRun &run);     // 67
+int inlineScriptAndStyle(ProgramRun &run);     // 0x8000
+
+// Built-in defaults and run-level programs.
+int builtInDefaults(ProgramRun &run);          // 256
+int endOfRunSound(ProgramRun &run);            // 64
+int validationMode(ProgramRun &run);           // 128
+int optionFlagDescriptions(ProgramRun &run);   // 257
 
 }

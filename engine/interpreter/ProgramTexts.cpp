@@ -81,6 +81,58 @@ const Entry kTexts[] = {
     {ProgramText::MarkupInValue,
      u"The value of the \"%1\" attribute contains the \"%2\" tag; markup is not interpreted inside attribute values "
      u"(write \"&lt;\" for a less-than sign)."},
+    {ProgramText::Html5AttributeCompat,
+     u"The HTML5 attribute \"%1\" may be ignored by older browsers; make sure the page still works without it. "
+     u"This message is displayed only once."},
+    {ProgramText::Html5ValueCompat,
+     u"The HTML5 value \"%2\" of the \"%1\" attribute may not be understood by older browsers, which fall back to "
+     u"their default for it. This message is displayed only once."},
+    {ProgramText::TitleRepeatsAlt,
+     u"The \"title\" text repeats the \"alt\" text; screen readers may read it twice. Use \"title\" for "
+     u"additional information or leave it out."},
+    {ProgramText::PercentImageSize,
+     u"The image's width or height is given in percent; it is then scaled to the size of its container and may "
+     u"look distorted. This message is displayed up to 5 times."},
+    {ProgramText::SystemColourName,
+     u"\"%1\" is a system colour name: it takes the colour of the visitor's desktop theme, which differs between "
+     u"systems, and CSS has deprecated it. This message is displayed only once."},
+    {ProgramText::TableWiderThanPage,
+     u"A \"table\" width above 100 percent makes the table wider than its container and causes horizontal "
+     u"scrolling. This message is displayed only once."},
+    {ProgramText::ImageWiderThanPage,
+     u"An \"img\" width above 100 percent makes the image wider than its container and causes horizontal "
+     u"scrolling. This message is displayed only once."},
+    {ProgramText::BmpImage,
+     u"BMP images are large and not supported by every browser; consider the PNG, JPEG or GIF format instead. "
+     u"This message is displayed only once."},
+    {ProgramText::PngImage,
+     u"Very old browsers do not show PNG images, or show their transparency wrongly. This message is displayed "
+     u"only once."},
+    {ProgramText::GifImage,
+     u"A PNG image is often smaller than the same GIF image and supports more colours. This message is displayed "
+     u"only once."},
+    {ProgramText::ElementNotAllowed,
+     u"The \"%1\" element is not allowed in %2 documents.%3 If this element is needed, consider using the more "
+     u"lenient HTML 4.01 Transitional DOCTYPE instead.%4"},
+    {ProgramText::AttributesNotAllowed,
+     u"%1The \"%2\" element uses an attribute that %3 documents do not allow for it; the attributes not allowed "
+     u"for this element are %4."},
+    {ProgramText::TargetNoSubstitute,
+     u" %1 has no substitute for the \"target\" attribute."},
+    {ProgramText::StyleInstead, u" Consider using style sheets instead."},
+    {ProgramText::AttributeNotAllowed, u"%1The \"%2\" attribute is not allowed in %3 documents."},
+    {ProgramText::NestedInItself,
+     u"The \"%1\" element is inside another \"%1\" element, which this document type does not allow. Was the "
+     u"first one ended properly?"},
+    {ProgramText::NameWithoutId,
+     u"The \"name\" attribute of the \"%1\" element is deprecated in XHTML 1.0; add an \"id\" attribute with "
+     u"the same value. This message is displayed only once."},
+    {ProgramText::DirectlyInBody,
+     u"The \"%1\" element stands directly inside \"body\", which this document type does not allow; put it "
+     u"inside a block-level element such as \"p\" or \"div\"."},
+    {ProgramText::CommentedContent,
+     u" Remove the comment markers around the \"%1\" content, or use a CDATA section instead."},
+    {ProgramText::ModeNotAvailable, u"This validation mode is not available; the document is validated in full."},
 };
 
 const char16_t *textOf(ProgramText which)

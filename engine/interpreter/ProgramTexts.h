@@ -39,6 +39,26 @@ enum class ProgramText {
     LinkLeadingSpace,       // 42: element
     LinkTrailingSpace,      // 42: element
     MarkupInValue,          // 44: attribute, element name
+    Html5AttributeCompat,   // 63: attribute
+    Html5ValueCompat,       // 65: attribute, value
+    TitleRepeatsAlt,        // 66
+    PercentImageSize,       // 0x4000
+    SystemColourName,       // 0x40000: value
+    TableWiderThanPage,     // 0x80000
+    ImageWiderThanPage,     // 0x80000
+    BmpImage,               // 0x100000
+    PngImage,               // 0x100000
+    GifImage,               // 0x100000
+    ElementNotAllowed,      // 512: element, document type, advice, editor hint
+    AttributesNotAllowed,   // 1024: flag prefix, element, document type, attribute list
+    TargetNoSubstitute,     // 1024: document type
+    StyleInstead,           // 1024
+    AttributeNotAllowed,    // 2048: flag prefix, attribute, document type
+    NestedInItself,         // 8192: element
+    NameWithoutId,          // 0x10000: element
+    DirectlyInBody,         // 0x20000: element
+    CommentedContent,       // 0x8000: element
+    ModeNotAvailable,       // 128
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});

@@ -1,9 +1,18 @@
 #include "engine/validator/SymbolValueClassW.h"
 
 #include "platform/NumberText.h"
+#include "platform/TextCase.h"
 #include "util/TextTests.h"
 
 namespace {
+
+std::u16string foldedText(const char16_t *text)
+{
+    std::u16string folded(text);
+    for (char16_t &c : folded)
+        c = foldCaseW(c);
+    return folded;
+}
 
 bool deleteValue(void *item)
 {
@@ -120,6 +129,7 @@ void SymbolValueClassW::assignFrom(const SymbolValueClassW &other)
     keep_ = other.keep_;
     list_ = other.list_;
     exactIndex_.reset();
+    foldedIndex_.reset();
 }
 
 SymbolValueClassDataW *SymbolValueClassW::getValue(int index) const
@@ -184,30 +194,45 @@ bool SymbolValueClassW::storeValue(SymbolValueClassDataW *value, int index)
 
 void SymbolValueClassW::noteValueSet(int index, bool appended)
 {
-    if (!exactIndex_)
+    if (!exactIndex_ && !foldedIndex_)
         return;
     const char16_t *text = appended ? getValue(index)->readableText() : nullptr;
     if (!text) {
         exactIndex_.reset();
+        foldedIndex_.reset();
         return;
     }
-    exactIndex_->emplace(text, index);
+    if (exactIndex_)
+        exactIndex_->emplace(text, index);
+    if (foldedIndex_)
+        foldedIndex_->emplace(foldedText(text), index);
+}
+
+int SymbolValueClassW::findIndexed(std::unique_ptr<ValueIndex> &index, const char16_t *text, bool folded) const
+{
+    if (!text)
+        return -1;
+    auto key = [folded](const char16_t *t) { return folded ? foldedText(t) : std::u16string(t); };
+    if (!index) {
+        auto built = std::make_unique<ValueIndex>();
+        for (int i = 0; i < valueCount_; ++i)
+            if (SymbolValueClassDataW *value = getValue(i))
+                if (const char16_t *t = value->readableText())
+                    built->emplace(key(t), i);
+        index = std::move(built);
+    }
+    auto found = index->find(key(text));
+    return found == index->end() ? -1 : found->second;
 }
 
 int SymbolValueClassW::findExactValue(const char16_t *text) const
 {
-    if (!text)
-        return -1;
-    if (!exactIndex_) {
-        auto index = std::make_unique<std::unordered_map<std::u16string, int>>();
-        for (int i = 0; i < valueCount_; ++i)
-            if (SymbolValueClassDataW *value = getValue(i))
-                if (const char16_t *t = value->readableText())
-                    index->emplace(t, i);
-        exactIndex_ = std::move(index);
-    }
-    auto found = exactIndex_->find(text);
-    return found == exactIndex_->end() ? -1 : found->second;
+    return findIndexed(exactIndex_, text, false);
+}
+
+int SymbolValueClassW::findFoldedValue(const char16_t *text) const
+{
+    return findIndexed(foldedIndex_, text, true);
 }
 
 void SymbolValueClassW::minimizeMemory()

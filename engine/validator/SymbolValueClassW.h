@@ -70,6 +70,8 @@ public:
     // every tag are searched through an index built on first use and kept
     // up as values are appended, so that a long page stays linear.
     int findExactValue(const char16_t *text) const;
+    // The same ignoring case, through an index of the case-folded values.
+    int findFoldedValue(const char16_t *text) const;
 
     void minimizeMemory();
 
@@ -93,5 +95,9 @@ private:
     int32_t valueCount_ = 0;
     bool keep_ = false;
     bool list_ = false;
-    mutable std::unique_ptr<std::unordered_map<std::u16string, int>> exactIndex_;
+    using ValueIndex = std::unordered_map<std::u16string, int>;
+    int findIndexed(std::unique_ptr<ValueIndex> &index, const char16_t *text, bool folded) const;
+
+    mutable std::unique_ptr<ValueIndex> exactIndex_;
+    mutable std::unique_ptr<ValueIndex> foldedIndex_;
 };

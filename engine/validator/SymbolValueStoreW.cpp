@@ -391,15 +391,7 @@ int SymbolValueStoreW::findValueIndex(const char16_t *name, const char16_t *text
         if (!name || !text || !findSymbol(name, &bucket, &position))
             return -1;
         auto *symbol = static_cast<SymbolValueClassW *>(lists_[bucket].getPointer(unsigned(position)));
-        if (caseSensitive)
-            return symbol->findExactValue(text);
-        for (int i = 0; i < symbol->getValueCount(); ++i) {
-            SymbolValueClassDataW *value = symbol->getValue(i);
-            const char16_t *t = value ? value->readableText() : nullptr;
-            if (t && (caseSensitive ? u16cmp(t, text) : compareIgnoreCaseW(t, text)) == 0)
-                return i;
-        }
-        return -1;
+        return caseSensitive ? symbol->findExactValue(text) : symbol->findFoldedValue(text);
     } catch (...) {
         rethrowAtSite(u"2011041203");
     }

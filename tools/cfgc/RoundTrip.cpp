@@ -1,6 +1,7 @@
 #include "tools/cfgc/RoundTrip.h"
 
 #include "engine/api/CfgStoreW.h"
+#include "engine/interpreter/DefaultProgramTexts.h"
 #include "platform/DialogService.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
@@ -10,6 +11,14 @@ namespace {
 std::u16string text(const char16_t *s)
 {
     return s ? std::u16string(s) : std::u16string();
+}
+
+// The built-in defaults (runProgram(256) in onConfigLoad) give a few value
+// types their program while the file loads: those records hold it then.
+bool writtenByDefaults(const CfgStoreW &store, int table, int position)
+{
+    return table == CFG_TABLE_VALUE_TYPES && store.GetSlot(table, 1, position, 2) == 1 &&
+           text(store.GetString(table, 1, position, 0)) == default_programs::kAlignValueProgram;
 }
 
 }
@@ -63,13 +72,16 @@ bool verifyRoundTrip(const std::u16string &path, const CompiledConfig &config, D
                 if (!same)
                     differs(t, r, "list " + std::to_string(l));
             }
+            const bool defaults = writtenByDefaults(store, t, p);
             for (int s = 0; s < TagStoreW::kSlots; ++s) {
+                if (defaults && s == 2)
+                    continue;
                 int expected = size_t(s) < r.slots.size() ? r.slots[size_t(s)] : -1;
                 if (store.GetSlot(t, 1, p, s) != expected && !(t == CFG_TABLE_TAGS && s == 5))
                     differs(t, r, "slot " + std::to_string(s));
             }
             for (int c = 0; c < TagStoreW::kColumns; ++c)
-                if (text(store.GetString(t, 1, p, c)) != r.columns[size_t(c)])
+                if (!(defaults && c == 0) && text(store.GetString(t, 1, p, c)) != r.columns[size_t(c)])
                     differs(t, r, "column " + std::to_string(c));
             int first = p;
             while (first > 0 && collateNamesW(records[size_t(first) - 1].name.data(), records[size_t(first) - 1].name.size(),

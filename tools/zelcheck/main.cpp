@@ -231,6 +231,9 @@ int checkFile(const Library &zel, int config, const char *file, Format format)
     zel.SetInteger(job, ZELJOBTYPE, ZELJOBVALIDATE);
     zel.SetInteger(job, ZELJOBSOURCEKIND, 1);
     zel.SetStringW(job, ZELJOBDOCUMENTNAME, pathText(file).c_str());
+    // A checking tool runs silently: no end-of-run sound.
+    constexpr unsigned kSilentJob = 0x40000000;
+    zel.SetFlag(job, ZELJOBFLAGS, kSilentJob, 1);
     if (format == Format::Key || format == Format::Json)
         zel.SetFlag(job, ZELJOBFLAGS, ZELJOBFLAGKEYOUTPUT, 1);
     if (format == Format::Json)

@@ -366,7 +366,7 @@ TEST_F(DefaultConfigurationData, StyleAttributesAndStyleElementsGoToTheCssChecke
     EXPECT_EQ(std::u16string(store_.GetString(CFG_TABLE_ATTRIBUTES, 1, style, 2)), u"checkStyle(1);");
     const int element = position(CFG_TABLE_TAGS, u"style");
     ASSERT_GE(element, 0);
-    EXPECT_EQ(std::u16string(store_.GetString(CFG_TABLE_TAGS, 1, element, 2)), u"checkStyle(2);");
+    EXPECT_EQ(std::u16string(store_.GetString(CFG_TABLE_TAGS, 1, element, 2)), u"checkStyle(2);\nrunProgram(32768);");
 }
 
 TEST_F(DefaultConfigurationData, NamedReferencesBeyondHtml4FillTheEntityTable)

@@ -6,6 +6,8 @@
 #include "engine/api/zelvalidator.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -189,6 +191,41 @@ TEST_F(JobRun, ARunLeavesTheCallersConfigurationAsItWas)
     ASSERT_GE(doctypes, 0);
     EXPECT_EQ(zel.GetInteger2EZ(answer, ZELRESULTSYMBOLVALUECOUNT, doctypes), 1);
     EXPECT_EQ(textOf(zel.GetString4W(answer, ZELRESULTSYMBOLVALUE, doctypes, 0)), u"1");
+    EXPECT_EQ(zel.FreeHandle(answer, 0), answer);
+}
+
+// A page requested with HTTPS that fetches images over plain HTTP: the
+// warning is given five times, the fifth saying it is the last.
+TEST_F(JobRun, InsecureImagesOnASecurePageAreWarnedAboutFiveTimes)
+{
+    loadDefaultConfiguration();
+    ASSERT_EQ(zel.SetInteger(job, ZELJOBTYPE, ZELJOBVALIDATE), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBDOCUMENTNAME, u"https://example.com/gallery.html"), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<!DOCTYPE html>"), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<html><head><title>t</title></head><body><p>"), 0);
+    for (int i = 1; i <= 7; ++i) {
+        const std::u16string n(1, char16_t(u'0' + i));
+        ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT,
+                                 (u"<img src=\"http://example.com/" + n + u".jpg\" alt=\"" + n + u"\">").c_str()),
+                  0);
+    }
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT,
+                             u"<img src=\"https://example.com/8.jpg\" alt=\"8\"><img src=\"//example.com/9.jpg\" alt=\"9\">"),
+              0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"</p></body></html>"), 0);
+    auto [answer, report] = run();
+    ASSERT_GE(answer, 0) << report;
+    std::vector<std::u16string> warnings;
+    const int count = zel.GetIntegerEZ(answer, ZELRESULTMSGTOTAL);
+    for (int i = 1; i <= count; ++i) {
+        const std::u16string text = textOf(zel.GetString2W(answer, ZELRESULTMSGTEXT, i));
+        if (text.starts_with(u"[126] This content link \"http://example.com/"))
+            warnings.push_back(text);
+    }
+    ASSERT_EQ(warnings.size(), 5u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(warnings[i].ends_with(u"This message is displayed up to 5 times.")) << narrow(warnings[i]);
+    EXPECT_TRUE(warnings[4].ends_with(u"This is the last time this message will be displayed.")) << narrow(warnings[4]);
     EXPECT_EQ(zel.FreeHandle(answer, 0), answer);
 }
 

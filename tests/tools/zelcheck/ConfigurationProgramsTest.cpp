@@ -48,13 +48,15 @@ std::string document(const char *head, const std::string &body)
     return head + body + "\n</body></html>\n";
 }
 
-// The messages the programs file (numbered -1), each cut to its first
-// characters so that a case names its message without all its advice.
+// The errors and warnings the programs file (numbered -1), each cut to its
+// first characters so that a case names its message without all its
+// advice. Their notes (kind message: the HTML5 DOCTYPE, HTML5 attributes for
+// older browsers, inline scripts) are left out.
 std::vector<std::string> programMessages(const std::vector<std::string> &lines, size_t length = 60)
 {
     std::vector<std::string> found;
     for (const std::string &l : lines)
-        if (l.find(" -1: ") != std::string::npos)
+        if (l.find(" -1: ") != std::string::npos && l.find(": message -1: ") == std::string::npos)
             found.push_back(l.substr(0, length));
     return found;
 }
@@ -68,9 +70,9 @@ void expectNoProgramFailure(const std::vector<std::string> &lines)
         EXPECT_EQ(with(lines, failure), std::vector<std::string>{}) << joined(lines);
 }
 
-const char kNotRecognized[] = "1:2: warning -1: This document's DOCTYPE is not a recognized DOCTYPE and may not be "
+const char kNotRecognized[] = "1:2: warning -1: [65] This document's DOCTYPE is not a recognized DOCTYPE and may not be "
                               "valid. Note that DOCTYPEs are treated as being case-sensitive.";
-const char kCaseOnly[] = "1:2: warning -1: This document's DOCTYPE matches a recognized DOCTYPE but without a "
+const char kCaseOnly[] = "1:2: warning -1: [65] This document's DOCTYPE matches a recognized DOCTYPE but without a "
                          "perfect case-sensitivity match. It may not be valid. Note that DOCTYPEs are treated as "
                          "being case-sensitive.";
 
@@ -96,7 +98,7 @@ TEST_F(ZelcheckPrograms, TheDoctypeIsComparedWithThePublishedDeclarations)
     };
     for (const auto &c : cases) {
         const Report r = run(std::string(c.doctype) + "\n<html><head><title>t</title></head><body><p>x</p></body></html>\n");
-        const std::vector<std::string> doctype = with(r.lines, "DOCTYPE");
+        const std::vector<std::string> doctype = with(r.lines, "warning -1: [65] ");
         EXPECT_EQ(doctype, c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
             << c.doctype << "\n" << joined(r.lines);
         expectNoProgramFailure(r.lines);
@@ -250,6 +252,9 @@ TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLanguagesLinkTypesAddressesAndIds)
                   "\"/\", and not every browser reads a backslash as one.",
                   "6:8: warning -1: Attribute values should not begin or end with white space: the value of the "
                   "\"id\" attribute does (attributes concerned: \"id\").",
+                  // The label's id is compared exactly, blank and all.
+                  "6:24: error -1: The \"y \" ID for this \"label\" tag appears to reference a non-existent ID or "
+                  "is not the ID of a labelable element. NOTE: IDs are treated as being case-sensitive.",
                   "6:29: warning -1: Attribute values should not begin or end with white space: the value of the "
                   "\"for\" attribute does (attributes concerned: \"for\")."}))
         << joined(lines);

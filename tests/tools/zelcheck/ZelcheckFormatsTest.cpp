@@ -136,8 +136,10 @@ TEST_F(Zelcheck, JsonFormatIsOneDocumentWhateverTheMessagesQuoteAndTheLocale)
                                      "    if 'error' in r:\n"
                                      "        print(name, 'error')\n"
                                      "    else:\n"
-                                     "        print(name, len(r['messages']), r['percentlineschecked'] if "
-                                     "'percentlineschecked' in r else '-', json.dumps(r['messages'][0]['message']))\n");
+                                     "        m = [x['message'] for x in r['messages']]\n"
+                                     "        first = [x for x in m if not x.startswith('HTML5 DOCTYPE found.')]\n"
+                                     "        print(name, len(m), r['percentlineschecked'] if "
+                                     "'percentlineschecked' in r else '-', json.dumps(first[0]))\n");
 
     const bool german = germanLocaleInstalled();
     for (const char *locale : {"C.UTF-8", "de_DE.UTF-8"}) {
@@ -168,9 +170,9 @@ TEST_F(Zelcheck, JsonFormatIsOneDocumentWhateverTheMessagesQuoteAndTheLocale)
         ASSERT_EQ(runProgram(kPython, {summary, file}, out, err), 0) << readFileText(err);
         const Lines summaryLines = linesOf(readFileText(out));
         ASSERT_EQ(summaryLines.size(), 4u) << readFileText(out);
-        EXPECT_TRUE(summaryLines[0].starts_with("good.html 4 100.0 ")) << summaryLines[0];
+        EXPECT_TRUE(summaryLines[0].starts_with("good.html 5 100.0 ")) << summaryLines[0];
         EXPECT_EQ(summaryLines[1],
-                  "odd.html 3 100.0 \"The end tag for \\\"q\\\\r\\u0001s\\u00e9\\u6f22\\\" was found, but no start "
+                  "odd.html 4 100.0 \"The end tag for \\\"q\\\\r\\u0001s\\u00e9\\u6f22\\\" was found, but no start "
                   "tag for \\\"q\\\\r\\u0001s\\u00e9\\u6f22\\\" was found. This appears to be a misplaced end tag "
                   "that should be removed.\"");
         EXPECT_EQ(summaryLines[2], "missing.html error");

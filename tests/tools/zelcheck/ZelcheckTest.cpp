@@ -135,12 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"EmptyBlockCommentAndTextAfterHtml",
                  std::string(kHead) + "< >\n<! x >\n</body></html>\nafter\n",
                  {"3 error 304", "4 error 87", "6 error 449"}, {"error 416"}, 1},
+        // Read in its encoding: the DOCTYPE program finds the declaration
+        // before an HTML DOCTYPE.
         PageCase{"XmlDeclarationUtf8",
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(kHead) + "<p>x</p></body></html>\n",
-                 {}, {"error"}, 0},
+                 {"2 error -1"}, {"error 4", "error 1"}, 1},
+        // Read in its encoding: the DOCTYPE program finds the declaration
+        // before an HTML DOCTYPE.
         PageCase{"XmlDeclarationUtf16",
                  "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n" + std::string(kHead) + "<p>x</p></body></html>\n",
-                 {}, {"error"}, 0},
+                 {"2 error -1"}, {"error 4", "error 1"}, 1},
         PageCase{"XmlDeclarationUnknownEncoding",
                  "<?xml version=\"1.0\" encoding=\"no-such-set\"?>\n" + std::string(kHead) + "</body></html>\n",
                  {"1 error -1"}, {}, 1},
@@ -149,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"ProgramsRunOnHtml5",
                  "<!DOCTYPE html>\n<html><head><title>t</title><style>p { color: red }</style></head><body>\n"
                  "<p style=\"color: blue\">x</p><svg><rect/><foo/></svg><math><mi>x</mi></math>\n"
-                 "<template><p>y</p></template><form><output>1</output><input list=\"l\"></form></body></html>\n",
+                 "<template><p>y</p></template><form><output>1</output><input list=\"l\"><datalist id=\"l\"></datalist>"
+                 "</form></body></html>\n",
                  {}, kProgramFailures, 0},
         PageCase{"ProgramsRunOnXhtml",
                  "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
