@@ -65,12 +65,17 @@ protected:
         EXPECT_LT(residentKiB(), kMaxResidentKiB);
     }
 
-    bool filed(const std::string &part)
+    bool filed(const std::string &part) { return firstFiled(part).id != -2; }
+
+    // The first kept message whose text holds part (id -2 when none does).
+    Filed firstFiled(const std::string &part)
     {
         for (const Filed &f : run.kept())
             if (f.text.find(part) != std::string::npos)
-                return true;
-        return false;
+                return f;
+        Filed none;
+        none.id = -2;
+        return none;
     }
 
     DocumentRun run;
@@ -130,10 +135,10 @@ TEST_F(HostileDocuments, NulBytesAreOneError)
 {
     checkLinear([](size_t n) { return std::string(n, '\0'); }, 1000000);
     EXPECT_TRUE(filed("Found NUL characters (U+0000), the first here; the document holds 1000000 of them."));
-    EXPECT_EQ(run.first(-1).line, 1);
+    EXPECT_EQ(firstFiled("Found NUL characters").line, 1);
 
     run.runBytes(kHead + "<p>a" + std::string(1, '\0') + "b</p>\n" + kTail);
-    const Filed nul = run.first(-1);
+    const Filed nul = firstFiled("NUL");
     EXPECT_EQ(nul.text.rfind("Found a NUL character (U+0000).", 0), 0u);
     EXPECT_EQ(nul.line, 3);
     EXPECT_EQ(nul.column, 5);
@@ -154,7 +159,9 @@ TEST_F(HostileDocuments, Utf16WithoutAByteOrderMarkIsRead)
     for (const std::string &bytes : {little, big}) {
         check(bytes);
         EXPECT_EQ(run.first(445).line, 3);
-        EXPECT_EQ(run.count(-1), 0) << run.summary();
+        // Only the note on the HTML5 DOCTYPE: nothing read as garbled text.
+        EXPECT_EQ(run.count(-1), 1) << run.summary();
+        EXPECT_TRUE(filed("HTML5 DOCTYPE found.")) << run.summary();
     }
 }
 
