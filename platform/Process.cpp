@@ -37,11 +37,17 @@ bool startWithSystem(const std::u16string &program, const std::vector<std::u16st
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return fail(errno);
+    // The program gets none of the caller's standard streams: a reader of
+    // the caller's output waits for its end, which the program would hold
+    // for as long as it runs.
+    const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     pid_t child = ::fork();
     if (child < 0) {
         const int e = errno;
         ::close(report[0]);
         ::close(report[1]);
+        if (nothing >= 0)
+            ::close(nothing);
         return fail(e);
     }
     if (child == 0) {
@@ -55,12 +61,18 @@ bool startWithSystem(const std::u16string &program, const std::vector<std::u16st
         }
         if (grandchild > 0)
             ::_exit(0);
+        if (nothing >= 0)
+            for (int stream = 0; stream <= 2; ++stream)
+                if (stream != report[1])
+                    ::dup2(nothing, stream);
         ::execvp(argv[0], argv.data());
         int e = errno;
         (void)!::write(report[1], &e, sizeof e);
         ::_exit(127);
     }
     ::close(report[1]);
+    if (nothing >= 0)
+        ::close(nothing);
     int status;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

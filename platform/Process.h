@@ -1,6 +1,7 @@
 // Starting outside programs: always an argument vector, never a shell. The
 // started program runs on its own (it is detached and reaped, no zombie is
-// left); the caller learns whether it could be started.
+// left, and its standard streams are /dev/null, not the caller's); the
+// caller learns whether it could be started.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/StoreSeams.h"
 #include "platform/DialogService.h"
-#include "platform/TextCase.h"
+#include "util/StrStoreWView.h"
 #include "util/TaskDialog.h"
 
 #include <mutex>
@@ -63,8 +63,10 @@ int loadHeld(intptr_t window, int handle, int flags)
     config->EnsureCfgStore(1);
     CfgStoreW &store = *config->cfgStore;
     int loaded = store.LoadFile(name.getString(), handle);
-    if (loaded == -1 && (flags & 0x1) &&
-        compareIgnoreCaseW(name.getString(), config->general.defaultConfigurationFile.getString()) == 0 &&
+    // File names are case-sensitive here: a next file spelt like the default
+    // one in another case is another file, and no reason to offer the
+    // default.
+    if (loaded == -1 && (flags & 0x1) && textView(name) == textView(config->general.defaultConfigurationFile) &&
         config->CheckFiles(1) > 0)
         loaded = store.LoadFile(config->general.defaultConfigurationFile.getString(), handle);
     if (loaded < 0) {

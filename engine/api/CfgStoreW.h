@@ -190,6 +190,7 @@ public:
     void deactivateCategory(int category) override { DeactivateCategory(category); }
     void deactivateAllCategories() override { DeactivateAllCategories(); }
     bool isCategoryActive(int category) const override { return IsCategoryActive(category); }
+    bool knowsElement(const char16_t *name) const override { return name && *name && SearchForName(0, 0, name) >= 0; }
     InterpreterW &GetInterpreter() { return *interpreter_; }
     int GetState(int kind) const;
     int AddState(int kind, int bits);

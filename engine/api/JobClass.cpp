@@ -2,15 +2,32 @@
 
 #include "engine/api/ArgsClass.h"
 #include "engine/api/ConfigClass.h"
+#include "engine/api/Library.h"
+#include "engine/api/ResultClass.h"
+#include "engine/api/StoreSeams.h"
+#include "util/PointerArrayManagerW.h"
 
 #include <string>
 
 JobClass::JobClass() : ValidatorBaseClass(HANDLE_TYPE_JOB) {}
 
+// Every result of this job keeps its engine, which reads the job when its
+// output is asked for: each engine lets go of the job, not only the newest.
+// The table walk runs under the handle lock that frees this job.
 JobClass::~JobClass()
 {
     if (runningEngine && runningEngine->job == this)
         runningEngine->job = nullptr;
+    PointerArrayManagerW *table = handleTable();
+    for (unsigned i = 0; table && i < table->walkLength(); ++i) {
+        auto *object = static_cast<ValidatorBaseClass *>(table->getPointer(i));
+        if (!object || object == this || object->type != HANDLE_TYPE_RESULT)
+            continue;
+        auto *result = static_cast<ResultClass *>(object);
+        ArgsClass *args = result->engine ? engineArgs(result->engine.get()) : nullptr;
+        if (args && args->job == this)
+            args->job = nullptr;
+    }
 }
 
 bool JobClass::isToolJob() const

@@ -6,6 +6,8 @@
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/StoreSeams.h"
+#include "platform/AnsiCodePage.h"
+#include "platform/CodePageConverter.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
 #include "platform/NumberText.h"
@@ -113,6 +115,52 @@ bool writeLines(ResultClass &result, SafeFileWriter &writer, const char16_t *lin
     return writer.commit();
 }
 
+// The first line (from 1) that the lines' own code page cannot hold, 0 when
+// it holds them all. A tool keeps a document in the page it was read in,
+// and a page such as Windows-1252 has no room for what a decoded reference
+// or a template may bring; writing it would turn those characters into "?".
+// A U+FFFD the document was read with is no loss of ours.
+unsigned firstUnwritableLine(const FileStoreW &lines)
+{
+    const int cp = lines.getLoadedCodePage() < 0 ? 0 : lines.getLoadedCodePage();
+    if (isUnicodeCodePage(cp))
+        return 0;
+    std::string bytes;
+    std::u16string back;
+    for (unsigned i = 0; i < lines.getLineCount(); ++i) {
+        const StrStoreW *line = lines.lineAt(i);
+        if (!line)
+            continue;
+        const std::u16string_view text(line->getString(), line->getStringLength());
+        if (cp == 0) {
+            bytes = wideToAnsi(text);
+            back = ansiToWide(bytes);
+        } else if (!utf16ToCodePage(cp, text, bytes) || !codePageToUtf16(cp, bytes, back)) {
+            return 0; // A page we cannot write: the writer says so.
+        }
+        if (back.size() != text.size())
+            return i + 1;
+        for (size_t k = 0; k < text.size(); ++k)
+            if (back[k] != text[k] && text[k] != u'\uFFFD')
+                return i + 1;
+    }
+    return 0;
+}
+
+bool checkCodePageHoldsLines(intptr_t window, const FileStoreW &lines, const std::u16string &name)
+{
+    const unsigned line = firstUnwritableLine(lines);
+    if (line == 0)
+        return true;
+    const int cp = lines.getLoadedCodePage() < 0 ? 1252 : lines.getLoadedCodePage();
+    showFileError(window,
+                  u"The file \"" + name + u"\" is kept in code page " + decimalText(cp == 0 ? 1252 : cp) +
+                      u", which cannot hold every character of line " + decimalText(int(line)) +
+                      u" of the new text. The file was left as it was.",
+                  u"ZEL Tagwarden: Error Writing File", u"Can't write file.");
+    return false;
+}
+
 // The programs a Windows setting names for plain text, and no program at
 // all, mean the desktop's own choice for the file.
 bool isDesktopDefaultViewer(const std::u16string &viewer)
@@ -214,6 +262,9 @@ int WriteJobOutputFile(ArgsClass *args, int mode)
                       u"ZEL Tagwarden: Error Opening Output File", u"Can't open output file.");
         return mode == JOB_OUTPUT_REPLACE ? -1 : -5;
     }
+
+    if (job.isToolJob() && !checkCodePageHoldsLines(args->window, args->result->outputLines, name))
+        return -2;
 
     SafeFileWriter writer;
     if (mode == JOB_OUTPUT_REPLACE) {

@@ -21,7 +21,7 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "platform/DialogService.h"
-#include "platform/TextCase.h"
+#include "util/StrStoreWView.h"
 #include "util/TaskDialog.h"
 
 #include <cstdio>
@@ -182,8 +182,9 @@ void writeOutputs(ArgsClass &args)
             writeToStandardOutput(result);
         if ((s.flags & ZELJOBFLAGWRITEOUTPUT) && !(job.isToolJob() && (result.status & kStatusNothingToWrite))) {
             int written = WriteJobOutputFile(&args, mode);
-            if (written < 0 &&
-                compareIgnoreCaseW(s.outputFileName.getString(), config.general.outputFile.getString()) == 0 &&
+            // File names are case-sensitive: only the configuration's own
+            // output file is replaced by the default one.
+            if (written < 0 && textView(s.outputFileName) == textView(config.general.outputFile) &&
                 config.CheckFiles(4) > 0) {
                 s.outputFileName = config.general.outputFile;
                 written = WriteJobOutputFile(&args, mode);

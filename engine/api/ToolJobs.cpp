@@ -44,6 +44,21 @@ bool isNameUnit(char16_t c)
     return c == u'-' || c == u'_' || c == u':' || c == u'.' || IsCharTypeW(c, C1_ALPHA | C1_DIGIT);
 }
 
+// A "<" opens a tag only when a tag name or the "/" of an end tag follows
+// it, after optional white space (or the line ends, the tag going on in the
+// next one): in "x < 10" or "a <= b" it is text, whose case and "=" the
+// tools must leave alone. at is the index of the "<".
+bool opensTag(std::u16string_view text, size_t at)
+{
+    size_t i = at + 1;
+    while (i < text.size() && isSpaceW(text[i]))
+        ++i;
+    if (i == text.size())
+        return true;
+    const char16_t c = text[i];
+    return c == u'/' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 // The element whose content a tag opens when its name, after optional white
 // space, is "script" or "style"; null for any other tag. at is just after
 // the "<". A longer name ("scripts", "style-box") is another element.
@@ -252,7 +267,7 @@ void quoteLine(QuoteState &s, std::u16string_view text, std::u16string &out)
                     s.inServerBlock = true;
                     s.serverMarker = next(i);
                     take = 2;
-                } else {
+                } else if (opensTag(text, i)) {
                     s.inTag = true;
                     s.contentElement = scriptOrStyleName(text, i + 1);
                     s.scriptOrStyleTag = s.contentElement != nullptr;
@@ -364,7 +379,7 @@ int ConvertTagCase(TagCaseState &s)
             continue;
         }
         if (!s.inTag) {
-            if (*p == u'<') {
+            if (*p == u'<' && (p[1] == u'!' || opensTag(rest(), 0))) {
                 if (startsWith(p, u"<!--")) {
                     s.inComment = true;
                     p += 4;

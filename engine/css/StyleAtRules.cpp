@@ -24,6 +24,23 @@ const char16_t *const kModernSkippedRules[] = {
     u"@keyframes",      u"@-webkit-keyframes", u"@property", u"@counter-style", u"@font-feature-values",
     u"@font-palette-values", u"@scope",      u"@starting-style", u"@view-transition", u"@position-try"};
 
+// p at "(": the index after its matching ")", n when there is none.
+unsigned skipGroup(const char16_t *t, unsigned n, unsigned p)
+{
+    int depth = 0;
+    for (; p < n; ++p) {
+        if (t[p] == u'"' || t[p] == u'\'') {
+            p = skipQuoted(t, n, p) - 1;
+            continue;
+        }
+        if (t[p] == u'(')
+            ++depth;
+        else if (t[p] == u')' && --depth == 0)
+            return p + 1;
+    }
+    return n;
+}
+
 template <size_t N>
 bool inList(const char16_t *const (&list)[N], const std::u16string &word)
 {
@@ -139,6 +156,37 @@ void StyleCheckerW::countAtRuleUse(const StrStoreExW &source, unsigned atPos, in
     }
 }
 
+unsigned StyleCheckerW::importConditionsEnd(const StrStoreExW &prelude)
+{
+    const char16_t *t = prelude.getString();
+    const unsigned n = prelude.getStringLength();
+    unsigned p = skipSpaces(t, n, 0);
+    if (startsWithNoCase(t, n, p, u"layer")) {
+        const unsigned q = p + 5;
+        if (q < n && t[q] == u'(')
+            p = skipSpaces(t, n, skipGroup(t, n, q));
+        else if (q >= n || isSpace(t[q]))
+            p = skipSpaces(t, n, q);
+    }
+    if (startsWithNoCase(t, n, p, u"supports("))
+        p = skipSpaces(t, n, skipGroup(t, n, p + 8));
+    return p;
+}
+
+void StyleCheckerW::closeBlockRule(StrStoreExW &source, unsigned atPos, int number, int marked)
+{
+    // A body that stopped at the message limit has not reached its "}"; that
+    // is no missing brace.
+    if (limitReached())
+        return;
+    while (skipComment(nullptr, source, nullptr, 2 | 0x10))
+        ;
+    if (source.readPos < source.getStringLength() && source.getString()[source.readPos] == u'}')
+        ++source.readPos;
+    else
+        error(number, source, atPos, marked);
+}
+
 bool StyleCheckerW::scanAtKeyword(StrStoreExW &source, unsigned atPos, unsigned &end) const
 {
     const char16_t *t = source.getString();
@@ -225,14 +273,20 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
             raiseCounter(u"atruleimportusedcount");
             countAtRuleUse(source, at, 2);
             noteOnce(u"cssatimportusedmsg", CSS_NOTE_MESSAGE, 2, &atWhere);
-            if (!spaceAfter(7))
+            // Current CSS needs no white space before a quoted address:
+            // @import"a.css";
+            const bool quoteFollows = at + 7 < n && (t[at + 7] == u'"' || t[at + 7] == u'\'');
+            if (modernCss() && quoteFollows)
+                source.readPos = at + 7;
+            else if (!spaceAfter(7))
                 return malformed(359, 7);
             const bool address = readRuleAddress(source, FN_IMPORT_LINK, u"@import \"\"");
             if (!address)
                 return malformed(359, 7);
             CSSToken media;
             if (getToken(&media, source, nullptr, 0x4000)) {
-                StrStoreExW list(media);
+                StrStoreExW list;
+                copyRange(list, media, modernCss() ? importConditionsEnd(media) : 0, media.getStringLength(), false);
                 if (!list.restIsWhiteSpace())
                     checkMediaQueryList(list);
             }
@@ -246,7 +300,12 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
             CSSToken prelude;
             getToken(&prelude, source, nullptr, 0x4000);
             StrStoreExW list(prelude);
-            checkMediaQueryList(list);
+            // With nothing before its "{" the list has no place of its own:
+            // the note goes at the "@".
+            if (list.getStringLength())
+                checkMediaQueryList(list);
+            else
+                note(u"mediaquerymissing", CSS_NOTE_ERROR, &atWhere);
             const unsigned r = source.readPos;
             if (r < n && t[r] == u'{') {
                 if (mediaDepth >= kMaxMediaDepth) {
@@ -257,12 +316,7 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
                 ++mediaDepth;
                 parseStyles(&source, nullptr, STYLE_MEDIA_BODY | STYLE_AT_CURSOR);
                 --mediaDepth;
-                while (skipComment(nullptr, source, nullptr, 2 | 0x10))
-                    ;
-                if (source.readPos < n && t[source.readPos] == u'}')
-                    ++source.readPos;
-                else
-                    error(454, source, at, 6);
+                closeBlockRule(source, at, 454, 6);
                 return;
             }
             error(453, source, (r < n && (isLetter(t[r]) || isDigit(t[r]))) ? r : at, r < n ? 1 : 6);
@@ -310,9 +364,14 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
         unsigned end = at;
         scanAtKeyword(source, at, end);
         const std::u16string keyword(t + at, end - at);
-        if (modernCss() && inList(kModernBlockRules, keyword)) {
+        // The rule's name alone: "@supports(display: grid)" is "@supports".
+        unsigned nameEnd = at + 1;
+        while (nameEnd < end && (isLetter(t[nameEnd]) || isDigit(t[nameEnd]) || t[nameEnd] == u'-' || t[nameEnd] == u'_'))
+            ++nameEnd;
+        const std::u16string name(t + at, nameEnd - at);
+        if (modernCss() && inList(kModernBlockRules, name)) {
             CSSToken prelude;
-            source.readPos = end;
+            source.readPos = nameEnd;
             getToken(&prelude, source, nullptr, 0x4000);
             const unsigned r = source.readPos;
             if (r < n && t[r] == u'{' && mediaDepth < kMaxMediaDepth) {
@@ -320,21 +379,16 @@ void StyleCheckerW::parseAtRule(StrStoreExW *sourcePtr)
                 ++mediaDepth;
                 parseStyles(&source, nullptr, STYLE_MEDIA_BODY | STYLE_AT_CURSOR);
                 --mediaDepth;
-                while (skipComment(nullptr, source, nullptr, 2 | 0x10))
-                    ;
-                if (source.readPos < n && t[source.readPos] == u'}')
-                    ++source.readPos;
-                else
-                    error(356, source, at, int(end - at));
+                closeBlockRule(source, at, 356, int(nameEnd - at));
                 return;
             }
             // "@layer a, b;" and anything else of the kind is skipped.
-        } else if (!modernCss() || !inList(kModernSkippedRules, keyword)) {
+        } else if (!modernCss() || !inList(kModernSkippedRules, name)) {
             error(355, source, at, int(end - at), keyword.c_str());
             skipAtRule(source, nullptr, 3);
             return;
         }
-        noteOnce(u"cssmodernatruleusedmsg", CSS_NOTE_MESSAGE, 2, &atWhere, keyword.c_str());
+        noteOnce(u"cssmodernatruleusedmsg", CSS_NOTE_MESSAGE, 2, &atWhere, name.c_str());
         source.readPos = at;
         skipAtRule(source, nullptr, 3);
     } catch (...) {

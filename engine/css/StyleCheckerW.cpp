@@ -31,9 +31,11 @@ int StyleCheckerW::bindResultLists(unsigned flags)
     return 0;
 }
 
-StyleSelectorGroup *StyleCheckerW::newStyleSelectorGroup(const StrStoreExW *selectorText, unsigned flags)
+StyleSelectorGroup *StyleCheckerW::newStyleSelectorGroup(const StrStoreExW *selectorText, unsigned flags,
+                                                         uint32_t groupFlags)
 {
     auto group = std::make_unique<StyleSelectorGroup>();
+    group->flags |= groupFlags;
     if (flags & 1)
         group->flags |= StyleSelectorGroup::STYLE_ATTRIBUTE;
     if (selectorText)

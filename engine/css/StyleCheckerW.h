@@ -120,8 +120,10 @@ public:
     int bindResultLists(unsigned flags);
     // A new rule set for the selector text (null: none), its selectors
     // parsed, appended to the rule-set list; flags bit 1 marks a style
-    // attribute's block.
-    StyleSelectorGroup *newStyleSelectorGroup(const StrStoreExW *selectorText, unsigned flags);
+    // attribute's block. groupFlags (StyleSelectorGroup's) are set before the
+    // selectors are parsed.
+    StyleSelectorGroup *newStyleSelectorGroup(const StrStoreExW *selectorText, unsigned flags,
+                                              uint32_t groupFlags = 0);
     // The style attribute's value as the declarations of a new block for the
     // element (what the engine's setTagDisStyleSsg does once per tag).
     StyleSelectorGroup *checkStyleAttribute(const StrStoreExW &elementName, const StrStoreExW &value);
@@ -279,6 +281,10 @@ public:
     // run skips them, or with modern CSS one that calls a function the
     // checks do not judge (var(), calc(), a gradient, ...).
     bool isUnjudgedValue(const StrStoreW &value) const;
+    // A media feature value the checks leave alone: one with a template
+    // variable while the run skips them, or with modern CSS one that calls
+    // math functions or env() and nothing else (calc(), clamp(), ...).
+    bool isUnjudgedMediaValue(const StrStoreW &value) const;
     bool holdsServerSideMarker(const StrStoreW &value) const;
     // Reads the next token of the declaration's value into valueToken (empty
     // when none) and notes where it starts; outFlags as getToken's.
@@ -488,6 +494,9 @@ public:
     // How deep "@media" bodies nest at the moment.
     int mediaDepth = 0;
     static constexpr int kMaxMediaDepth = 32;
+    // How deep media conditions nest in parentheses at the moment
+    // ("((a) and (not (b)))", current CSS).
+    int mediaConditionDepth = 0;
 
 private:
     // Sheet walk and declaration walk of parseStyles.
@@ -506,11 +515,18 @@ private:
     const StrStoreExW *scannedText(StyleObject *declaration, const StrStoreExW *text, uint32_t options) const;
     void recordFinding(StyleObject *declaration, int number, const char16_t *text, unsigned mode, uint32_t options);
     bool scanAtKeyword(StrStoreExW &source, unsigned atPos, unsigned &end) const;
+    // Where the media queries of an "@import" prelude begin: after the
+    // cascade layer and supports() condition current CSS puts before them.
+    static unsigned importConditionsEnd(const StrStoreExW &prelude);
+    // After the body of a block at-rule: its closing "}" is passed, or its
+    // absence reported at the "@".
+    void closeBlockRule(StrStoreExW &source, unsigned atPos, int number, int marked);
     // The address of "@import" or "@namespace" at the cursor: a url() or a
     // quoted string, recorded as a link. False when neither stands there.
     bool readRuleAddress(StrStoreExW &source, uint32_t linkKind, const char16_t *stringLinkType);
-    // Further "and" expressions of a media query; false when one fails.
-    bool checkAndExpressions(StrStoreExW &text);
+    // Further "and" (with orToo also "or") expressions of a media query;
+    // false when one fails.
+    bool checkAndExpressions(StrStoreExW &text, bool orToo);
     int valueCore(StyleObject &declaration, const char16_t *const *keywords, uint32_t kinds, uint32_t options,
                   const StyleValueRange *range);
     int typedValue(StyleObject &declaration, int id, unsigned flags);

@@ -159,26 +159,35 @@ bool StyleCheckerW::checkMediaQuery(StrStoreExW &text)
     p = skipSpaces(t, n, text.readPos);
     if (p >= n || t[p] == u',')
         return true;
-    return checkAndExpressions(text);
+    return checkAndExpressions(text, false);
 }
 
 bool StyleCheckerW::checkMediaExpressions(StrStoreExW &text)
 {
-    return checkMediaExpression(text) && checkAndExpressions(text);
+    // Current CSS also joins the conditions of a query without media type
+    // with "or".
+    return checkMediaExpression(text) && checkAndExpressions(text, modernCss());
 }
 
-bool StyleCheckerW::checkAndExpressions(StrStoreExW &text)
+bool StyleCheckerW::checkAndExpressions(StrStoreExW &text, bool orToo)
 {
     for (;;) {
         const uint32_t before = text.readPos;
         CSSToken next;
         if (!getToken(&next, text, nullptr, 0x8000))
             return true;
-        if (!isWord(next, u"and")) {
+        if (!isWord(next, u"and") && !(orToo && isWord(next, u"or"))) {
             text.readPos = before;
             return true;
         }
-        noteAndSpace(text);
+        if (isWord(next, u"and"))
+            noteAndSpace(text);
+        // Current CSS negates a condition after "and": "screen and not (color)".
+        const char16_t *t = text.getString();
+        const unsigned n = text.getStringLength();
+        const unsigned p = skipSpaces(t, n, text.readPos);
+        if (modernCss() && startsWithNoCase(t, n, p, u"not") && p + 3 < n && (isSpace(t[p + 3]) || t[p + 3] == u'('))
+            text.readPos = p + 3;
         if (!checkMediaExpression(text))
             return false;
     }
@@ -196,23 +205,55 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
         text.readPos = begin;
         return false;
     };
+    // p after a ")": past the further ones, each an extra; inside a nested
+    // condition the next ")" is its own.
+    auto skipExtraClosers = [&](unsigned p) {
+        p = skipSpaces(t, n, p);
+        while (mediaConditionDepth == 0 && p < n && t[p] == u')') {
+            error(456, text, p, 1, u")");
+            p = skipSpaces(t, n, p + 1);
+        }
+        return p;
+    };
     unsigned p = skipSpaces(t, n, text.readPos);
     if (p >= n || t[p] != u'(')
         return fail(u"mediaexpropen", p, 1, nullptr);
     const unsigned open = p;
     p = skipSpaces(t, n, p + 1);
-    while (p < n && t[p] == u'(') {
-        error(456, text, p, 1, u"(");
-        p = skipSpaces(t, n, p + 1);
-    }
     if (modernCss()) {
+        // Conditions nest in parentheses: "((a) and (b))", "(not (color))".
+        unsigned q = p;
+        const bool negated = startsWithNoCase(t, n, q, u"not") && q + 3 < n && (isSpace(t[q + 3]) || t[q + 3] == u'(');
+        if (negated)
+            q = skipSpaces(t, n, q + 3);
+        if (q < n && t[q] == u'(') {
+            if (mediaConditionDepth >= kMaxMediaDepth)
+                return fail(u"mediaexprclose", q, 1, nullptr);
+            text.readPos = q;
+            ++mediaConditionDepth;
+            const bool valid = negated ? checkMediaExpression(text) : checkMediaExpressions(text);
+            --mediaConditionDepth;
+            if (!valid) {
+                text.readPos = begin;
+                return false;
+            }
+            q = skipSpaces(t, n, text.readPos);
+            if (q >= n || t[q] != u')')
+                return fail(u"mediaexprclose", q < n ? q : (n ? n - 1 : 0), 1, nullptr);
+            text.readPos = skipExtraClosers(q + 1);
+            return true;
+        }
         // Range forms such as "(width >= 600px)" pass unchecked.
+        // Its values may call functions: "(width >= calc(10em + 1px))".
         unsigned close = p;
         bool range = false;
-        while (close < n && t[close] != u')') {
-            if (t[close] == u'<' || t[close] == u'>' || t[close] == u'=')
+        for (int depth = 0; close < n && (t[close] != u')' || depth > 0); ++close) {
+            if (t[close] == u'(')
+                ++depth;
+            else if (t[close] == u')')
+                --depth;
+            else if (depth == 0 && (t[close] == u'<' || t[close] == u'>' || t[close] == u'='))
                 range = true;
-            ++close;
         }
         if (range && close < n) {
             text.readPos = skipSpaces(t, n, close + 1);
@@ -222,11 +263,19 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
             return true;
         }
     }
+    while (p < n && t[p] == u'(') {
+        error(456, text, p, 1, u"(");
+        p = skipSpaces(t, n, p + 1);
+    }
     text.readPos = p;
     CSSToken feature;
     getToken(&feature, text, nullptr, 0x8000);
     const char16_t *name = feature.getString() ? feature.getString() : u"";
-    const bool anyValue = modernCss() && (inList(kModernFeatures, name) || compareIgnoreCaseNW(name, u"-webkit-", 8) == 0);
+    // Vendor features ("-webkit-device-pixel-ratio", also written after
+    // "min-" or "max-") are the vendors' own to judge.
+    const char16_t *unranged =
+        compareIgnoreCaseNW(name, u"min-", 4) == 0 || compareIgnoreCaseNW(name, u"max-", 4) == 0 ? name + 4 : name;
+    const bool anyValue = modernCss() && (inList(kModernFeatures, name) || unranged[0] == u'-');
     if (!anyValue && !inKeywordList(mediaFeatures, name))
         return fail(u"mediafeatureunknown", p, int(feature.getStringLength() ? feature.getStringLength() : 1), name);
     bool examined = false;
@@ -242,7 +291,7 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
         CSSToken value;
         if (getToken(&value, text, nullptr, 0x10000) && value.getStringLength()) {
             examined = true;
-            if (!anyValue)
+            if (!anyValue && !isUnjudgedMediaValue(value))
                 checkMediaFeatureValue(feature, value);
         } else {
             SpecificLocationW where;
@@ -259,12 +308,7 @@ bool StyleCheckerW::checkMediaExpression(StrStoreExW &text)
     if (p >= n || t[p] != u')')
         return fail(u"mediaexprclose", p < n ? p : (n ? n - 1 : 0), 1, nullptr);
     const unsigned close = p;
-    p = skipSpaces(t, n, p + 1);
-    while (p < n && t[p] == u')') {
-        error(456, text, p, 1, u")");
-        p = skipSpaces(t, n, p + 1);
-    }
-    text.readPos = p;
+    text.readPos = skipExtraClosers(p + 1);
     SpecificLocationW where;
     locate(where, text, open, int(close + 1 - open));
     noteOnce(u"css3mediaqueryusedmsg", CSS_NOTE_MESSAGE, 2, &where);
@@ -276,20 +320,25 @@ bool StyleCheckerW::checkMediaRatio(const StrStoreW &value, const char16_t **exp
     *explanation = kRatioText;
     const char16_t *t = value.getString();
     const unsigned n = value.getStringLength();
+    // Current CSS takes numbers with fractions, and a lone number as the
+    // ratio of that number to 1.
+    const bool modern = modernCss();
     unsigned p = skipSpaces(t, n, 0);
     for (int side = 0; side < 2; ++side) {
         const unsigned digits = p;
-        while (p < n && isDigit(t[p]))
-            ++p;
-        if (p == digits)
-            return false;
         bool nonZero = false;
-        for (unsigned i = digits; i < p; ++i)
-            nonZero |= t[i] != u'0';
-        if (!nonZero)
+        int points = 0;
+        while (p < n && (isDigit(t[p]) || (modern && t[p] == u'.'))) {
+            nonZero |= isDigit(t[p]) && t[p] != u'0';
+            points += t[p] == u'.';
+            ++p;
+        }
+        if (p == digits || !nonZero || points > 1)
             return false;
         p = skipSpaces(t, n, p);
         if (side == 0) {
+            if (modern && p >= n)
+                return true;
             if (p >= n || t[p] != u'/')
                 return false;
             p = skipSpaces(t, n, p + 1);

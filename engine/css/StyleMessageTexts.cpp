@@ -54,7 +54,8 @@ const NumberedText kNumbered[] = {
     {333, u"A percentage must not have white space between its number and the sign \"%\"."},
     {335, u"Unexpected text \"{T1}\" after the percentage."},
     {338, u"Unexpected text \"{T1}\" after the number."},
-    {339, u"Found \"}\" without a matching \"{\": \"{T1}\" before it is not a rule set and was ignored."},
+    {339, u"Found \"}\" where a rule set was expected; the text before it, back to the previous rule, is not a rule "
+          u"set and was ignored."},
     {340, u"The declaration block has no closing \"}\"."},
     {341, u"The declaration block has no selector in front of it."},
     {342, u"The value is not a colour."},
@@ -149,7 +150,7 @@ const NumberedText kNumbered[] = {
     {451, u"\"{T1}\" is not the name of a pseudo-class or pseudo-element."},
     {453, u"The \"@media\" rule has no \"{\" after its media query list."},
     {454, u"The \"@media\" rule has no closing \"}\"."},
-    {456, u"Unexpected \"{T1}\" in the media query list."},
+    {456, u"An extra \"{T1}\" in the media query list; remove it."},
     {457, u"The quoted string {T1} starts or ends with white space."},
     {458, u"Invalid \"{T1}\": write :lang(code) with one language code of letters and \"-\"."},
     {462, u"An extra {T1} here; remove it."},
@@ -231,6 +232,8 @@ const NoteText kNotes[] = {
     {u"cssimportantusedmsg",
      u"\"!important\" overrides the normal cascade; style sheets that rely on it are hard to maintain."},
     {u"cssmodernatruleusedmsg", u"\"{T1}\" is current CSS; its contents are not checked."},
+    {u"cssnestedruleusedmsg",
+     u"Style rules nested in a declaration block are current CSS; their contents are not checked."},
     {u"atfontfacesrcurlmsg",
      u"\"@font-face\" loads its font with url(); give a format() hint after each url() so that a browser skips the "
      u"formats it cannot read."},

@@ -44,6 +44,40 @@ unsigned skipParenthesised(const char16_t *t, unsigned n, unsigned p)
     return n;
 }
 
+// Where a nested rule ("&:hover { ... }", "@media (...) { ... }") begins at
+// p in a block: the index of its "{" when one comes before the next ";" or
+// "}" (quoted strings and comments skipped), else 0. A ":" outside
+// parentheses followed by white space or "{" makes a declaration
+// ("color: {brand}"). Never reading past the next ";" keeps a block of many
+// declarations linear.
+unsigned nestedRuleOpen(const char16_t *t, unsigned n, unsigned p)
+{
+    int parens = 0;
+    while (p < n) {
+        if (t[p] == u':' && parens == 0 && (p + 1 >= n || isSpace(t[p + 1]) || t[p + 1] == u'{'))
+            return 0;
+        const char16_t c = t[p];
+        if (c == u'"' || c == u'\'') {
+            p = skipQuoted(t, n, p);
+            continue;
+        }
+        if (c == u'/' && p + 1 < n && t[p + 1] == u'*') {
+            p = skipBlockComment(t, n, p);
+            continue;
+        }
+        if (c == u'(')
+            ++parens;
+        else if (c == u')' && parens > 0)
+            --parens;
+        else if (c == u';' || c == u'}')
+            return 0;
+        else if (c == u'{')
+            return p;
+        ++p;
+    }
+    return 0;
+}
+
 } // namespace
 
 void StyleCheckerW::parseStyles(StrStoreExW *source, StyleSelectorGroup *group, uint32_t mode)
@@ -170,7 +204,7 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             groupFlags |= StyleSelectorGroup::IN_MEDIA;
         if (q >= n) {
             error(2010011801, selectorText, 0, int(selectorText.getStringLength()), selectorText.getString());
-            newStyleSelectorGroup(&selectorText, 0)->flags |= groupFlags;
+            newStyleSelectorGroup(&selectorText, 0, groupFlags);
             source.readPos = n;
             return;
         }
@@ -181,8 +215,17 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             b = skipSpaces(t, n, b + 1);
         }
         const unsigned blockStart = b;
-        while (b < n && t[b] != u'}' && t[b] != u'{') {
+        const bool nesting = modernCss();
+        while (b < n && t[b] != u'}' && (t[b] != u'{' || nesting)) {
             const char16_t c = t[b];
+            // Current CSS nests rules in a block; the declaration walk
+            // passes over them.
+            if (c == u'{') {
+                source.readPos = b;
+                skipAtRule(source, nullptr, 1);
+                b = source.readPos;
+                continue;
+            }
             if (c == u'"' || c == u'\'') {
                 source.readPos = b;
                 uint32_t stringFlags = 0;
@@ -210,7 +253,9 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             source.readPos = b;
         } else {
             p = skipSpaces(t, n, b + 1);
-            if (!inMedia)
+            // The "}" after an "@page" or "@font-face" inside "@media"
+            // closes the media body.
+            if (!inMedia && mediaDepth == 0)
                 while (p < n && t[p] == u'}') {
                     error(462, source, p, 1, u"right curly bracket");
                     p = skipSpaces(t, n, p + 1);
@@ -228,8 +273,7 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
             note(u"emptyruleset", CSS_NOTE_WARNING, &where);
         }
         const uint32_t afterBlock = source.readPos;
-        StyleSelectorGroup *group = newStyleSelectorGroup(&selectorText, 0);
-        group->flags |= groupFlags;
+        StyleSelectorGroup *group = newStyleSelectorGroup(&selectorText, 0, groupFlags);
         madeRuleSet = true;
         StrStoreExW block;
         copyRange(block, source, blockStart, blockEnd, false);
@@ -266,6 +310,16 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
         }
         if (p >= n)
             return;
+        // A style attribute holds declarations only.
+        if (const unsigned open = modernCss() && (mode & kBlockOfSheet) ? nestedRuleOpen(t, n, p) : 0) {
+            SpecificLocationW where;
+            locate(where, source, p, 1);
+            noteOnce(u"cssnestedruleusedmsg", CSS_NOTE_MESSAGE, 2, &where);
+            source.readPos = open;
+            skipAtRule(source, nullptr, 1);
+            p = source.readPos;
+            continue;
+        }
         const unsigned nameStart = p;
         unsigned nameEnd = n;
         unsigned colon = p;

@@ -430,6 +430,11 @@ bool StyleCheckerW::isStyleColor(StyleObject *declaration, const StrStoreExW *va
                     }
                     if (recording)
                         recordRuleColor(declaration, colorToRGB(name.getString()), options);
+                } else if (modernCss() && startsWithNoCase(t, n, p, u"rebeccapurple")) {
+                    // The one colour keyword current CSS adds to the 147.
+                    end = p + 13;
+                    if (recording)
+                        recordRuleColor(declaration, 0x663399, options);
                 } else if (const unsigned system =
                                longestKeywordAt(t, n, p, systemColorKeywords, kSystemColorKeywordsCount)) {
                     end = p + system;

@@ -209,8 +209,9 @@ bool StyleCheckerW::checkNameUnderscore(const StrStoreExW &name, unsigned, int *
     for (bool first = true; p < n; ++p, first = false) {
         const char16_t c = t[p];
         if (modern && c == u'\\') {
-            if (++p >= n)
+            if (p + 1 >= n)
                 return false;
+            p = skipEscape(t, n, p) - 1;
             continue;
         }
         const bool beyondAscii = modern && c >= 0x80;

@@ -44,6 +44,17 @@ void StyleCheckerW::parseStyleSelectorGroup(StyleSelectorGroup *group)
         if (p >= n)
             return;
         while (!limitReached()) {
+            // A comma with no selector before it ("a,,b", ", a") stands for
+            // an empty selector, which makes the whole rule set invalid.
+            p = text.readPos;
+            while (p < n && isSelectorSpace(t[p]))
+                ++p;
+            if (p < n && t[p] == u',') {
+                error(419, text, p, 1, u",");
+                while (p < n && (t[p] == u',' || isSelectorSpace(t[p])))
+                    ++p;
+                text.readPos = p;
+            }
             CSSToken token;
             if (!getToken(&token, text, nullptr, 0x20))
                 break;
@@ -108,11 +119,16 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
         const char16_t *t = text.getString();
         const unsigned n = text.getStringLength();
         text.readPos = 0;
+        const StyleSelectorGroup *rule = compound->selector ? compound->selector->ruleSet : nullptr;
+        const bool pageOrFontFace =
+            rule && (rule->flags & (StyleSelectorGroup::PAGE | StyleSelectorGroup::FONT_FACE));
         CSSToken type;
         getToken(&type, text, nullptr, 0x40);
         compound->setTypeSelector(&type);
         if (compound->flags & StyleSelectorSimple::HAS_NAMESPACE) {
-            noteNamespaceUse(2, nullptr);
+            SpecificLocationW where;
+            locate(where, type, 0, int(type.getStringLength()));
+            noteNamespaceUse(2, &where);
             const StrStoreExW *prefix = compound->typeNamespace.get();
             if (prefix && prefix->getStringLength() && u16cmp(prefix->getString(), u"*") != 0 &&
                 !isDeclaredNamespacePrefix(*prefix))
@@ -120,8 +136,9 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
         }
         while (text.readPos < n && isPartStart(t[text.readPos])) {
             const unsigned at = text.readPos;
+            // A page selector (":first") names pages, not elements.
             if (at == 0 && (compound->flags & StyleSelectorSimple::NO_TYPE_NAME) &&
-                !(compound->flags & StyleSelectorSimple::NESTED))
+                !(compound->flags & StyleSelectorSimple::NESTED) && !pageOrFontFace)
                 noteImpliedUniversal(text, at);
             text.readPos = at + 1;
             switch (t[at]) {
@@ -163,6 +180,13 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
                     }
                 }
                 text.readPos = skipSpaces(t, n, text.readPos);
+                // Current CSS: a case flag after the value ([type="a" i]).
+                if (attribute->value && modernCss() && text.readPos + 1 < n &&
+                    (lowerAscii(t[text.readPos]) == u'i' || lowerAscii(t[text.readPos]) == u's')) {
+                    const unsigned after = skipSpaces(t, n, text.readPos + 1);
+                    if (after < n && t[after] == u']')
+                        text.readPos = after;
+                }
                 if (text.readPos < n && t[text.readPos] == u']') {
                     ++text.readPos;
                 } else {

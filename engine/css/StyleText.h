@@ -46,6 +46,22 @@ inline unsigned skipQuoted(const char16_t *t, unsigned n, unsigned p)
     return p < n ? p + 1 : n;
 }
 
+// p is at a "\" with a character after it: the index after the escape. A
+// hexadecimal escape takes up to six digits and the one white space that
+// ends it (".\31 0" is the class "10"); any other escapes one character.
+inline unsigned skipEscape(const char16_t *t, unsigned n, unsigned p)
+{
+    const unsigned digits = p + 1;
+    p = digits;
+    while (p < n && p < digits + 6 && hexDigitValue(t[p]) >= 0)
+        ++p;
+    if (p == digits)
+        return p + 1;
+    if (p + 1 < n && t[p] == u'\r' && t[p + 1] == u'\n')
+        return p + 2;
+    return p < n && isSpace(t[p]) ? p + 1 : p;
+}
+
 // p is at "/*": the index after the closing "*/", n when there is none.
 inline unsigned skipBlockComment(const char16_t *t, unsigned n, unsigned p)
 {

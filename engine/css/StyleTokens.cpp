@@ -199,13 +199,20 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
     // Commas, quotes and white space inside brackets and parentheses belong
     // to selectors and compounds: a[title='x,y'], :is(h1, h2).
     const bool countsBrackets = kind == 0x10 || kind == 0x20;
-    const bool countsParens = kind == 0x10 || kind == 0x20 || kind == 0x1000 || kind == 0x4000;
+    const bool countsParens = kind == 0x10 || kind == 0x20 || kind == 0x1000 || kind == 0x4000 || kind == 0x10000;
     const bool slashInside = mode & (0x4000 | 0x10000);
     const unsigned start = p;
     int parens = 0, brackets = 0;
     while (p < n) {
         const char16_t c = t[p];
         const bool inside = parens > 0 || brackets > 0;
+        // An escaped character ("md\:flex", "w-1\/2") is part of the name,
+        // and so is the one white space that ends a hexadecimal escape
+        // (".\31 0" is the class "10").
+        if (c == u'\\' && kind != 0x80 && p + 1 < n && t[p + 1] != u'\n' && t[p + 1] != u'\r' && t[p + 1] != u'\f') {
+            p = skipEscape(t, n, p);
+            continue;
+        }
         if ((c == u'"' || c == u'\'') && (kind == 0x10 || kind == 0x20 || kind == 0x4000 || (kind == 0x1000 && inside))) {
             p = skipQuoted(t, n, p);
             continue;
@@ -258,7 +265,10 @@ bool StyleCheckerW::getToken(CSSToken *token, StrStoreExW &source, uint32_t *out
             ++p;
             continue;
         }
-        if (inside) {
+        // A prelude ends at its ";", "{" or "}" even inside an open "(": one
+        // missing ")" must not take the rules after it. A media feature's
+        // value ("calc(1px + 2em)") ends at the ")" of its expression.
+        if (inside && !(kind == 0x4000 && (c == u';' || c == u'{' || c == u'}')) && !(kind == 0x10000 && c == u';')) {
             ++p;
             continue;
         }
@@ -337,7 +347,8 @@ bool StyleCheckerW::getString(StrStoreExW *out, StrStoreExW &source, uint32_t *o
         source.readPos = p;
         source.readCssEscape(&shortEscape, 1);
         p = source.readPos > escape ? source.readPos : escape + 1;
-        if (shortEscape && !quiet) {
+        // Before the closing quote nothing can be read into the escape.
+        if (shortEscape && !quiet && !(p < n && t[p] == quote)) {
             std::u16string written(t + escape, p - escape);
             error(428, source, escape, int(p - escape), written.c_str());
         }

@@ -54,14 +54,24 @@ const char16_t *const kJudgedFunctions[] = {
     u"lab",   u"lch",   u"oklab", u"oklch", u"color", u"color-mix", nullptr,
 };
 
+// Functions a media feature value may call: the math functions, and env(),
+// which needs no element. A media feature value calling only these is left
+// alone under modern CSS; var() and the rest have no place there.
+const char16_t *const kMediaValueFunctions[] = {
+    u"abs", u"acos", u"asin", u"atan", u"atan2", u"calc", u"clamp", u"cos", u"env", u"exp", u"hypot",
+    u"log", u"max",  u"min",  u"mod",  u"pow",   u"rem",  u"round", u"sign", u"sin", u"sqrt", u"tan", nullptr,
+};
+
+const char16_t *const kNoFunctions[] = {nullptr};
+
 bool isNameChar(char16_t c)
 {
     return isLetter(c) || isDigit(c) || c == u'-' || c == u'_';
 }
 
-// Whether the text calls a function outside kJudgedFunctions. The argument
+// Whether the text calls a function that is not in the list. The argument
 // of url() is an address, not read for calls.
-bool callsUnjudgedFunction(const char16_t *t, unsigned n)
+bool callsFunctionOutside(const char16_t *const *list, const char16_t *t, unsigned n)
 {
     unsigned p = 0;
     while (p < n) {
@@ -79,10 +89,9 @@ bool callsUnjudgedFunction(const char16_t *t, unsigned n)
             ++p;
         if (p >= n || t[p] != u'(')
             continue;
-        const int known = findKeyword(kJudgedFunctions, t + start, p - start);
-        if (known < 0)
+        if (findKeyword(list, t + start, p - start) < 0)
             return true;
-        if (known == 0)
+        if (equalsNoCase(t + start, p - start, u"url"))
             while (p < n && t[p] != u')')
                 ++p;
     }
@@ -120,7 +129,17 @@ bool StyleCheckerW::isUnjudgedValue(const StrStoreW &value) const
     const char16_t *t = textOf(value);
     if (engine && engine->cssSkipsTemplateValues() && hasTemplateVariable(t))
         return true;
-    return modernCss() && callsUnjudgedFunction(t, value.getStringLength());
+    return modernCss() && callsFunctionOutside(kJudgedFunctions, t, value.getStringLength());
+}
+
+bool StyleCheckerW::isUnjudgedMediaValue(const StrStoreW &value) const
+{
+    const char16_t *t = textOf(value);
+    const unsigned n = value.getStringLength();
+    if (engine && engine->cssSkipsTemplateValues() && hasTemplateVariable(t))
+        return true;
+    return modernCss() && callsFunctionOutside(kNoFunctions, t, n) &&
+           !callsFunctionOutside(kMediaValueFunctions, t, n);
 }
 
 bool StyleCheckerW::holdsServerSideMarker(const StrStoreW &value) const
@@ -202,7 +221,7 @@ int StyleCheckerW::valueCore(StyleObject &d, const char16_t *const *keywords, ui
     if (!onToken) {
         // Before the first token is cut off, so that "1px var(--x)" is not
         // reported as trailing text.
-        if (modernCss() && callsUnjudgedFunction(textOf(d.value), d.value.getStringLength()))
+        if (modernCss() && callsFunctionOutside(kJudgedFunctions, textOf(d.value), d.value.getStringLength()))
             return SVR_TEMPLATE;
         d.value.readPos = 0;
         if (readValueToken(d, 5)) {

@@ -65,6 +65,12 @@ public:
     virtual void deactivateCategory(int) {}
     virtual void deactivateAllCategories() {}
     virtual bool isCategoryActive(int) const { return false; }
+
+    // What the numbered built-in programs read of the configuration. The
+    // default is that of a store without element records.
+    // Whether the configuration has an element record of the name (ignoring
+    // case).
+    virtual bool knowsElement(const char16_t *) const { return false; }
 };
 
 class InterpreterEngine {
@@ -195,4 +201,21 @@ public:
     virtual void checkStyleAttribute() {}
     // Parses a style element's text, with its locations, as a style sheet.
     virtual void parseStyleSheet(const StrStoreExW &) {}
+
+    // What the numbered built-in programs read and change of the engine
+    // besides the above. The defaults are those of an engine that keeps none
+    // of it.
+    // Whether the configuration wants messages of the identifier emitted
+    // (ZELCFGMSGIDACTIVE); this library's configurations want every one.
+    virtual bool messageIdActive(int) const { return true; }
+    // Sets the access-key table's entry (accessKeyTable()) of an upper-cased
+    // character code 1-255.
+    virtual void setAccessKeyUsed(int) {}
+    // Appends a number to one of the two attribute-category lists that trim
+    // the valid attributes listed after an unknown one (list 0: reference
+    // categories, 1: categories left out).
+    virtual void addAttributeCategory(int, int) {}
+    // Records a link of the document with its type ("META REFRESH", ...):
+    // the symbol arrays "links" and "linkstypes".
+    virtual void addLink(const StrStoreW &, const char16_t *) {}
 };

@@ -117,6 +117,7 @@ const IntegerNameEntry kIntegerNames[] = {
     {u"requireMutuallyExclusiveAttributes", false, IntegerName::Handler,
      &InterpreterW::processRequireMutuallyExclusiveAttributes},
     {u"requireOneAttribute", false, IntegerName::Handler, &InterpreterW::processRequireOneAttribute},
+    {u"runProgram", false, IntegerName::Handler, &InterpreterW::processRunProgram},
     {u"strcmp", false, IntegerName::Handler, &InterpreterW::processStrcmp},
     {u"stricmp", false, IntegerName::Handler, &InterpreterW::processStricmp},
     {u"strlen", false, IntegerName::Handler, &InterpreterW::processStrlen},

@@ -75,6 +75,7 @@ const Keyword kKeywords[] = {
      &InterpreterW::processRequireMutuallyExclusiveAttributes},
     {u"requireOneAttribute", Statement::Handler, false, &InterpreterW::processRequireOneAttribute},
     {u"runLinkCheckProgramForTags", Statement::Handler, false, &InterpreterW::processRunLinkCheckProgramForTags},
+    {u"runProgram", Statement::Handler, false, &InterpreterW::processRunProgram},
     {u"setClosed", Statement::Handler, false, &InterpreterW::processSetClosed},
     {u"setClosedEx", Statement::Handler, false, &InterpreterW::processSetClosedEx},
     {u"setFlag", Statement::Handler, false, &InterpreterW::processSetFlag},

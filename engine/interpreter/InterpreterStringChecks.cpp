@@ -241,9 +241,11 @@ int InterpreterW::checkEmailList(unsigned flags, const StrStoreW &text)
     int tested = 0;
     int bad = 0;
     size_t start = 0;
+    // The loop goes on only at a ',' before the '?', so the first '?' after
+    // the start stays the text's first: it is looked for once.
+    const size_t query = t.find(u'?');
     for (;;) {
         size_t comma = t.find(u',', start);
-        size_t query = t.find(u'?', start);
         bool last = comma == start || comma == npos || (query != npos && comma >= query);
         size_t end = last ? (query == npos ? t.size() : query) : comma;
         if (end == start)
@@ -261,10 +263,9 @@ int InterpreterW::checkEmailList(unsigned flags, const StrStoreW &text)
     }
     if (tested > 0 && bad == 0)
         return 1;
-    size_t query = t.find(u'?', start);
     setDetail(u"checkstring512details", details);
     setDetail(u"checkstring512detailsnumchecked", tested);
-    setDetail(u"checkstring512detailsqmarkindex", query == npos ? -1 : int(query - start));
+    setDetail(u"checkstring512detailsqmarkindex", query == npos || query < start ? -1 : int(query - start));
     return 0;
 }
 

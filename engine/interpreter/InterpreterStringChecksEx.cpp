@@ -87,6 +87,23 @@ int hasSemicolonJoinedAddresses(std::u16string_view t)
     if (t.find(u';') == npos)
         return 0;
     const size_t query = t.find(u'?');
+    // The first of a character after a position, found again only when the
+    // position passes it: the positions only grow, so the text is read once
+    // however many '@' it holds.
+    struct NextOf {
+        char16_t c;
+        size_t at = 0;
+        bool known = false;
+        size_t after(std::u16string_view text, size_t from)
+        {
+            if (!known || (at != npos && at < from)) {
+                at = text.find(c, from);
+                known = true;
+            }
+            return at;
+        }
+    };
+    NextOf comma{u','}, semicolon{u';'}, dot{u'.'};
     size_t start = 0;
     for (;;) {
         size_t a = t.find(u'@', start);
@@ -95,10 +112,9 @@ int hasSemicolonJoinedAddresses(std::u16string_view t)
         size_t b = t.find(u'@', a + 1);
         if (b == npos)
             return 0;
-        size_t comma = t.find(u',', a + 1);
-        size_t semicolon = t.find(u';', a + 1);
-        size_t dot = t.find(u'.', a + 1);
-        if ((comma == npos || comma > b) && semicolon < b && dot < b && (query == npos || query > b))
+        const size_t c = comma.after(t, a + 1);
+        if ((c == npos || c > b) && semicolon.after(t, a + 1) < b && dot.after(t, a + 1) < b &&
+            (query == npos || query > b))
             return 1;
         start = b;
         if (query != npos && start >= query)
@@ -149,11 +165,13 @@ int hasDoubleSlashInPath(std::u16string_view t)
         size_t scheme = t.find(u"://");
         start = scheme != npos && scheme <= 20 ? scheme + 2 : 1;
     }
+    // The query's '?' is looked for once: a later start only passes a
+    // scheme's "://", never a '?'.
+    const size_t query = t.find(u'?', start);
     for (;;) {
         size_t found = t.find(u"//", start);
         if (found == npos)
             return 0;
-        size_t query = t.find(u'?', start);
         if (query != npos && query < found)
             return 0;
         size_t scheme = t.find(u"://", start);

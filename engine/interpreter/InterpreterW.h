@@ -286,6 +286,15 @@ public:
     // checkRangeEx's work; its error stands at the engine's current text.
     int openTagIndexRP(int flags, const char16_t *const *names);
 
+    // Numbered built-in programs (NumberedPrograms.cpp): runs program n and
+    // answers its result (0 for a number that selects nothing); flag is read
+    // by program 65 only, every other caller passes 0.
+    int runProgram(ErrorStoreW &errors, int n, int flag);
+    // Program 34's state for one table (TableGrid.h).
+    struct prg34datastruct;
+    // Token buffers in use.
+    int getTokenPoolDepth() const { return tokenPoolDepth; }
+
     // Handlers of built-ins: called after their name was read.
     using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
     using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
@@ -314,6 +323,7 @@ public:
     int processCheckStyle(StrStoreExW &cursor, ErrorStoreW &errors);
     int processRequireAllAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
     int processRequireOneAttribute(StrStoreExW &cursor, ErrorStoreW &errors);
+    int processRunProgram(StrStoreExW &cursor, ErrorStoreW &errors);
     int processRequireMutuallyExclusiveAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckRange(StrStoreExW &cursor, ErrorStoreW &errors);
     int processCheckRangeEx(StrStoreExW &cursor, ErrorStoreW &errors);

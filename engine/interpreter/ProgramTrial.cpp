@@ -32,7 +32,7 @@ void listVariables(std::u16string &out, const SymbolValueStoreW &symbols)
                < 0;
     });
     for (const SymbolValueClassW *s : left) {
-        bool array = s->getValueCount() > 1;
+        bool array = s->isList();
         for (int index = 0; index < s->getValueCount(); ++index) {
             SymbolValueClassDataW *value = s->getValue(index);
             const char16_t *text = value ? value->readableText() : nullptr;

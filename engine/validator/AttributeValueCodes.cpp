@@ -1,8 +1,12 @@
 #include "engine/validator/AttributeValueCodes.h"
 
+#include "engine/api/CfgStoreW.h"
+#include "engine/api/zelvalidator.h"
 #include "engine/validator/ColorNames.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
+#include "util/ExceptionSite.h"
+#include "util/StrStoreW.h"
 
 namespace {
 
@@ -292,5 +296,16 @@ std::u16string valueCodeDescription(int code, View literalName)
     case VALUE_CODE_NON_NEGATIVE_FLOAT: return u"a non-negative (0 or greater) floating point number";
     case VALUE_CODE_MEDIA_QUERY: return u"a media query list";
     default: return u"[ERROR: please report to Bramwick]";
+    }
+}
+
+std::unique_ptr<StrStoreW> attributeTypeDescription(const CfgStoreW &store, int valueType)
+{
+    try {
+        const char16_t *name = store.GetName(CFG_TABLE_VALUE_TYPES, 0, valueType);
+        const int code = name ? store.GetType(CFG_TABLE_VALUE_TYPES, 0, valueType) : -1;
+        return std::make_unique<StrStoreW>(valueCodeDescription(code, name ? name : u"").c_str());
+    } catch (...) {
+        rethrowAtSite(u"2011041138");
     }
 }

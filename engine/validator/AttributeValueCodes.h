@@ -4,8 +4,12 @@
 // the categories and the programs around it. Constant data, no state.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+class CfgStoreW;
+class StrStoreW;
 
 // Codes of value-type records (type field); 0 is a literal value.
 enum : int {
@@ -61,3 +65,8 @@ ValueCodeVerdict testValueCode(int code, std::u16string_view value, bool hasValu
 // built-in code's text, and for any other code the text that asks for a
 // report.
 std::u16string valueCodeDescription(int code, std::u16string_view literalName);
+
+// The description of the value-type record with that number in the store
+// (the run's own, never the process-wide current one); the text that asks
+// for a report when the store holds no such record.
+std::unique_ptr<StrStoreW> attributeTypeDescription(const CfgStoreW &store, int valueType);

@@ -36,8 +36,12 @@ constexpr size_t kDisplayLimit = 20;
 std::u16string displayText(const char16_t *text)
 {
     std::u16string shown(text ? text : u"");
-    if (shown.size() > kDisplayLimit)
+    if (shown.size() > kDisplayLimit) {
         shown.resize(kDisplayLimit - 1);
+        // Never half a character: a cut pair would print as a replacement.
+        if (shown.back() >= 0xD800 && shown.back() <= 0xDBFF)
+            shown.pop_back();
+    }
     return shown;
 }
 

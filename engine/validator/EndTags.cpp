@@ -78,7 +78,9 @@ bool ValEngineClassW::ValidateEndTag()
         if (!dissectTag(1, 1))
             return false;
         if (tags.recordCount < 1) {
-            PrintError(88, &currentLocation, nullptr, nullptr, 0, 0, nullptr);
+            // "</>" read as an empty element's slash was reported as such.
+            if (!tags.record(0)->emptyElement)
+                PrintError(88, &currentLocation, nullptr, nullptr, 0, 0, nullptr);
             return true;
         }
         TagDisClassW &first = *tags.record(0);
@@ -106,6 +108,12 @@ bool ValEngineClassW::ValidateEndTag()
             first.setStringAndStringLength(name.c_str(), int(name.size()));
         }
         const char16_t *name = textOf(first);
+        // "</>" and "</ >" name no element: nothing to close, and reported
+        // as the same text read as an empty element's slash is.
+        if (first.getStringLength() == 0) {
+            PrintError(88, &at, nullptr, nullptr, 0, 0, nullptr);
+            return true;
+        }
 
         const int open = store->getOpenTagComponent(name, StructureStoreTagRangeClass::kIncludeLast);
         if (open == StructureStoreW::kFailed)
@@ -131,8 +139,6 @@ bool ValEngineClassW::ValidateEndTag()
         }
         if (first.emptyElement)
             PrintError(313, &at, name, nullptr, 0, 0, nullptr);
-        if (first.getStringLength() == 0)
-            return true;
 
         StructureNewComponent record;
         record.kind = StructureStoreW::KindEndTag;

@@ -353,6 +353,19 @@ void ValEngineClassW::reportSlashMisuse(const char16_t *name, const SpecificLoca
     PrintError(314, &at, text.c_str(), nullptr, 0, 0, nullptr);
 }
 
+// The text up to the element's end tag is skipped, not read as markup.
+void ValEngineClassW::beginIgnoredSection(const StrStoreW &name)
+{
+    const TagDisClassW *record = tags.storedRecord(0);
+    if (!record || record->emptyElement)
+        return;
+    inIgnoredSection = true;
+    ignoredElement = name;
+    ignoredStartLine = tagStartLocation.line;
+    ignoredSkipLine = currentLocation.line;
+    zelignoreSection = u16cmp(name.getString(), u"zelignore") == 0;
+}
+
 bool ValEngineClassW::checkNesting(int retry)
 {
     try {
@@ -379,6 +392,8 @@ bool ValEngineClassW::checkNesting(int retry)
             PrintError(66, &at, name.getString(), nullptr, 0, 0, nullptr);
             elementNotAllowed = true;
             endTagKind = 1;
+            if (cfgStore->GetSlot(CFG_TABLE_TAGS, 1, first, 1) != 0)
+                beginIgnoredSection(name);
             return true;
         }
 
@@ -479,15 +494,14 @@ bool ValEngineClassW::checkNesting(int retry)
             }
             if (slashMisuse)
                 reportSlashMisuse(name.getString(), at);
-            if (textIgnored && !record->emptyElement) {
-                inIgnoredSection = true;
-                ignoredElement = name;
-                ignoredStartLine = tagStartLocation.line;
-                ignoredSkipLine = currentLocation.line;
-                zelignoreSection = u16cmp(name.getString(), u"zelignore") == 0;
-            }
+            if (textIgnored)
+                beginIgnoredSection(name);
             return true;
         }
+        // A refused element still holds its text the way its records say:
+        // the style sheet of a misplaced style element is never markup.
+        if (rejectedTags.getCount() > 0 && cfgStore->GetSlot(CFG_TABLE_TAGS, 0, rejectedTags[0], 1) != 0)
+            beginIgnoredSection(name);
 
         IntStoreW allowed;
         IntStoreW forbidden;

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr uint32_t kIgnoreTextInPercents = 0x10;
 constexpr uint32_t kCollapseAsp = 0x100;
 constexpr uint32_t kCollapsePhp = 0x4000;
 constexpr uint32_t kColdFusion = 0x200000;
@@ -28,10 +29,14 @@ bool matches(std::u16string_view text, std::u16string_view marker, int mode)
 
 }
 
+// "!ASP!" stands for a "<%" block only where such blocks are collapsed into
+// it: with "<%" blocks left alone the same text is the page's own.
 std::array<ValEngineClassW::ServerSideMarker, 4> ValEngineClassW::serverSideMarkers()
 {
+    const bool asp =
+        optionFlag(ZELCFGVALIDATORFLAGS40, kIgnoreTextInPercents) && optionFlag(ZELCFGVALIDATORFLAGS40, kCollapseAsp);
     return {{
-        {u"!ASP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapseAsp)},
+        {u"!ASP!", asp},
         {u"!PHP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapsePhp)},
         {u"!MIVA!", mivaFlag},
         {u"!CF!", optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion)},

@@ -182,11 +182,12 @@ void ValEngineClassW::joinRecordNames(int table, const IntStoreW &list, StrStore
                 else
                     out += useAnd ? u", and " : u", or ";
             }
+            if (mode == 1) {
+                out += textOf(*attributeTypeDescription(*cfgStore, list[i]));
+                continue;
+            }
             const char16_t *name = cfgStore->GetName(table, 0, list[i]);
-            if (mode == 1)
-                out += valueCodeDescription(cfgStore->GetType(table, 0, list[i]), name ? name : u"");
-            else
-                out += u"\"" + std::u16string(name ? name : u"") + u"\"";
+            out += u"\"" + std::u16string(name ? name : u"") + u"\"";
         }
         target.appendString(out.c_str());
     } catch (...) {

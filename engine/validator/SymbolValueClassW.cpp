@@ -106,6 +106,7 @@ SymbolValueClassW *SymbolValueClassW::clone(const SymbolValueClassW *symbol)
     auto copy = std::make_unique<SymbolValueClassW>(symbol->name_.getString(), symbol->keep_);
     copy->values_ = symbol->values_;
     copy->valueCount_ = symbol->valueCount_;
+    copy->list_ = symbol->list_;
     return copy.release();
 }
 
@@ -117,6 +118,8 @@ void SymbolValueClassW::assignFrom(const SymbolValueClassW &other)
     values_ = other.values_;
     valueCount_ = other.valueCount_;
     keep_ = other.keep_;
+    list_ = other.list_;
+    exactIndex_.reset();
 }
 
 SymbolValueClassDataW *SymbolValueClassW::getValue(int index) const
@@ -132,6 +135,7 @@ bool SymbolValueClassW::setText(const char16_t *text, int count, int index)
         return false;
     if (SymbolValueClassDataW *value = getValue(index)) {
         value->setText(text, count);
+        noteValueSet(index, false);
         return true;
     }
     auto value = std::make_unique<SymbolValueClassDataW>();
@@ -155,6 +159,7 @@ bool SymbolValueClassW::setIntValue(int32_t integer, int index)
         return false;
     if (SymbolValueClassDataW *value = getValue(index)) {
         value->setInteger(integer);
+        noteValueSet(index, false);
         return true;
     }
     auto value = std::make_unique<SymbolValueClassDataW>();
@@ -167,12 +172,42 @@ bool SymbolValueClassW::storeValue(SymbolValueClassDataW *value, int index)
     std::unique_ptr<SymbolValueClassDataW> owned(value);
     if (index < 0 || index > kMaxValueIndex)
         return false;
+    const bool appended = index >= valueCount_;
     if (!values_.setPointer(owned.get(), unsigned(index), true, true, 0))
         return false;
     owned.release();
     if (valueCount_ < index + 1)
         valueCount_ = index + 1;
+    noteValueSet(index, appended);
     return true;
+}
+
+void SymbolValueClassW::noteValueSet(int index, bool appended)
+{
+    if (!exactIndex_)
+        return;
+    const char16_t *text = appended ? getValue(index)->readableText() : nullptr;
+    if (!text) {
+        exactIndex_.reset();
+        return;
+    }
+    exactIndex_->emplace(text, index);
+}
+
+int SymbolValueClassW::findExactValue(const char16_t *text) const
+{
+    if (!text)
+        return -1;
+    if (!exactIndex_) {
+        auto index = std::make_unique<std::unordered_map<std::u16string, int>>();
+        for (int i = 0; i < valueCount_; ++i)
+            if (SymbolValueClassDataW *value = getValue(i))
+                if (const char16_t *t = value->readableText())
+                    index->emplace(t, i);
+        exactIndex_ = std::move(index);
+    }
+    auto found = exactIndex_->find(text);
+    return found == exactIndex_->end() ? -1 : found->second;
 }
 
 void SymbolValueClassW::minimizeMemory()

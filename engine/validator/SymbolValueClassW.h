@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class SymbolValueClassDataW {
 public:
@@ -60,7 +62,14 @@ public:
     // value is destroyed and false answered.
     bool storeValue(SymbolValueClassDataW *value, int index);
     // The value at the index, or null (no value, index outside the slots).
+    // Changing a value through it must go through the setters instead, so
+    // that the exact-value index stays true.
     SymbolValueClassDataW *getValue(int index) const;
+    // The first index whose value reads as the text exactly (integers as
+    // decimal text); -1 when none. Array variables that programs search on
+    // every tag are searched through an index built on first use and kept
+    // up as values are appended, so that a long page stays linear.
+    int findExactValue(const char16_t *text) const;
 
     void minimizeMemory();
 
@@ -68,12 +77,21 @@ public:
     int32_t getValueCount() const { return valueCount_; }
     bool getKeep() const { return keep_; }
     void setKeep(bool keep) { keep_ = keep; }
+    // Set once a value has been appended: the variable is a list even while
+    // it holds a single value.
+    bool isList() const { return list_ || valueCount_ > 1; }
+    void markList() { list_ = true; }
 
 private:
     bool setText(const char16_t *text, int count, int index);
+    // After a value was stored at the index: an appended value joins the
+    // index, any other change drops it.
+    void noteValueSet(int index, bool appended);
 
     StrStoreW name_;
     PointerArrayManagerW values_;
     int32_t valueCount_ = 0;
     bool keep_ = false;
+    bool list_ = false;
+    mutable std::unique_ptr<std::unordered_map<std::u16string, int>> exactIndex_;
 };

@@ -233,6 +233,8 @@ int SymbolValueStoreW::setValue(const char16_t *name, int flags, int index, SetV
     auto setOn = [&](SymbolValueClassW &symbol) {
         int at = index == -1 ? symbol.getValueCount() : index;
         symbol.setKeep(keep);
+        if (index == -1)
+            symbol.markList();
         return set(symbol, at) ? at : -1;
     };
     SymbolValueClassW *cached = cache_[slot];
@@ -253,6 +255,8 @@ int SymbolValueStoreW::setValue(const char16_t *name, int flags, int index, SetV
     int at = index == -1 ? 0 : index;
     if (!set(*symbol, at))
         return -1;
+    if (index == -1)
+        symbol->markList();
     if (lists_[bucket].addSorted(symbol.get(), compareSymbols) < 0)
         return -1;
     cache_[slot] = symbol.release();
@@ -316,7 +320,7 @@ int32_t SymbolValueStoreW::addToSymbolValue(const char16_t *name, int32_t delta,
             return -1;
         // Wraps like the 32-bit arithmetic of the configuration language.
         int32_t sum = int32_t(uint32_t(value->asInteger()) + uint32_t(delta));
-        value->setInteger(sum);
+        symbol->setIntValue(sum, index);
         return sum;
     } catch (...) {
         rethrowAtSite(u"2011041211");
@@ -387,6 +391,8 @@ int SymbolValueStoreW::findValueIndex(const char16_t *name, const char16_t *text
         if (!name || !text || !findSymbol(name, &bucket, &position))
             return -1;
         auto *symbol = static_cast<SymbolValueClassW *>(lists_[bucket].getPointer(unsigned(position)));
+        if (caseSensitive)
+            return symbol->findExactValue(text);
         for (int i = 0; i < symbol->getValueCount(); ++i) {
             SymbolValueClassDataW *value = symbol->getValue(i);
             const char16_t *t = value ? value->readableText() : nullptr;

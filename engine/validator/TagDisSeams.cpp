@@ -19,11 +19,14 @@ void setTagDisStyleSsg(TagDisArrayW &tags, StyleCheckerW *checker)
         if (tags.styleGroup || !checker)
             return;
         const int index = findStringNoCase(tags, u"style", 1);
-        const TagDisClassW *attribute = index >= 1 ? tags.storedRecord(index) : nullptr;
+        TagDisClassW *attribute = index >= 1 ? tags.storedRecord(index) : nullptr;
         const TagDisClassW *name = tags.storedRecord(0);
         if (!attribute || !name)
             return;
-        tags.styleGroup = checker->checkStyleAttribute(*name, attribute->getWrittenValue());
+        // The browser reads the style text with its references decoded:
+        // "font-family: &quot;A B&quot;" names one font. The decoded value
+        // keeps the places of the written characters.
+        tags.styleGroup = checker->checkStyleAttribute(*name, attribute->decodedValue());
     } catch (...) {
         rethrowAtSite(u"2011041106) in setTagDisStyleSsg(");
     }

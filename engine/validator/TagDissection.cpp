@@ -129,6 +129,19 @@ bool ValEngineClassW::dissectTag(int mode, int report)
                 return true;
         }
 
+        // The attributes of a start tag whose element was reported (unknown,
+        // not active or not allowed here) are still recorded in the document
+        // structure, however the reading of them ends.
+        struct RecordRefusedTagAttributes {
+            ValEngineClassW &engine;
+            bool startTag;
+            ~RecordRefusedTagAttributes()
+            {
+                if (startTag && engine.elementNotAllowed)
+                    engine.recordAttributesOfRefusedTag();
+            }
+        } recordOnLeave{*this, mode == 0 && report != 0};
+
         const bool spacesAllowed = optionFlag(ZELCFGVALIDATORFLAGS40, kAllowSpacesAroundEqual);
         auto misplacedEqual = [&](const StrStoreExW &at) {
             if (report) {
@@ -195,6 +208,17 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         }
     } catch (...) {
         rethrowAtSite(u"2011041158");
+    }
+}
+
+void ValEngineClassW::recordAttributesOfRefusedTag() noexcept
+{
+    // Runs while the reading of the tag ends, perhaps by an exception that
+    // is on its way: a failure here must not replace it.
+    try {
+        if (interpreter)
+            interpreter->runProgram(programErrors, 21, 0);
+    } catch (...) {
     }
 }
 

@@ -27,22 +27,6 @@
 
 namespace {
 
-// Whether the name=value that may follow the blank at pos holds its value in
-// the other quote than the open one: text like class='x' inside a value in
-// double quotes is the value's own, not an attribute after a lost quote.
-bool quotedWithTheOtherQuote(const char16_t *text, int length, int pos, char16_t openQuote)
-{
-    int i = pos;
-    while (i < length && isSpaceW(text[i]))
-        ++i;
-    while (i < length && text[i] != u'=' && !isSpaceW(text[i]) && text[i] != openQuote)
-        ++i;
-    if (i + 1 >= length || text[i] != u'=')
-        return false;
-    const char16_t quote = text[i + 1];
-    return (quote == u'"' || quote == u'\'') && quote != openQuote;
-}
-
 // Option word 1000.
 constexpr uint32_t kStrictComments = 0x4;
 constexpr uint32_t kMultiLineQuotes = 0x8;
@@ -71,6 +55,17 @@ enum : unsigned {
     COUNT_UNCOUNTED_TAGS = 6,
     COUNT_CDATA = 7,
 };
+
+// Inside a style element a "<" belongs to the style sheet ("a < b" in a
+// media query, content: "<") unless it begins an end tag or a comment:
+// taken for a tag, it would drop the sheet's text up to the next ">".
+bool isStyleSheetLessThan(const char16_t *line, int length, int at)
+{
+    int p = at + 1;
+    while (p < length && isSpaceW(line[p]))
+        ++p;
+    return p >= length || (line[p] != u'/' && line[p] != u'!');
+}
 
 // Configuration texts of the programs run here.
 constexpr int kDoctypeProgram = 3;
@@ -116,6 +111,18 @@ bool startsAtNoCase(const char16_t *line, int length, int pos, std::u16string_vi
 {
     return pos >= 0 && pos + int(text.size()) <= length &&
            compareIgnoreCaseCountedW(line + pos, text.size(), text.data(), text.size()) == 0;
+}
+
+// Whether a '<' followed by the character at pos can begin markup. In the
+// raw text of an ignored section (a script, a style sheet) any other '<' is
+// text: "a < b" or content: "<" are no tags, and reading them as tags
+// would take the text up to the next '<' or '>' from the section.
+bool opensMarkup(const char16_t *line, int length, int pos)
+{
+    if (pos >= length)
+        return false;
+    const char16_t c = line[pos];
+    return isLetter(c) || c == u'/' || c == u'!' || c == u'?' || c == u'%' || c == u'#';
 }
 
 bool isKnownName(const CfgStoreW *store, int table, const char16_t *first, const char16_t *end)
@@ -253,6 +260,11 @@ bool ValEngineClassW::nextToken(bool first)
                         PrintError(94, &at, nullptr, nullptr, 0, 0, nullptr);
                         z.lastStrayQuoteLine = currentLocation.line;
                     }
+                } else if (c == u'<' && inIgnoredSection &&
+                           (compareIgnoreCaseW(textOf(ignoredElement), u"style") == 0
+                                ? !zelignoreSection && isStyleSheetLessThan(z.line, z.length, z.cursor)
+                                : !opensMarkup(z.line, z.length, z.cursor + 1))) {
+                    // Text of the script or style sheet.
                 } else if (c == u'<') {
                     if (z.textSeen) {
                         appendTokenRange(z.tokenStart, z.cursor - 1);
@@ -350,6 +362,7 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                 if (!z.inQuotes) {
                     z.inQuotes = true;
                     z.openQuote = quote;
+                    z.markupInQuote = false;
                     if (isQuote(c)) {
                         z.openQuoteLine = line;
                         z.openQuoteLineLength = z.length;
@@ -380,8 +393,8 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                     bool extraQuote = false;
                     // A run of blanks answers as its first blank did.
                     if (isSpaceW(c) && !(at > 0 && isSpaceW(line[at - 1])) &&
-                        !quotedWithTheOtherQuote(line, z.length, at, z.openQuote) &&
-                        attributeFollowsInQuote(line, z.length, at, &place) && mayReportQuoteProblem()) {
+                        attributeFollowsInQuote(line, z.length, at, &place, z.openQuote) &&
+                        mayReportQuoteProblem()) {
                         setTokenFlag(1, 1);
                         SpecificLocationW where = characterLocation(place >= 0 ? place : at);
                         PrintError(463, &where, nullptr, nullptr, 0, 0, nullptr);
@@ -390,7 +403,10 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                         ++z.cursor;
                         continue;
                     }
-                    if (c == u'>' && tagFollowsGtInQuote(at, place, extraQuote) && mayReportQuoteProblem()) {
+                    // A '>' that closes a '<' of the quoted text is markup
+                    // kept in the value (a tooltip's HTML), not the tag's end.
+                    if (c == u'>' && !z.markupInQuote && tagFollowsGtInQuote(at, place, extraQuote) &&
+                        mayReportQuoteProblem()) {
                         setTokenFlag(1, 1);
                         SpecificLocationW where = characterLocation(place);
                         PrintError(extraQuote ? 464 : 463, &where, nullptr, nullptr, 0, 0, nullptr);
@@ -451,6 +467,7 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                         }
                         return 2;
                     }
+                    z.markupInQuote = true;
                 }
             } else if (c == u'?' && next == u'>' && z.inProcessing && z.processingKind == u'?') {
                 z.inProcessing = false;
@@ -535,7 +552,8 @@ bool ValEngineClassW::mayReportQuoteProblem() const
     }
 }
 
-bool ValEngineClassW::attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at) const
+bool ValEngineClassW::attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at,
+                                              char16_t openQuote) const
 {
     try {
         if (at)
@@ -567,7 +585,10 @@ bool ValEngineClassW::attributeFollowsInQuote(const char16_t *text, int length, 
                 ++i;
             if (!isKnownName(cfgStore, CFG_TABLE_VALUE_TYPES, text + wordStart, text + i))
                 return false;
-        } else if (!isQuote(text[i])) {
+        } else if (!isQuote(text[i]) || (isQuote(openQuote) && text[i] != openQuote)) {
+            // An attribute quoted with the other quote character may stand
+            // in a value as it is (markup kept in an attribute); one quoted
+            // with the open quote could not, its quote would end the value.
             return false;
         }
         if (!isKnownName(cfgStore, CFG_TABLE_ATTRIBUTES, text + nameStart, text + nameEnd))

@@ -113,6 +113,8 @@ struct TokenizerState {
     // 'x' none; ']' a Miva macro.
     char16_t openQuote = u'x';
     // The open quote's line and position in it (-1 unknown).
+    // A '<' stood in the quoted text (other than "<%" or "<?").
+    bool markupInQuote = false;
     const char16_t *openQuoteLine = nullptr;
     int openQuoteLineLength = 0;
     int openQuotePos = -1;
@@ -214,8 +216,9 @@ public:
     bool mayReportQuoteProblem() const;
     // From the white space at pos: an attribute (a known name, "=" and a
     // plausible value) follows; at gets where its missing quote belongs, or
-    // -1 for the white space itself.
-    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at) const;
+    // -1 for the white space itself. With openQuote (a quote character, else
+    // 0) a value quoted with the other quote character does not count.
+    bool attributeFollowsInQuote(const char16_t *text, int length, int pos, int *at, char16_t openQuote = 0) const;
     // For a '>' at pos inside quotes: the tag really ends here. at gets the
     // place of the message, extraQuote whether it is an extra quote.
     bool tagFollowsGtInQuote(int pos, int &at, bool &extraQuote) const;
@@ -433,6 +436,17 @@ public:
     int messageFlagNumber(int which) const override;
     void setMessageFlagNumber(int which, int number) override;
     const unsigned char *accessKeyTable() const override { return accessKeys; }
+    void setAccessKeyUsed(int code) override
+    {
+        if (code >= 1 && code <= 255)
+            accessKeys[code] = 1;
+    }
+    // A link of a numbered program: server-side markers left out, blanks
+    // written as %20.
+    void addLink(const StrStoreW &link, const char16_t *type) override
+    {
+        addLinkSymbol(link.getString() ? link.getString() : u"", type, 0x1 | 0x2);
+    }
     void setWarning109Text(const StrStoreW &text) override { warning109Text = text; }
     bool lastDoctypeText(StrStoreW &out) const override;
     int setDocTypeFlags(int flags, bool runHook) override;
@@ -654,6 +668,9 @@ private:
     bool countingElementBefore() const;
     // Runs a program text from the working copy; false when it failed.
     bool runProgramText(const StrStoreW *program, const void *key, unsigned type);
+    // Numbered program 21 for a start tag whose element was reported: its
+    // attributes go into the document structure all the same.
+    void recordAttributesOfRefusedTag() noexcept;
     bool addTextComponent(int kind, const StrStoreExW &text);
     // The token becomes the text, located at its first character.
     void replaceTokenText(const char16_t *text);
@@ -688,6 +705,7 @@ private:
     // NestingCheck.cpp).
     bool noElementYet() const;
     void reportSlashMisuse(const char16_t *name, const SpecificLocationW &at);
+    void beginIgnoredSection(const StrStoreW &name);
     void addToResultCounter(int index);
     void matchAttributeRecords();
     void collectValidAttributes(IntStoreW &out);

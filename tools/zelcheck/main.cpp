@@ -17,6 +17,7 @@
 #include "util/JsonText.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
@@ -263,6 +264,9 @@ int checkFile(const Library &zel, int config, const char *file, Format format)
 
 int main(int argc, char **argv)
 {
+    // The user's locale, as the editor's Qt takes it: the checks and the
+    // numbers they print must not depend on it.
+    std::setlocale(LC_ALL, "");
     Options options;
     if (!parseArguments(argc, argv, options))
         return usage();
@@ -277,14 +281,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "zelcheck: the engine library lacks:%s\n", reason.c_str());
         return 2;
     }
+    const bool json = options.format == Format::Json;
     const int config = makeConfiguration(zel, options.configFile);
     if (config < 0) {
-        std::fprintf(stderr, "zelcheck: the configuration %s could not be loaded (%d)\n",
-                     options.configFile ? options.configFile : "of this user", config);
+        const std::string why = std::string("the configuration ") +
+                                (options.configFile ? options.configFile : "of this user") + " could not be loaded (" +
+                                std::to_string(config) + ")";
+        std::fprintf(stderr, "zelcheck: %s\n", why.c_str());
+        // A reader of the JSON still gets its one document.
+        if (json) {
+            std::printf("[\n");
+            for (size_t i = 0; i < options.files.size(); ++i) {
+                if (i > 0)
+                    std::printf(",\n");
+                printJsonFailure(options.files[i], why);
+            }
+            std::printf("]\n");
+        }
         return 2;
     }
     int status = 0;
-    const bool json = options.format == Format::Json;
     if (json)
         std::printf("[\n");
     for (size_t i = 0; i < options.files.size(); ++i) {

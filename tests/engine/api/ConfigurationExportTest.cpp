@@ -135,3 +135,37 @@ TEST(ConfigurationExport, YesToTheResetQuestionMakesTheConfigurationCurrentAndAn
     freeHandle(handle, 0);
     freeHandle(other, 0);
 }
+
+// File names are case-sensitive: a missing next file spelt like the missing
+// default file in another case is another file, and the default file that
+// would stand in for the default is not offered for it.
+TEST(ConfigurationExport, ANextFileSpeltLikeTheDefaultInAnotherCaseIsAnotherFile)
+{
+    FreshUser user;
+    ASSERT_TRUE(ensureLibraryAttached());
+    const int handle = newHandle(1);
+    ConfigClass *config = lookupConfig(handle);
+    ASSERT_NE(config, nullptr);
+    const std::filesystem::path fallback = config->general.DefaultFileName(1).getString();
+    const bool madeFallback = !std::filesystem::exists(fallback);
+    if (madeFallback) {
+        std::filesystem::create_directories(fallback.parent_path());
+        std::filesystem::copy_file(ZEL_DEFAULT_CONFIGURATION, fallback);
+    }
+    config->general.defaultConfigurationFile.setString((user.root() / "Missing.cfg").u16string().c_str());
+    config->general.nextConfigurationFile.setString((user.root() / "missing.cfg").u16string().c_str());
+    ScriptedDialogService dialogs;
+    ScopedDialogService scope(&dialogs);
+    dialogs.pushButton(IDYES);
+    EXPECT_EQ(ZELHTMLConfiguration(0, handle, ZELCONFIGLOADDEFAULT | ZELCONFIGLOADNEXT), -3);
+    EXPECT_TRUE(dialogs.requests().empty());
+
+    // Spelt alike, it is the default file, and the stand-in is offered.
+    config->general.nextConfigurationFile = config->general.defaultConfigurationFile;
+    EXPECT_EQ(ZELHTMLConfiguration(0, handle, ZELCONFIGLOADDEFAULT | ZELCONFIGLOADNEXT), handle);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: Try to Fix?");
+    freeHandle(handle, 0);
+    if (madeFallback)
+        std::filesystem::remove(fallback);
+}

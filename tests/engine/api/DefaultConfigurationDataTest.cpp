@@ -21,7 +21,7 @@ const char *const kDefaultFile = ZEL_DEFAULT_CONFIGURATION;
 enum Category {
     kHtml = 2, kHtml5 = 3, kHtml4Legacy = 4, kHtml4Transitional = 5, kHtml4Frameset = 6,
     kHtml5Transitional = 7, kObsolete = 8, kProprietary = 9, kAria = 10, kEvents = 11,
-    kHtml5Events = 12,
+    kHtml5Events = 12, kHtml5Obsolete = 13, kHtml5InLegacy = 14, kRdfa = 15,
 };
 
 // The elements of the current HTML standard, with SVG and MathML roots.
@@ -52,6 +52,8 @@ const std::set<std::u16string> kOptionalEnd = {
     u"body", u"caption", u"colgroup", u"dd", u"dt", u"head", u"html", u"li", u"optgroup",
     u"option", u"p", u"rb", u"rbc", u"rp", u"rt", u"rtc", u"tbody", u"td", u"tfoot", u"th",
     u"thead", u"tr",
+    // Foreign content may close itself with "/>".
+    u"svg", u"math",
 };
 
 // Content that is not parsed as markup.
@@ -81,6 +83,24 @@ protected:
     }
 
     int position(int table, const char16_t *name) const { return store_.SearchForName(table, 1, name); }
+    // Records that only report an element in the other family's documents
+    // (obsolete in HTML5, HTML5's in HTML 4.01 and XHTML 1.x).
+    bool reportsOnly(int p) const
+    {
+        const int category = store_.GetCategory(CFG_TABLE_TAGS, 1, p);
+        return category == kHtml5Obsolete || category == kHtml5InLegacy;
+    }
+    // The element's record of its own family.
+    int familyRecord(const char16_t *name) const
+    {
+        for (int p = position(CFG_TABLE_TAGS, name); p >= 0 && p < store_.GetCount(CFG_TABLE_TAGS); ++p) {
+            if (lower(store_.GetName(CFG_TABLE_TAGS, 1, p)) != name)
+                return -1;
+            if (!reportsOnly(p))
+                return p;
+        }
+        return -1;
+    }
     std::set<int> expanded(int tagPosition)
     {
         EXPECT_EQ(store_.ExpandTagAttributes(1, tagPosition, 1), 1);
@@ -130,7 +150,7 @@ TEST_F(DefaultConfigurationData, ActivatesEveryFamilyButObsoleteAndProprietary)
         active.insert(list[i]);
     EXPECT_EQ(active, (std::set<int>{kHtml, kHtml5, kHtml4Legacy, kHtml4Transitional,
                                       kHtml4Frameset, kHtml5Transitional, kAria, kEvents,
-                                      kHtml5Events}));
+                                      kHtml5Events, kRdfa}));
     EXPECT_FALSE(store_.IsCategoryActive(kObsolete));
     EXPECT_FALSE(store_.IsCategoryActive(kProprietary));
 }
@@ -138,7 +158,7 @@ TEST_F(DefaultConfigurationData, ActivatesEveryFamilyButObsoleteAndProprietary)
 TEST_F(DefaultConfigurationData, EveryStandardElementHasAnActiveRecord)
 {
     for (const std::u16string &name : kStandardElements) {
-        int p = position(CFG_TABLE_TAGS, name.c_str());
+        int p = familyRecord(name.c_str());
         ASSERT_GE(p, 0) << utf16ToUtf8(name);
         EXPECT_EQ(store_.GetType(CFG_TABLE_TAGS, 1, p), CFG_TYPE_USER) << utf16ToUtf8(name);
         int category = store_.GetCategory(CFG_TABLE_TAGS, 1, p);
@@ -156,9 +176,44 @@ TEST_F(DefaultConfigurationData, ElementsAreKnownInTheirFamilies)
         {u"ruby", kHtml5}, {u"rt", kHtml5}, {u"rp", kHtml5}, {u"rb", kHtml4Legacy},
     };
     for (const auto &[name, category] : cases) {
-        int p = position(CFG_TABLE_TAGS, name.c_str());
+        int p = familyRecord(name.c_str());
         ASSERT_GE(p, 0) << utf16ToUtf8(name);
         EXPECT_EQ(store_.GetCategory(CFG_TABLE_TAGS, 1, p), category) << utf16ToUtf8(name);
+    }
+}
+
+// An element of the other family is reported as such wherever it stands:
+// an element HTML5 made obsolete in an HTML5 document, an HTML5 element in
+// an HTML 4.01 or XHTML 1.x one, each through a record of its own that is
+// off elsewhere and parses the element as its family's record does.
+TEST_F(DefaultConfigurationData, ElementsOfTheOtherFamilyHaveARecordThatReportsThem)
+{
+    std::map<int, std::set<std::u16string>> reported;
+    for (int p = 0; p < store_.GetCount(CFG_TABLE_TAGS); ++p) {
+        if (!reportsOnly(p))
+            continue;
+        const int category = store_.GetCategory(CFG_TABLE_TAGS, 1, p);
+        const std::u16string name = lower(store_.GetName(CFG_TABLE_TAGS, 1, p));
+        reported[category].insert(name);
+        EXPECT_EQ(expanded(p), std::set<int>{0}) << utf16ToUtf8(name);
+        EXPECT_EQ(utf16ToUtf8(store_.GetStringRef(CFG_TABLE_TAGS, 1, p, 1)->getString()),
+                  category == kHtml5Obsolete ? "runProgram(60);" : "runProgram(62);");
+        const int family = familyRecord(name.c_str());
+        ASSERT_GE(family, 0) << utf16ToUtf8(name);
+        for (int slot : {0, 1})
+            EXPECT_EQ(store_.GetSlot(CFG_TABLE_TAGS, 1, p, slot), store_.GetSlot(CFG_TABLE_TAGS, 1, family, slot))
+                << utf16ToUtf8(name) << " slot " << slot;
+    }
+    EXPECT_FALSE(store_.IsCategoryActive(kHtml5Obsolete));
+    EXPECT_FALSE(store_.IsCategoryActive(kHtml5InLegacy));
+    for (const char16_t *name : {u"acronym", u"applet", u"basefont", u"big", u"center", u"font", u"frame",
+                                 u"frameset", u"marquee", u"strike", u"tt"})
+        EXPECT_TRUE(reported[kHtml5Obsolete].count(name)) << utf16ToUtf8(name);
+    for (const char16_t *name : {u"section", u"nav", u"video", u"main", u"dialog", u"wbr"})
+        EXPECT_TRUE(reported[kHtml5InLegacy].count(name)) << utf16ToUtf8(name);
+    for (const char16_t *name : {u"s", u"u", u"abbr", u"menu", u"div"}) {
+        EXPECT_FALSE(reported[kHtml5Obsolete].count(name)) << utf16ToUtf8(name);
+        EXPECT_FALSE(reported[kHtml5InLegacy].count(name)) << utf16ToUtf8(name);
     }
 }
 
@@ -194,11 +249,17 @@ TEST_F(DefaultConfigurationData, EveryElementReachesEveryGlobalAttribute)
         if (store_.GetType(CFG_TABLE_TAGS, 1, p) != CFG_TYPE_USER)
             continue;
         std::u16string name = lower(store_.GetName(CFG_TABLE_TAGS, 1, p));
+        if (reportsOnly(p))
+            continue;
         std::set<int> reach = expanded(p);
         if (kUnchecked.count(name)) {
             EXPECT_EQ(reach, std::set<int>{0}) << utf16ToUtf8(name) << " should ignore all attributes";
             continue;
         }
+        // The records of elements SVG shares with HTML, open only in svg.
+        if (reach == std::set<int>{0} && store_.GetListCount(CFG_TABLE_TAGS, 1, p, 0) == 1 &&
+            lower(store_.GetName(CFG_TABLE_TAGS, 0, store_.GetListItem(CFG_TABLE_TAGS, 1, p, 0, 0))) == u"svg")
+            continue;
         for (const std::set<int> *group : {&global, &events, &aria})
             for (int a : *group) {
                 // bdo has a dir of its own, which is required.

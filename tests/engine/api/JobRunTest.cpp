@@ -191,3 +191,24 @@ TEST_F(JobRun, ARunLeavesTheCallersConfigurationAsItWas)
     EXPECT_EQ(textOf(zel.GetString4W(answer, ZELRESULTSYMBOLVALUE, doctypes, 0)), u"1");
     EXPECT_EQ(zel.FreeHandle(answer, 0), answer);
 }
+
+// A job run twice has two results, each with its engine: the older one
+// still writes its output while the job lives, and the job freed before it
+// leaves that engine nothing to reach through.
+TEST_F(JobRun, AJobFreedBeforeItsOlderResult)
+{
+    loadDefaultConfiguration();
+    ASSERT_EQ(zel.SetInteger(job, ZELJOBTYPE, ZELJOBVALIDATE), 0);
+    ASSERT_EQ(zel.SetStringW(job, ZELJOBSOURCETEXT, u"<p>x</b>"), 0);
+    auto [first, firstReport] = run();
+    ASSERT_GE(first, 0) << firstReport;
+    auto [second, secondReport] = run();
+    ASSERT_GE(second, 0) << secondReport;
+    EXPECT_GT(zel.GetIntegerEZ(first, ZELRESULTLINECOUNT), 0) << "the older result's output";
+    EXPECT_EQ(zel.FreeHandle(job, 0), job);
+    job = -1;
+    EXPECT_EQ(zel.GetIntegerEZ(first, ZELRESULTERRORCOUNT), 1);
+    EXPECT_GE(zel.GetIntegerEZ(first, ZELRESULTLINECOUNT), 0);
+    EXPECT_EQ(zel.FreeHandle(first, 0), first);
+    EXPECT_EQ(zel.FreeHandle(second, 0), second);
+}

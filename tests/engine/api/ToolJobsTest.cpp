@@ -69,6 +69,8 @@ TEST_F(ToolJobs, TagCaseChangesOnlyTagTextOutsideQuotesCommentsServerCodeAndScri
         {1, {"<p class=a TITLE='B'>TEXT</p>"}, {"<p class=a title='B'>TEXT</p>"}, TOOL_CHANGED},
         {1, {"<p class=a title='B'>TEXT <SCRIPT>x</p>"}, {"<p class=a title='B'>TEXT <script>x</p>"}, TOOL_CHANGED},
         {1, {"<p class=x title='B'>TEXT</p>", "<?PHP ?>"}, {"<p class=x title='B'>TEXT</p>", "<?PHP ?>"}, TOOL_UNCHANGED},
+        // A "<" that no tag name follows is text.
+        {1, {"<P>If X < 10 Then <= Go", "A<>B << C</P>"}, {"<p>If X < 10 Then <= Go", "A<>B << c</p>"}, TOOL_CHANGED},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lines[0]);
@@ -141,6 +143,7 @@ TEST_F(ToolJobs, QuoteToolQuotesUnquotedValuesOfTagsOnly)
         {{"<script src=a.js/><p class=b>", "<SCRIPT>", "if (a<b) c=d;", "</SCRIPT><i e=f>"},
          {"<script src=\"a.js\"/><p class=\"b\">", "<SCRIPT>", "if (a<b) c=d;", "</SCRIPT><i e=\"f\">"}, 3},
         {{"<a", "href=x.html title='t=u' alt=\"v w\">"}, {"<a", "href=\"x.html\" title='t=u' alt=\"v w\">"}, 1},
+        {{"<td a=1>If x < 10 then x=2, <= y=3 <", " c=4>"}, {"<td a=\"1\">If x < 10 then x=2, <= y=3 <", " c=\"4\">"}, 2},
         {{"<!DOCTYPE html x=y><?php $a=1 ?><a href=<?php echo $u ?>><b c=>"},
          {"<!DOCTYPE html x=y><?php $a=1 ?><a href=<?php echo $u ?>><b c=>"}, 0},
     };
@@ -193,4 +196,24 @@ TEST_F(ToolJobs, ToolsThatDoNotExistSayNotAvailableAndBadCallsAnswerTheirCodes)
 
     TagCaseState state;
     EXPECT_EQ(ConvertTagCase(state), TOOL_INCONSISTENT);
+}
+
+// A Windows-1252 document cannot hold what a decoded reference or a
+// template may bring: it is left as it was rather than written with "?".
+TEST_F(ToolJobs, ADocumentWhoseCodePageCannotHoldTheNewTextIsLeftAsItWas)
+{
+    const std::string document = "<p>&#x6F22; caf\xE9</p>\r\n";
+    config->tools.flags = 4;
+    EXPECT_EQ(run(document, 3), TOOL_CHANGED);
+    dialogs.clear();
+    EXPECT_EQ(WriteJobOutputFile(&args, JOB_OUTPUT_REPLACE), -2);
+    EXPECT_EQ(readText(file("doc.html")), document);
+    EXPECT_FALSE(std::filesystem::exists(file("doc.html.bak")));
+    ASSERT_EQ(dialogs.count(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: Error Writing File");
+    EXPECT_NE(dialogs.requests()[0].text.find(u"line 1"), std::u16string::npos);
+
+    // What the page holds is written, an undecodable byte as it was read.
+    EXPECT_EQ(run("<p>&amp; caf\xE9 \x81</p>\r\n", 3), TOOL_CHANGED);
+    EXPECT_EQ(WriteJobOutputFile(&args, JOB_OUTPUT_REPLACE), 0);
 }

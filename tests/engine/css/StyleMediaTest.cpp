@@ -46,7 +46,31 @@ TEST_F(MediaQueryTest, ListsAreCheckedQueryByQuery)
         {u"(-webkit-min-device-pixel-ratio: 2)", true, true, {}, 0},
         {u"(width >= 600px)", false, false, {}, 1},
         {u"(400px <= width <= 700px)", true, true, {}, 0},
+        {u"(width >= calc(10em + 1px)) and (400px <= width <= max(700px, 50em))", true, true, {}, 0},
+        // Nested conditions of current CSS.
+        {u"(not (color)), print and (not (hover: none))", true, true, {}, 0},
+        {u"((min-width: 1px) and (max-width: 2px)) or ((color))", true, true, {}, 0},
+        {u"((min-width: 1px) and (colour))", true, false, {}, 1},
+        {u"((color)", true, false, {}, 1},
+        {u"(not (color))", false, false, {}, 1},
         {u"not (hover: none)", true, true, {}, 0},
+        {u"screen and not (color), print and not (hover: none)", true, true, {}, 0},
+        {u"screen and not (color)", false, false, {}, 1},
+        {u"(min-width: 1px) or (color)", false, false, {}, 1},
+        {u"(min-width: 1px) or (color)", true, true, {}, 0},
+        {u"screen or (color)", true, false, {}, 1},
+        {u"(min--moz-device-pixel-ratio: 2)", true, true, {}, 0},
+        {u"(-o-min-device-pixel-ratio: 2/1)", true, true, {}, 0},
+        {u"(-moz-device-pixel-ratio: 2)", false, false, {}, 1},
+        // The value ends at the ")" of its own expression.
+        {u"(min-width: calc(100px + 2em))", false, true, {}, 1},
+        {u"(min-width: calc(100px + 2em))", true, true, {}, 0},
+        // Only math functions and env() stand for a value there.
+        {u"(min-width: clamp(20em, 50vw, 60em))", true, true, {}, 0},
+        {u"(max-width: env(viewport-segment-width 0 0))", true, true, {}, 0},
+        {u"(min-width: var(--wide))", true, true, {}, 1},
+        {u"(orientation: attr(data-o))", true, true, {}, 1},
+        {u"(min-width: calc(var(--wide) + 1px))", true, true, {}, 1},
     };
     for (const MediaCase &c : cases) {
         setModern(c.modern);
@@ -80,6 +104,10 @@ TEST_F(MediaQueryTest, FeatureValuesFollowTheirRules)
         {u"(aspect-ratio: 16 / 9)", false, nullptr},
         {u"(aspect-ratio: 0/9)", false, u"The value should be a <ratio>"},
         {u"(min-aspect-ratio: 16)", false, u"The value should be a <ratio>"},
+        {u"(min-aspect-ratio: 16)", true, nullptr},
+        {u"(aspect-ratio: 1.5 / 1)", true, nullptr},
+        {u"(aspect-ratio: 1.5/1)", false, u"The value should be a <ratio>"},
+        {u"(aspect-ratio: 1.2.3)", true, u"The value should be a <ratio>"},
         {u"(color: 8)", false, nullptr},
         {u"(min-color: 1.5)", false, u"The value may be a non-negative integer."},
         {u"(width: -5px)", false, u"The value may be a non-negative length."},

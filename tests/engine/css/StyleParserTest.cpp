@@ -39,6 +39,13 @@ TEST_F(StyleSheetTest, StructuralFaultsAreReportedAndTheWalkGoesOn)
         {u"/* only */  /* comments */", {}},
         {u"<!--\na { b: c }\n-->", {}},
         {u"@media print { @media screen { a { b: c } } }", {}},
+        // The "}" after a page or font-face rule closes the media body.
+        {u"@media print { @page { margin: 0 } @font-face { src: x } } a { b: c }", {}},
+        {u"@page { margin: 0 } } a { b: c }", {462}},
+        // One missing ")" in a prelude keeps the rules after it.
+        {u"@media screen and (min-width: 1px { a { b: c } } p { q: r }", {}},
+        {u"a,,b { c: d }", {419}},
+        {u", a { c: d }", {419}},
     };
     for (const SheetCase &c : cases) {
         engine.filed.clear();
@@ -75,6 +82,9 @@ TEST_F(StyleSheetTest, RuleSetsAndDeclarationsAreKeptWithTheirMarks)
     EXPECT_EQ(str(ruleSet(3)->selectorText), u":first");
     EXPECT_EQ(engine.store.styleDeclarations().getCount(), 5u);
     EXPECT_EQ(engine.numbers(), std::vector<int>{});
+    // A page selector names pages: it is no selector without element name.
+    for (const std::u16string &note : engine.notes(CSS_NOTE_MESSAGE))
+        EXPECT_EQ(note.find(u":first"), std::u16string::npos) << narrow(note);
     int32_t rules = 0;
     EXPECT_TRUE(engine.symbols.getSymbolValueInt(&rules, u"cssrulesetcount", 0));
     EXPECT_EQ(rules, 4);
@@ -140,10 +150,11 @@ TEST_F(StyleSheetTest, ModernRulesAreCheckedOnlyWithTheModernBit)
     const char16_t *text = u"@supports (display: grid) { a { color: red } }\n"
                            u"@keyframes spin { from { x: y } to { x: z } }\n"
                            u"@layer base, theme;\n@layer base { p { b: c } }\n"
-                           u"@container card (width > 40em) { q { d: e } }";
+                           u"@container card (width > 40em) { q { d: e } }\n"
+                           u"@supports(display:grid){ r { s: t } }";
     setModern(false);
     sheet(text);
-    EXPECT_EQ(engine.numbers(), (std::vector<int>{355, 355, 355, 355, 355}));
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{355, 355, 355, 355, 355, 355}));
     EXPECT_EQ(ruleSetCount(), 0u);
 
     engine.filed.clear();
@@ -151,8 +162,78 @@ TEST_F(StyleSheetTest, ModernRulesAreCheckedOnlyWithTheModernBit)
     setModern(true);
     sheet(text);
     EXPECT_EQ(engine.numbers(), std::vector<int>{});
-    EXPECT_EQ(ruleSetCount(), 3u);
+    EXPECT_EQ(ruleSetCount(), 4u);
     EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+}
+
+TEST_F(StyleSheetTest, CurrentCssPassesOverRulesNestedInABlock)
+{
+    const char16_t *text = u"div.card { color: red; &:hover { color: blue; .x { a: b } }\n"
+                           u"  @media (width > 40em) { top: 0 } margin: 0; }\n"
+                           u"p { color: {brand}; q: r }";
+    setModern(true);
+    sheet(text);
+    EXPECT_EQ(engine.numbers(), std::vector<int>{});
+    ASSERT_EQ(ruleSetCount(), 2u);
+    ASSERT_EQ(ruleSet(0)->declarations.getCount(), 2u);
+    EXPECT_EQ(str(ruleSet(0)->declaration(1)->property), u"margin");
+    // A "{" that begins a value is no nested rule.
+    ASSERT_EQ(ruleSet(1)->declarations.getCount(), 2u);
+    EXPECT_EQ(str(ruleSet(1)->declaration(0)->value), u"{brand}");
+    EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+    // A style attribute holds declarations only.
+    engine.filed.clear();
+    engine.symbols.clearSymbols(true, 0);
+    attribute(u"color: red; &:hover{color: blue}");
+    EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 0u);
+
+    engine.filed.clear();
+    setModern(false);
+    sheet(text);
+    EXPECT_NE(engine.numbers(), std::vector<int>{});
+}
+
+TEST_F(StyleSheetTest, AnImportsLayerAndSupportsConditionAreNoMediaQueries)
+{
+    for (const bool modern : {false, true}) {
+        setModern(modern);
+        engine.filed.clear();
+        sheet(u"@import url(a.css) layer(base) supports(display: grid) screen, print;\n@import 'b.css' layer;");
+        EXPECT_EQ(engine.numbers(), std::vector<int>{}) << modern;
+        EXPECT_EQ(engine.notes(CSS_NOTE_ERROR).size(), modern ? 0u : 2u) << modern;
+    }
+}
+
+TEST_F(StyleSheetTest, CurrentCssImportsAQuotedAddressWrittenRightAfterTheKeyword)
+{
+    for (const bool modern : {false, true}) {
+        setModern(modern);
+        engine.filed.clear();
+        engine.links.clear();
+        sheet(u"@import\"a.css\";@import'b.css' print;");
+        EXPECT_EQ(engine.numbers(), modern ? std::vector<int>{} : (std::vector<int>{359, 359})) << modern;
+        EXPECT_EQ(engine.links.size(), modern ? 2u : 0u) << modern;
+    }
+}
+
+TEST_F(StyleSheetTest, AnEmptyMediaPreludeIsReportedAtItsRule)
+{
+    sheet(u"a { b: c }\n  @media { p { q: r } }");
+    std::vector<const Filed *> errors;
+    for (const Filed &f : engine.filed)
+        if (f.kind == 'N' && f.number == CSS_NOTE_ERROR)
+            errors.push_back(&f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0]->line, 3); // the sheet starts on line 2
+    EXPECT_EQ(errors[0]->column, 3);
+    EXPECT_EQ(ruleSetCount(), 2u);
+}
+
+TEST_F(StyleSheetTest, ABodyCutShortByTheMessageLimitLacksNoBrace)
+{
+    engine.limit = 3;
+    sheet(u"@media screen, screen, screen, screen, screen { a { b: c } }");
+    EXPECT_EQ(engine.numbers(), (std::vector<int>{131, 131, 131}));
 }
 
 using StyleAttributeTest = CheckerFixture;
@@ -221,6 +302,22 @@ TEST_F(StyleSheetTest, DeepNestingAndHugeTextsFinish)
     while (selectors.size() < 5 * 1024 * 1024)
         selectors += u"a.b > c[d='e'] ~ f:hover, ";
     sheet(selectors + u"g { h: i }");
+
+    // Current CSS's nested rules: open parentheses before a colon, deep and
+    // many nested blocks.
+    setModern(true);
+    std::u16string parens = u"p { ";
+    while (parens.size() < 5 * 1024 * 1024)
+        parens += u"a(:b;";
+    sheet(parens + u"}");
+    std::u16string deep = u"a { ";
+    for (int i = 0; i < 100000; ++i)
+        deep += u"b{";
+    sheet(deep);
+    std::u16string many = u"a { ";
+    while (many.size() < 5 * 1024 * 1024)
+        many += u"&:hover{c:d} ";
+    sheet(many + u"}");
 }
 
 } // namespace

@@ -94,6 +94,8 @@ TEST_F(ValueScannerTest, ScannersTellTheFindingOfEachValue)
         {COLOUR, u"LightGoldenrodYellow", false, true, 0, nullptr},
         {COLOUR, u"ButtonFace", false, true, 0, nullptr},
         {COLOUR, u"nocolour", false, false, 342, nullptr},
+        {COLOUR, u"RebeccaPurple", false, false, 342, nullptr},
+        {COLOUR, u"rebeccapurple", true, true, 0, nullptr},
         {COLOUR, u"rgb(255, 0, 0)", false, true, 0, nullptr},
         {COLOUR, u"rgb(100%, 0%, 0%)", false, true, 0, nullptr},
         {COLOUR, u"rgb(1 2 3)", false, true, 0, nullptr},

@@ -48,6 +48,8 @@ TEST_F(SelectorCheckTest, NamesPartsAndPseudoNamesAreCheckedAgainstTheirLists)
         {u".a.a.a", {114, 114}, 0},
         {u"#a#b#a", {117}, 0},
         {u".9a", {115}, 0},
+        // An escaped first digit, its escape ended by one blank.
+        {u".\\31 0, #\\#x, .md\\:flex, .\\31 0.a", {}, 0},
         {u"#-", {116}, 0},
         {u"a:hovr, p", {421, 2010010500}, 0},
         {u"a:hovr:hover", {421}, 0},

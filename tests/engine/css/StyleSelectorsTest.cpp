@@ -19,6 +19,10 @@ TEST_F(SelectorTest, CommasSplitSelectorsAndCombinatorsSplitCompounds)
     ASSERT_EQ(two->selectors.getCount(), 2u);
     EXPECT_EQ(str(two->selector(1)->compound(0)->typeName), u"h2");
 
+    // An empty selector between commas does not cost the next one.
+    EXPECT_EQ(group(u"a, ,b")->selectors.getCount(), 2u);
+    engine.filed.clear();
+
     StyleSelectorGroup *chain = group(u"ul > li + a~b  c");
     ASSERT_EQ(chain->selectors.getCount(), 1u);
     ASSERT_EQ(chain->selector(0)->compounds.getCount(), 5u);
@@ -69,7 +73,7 @@ TEST_F(SelectorTest, SyntaxFaultsAreReportedWhereTheyStandAndMarkTheCompound)
     const SelectorErrorCase cases[] = {
         {u"a , ", 415, 3},     {u"p[lang", 418, 2},   {u"p[=x]", 424, 2}, {u"p[a=]", 417, 4},
         {u"p.", 425, 2},       {u"p#", 426, 2},       {u"a:", 423, 2},    {u"a::", 505, 2},
-        {u"a)b", 419, 2},      {u"p[a]x", 419, 5},
+        {u"a)b", 419, 2},      {u"p[a]x", 419, 5},    {u"a,,b", 419, 3},  {u", a", 419, 1},
     };
     for (const SelectorErrorCase &c : cases) {
         engine.filed.clear();
@@ -85,15 +89,32 @@ TEST_F(SelectorTest, SyntaxFaultsAreReportedWhereTheyStandAndMarkTheCompound)
     EXPECT_EQ(engine.numbers(), std::vector<int>{});
 }
 
+TEST_F(SelectorTest, AttributeCaseFlagsAreCurrentCss)
+{
+    for (const bool modern : {false, true}) {
+        setModern(modern);
+        engine.filed.clear();
+        StyleSelectorGroup *g = group(u"a[type=\"A\" i], b[x=y S]");
+        EXPECT_EQ(engine.numbers(), modern ? std::vector<int>{} : (std::vector<int>{418, 419, 418, 419})) << modern;
+        EXPECT_EQ(g->countInvalidSelectors(), modern ? 0 : 2) << modern;
+    }
+}
+
 TEST_F(SelectorTest, NamespacePrefixesMustBeDeclared)
 {
-    group(u"svg|rect");
+    group(u"a svg|rect");
     group(u"*|rect");
     StrStoreW svg(u"svg");
     checker.addNamespacePrefix(svg);
     group(u"SVG|circle");
     EXPECT_EQ(engine.notes(CSS_NOTE_ERROR).size(), 1u);
     EXPECT_EQ(engine.notes(CSS_NOTE_MESSAGE).size(), 1u);
+    // The note stands at the first prefixed type selector.
+    for (const Filed &f : engine.filed)
+        if (f.kind == 'N' && f.number == CSS_NOTE_MESSAGE) {
+            EXPECT_EQ(f.line, 1);
+            EXPECT_EQ(f.column, 3);
+        }
     StyleSelectorGroup *g = group(u"svg|rect");
     EXPECT_EQ(str(*g->selector(0)->compound(0)->typeNamespace), u"svg");
     EXPECT_EQ(str(g->selector(0)->compound(0)->typeName), u"rect");

@@ -34,15 +34,25 @@ TEST_F(TokenReaderTest, EachModeEndsTheTokenWhereItsKindEnds)
         {u"~=x", 0x80, u"~="},
         {u"cls:hover", 0x100, u"cls"},
         {u"main#x", 0x200, u"main"},
+        {u"md\\:flex.x", 0x100, u"md\\:flex"},
+        {u"w-1\\/2 x", 0x100, u"w-1\\/2"},
+        // One white space ends a hexadecimal escape and belongs to it.
+        {u".\\31 0 b", 0x10, u".\\31 0"},
+        {u"\\31 0.x", 0x100, u"\\31 0"},
+        {u"x\\e9 t", 0x100, u"x\\e9 t"},
+        {u"x\\g y", 0x100, u"x\\g"},
+        {u"a\\,b, c", 0x20, u"a\\,b"},
         {u"lang|=en", 0x400, u"lang"},
         {u"ns|attr=x", 0x400, u"ns|attr"},
         {u"val]", 0x800, u"val"},
         {u"not(.a .b).c", 0x1000, u"not(.a .b)"},
         {u"screen and (x) {", 0x4000, u"screen and (x) "},
+        {u"screen and (x {", 0x4000, u"screen and (x "},
         {u"a/*x*/b;", 0x4000, u"a/*x*/b"},
         {u"min-width:", 0x8000, u"min-width"},
         {u"1.5dppx)", 0x8000, u"1.5dppx"},
         {u" 600px / 2 )", 0x10000, u"600px / 2"},
+        {u"calc(1px + 2em)) and", 0x10000, u"calc(1px + 2em)"},
         {u"a b,c", 0x2000, u"a"},
         // Bit 1 means nothing.
         {u"a b", 1, u"a"},
@@ -174,11 +184,12 @@ TEST_F(TokenReaderTest, CommentsAreSkippedAndTheirFaultsReported)
 
 TEST_F(TokenReaderTest, AShortEscapeInAStringIsReported)
 {
-    StrStoreExW source = located(u"'\\26Bx' '\\26 B'");
+    // An escape that ends its string has nothing after it to take in.
+    StrStoreExW source = located(u"'\\26Bx' '\\26 B' \"\\201C\" '\\f101'");
     StrStoreExW text;
     uint32_t flags = 0;
-    EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
-    EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(checker.getString(&text, source, &flags, 1));
     ASSERT_EQ(engine.numbers(), (std::vector<int>{428}));
     EXPECT_EQ(engine.filed[0].column, 2);
     StrStoreExW bare = located(u"x");

@@ -189,6 +189,7 @@ TEST(StringChecks, EmailAddressLists)
         {0x200, u"", 0, "", 0, -1},
         {0x200, u"a@b,c@d.org", 0, "\"a@b\" is too short to be valid", 2, -1},
         {0x200, u"a@b?x", 0, "\"a@b\" is too short to be valid", 1, 3},
+        {0x200, u"a@b,c@d.org?x", 0, "\"a@b\" is too short to be valid", 2, 7},
         {0x200 | 0x10000, u"a%40b.com", 1, nullptr, 0, 0},
         {0x200 | 0x10000, u"a+b@c.com", 0, "\"a b@c.com\" contains one or more invalid characters", 1, -1},
     };
@@ -285,6 +286,39 @@ TEST(StringChecks, NumberedChecks)
     Checks in;
     EXPECT_EQ(in.checkEx(28, 0, u"COLOR"), 1);
     EXPECT_EQ(in.checkEx(28, 0, u"width"), 0);
+}
+
+// An address of a document may be as long as the document: the checks of
+// '@', "://" and ',' runs read it once, not once per run.
+TEST(StringChecks, AddressChecksReadALongValueOnce)
+{
+    Interp in;
+    std::u16string addresses;
+    for (int i = 0; i < 300000; ++i)
+        addresses += u"a@";
+    addresses += u";";
+    StrStoreW joined(addresses.c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 13, &joined, nullptr), 0);
+    StrStoreW found((addresses + u"b.c@d").c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 13, &found, nullptr), 1);
+
+    std::u16string schemes = u"http://";
+    for (int i = 0; i < 300000; ++i)
+        schemes += u"x://";
+    StrStoreW nested(schemes.c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 17, &nested, nullptr), 0);
+    StrStoreW doubled((schemes + u"x//y").c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 17, &doubled, nullptr), 1);
+    StrStoreW queried((schemes + u"?x//y").c_str());
+    EXPECT_EQ(in.interpreter.checkStringExRP(in.errors, 0, 17, &queried, nullptr), 0);
+
+    std::u16string list;
+    for (int i = 0; i < 100000; ++i)
+        list += u"a@b.com,";
+    EXPECT_EQ(in.interpreter.checkStringRP(in.errors, 0x200, StrStoreW(list.c_str())), 1);
+    EXPECT_EQ(in.interpreter.checkStringRP(in.errors, 0x200, StrStoreW((list + u"x?y").c_str())), 0);
+    EXPECT_EQ(in.intVar(u"checkstring512detailsnumchecked"), 100001);
+    EXPECT_EQ(in.intVar(u"checkstring512detailsqmarkindex"), 1);
 }
 
 TEST(StringChecks, NumberedChecksLeaveTheirDetails)

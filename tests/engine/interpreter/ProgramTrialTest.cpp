@@ -23,8 +23,9 @@ TEST(ProgramTrial, PrintsTheVariablesARunLeft)
                      nullptr, &status),
               "i=3\nn=3\np=8\nr=9\ns=abc\n");
     EXPECT_EQ(status, 0);
+    // A list built by appending prints as one even while it holds one value.
     EXPECT_EQ(report(u"$B = 'x'; #a[1] = 5; $a[0] = 'z'; #TRUE = 2; addValue('C', 'c');"),
-              "a[0]=z\na[1]=5\nB=x\nC=c\nTRUE=2\n");
+              "a[0]=z\na[1]=5\nB=x\nC[0]=c\nTRUE=2\n");
 }
 
 TEST(ProgramTrial, EndsWithTheRecordedError)

@@ -248,6 +248,44 @@ TEST(AttributeValueTypes, BuiltInCodesKeepTheirMessagesAndTheCandidatesInTableOr
                   run.cfgStore().GetPosition(CFG_TABLE_VALUE_TYPES, candidates[i]));
 }
 
+TEST(AttributeValueTypes, DescriptionsOfTheRunsOwnValueTypes)
+{
+    ConfiguredRun run(attributeWith("left \"(pos integer)\"", "valuetype left\nend\n"));
+    const CfgStoreW &store = run.cfgStore();
+    EXPECT_EQ(u8(attributeTypeDescription(store, run.number(CFG_TABLE_VALUE_TYPES, u"left"))->getString()),
+              "\"left\"");
+    EXPECT_EQ(u8(attributeTypeDescription(store, run.number(CFG_TABLE_VALUE_TYPES, u"(pos integer)"))->getString()),
+              "a positive integer");
+    EXPECT_EQ(u8(attributeTypeDescription(store, CfgStoreW::kNumbers - 1)->getString()),
+              "[ERROR: please report to Bramwick]");
+}
+
+// What error 86 lists as expected: a URL stands for the strings, and the
+// types that never reach a message are left out.
+TEST(AttributeValueTypes, ExpectedValueListsArePrunedAndJoined)
+{
+    ConfiguredRun run(attributeWith("(string) \"(URI/URL)\" \"(ignore value)\" \"(no value)\" left",
+                                    "valuetype left\nend\n"));
+    auto n = [&](const char16_t *name) { return run.number(CFG_TABLE_VALUE_TYPES, name); };
+    IntStoreW candidates;
+    for (const char16_t *name : {u"(string)", u"(URI/URL)", u"(string)", u"(ignore value)", u"(no value)", u"left"})
+        candidates.addInt(n(name));
+    run.engine->pruneExpectedValueTypes(candidates);
+    StrStoreW text;
+    run.engine->joinRecordNames(CFG_TABLE_VALUE_TYPES, candidates, text, 1, false);
+    EXPECT_EQ(u8(text.getString()), "a URL, no value, or \"left\"");
+    IntStoreW two;
+    two.addInt(n(u"(URI/URL)"));
+    two.addInt(n(u"left"));
+    text.setString(u"");
+    run.engine->joinRecordNames(CFG_TABLE_VALUE_TYPES, two, text, 0, true);
+    EXPECT_EQ(u8(text.getString()), "\"(URI/URL)\" and \"left\"");
+    // XML syntax has no attribute without a value.
+    run.engine->docTypeFlagWord |= 0x20;
+    run.engine->pruneExpectedValueTypes(candidates);
+    EXPECT_EQ(candidates.getCount(), 2u);
+}
+
 TEST(AttributeValueTypes, InactiveValueTypesAreNotTried)
 {
     ConfiguredRun run(attributeWith("old up", "valuetype old\n  category off\nend\nvaluetype up\nend\n"));

@@ -120,6 +120,27 @@ TEST(EndTags, ServerSideCodeInATagBecomesItsMarker)
     EXPECT_EQ(run.count(220), 1);
 }
 
+// A marker counts only while its code is collapsed into it: "!ASP!" needs
+// both the "<%" blocks collapsed and the marker kept for them.
+TEST(EndTags, AMarkerCountsOnlyWhereItsBlocksAreCollapsed)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    const uint32_t percents = 0x10, collapseAsp = 0x100;
+    const struct {
+        uint32_t on;
+        bool marker;
+    } cases[] = {{percents | collapseAsp, true}, {collapseAsp, false}, {percents, false}};
+    for (const auto &c : cases) {
+        ASSERT_EQ(run.prepare(u"x"), 0);
+        ValEngineClassW &e = *run.engine;
+        const int options = e.getPrivateOptionHandle();
+        ZELSetFlag(options, ZELCFGVALIDATORFLAGS40, percents | collapseAsp, 0);
+        ZELSetFlag(options, ZELCFGVALIDATORFLAGS40, c.on, 1);
+        EXPECT_EQ(e.hasServerSideMarker(u"!ASP!", 8), c.marker) << std::hex << c.on;
+    }
+}
+
 TEST(EndTags, TagCloseAttributeAndValuePrograms)
 {
     DocumentRun run;

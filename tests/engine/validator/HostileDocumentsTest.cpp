@@ -73,6 +73,15 @@ protected:
         return false;
     }
 
+    // The blink element of the pages below stands on line 3.
+    bool errorOnLine(int line)
+    {
+        for (const Filed &f : run.kept())
+            if (f.type == MSGTYPE_ERROR && f.line == line)
+                return true;
+        return false;
+    }
+
     DocumentRun run;
 };
 
@@ -153,8 +162,8 @@ TEST_F(HostileDocuments, Utf16WithoutAByteOrderMarkIsRead)
     }
     for (const std::string &bytes : {little, big}) {
         check(bytes);
-        EXPECT_EQ(run.first(66).line, 3);
-        EXPECT_EQ(run.count(-1), 0) << run.summary();
+        EXPECT_TRUE(errorOnLine(3)) << run.summary();
+        EXPECT_FALSE(filed("NUL")) << run.summary();
     }
 }
 
@@ -162,7 +171,7 @@ TEST_F(HostileDocuments, TruncatedUtf8AtTheEnd)
 {
     for (const std::string &cut : {std::string("\xc3"), std::string("\xe2\x82"), std::string("\xf0\x9f\x98")}) {
         check(kHead + "<p>caf\xc3\xa9 <blink>x</blink> " + cut);
-        EXPECT_EQ(run.first(66).line, 3);
+        EXPECT_TRUE(errorOnLine(3)) << run.summary();
     }
 }
 

@@ -104,7 +104,10 @@ TEST_F(StartTagCheck, TheDocumentTypeDecidesWhichLegacyElementsAndAttributesAreA
     const std::u16string body = u"<html><head><title>t</title></head><body>\n<center>c</center>\n<p align=\"left\">a</p>\n"
                                 u"</body></html>\n";
     ASSERT_EQ(run.run(u"<!DOCTYPE html>\n" + body), 0);
-    EXPECT_EQ(messages(66).size(), 1u) << run.summary();
+    // An element HTML5 made obsolete is reported as such, not as unknown.
+    EXPECT_EQ(messages(66).size(), 0u) << run.summary();
+    EXPECT_NE(run.summary().find("The \"center\" element is entirely obsolete in HTML5."), std::string::npos)
+        << run.summary();
     EXPECT_EQ(messages(81), std::vector<std::string>{"4:4 The \"align\" attribute was found but is not allowed by the "
                                                      "current configuration (because its category is not active). "
                                                      "This could be because \"align\" is not valid for this document "
@@ -116,6 +119,38 @@ TEST_F(StartTagCheck, TheDocumentTypeDecidesWhichLegacyElementsAndAttributesAreA
                       body),
               0);
     EXPECT_EQ(run.count(66) + run.count(81), 0) << run.summary();
+}
+
+// XML syntax: the configuration asks for lower-case names and values for
+// every attribute; a "<" in a value is worth a warning at its place.
+TEST_F(StartTagCheck, XhtmlNamesValuesAndLessThanCharacters)
+{
+    ASSERT_EQ(run.run(u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                      u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+                      u"<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body>\n"
+                      u"<DIV title=\"a<b\"><form action=\"x\"><div><input type=\"checkbox\" checked />"
+                      u"<input type=\"text\" disabled=\"true\" /></div></form></DIV>\n</body></html>\n"),
+              0)
+        << run.summary();
+    EXPECT_EQ(messages(315).at(0), "3:2 \"DIV\" contains uppercase characters. All start tags, end tags, and tag "
+                                   "attributes must be in lowercase because this is an XHTML document and XHTML is "
+                                   "case-sensitive.")
+        << run.summary();
+    const std::vector<std::string> bare = messages(318);
+    ASSERT_EQ(bare.size(), 1u) << run.summary();
+    EXPECT_EQ(bare[0].rfind("3:63 The attribute \"checked\" does not have a value.", 0), 0u) << bare[0];
+    EXPECT_NE(bare[0].find(" Should this be checked=\"checked\"?"), std::string::npos) << bare[0];
+    const std::vector<std::string> boolean = messages(86);
+    ASSERT_EQ(boolean.size(), 1u) << run.summary();
+    EXPECT_NE(boolean[0].find(" Because this appears to be an XHTML type document, use disabled=\"disabled\" to "
+                              "represent true"),
+              std::string::npos)
+        << boolean[0];
+    std::vector<std::string> less;
+    for (const Filed &f : run.kept())
+        if (f.text.rfind("Found at least one unescaped less-than character ('<')", 0) == 0)
+            less.push_back(std::to_string(f.line) + ":" + std::to_string(f.column));
+    EXPECT_EQ(less, std::vector<std::string>{"3:14"}) << run.summary();
 }
 
 TEST_F(StartTagCheck, ASlashDoesNotCloseAnElementThatNeedsAnEndTag)

@@ -193,6 +193,39 @@ TEST(SymbolValueStoreW, FindsValueIndexWithOrWithoutCase)
     EXPECT_EQ(store.findValueIndex(u"list", nullptr, false), -1);
 }
 
+TEST(SymbolValueStoreW, ExactSearchesStayTrueAsTheArrayChanges)
+{
+    SymbolValueStoreW store;
+    store.addSymbolValueEx(u"ids", u"a", 0, -1);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"b", true), -1);
+    // Appended after the first search, the value is found.
+    store.addSymbolValueEx(u"ids", u"b", 0, -1);
+    store.addSymbolValueEx(u"ids", u"a", 0, -1);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"b", true), 1);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"a", true), 0);
+    // Overwritten, added to as a number, set past the end.
+    store.addSymbolValueEx(u"ids", u"c", 0, 0);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"a", true), 2);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"c", true), 0);
+    store.addSymbolValueEx(u"ids", 5, 0, 1);
+    store.addToSymbolValue(u"ids", 1, 1, 0);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"5", true), -1);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"6", true), 1);
+    store.addSymbolValueEx(u"ids", u"z", 0, 9);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"z", true), 9);
+    // Removed and made again.
+    store.removeSymbol(u"ids");
+    EXPECT_EQ(store.findValueIndex(u"ids", u"c", true), -1);
+    store.addSymbolValueEx(u"ids", u"x", 0, -1);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"x", true), 0);
+    // A merged copy answers from its own values.
+    SymbolValueStoreW other;
+    other.addSymbolValueEx(u"ids", u"y", 0, -1);
+    store.mergeFrom(other);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"x", true), -1);
+    EXPECT_EQ(store.findValueIndex(u"ids", u"y", true), 0);
+}
+
 TEST(SymbolValueStoreW, RemovedSymbolIsGoneUnderEveryCachedSpelling)
 {
     SymbolValueStoreW store;

@@ -2,6 +2,9 @@
 // name, attribute and value records, and the messages of broken tags.
 #include "DocumentRunSupport.h"
 
+#include "engine/validator/StructureStoreW.h"
+#include "util/JXNodeClassW.h"
+
 namespace {
 
 struct Record {
@@ -154,4 +157,23 @@ TEST_F(TagDissection, PartsKeepTheLocationsOfTheirCharacters)
     EXPECT_EQ(located::whereOf(title.getWrittenValue(), 2), (located::Where{1, 14, -1}));
 }
 
+}
+
+TEST_F(TagDissection, AReportedElementStillHasItsAttributesInTheStructure)
+{
+    // The numbered programs that read the document tree (a link's "href",
+    // a cell's spans) find the attributes of an unknown element too.
+    dissect(u"nosuchelement href=\"x.html\" hidden", 0, false);
+    ASSERT_TRUE(run.engine->elementNotAllowed);
+    const JXNodeClassW *node = run.engine->result->structure->getLastNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->attributeCount(), 3u);
+    ASSERT_NE(node->GetAttribute(u"href", 1), nullptr);
+    EXPECT_EQ(std::u16string(node->GetAttribute(u"href", 1)), u"x.html");
+    EXPECT_NE(node->FindAttribute(u"hidden", 1), nullptr);
+
+    // A known element in its place records nothing of its own accord.
+    dissect(u"html lang=\"en\"", 0, false);
+    ASSERT_FALSE(run.engine->elementNotAllowed);
+    EXPECT_EQ(run.engine->result->structure->getLastNode()->attributeCount(), 1u);
 }

@@ -2,6 +2,8 @@
 // end-tag check report, and where.
 #include "DocumentRunSupport.h"
 
+#include "engine/validator/StructureStoreW.h"
+#include "util/JXNodeClassW.h"
 #include "util/StrStoreWView.h"
 
 #include <algorithm>
@@ -64,6 +66,8 @@ TEST(TokenLoop, ReportsWhatTheDocumentGetsWrongWhereItIs)
         {"misnested elements", u"<b><i>x</b></i>", {{74, 1, 9}}},
         {"an end tag with an attribute", u"<b>x</b class=y>", {{72, 1, 6}}},
         {"spaces after the '/' still close", u"<b>x</ b>", {{73, 1, 6}}},
+        {"an end tag without a name, read as an empty element", u"<p>x</>", {{88, 1, 5}}},
+        {"and read as it stands", u"<p>x</ >", {{88, 1, 6}}, {{ZELCFGVALIDATORFLAGS40, 0x10000, false}}},
         {"end tags of elements never opened", u"</span></br>", {{75, 1, 2}, {75, 1, 9}}},
         {"the end tag of a void element", u"<br></br>", {{75, 1, 6}}},
         {"one end tag too many", u"<div>x</div></div>", {{75, 1, 14}}},
@@ -92,6 +96,28 @@ TEST(TokenLoop, ReportsWhatTheDocumentGetsWrongWhereItIs)
     }
 }
 
+// The recovery from missing and extra quotes (on by default) against values
+// that only look broken.
+TEST(TokenLoop, QuoteRecoveryTellsMissingQuotesFromQuotedMarkup)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const Case cases[] = {
+        {"the value ends before the next attribute", u"<p title=\"abc class=\"x\">y</p>", {{463, 1, 14}}},
+        {"a quote too many after a value", u"<p title=\"a\"\">y</p>", {{464, 1, 13}}},
+        {"markup in single quotes inside double quotes",
+         u"<div title=\"$v &lt;span class='kpd-date'&gt;($d)&lt;/span&gt;\">x</div>", {}},
+        {"and the other way round", u"<div title='say <b class=\"x\">hi'>x</div>", {}},
+        {"a tooltip's markup", u"<a data-content=\"<b>bold</b> text\" href=\"#\">x</a>", {}},
+        {"a '>' before any markup still ends the tag", u"<a title=\"abc><b>x</b></a>", {{463, 1, 14}}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(run.run(c.document), 0) << c.label;
+        EXPECT_EQ(findings(run), c.expected) << c.label << "\n" << run.summary();
+    }
+}
+
 TEST(TokenLoop, WordsMessagesByWhatWasSeen)
 {
     DocumentRun run;
@@ -113,6 +139,56 @@ TEST(TokenLoop, WordsMessagesByWhatWasSeen)
     for (const auto &c : cases) {
         run.run(c.document);
         EXPECT_EQ(run.first(c.id).text.substr(0, c.starts.size()), c.starts) << run.summary();
+    }
+}
+
+// A style sheet reaches the CSS checker as its element's text: a '<' that
+// begins no tag must stay in it.
+TEST(TokenLoop, RawTextKeepsALessThanThatBeginsNoTag)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const std::u16string sheets[] = {
+        u"/* x < y */ ul > li { color: red }",
+        u"p:before { content: \"<\" } q { color: blue }",
+    };
+    for (const std::u16string &sheet : sheets) {
+        EXPECT_EQ(run.run(u"<style>" + sheet + u"</style><p>x</p>"), 0);
+        EXPECT_EQ(findings(run), std::vector<Found>{}) << run.summary();
+        StructureStoreW &structure = *run.engine->structureStore();
+        StrStoreExW text;
+        ASSERT_EQ(structure.getNodeText(text, structure.findPreviousNodeNamed(u"style"), 3), 0);
+        EXPECT_EQ(located::str(text), sheet);
+    }
+}
+
+// An element whose text is not checked keeps it so where it may not stand:
+// its refusal is the one message, and its end tag still ends it.
+TEST(TokenLoop, ARefusedRawTextElementKeepsItsTextUnread)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    // HTML5 knows xmp as obsolete; HTML 4.01 Strict refuses it by category.
+    const char16_t *const html5 = u"<!DOCTYPE html>";
+    const char16_t *const strict = u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                                   u"\"http://www.w3.org/TR/html4/strict.dtd\">";
+    const struct {
+        const char16_t *doctype;
+        const char16_t *element;
+        int refusal;
+    } cases[] = {{html5, u"style", 67}, {strict, u"xmp", 66}};
+    for (const auto &c : cases) {
+        const std::u16string name = c.element;
+        EXPECT_EQ(run.run(std::u16string(c.doctype) + u"<html><head><title>t</title></head><body><div><" + name +
+                          u">.a>.b { x: \"<\" } i<j</" + name + u"><p>x</p></div></body></html>"),
+                  0);
+        const std::vector<Found> found = findings(run);
+        ASSERT_EQ(found.size(), 1u) << run.summary();
+        EXPECT_EQ(found[0].id, c.refusal) << run.summary();
+        StructureStoreW &structure = *run.engine->structureStore();
+        EXPECT_EQ(structure.getOpenTagComponent(c.element, 1), StructureStoreW::kNone) << "closed by its end tag";
     }
 }
 

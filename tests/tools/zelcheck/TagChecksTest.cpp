@@ -69,6 +69,48 @@ TEST_F(ZelcheckTags, UnknownElementsCustomElementsAndForeignContent)
     EXPECT_EQ(with(lines, " 75: "), std::vector<std::string>{}) << joined(lines);
 }
 
+// Foreign content closes itself with "/>"; the count of open svg and math
+// elements is not disturbed by it.
+TEST_F(ZelcheckTags, SelfClosingForeignContent)
+{
+    const std::vector<std::string> lines = check(html5("<svg/><math/><svg><rect/></svg>\n<foo>x</foo>"));
+    EXPECT_EQ(with(lines, ": error "), std::vector<std::string>{
+                                           "4:2: error 445: The \"foo\" element is not a recognized element. Is it "
+                                           "misspelled?"})
+        << joined(lines);
+}
+
+// The elements SVG shares with HTML take SVG's attributes inside an svg
+// element; outside it they keep HTML's.
+TEST_F(ZelcheckTags, SharedElementsInsideSvgTakeItsAttributes)
+{
+    const std::vector<std::string> lines =
+        check(html5("<svg><a href=\"#y\" fill=\"red\" transform=\"scale(2)\"><text>t</text></a>"
+                    "<script href=\"x.js\"></script></svg>\n<a href=\"#z\" fill=\"red\">z</a>"
+                    "<script href=\"y.js\"></script>"));
+    const std::vector<std::string> unknown = with(lines, " 85: ");
+    ASSERT_EQ(unknown.size(), 2u) << joined(lines);
+    EXPECT_EQ(unknown[0].rfind("4:14: error 85: The \"fill\" attribute is not valid for the \"a\" element.", 0), 0u)
+        << unknown[0];
+    EXPECT_EQ(unknown[1].rfind("4:38: error 85: The \"href\" attribute is not valid for the \"script\" element.", 0),
+              0u)
+        << unknown[1];
+    EXPECT_EQ(with(lines, " 67: "), std::vector<std::string>{}) << joined(lines);
+}
+
+// Any HTML element of an HTML5 page may name the XHTML namespace, as the
+// contents of an SVG foreignObject often do; no other namespace.
+TEST_F(ZelcheckTags, TheXhtmlNamespaceOnAnyElementOfAnHtml5Page)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div xmlns=\"http://www.w3.org/1999/xhtml\">a</div><p xmlns=\"http://example.com/\">b</p>"));
+    EXPECT_EQ(with(lines, " 85: "), std::vector<std::string>{}) << joined(lines);
+    const std::vector<std::string> invalid = with(lines, " 86: ");
+    ASSERT_EQ(invalid.size(), 1u) << joined(lines);
+    EXPECT_EQ(invalid[0].rfind("3:53: error 86: The \"xmlns\" attribute has an invalid attribute value", 0), 0u)
+        << invalid[0];
+}
+
 TEST_F(ZelcheckTags, ContainmentAndNesting)
 {
     const std::vector<std::string> lines =
@@ -82,6 +124,31 @@ TEST_F(ZelcheckTags, ContainmentAndNesting)
                                                   0),
               0u)
         << joined(lines);
+}
+
+// The style sheet of a misplaced style element, and the text of an element
+// whose category is off, are never read as markup.
+// A template holds fragments: rows, list items and options stand alone there.
+TEST_F(ZelcheckTags, TemplateContentsStandAlone)
+{
+    const std::vector<std::string> lines =
+        check(html5("<template><tr><td>a</td></tr></template>\n<template><li>b</li><option>c</option></template>\n"
+                    "<tr><td>d</td></tr>"));
+    const std::vector<std::string> errors = with(lines, ": error ");
+    ASSERT_EQ(errors.size(), 1u) << joined(lines);
+    EXPECT_EQ(errors[0].rfind("5:2: error 67: The \"tr\" element cannot be used here.", 0), 0u) << joined(lines);
+}
+
+TEST_F(ZelcheckTags, ARefusedElementKeepsItsRawText)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div><style>a > b { color: red }</style></div>\n<xmp>a > b <p> c</xmp>\n<p>after</p>"));
+    EXPECT_EQ(first(lines, " 67: ").rfind("3:7: error 67: The \"style\" element cannot be used here.", 0), 0u)
+        << joined(lines);
+    const std::string xmp = first(lines, "\"xmp\"");
+    EXPECT_EQ(xmp.rfind("4:2: error -1: The \"xmp\" element is entirely obsolete in HTML5.", 0), 0u) << joined(lines);
+    EXPECT_EQ(with(lines, " 110: "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(with(lines, ": error "), (std::vector<std::string>{with(lines, " 67: ")[0], xmp})) << joined(lines);
 }
 
 TEST_F(ZelcheckTags, AFragmentBeginningWithAListItem)
@@ -100,12 +167,59 @@ TEST_F(ZelcheckTags, LegacyElementsAndAttributesOnlyInHtml5)
 {
     const std::string body = "<center>c</center>\n<p align=\"left\">a</p>";
     std::vector<std::string> lines = check(html5(body));
-    EXPECT_EQ(first(lines, " 66: ").rfind("3:2: error 66: The \"center\" element is recognized but is not allowed", 0), 0u)
+    // An element HTML5 made obsolete is reported as such, not as unknown.
+    EXPECT_EQ(with(lines, " 66: "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(first(lines, "obsolete").rfind("3:2: error -1: The \"center\" element is entirely obsolete in HTML5.", 0),
+              0u)
         << joined(lines);
     EXPECT_EQ(first(lines, " 81: ").rfind("4:4: error 81: The \"align\" attribute was found but is not allowed", 0), 0u)
         << joined(lines);
     lines = check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n" + body + "\n</body></html>\n");
     EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
+}
+
+// A link's name is obsolete in HTML5 but still conforming: a note, not an
+// error; an image's name is not conforming, and HTML 4.01 knows both.
+TEST_F(ZelcheckTags, ObsoleteButConformingLinkNames)
+{
+    const std::string body = "<p><a name=\"top\">x</a> <img name=\"i\" src=\"a.png\" alt=\"\"></p>";
+    std::vector<std::string> lines = check(html5(body));
+    EXPECT_EQ(first(lines, " -1: The \"name\""), "3:4: message -1: The \"name\" attribute of the \"a\" element is "
+                                                 "obsolete in HTML5. Consider putting an \"id\" attribute on the "
+                                                 "nearest container instead.")
+        << joined(lines);
+    // The image's name is reported by the start-tag check and by the note
+    // on attributes HTML5 made obsolete; the link's by neither.
+    const std::vector<std::string> errors = with(lines, ": error ");
+    ASSERT_EQ(errors.size(), 2u) << joined(lines);
+    EXPECT_EQ(errors[0].rfind("3:29: error 81: The \"name\" attribute", 0), 0u) << joined(lines);
+    EXPECT_EQ(errors[1].rfind("3:29: error -1: The \"img\" element contains one or more entirely obsolete", 0), 0u)
+        << joined(lines);
+    lines = check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n" + body + "\n</body></html>\n");
+    // HTML 4.01 knows both: only the once-per-document note on what HTML5
+    // made obsolete.
+    EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(with(lines, " warning "), std::vector<std::string>{}) << joined(lines);
+    EXPECT_EQ(first(lines, "\"name\"").rfind("3:29: message -1: [122] The \"img\" element", 0), 0u) << joined(lines);
+}
+
+// RDFa attributes belong to HTML5 and to the XHTML+RDFa DOCTYPE; other XHTML
+// 1.0 documents do not know them.
+TEST_F(ZelcheckTags, RdfaAttributesByDocumentType)
+{
+    const std::string head = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>"
+                             "<meta property=\"og:title\" content=\"x\" /></head><body>\n"
+                             "<p about=\"#me\" typeof=\"Person\">a</p>\n</body></html>\n";
+    std::vector<std::string> lines =
+        check("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML+RDFa 1.0//EN\" "
+              "\"http://www.w3.org/MarkUp/DTD/xhtml-rdfa-1.dtd\">\n" + head);
+    EXPECT_EQ(with(lines, " error "), std::vector<std::string>{}) << joined(lines);
+    lines = check("<!DOCTYPE html>\n" + head);
+    EXPECT_EQ(with(lines, " 81: "), std::vector<std::string>{}) << joined(lines);
+    lines = check("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                  "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n" + head);
+    EXPECT_EQ(with(lines, " 81: ").size(), 3u) << joined(lines);
+    EXPECT_EQ(first(lines, " 81: ").rfind("2:72: error 81: The \"property\" attribute", 0), 0u) << joined(lines);
 }
 
 TEST_F(ZelcheckTags, RequiredAndUnknownAttributes)
@@ -182,5 +296,18 @@ TEST_F(ZelcheckTags, CharacterReferences)
     EXPECT_EQ(first(lines, " 303: "), "3:4: error 303: The character entity reference \"&Amp;\" was found in the "
                                       "configuration, but its case did not match. Character entity references are "
                                       "case sensitive. Should this be \"&AMP;\"?")
+        << joined(lines);
+}
+
+// A long reference name is shown by its beginning, never by half a character.
+TEST_F(ZelcheckTags, ALongReferenceNameIsCutBetweenCharacters)
+{
+    std::string smiles;
+    for (int i = 0; i < 11; ++i)
+        smiles += "\xF0\x9F\x98\x80";
+    const std::vector<std::string> lines = check(html5("<p>&" + smiles + ";</p>"));
+    EXPECT_EQ(first(lines, " 96: "), "3:4: error 96: The character reference \"&" + smiles.substr(0, 4 * 9) +
+                                         ";\" is not recognized. Is it misspelled? Is the reference ended with a "
+                                         "semicolon?")
         << joined(lines);
 }

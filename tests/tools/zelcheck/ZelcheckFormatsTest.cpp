@@ -177,3 +177,23 @@ TEST_F(Zelcheck, JsonFormatIsOneDocumentWhateverTheMessagesQuoteAndTheLocale)
         EXPECT_EQ(summaryLines[3], "empty.html 2 - \"Source document is empty.\"");
     }
 }
+
+// A configuration that does not load leaves every file unchecked: the JSON
+// reader still gets one document, with an error object per file.
+TEST_F(Zelcheck, JsonFormatOfARunWhoseConfigurationFailsNamesEveryFile)
+{
+    if (access(kPython, X_OK) != 0)
+        GTEST_SKIP() << "python3 is not installed";
+    Checked run = zelcheck({"--format", "json", "--config", (folder_ / "none.cfg").string(),
+                            page("a.html", "<p>x</p>\n"), page("b.html", "")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(has(run.err, "none.cfg could not be loaded (-3)")) << run.err;
+    const std::string file = page("failed.json", run.out);
+    const std::string script = page("names.py", "import json, os, sys\n"
+                                                "for r in json.load(open(sys.argv[1], encoding='utf-8')):\n"
+                                                "    print(os.path.basename(r['filename']), r['error'].split('/')[-1])\n");
+    const std::string out = (folder_ / "names").string(), err = (folder_ / "names-errors").string();
+    ASSERT_EQ(runProgram(kPython, {script, file}, out, err), 0) << readFileText(err) << run.out;
+    EXPECT_EQ(linesOf(readFileText(out)), (Lines{"a.html none.cfg could not be loaded (-3)",
+                                                 "b.html none.cfg could not be loaded (-3)"}));
+}

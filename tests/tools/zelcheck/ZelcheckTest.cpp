@@ -193,3 +193,205 @@ TEST_F(Zelcheck, OutputFormatsPrintTheResultsLines)
         EXPECT_FALSE(has(run.out, ": error 75: ")) << format << "\n" << run.out;
     }
 }
+
+namespace {
+
+// The printed lines that hold the text.
+int linesWith(const std::string &out, const std::string &text)
+{
+    int count = 0;
+    for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, out.find('\n', at)))
+        ++count;
+    return count;
+}
+
+const char kHtml401[] = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                        "\"http://www.w3.org/TR/html4/loose.dtd\">\n<html><head><title>t</title></head><body>\n";
+const char kHtml401Strict[] = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                              "\"http://www.w3.org/TR/html4/strict.dtd\">\n<html><head><title>t</title></head><body>\n";
+
+const char kCenterInHtml5[] = "error -1: The \"center\" element is entirely obsolete in HTML5. It must not be used "
+                              "in HTML5 documents. Use CSS instead. This message is displayed up to 5 times.";
+
+struct FindingCase {
+    const char *name;
+    std::string text;
+    // Texts of printed lines, each expected on as many lines as it is
+    // listed; then texts no line may hold.
+    std::vector<std::string> expected, absent;
+};
+
+void PrintTo(const FindingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ZelcheckFindings : public Zelcheck, public testing::WithParamInterface<FindingCase> {};
+
+}
+
+// What the default configuration's numbered programs find, as a user sees it.
+TEST_P(ZelcheckFindings, NumberedProgramsReportThroughTheDefaultConfiguration)
+{
+    const FindingCase &c = GetParam();
+    const std::string file = page(c.name + std::string(".html"), c.text);
+    Checked run = zelcheck({file});
+    EXPECT_NE(run.exitCode, 2) << run.err;
+    for (const std::string &e : c.expected)
+        EXPECT_EQ(linesWith(run.out, e), std::count(c.expected.begin(), c.expected.end(), e)) << e << "\n" << run.out;
+    for (const std::string &a : c.absent)
+        EXPECT_EQ(linesWith(run.out, a), 0) << a << "\n" << run.out;
+    for (const std::string &failure : kProgramFailures)
+        EXPECT_EQ(countOf(run.out, failure), 0) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ZelcheckFindings,
+    testing::Values(
+        FindingCase{"TableRows",
+                    std::string(kHtml401) + "<table>\n<tr><td>1</td><td>2</td><td>3</td></tr>\n"
+                                            "<tr><td>1</td><td>2</td><td>3</td></tr>\n<tr><td colspan=\"0\">1</td></tr>\n"
+                                            "<tr><td>1</td><td colspan=\"x\">2</td></tr>\n<tr><td>1</td></tr>\n</table>\n"
+                                            "</body></html>\n",
+                    {":3:2: error -1: This table doesn't appear to have the same number of cells in each of its 5 "
+                     "rows. Number of cells in each row, starting with the first row: 3 (line 4), 3 (line 5), NA, NA, "
+                     "1 (line 8). Note that"},
+                    {}},
+        FindingCase{"TableRowsInHtml5",
+                    std::string(kHead) + "<table>\n<tr><td>1</td><td>2</td></tr>\n<tr><td>1</td></tr>\n</table>\n"
+                                         "</body></html>\n",
+                    {":3:2: warning -1: This table doesn't appear to have the same number of cells in each of its 2 "
+                     "rows."},
+                    {"error -1"}},
+        FindingCase{"RowSpanBeyondTheTrTags",
+                    std::string(kHtml401) + "<table>\n<tr><td rowspan=\"2000000000\">x</td></tr>\n<tr><td>y</td></tr>\n"
+                                            "</table>\n</body></html>\n",
+                    {"error -1: This table contains 2 \"tr\" tags but has 65534 rows.",
+                     "in each of its 65534 rows. Number of cells in each row, starting with the first row: 1 (line 4), "
+                     "2 (line 5), 1, 1, ", "and 64534 more rows."},
+                    {}},
+        FindingCase{"VoidEndTags",
+                    std::string(kHtml401) + "<p>a<br>b</br>\nc<br>d</BR></p>\n</body></html>\n",
+                    {":3:11: warning -1: For better backward compatibility, empty HTML elements like \"br\" should not "
+                     "have end tags. Because this is an HTML and not an XHTML document, this end tag should be removed."},
+                    {"like \"BR\""}},
+        FindingCase{"ElementsWithoutText",
+                    std::string(kHtml401) + "<p></p>\n<h2><img src=\"a.png\" alt=\"a\"></h2>\n<span></span>\n<p>x</p>\n"
+                                            "</body></html>\n",
+                    {":3:2: message -1: This \"p\" element is empty.",
+                     ":4:2: warning -1: This \"h2\" heading element contains no text.",
+                     ":5:2: warning -1: This \"span\" element is empty and may be useless."},
+                    {}},
+        FindingCase{"BlocksInInlineElements",
+                    std::string(kHtml401) + "<b><p>x</p></b>\n<font><div>y</div></font>\n"
+                                            "<em><strong><ul><li>z</li></ul></strong></em>\n</body></html>\n",
+                    {":3:5: warning -1: [28] The \"p\" tag is contained in a \"b\" element (with \"b\" start tag in line "
+                     "3).",
+                     ":4:8: warning -1: [30] The \"div\" tag is contained in a \"font\" element",
+                     "[28] The \"ul\" tag is contained in a \"em\" element",
+                     "[28] The \"ul\" tag is contained in a \"strong\" element",
+                     "[28] The \"li\" tag is contained in a \"em\" element",
+                     "[28] The \"li\" tag is contained in a \"strong\" element"},
+                    {}},
+        FindingCase{"BlocksInInlineElementsInHtml5",
+                    std::string(kHead) + "<a href=\"x\"><div>y</div></a>\n<b><p>x</p></b>\n</body></html>\n", {},
+                    {"tag is contained in"}},
+        FindingCase{"ObsoleteInHtml4",
+                    std::string(kHtml401) + "<center>a</center><center>b</center>\n"
+                                            "<img src=\"a.png\" alt=\"\" border=\"0\"><img src=\"b.png\" alt=\"\" border=\"0\">\n"
+                                            "</body></html>\n",
+                    {":3:2: message -1: [121] The \"center\" element is entirely obsolete in HTML5. Consider not using "
+                     "this element for better future compatibility. Use CSS instead. This message is displayed only once.",
+                     ":4:25: message -1: [122] The \"img\" element contains one or more entirely obsolete (in HTML5) "
+                     "attributes."},
+                    {}},
+        FindingCase{"ObsoleteInHtml5",
+                    std::string(kHead) + "<center>1</center><center>2</center><center>3</center>\n"
+                                         "<center>4</center><center>5</center><center>6</center>\n"
+                                         "<table><tr><td nowrap>a</td><td nowrap>b</td><td nowrap>c</td>"
+                                         "<td nowrap>d</td><td nowrap>e</td><td nowrap>f</td></tr></table>\n"
+                                         "</body></html>\n",
+                    {kCenterInHtml5, kCenterInHtml5, kCenterInHtml5, kCenterInHtml5, kCenterInHtml5,
+                     "error -1: The \"td\" element contains one or more entirely obsolete (in HTML5) attributes.",
+                     "error -1: The \"td\" element contains one or more entirely obsolete (in HTML5) attributes.",
+                     "error -1: The \"td\" element contains one or more entirely obsolete (in HTML5) attributes.",
+                     "error -1: The \"td\" element contains one or more entirely obsolete (in HTML5) attributes.",
+                     "error -1: The \"td\" element contains one or more entirely obsolete (in HTML5) attributes."},
+                    {"error 66", "[121]", "[122]"}},
+        FindingCase{"Html5Elements",
+                    "<html><head><title>t</title></head><body>\n<section>a</section><section>b</section>\n"
+                    "</body></html>\n",
+                    {":2:2: message -1: Assuming this is an HTML5 document because the HTML5 element \"section\" was "
+                     "encountered."},
+                    {"does not appear to be an HTML5 document"}},
+        FindingCase{"Html5ElementsInHtml4",
+                    std::string(kHtml401) + "<section>a</section><section>b</section><nav>c</nav>\n</body></html>\n",
+                    {"warning -1: The HTML5 element \"section\" has been used but this does not appear to be an HTML5 "
+                     "document.",
+                     "warning -1: The HTML5 element \"nav\" has been used"},
+                    {}},
+        FindingCase{"TextAndBlocksOutOfPlace",
+                    std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><div>x</div></p>\n</body></html>\n",
+                    {":3:5: warning -1: Text stands directly inside the \"ul\" list",
+                     "warning -1: The block-level element \"div\" is inside the \"p\" element (start tag in line 4)"},
+                    {}},
+        FindingCase{"StrictContentModels",
+                    std::string(kHtml401Strict) + "<blockquote>text only</blockquote>\n<p><b>x</b></p>\n</body></html>\n",
+                    {"error -1: The \"blockquote\" element must contain at least one block-level element"}, {}},
+        FindingCase{"LinksAndSizes",
+                    std::string(kHead) + "<a href=\"x.html\"></a> <a href=\"y.html\"> y</a> "
+                                         "<a href=\"z.html\"><img src=\"z.png\" alt=\"z\"> </a>\n"
+                                         "<img src=\"a.png\" alt=\"\" width=\"100px\">"
+                                         "<img src=\"b.png\" alt=\"\" width=\"50%\" height=\"20\">\n"
+                                         "<map name=\"m\"><area shape=\"circle\" coords=\"1,2\" href=\"a\" alt=\"a\"></map>\n"
+                                         "<form><input name=\"submit\"></form>\n</body></html>\n",
+                    // At the start tag of the link.
+                    {":3:2: warning -1: This link (\"a\" element with \"href\") has no text and no image",
+                     ":3:24: warning -1: The link text of the \"a\" element begins with white space",
+                     "error -1: The \"width\" value \"100px\" carries the unit \"px\"",
+                     "warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
+                     "error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
+                     "warning -1: The form control name \"submit\" is also the name of a property of the form object"},
+                    {"ends with white space"}},
+        FindingCase{"HeadingsRobotsAndHeaderCells",
+                    "<!DOCTYPE html>\n<html><head><title>t</title>"
+                    "<meta name=\"robots\" content=\"index, noindex, nofolow\"></head><body>\n"
+                    "<h1>a</h1><h3>b</h3><h5>c</h5>\n"
+                    "<table><tr><th id=\"name\">n</th><td headers=\"name later\">1</td><th id=\"later\">2</th></tr>"
+                    "</table>\n</body></html>\n",
+                    {":2:30: warning -1: The robots instructions have these problems: \"nofolow\" is not a recognized "
+                     "instruction; \"INDEX\" and \"NOINDEX\" were both specified (these are conflicting instructions).",
+                     ":3:12: warning -1: This heading skips a level.",
+                     // A cell may name only the header cells before it.
+                     "error -1: The \"headers\" attribute names \"later\""},
+                    {"names \"name\""}},
+        FindingCase{"KeysTabOrderAndValues",
+                    std::string(kHead) + "<p><a href=\"a\" accesskey=\"s\">a</a> <a href=\"b\" accesskey=\"S\">b</a> "
+                                         "<a href=\"c\" accesskey=\"s\">c</a></p>\n"
+                                         "<p><input tabindex=\"1\"><input tabindex=\"2\"><input tabindex=\"1\">"
+                                         "<input tabindex=\"1\"><input tabindex=\"0\"><input tabindex=\"0\"></p>\n"
+                                         "<p><button onclick=\"alert('x)\">x</button></p>\n"
+                                         "<p><img src=\"a.png\" alt=\"see <b> here\"></p>\n</body></html>\n",
+                    {"comment 226: This document uses accesskeys.",
+                     "error -1: The access key \"S\" is already used by another element in this document",
+                     "warning -1: The tab index 1 is already used by another element in this document",
+                     "error -1: The value of the \"onclick\" attribute ends inside a quoted string",
+                     "warning -1: The value of the \"alt\" attribute contains the \"b\" tag"},
+                    // Tab index 0 leaves an element in document order.
+                    {"access key \"s\"", "tab index 2", "tab index 0"}},
+        FindingCase{"StrictXhtml",
+                    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+                    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>\n"
+                    "<script type=\"text/javascript\" for=\"x\" event=\"onload\">var a;</script></head><body>\n"
+                    "loose text\n<p id=\"1abc\">a <div>b</div></p>\n<p id=\"_abc\"><span>x</span></p>\n"
+                    "<blockquote><p>q</p><script type=\"text/javascript\">var b;</script></blockquote>\n"
+                    "</body></html>\n",
+                    {"error -1: Text stands directly inside \"body\", which this document type does not allow",
+                     "error -1: The \"id\" value \"1abc\" is not a valid name",
+                     "warning -1: The \"id\" value \"_abc\" is not a valid name",
+                     "error -1: The \"div\" element may not stand directly inside the \"p\" element",
+                     "error -1: The \"for\" attribute of the \"script\" element is not allowed in XHTML."},
+                    // A script may stand among the blocks of a blockquote.
+                    {"\"script\" element may not stand", "\"blockquote\" element must contain",
+                     "\"event\" attribute of"}}));

@@ -33,3 +33,10 @@ TEST(Zellang, ReadsAFunctionsFileWithOrWithoutAByteOrderMark)
         EXPECT_EQ(output, "n=6\n");
     }
 }
+
+TEST(Zellang, RunsTheNumberedProgramsThatNeedNoDocument)
+{
+    auto [code, output] = runZellang({"-e", "$value = \"p.html#top\"; runProgram(32, 32); #r = runProgram(3, 33, 4096);"});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(output, "internallinksarray[0]=top\nnuminternallinks=1\nr=0\nvalue=p.html#top\n");
+}

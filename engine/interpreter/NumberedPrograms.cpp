@@ -1,0 +1,317 @@
+// The frame of the numbered built-in programs: the table of programs, the
+// runProgram statement and what every program shares (ProgramRun).
+#include "engine/interpreter/NumberedPrograms.h"
+
+#include "engine/interpreter/InterpreterEngine.h"
+#include "engine/validator/MsgStoreW.h"
+#include "engine/validator/SingleMsgStoreW.h"
+#include "engine/validator/StructureStoreW.h"
+#include "engine/validator/TagDisArrayW.h"
+#include "platform/NumberText.h"
+#include "platform/TextCase.h"
+#include "util/CharTypes.h"
+#include "util/ErrorStoreW.h"
+#include "util/ExceptionSite.h"
+#include "util/JXNodeClassW.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace numbered_programs;
+
+namespace {
+
+using ProgramBody = int (*)(ProgramRun &);
+
+enum class Needs { Engine, Nothing };
+
+// One row per program. typeGate: the program type a program is confined
+// to (refused elsewhere with "runProgram(n)"); 0 for none.
+struct NumberedProgram {
+    int number;
+    ProgramBody body;
+    Needs needs = Needs::Engine;
+    unsigned typeGate = 0;
+};
+
+const NumberedProgram kPrograms[] = {
+    {1, textPlacement},
+    {2, blocksInClosedElement},
+    {4, currentValueCheck},
+    {8, strictTagProgram, Needs::Engine, PROGRAM_TAG_NAME},
+    {16, strictAttributeProgram, Needs::Engine, PROGRAM_ATTRIBUTE},
+    {17, mapCoordinates},
+    {18, headerReferences},
+    {19, accessKeys},
+    {21, attributesIntoStructure},
+    {22, robotsInstructions},
+    {23, emptyClosedElement, Needs::Engine, PROGRAM_TAG_NAME_CLOSE},
+    {24, sizesWithUnits},
+    {25, xhtmlAttributeUses},
+    {26, unterminatedString},
+    {27, formPropertyNames},
+    {28, attributeCategoryLists},
+    {29, strictInlineChildren},
+    {30, strictBlockChildren},
+    {31, tabOrder},
+    {32, internalLinkTarget, Needs::Nothing},
+    {34, tableStructure},
+    {35, blocksInInlineElements},
+    {36, voidEndTag},
+    {37, metaRefreshLink},
+    {38, elementsWithoutText},
+    {39, collectedNotes},
+    {40, idNameTokens},
+    {41, widthAndHeight},
+    {42, contentWhiteSpace},
+    {43, optionValueLinks},
+    {44, markupInValue},
+    {46, headingOrder},
+    {51, bodyBackgroundColor},
+    {60, obsoleteElement},
+    {61, obsoleteAttribute},
+    {62, html5Element},
+};
+
+const NumberedProgram *findProgram(int n)
+{
+    auto found = std::find_if(std::begin(kPrograms), std::end(kPrograms),
+                              [n](const NumberedProgram &p) { return p.number == n; });
+    return found == std::end(kPrograms) ? nullptr : found;
+}
+
+}
+
+int InterpreterW::runProgram(ErrorStoreW &errors, int n, int flag)
+{
+    const NumberedProgram *program = findProgram(n);
+    if (!program || (program->needs == Needs::Engine && !engine))
+        return 0;
+    if (program->typeGate) {
+        if (errors.hasError())
+            return -1;
+        if (!programTypeIn(program->typeGate)) {
+            const std::u16string name = u"runProgram(" + decimalText(n) + u")";
+            refuseProgramType(errors, name.c_str());
+            return -1;
+        }
+    }
+    ProgramRun run(*this, errors, engine, flag);
+    return program->body(run);
+}
+
+int InterpreterW::processRunProgram(StrStoreExW &c, ErrorStoreW &errors)
+{
+    try {
+        const char16_t *context = u" for runProgram()";
+        if (!parser.expectOpenParen(c, errors, context))
+            return 0;
+        int result = 0;
+        do {
+            const int n = getInteger(c, errors);
+            if (errors.hasError())
+                return result;
+            result = runProgram(errors, n, 0);
+            if (errors.hasError())
+                return result;
+        } while (ParserW::nextIsComma(c));
+        parser.expectCloseParen(c, errors, context);
+        return result;
+    } catch (...) {
+        rethrowAtSite(u"2011041269");
+    }
+}
+
+int ProgramRun::docTypeFlags() const
+{
+    return engine ? engine->docTypeFlags() : 0;
+}
+
+std::u16string ProgramRun::tagName()
+{
+    const StrStoreW *name = in.getTagName(errors);
+    return name && name->getString() ? std::u16string(name->getString(), name->getStringLength())
+                                     : std::u16string();
+}
+
+int ProgramRun::attribute(const char16_t *name)
+{
+    return in.getAttIndexByName(errors, name);
+}
+
+TagDisClassW *ProgramRun::record(int index)
+{
+    TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
+    return tags && index >= 0 && index < tags->recordCount ? tags->record(index) : nullptr;
+}
+
+std::u16string ProgramRun::value(int index, int flags)
+{
+    StrStoreW out;
+    in.getAttValueEx(errors, out, index, flags);
+    return out.getString() ? std::u16string(out.getString(), out.getStringLength()) : std::u16string();
+}
+
+std::u16string ProgramRun::attributeName(int index)
+{
+    const StrStoreW *name = in.getAttName(errors, index);
+    return name && name->getString() ? std::u16string(name->getString(), name->getStringLength())
+                                     : std::u16string();
+}
+
+int ProgramRun::currentAttribute()
+{
+    const int index = in.getValueInt(errors, 21);
+    return index > 0 && !errors.hasError() && in.hasEqual(errors, index) > 0 ? index : 0;
+}
+
+StructureStoreW *ProgramRun::structure()
+{
+    return engine ? engine->structureStore() : nullptr;
+}
+
+const JXNodeClassW *ProgramRun::closedElement()
+{
+    StructureStoreW *store = structure();
+    const JXNodeClassW *current = store ? store->getCurrentNode() : nullptr;
+    const JXNodeClassW *last = current && current->childCount() ? current->childAt(current->childCount() - 1) : nullptr;
+    return last && last->getKind() == JXNodeClassW::KindElement ? last : nullptr;
+}
+
+int ProgramRun::count(const std::u16string &name)
+{
+    return in.getSymbols().addToSymbolValue(name.c_str(), 1, 0, 1);
+}
+
+std::u16string ProgramRun::symbolText(const char16_t *name)
+{
+    const char16_t *text = in.getSymbols().getSymbolValue(name, 0);
+    return text ? std::u16string(text) : std::u16string();
+}
+
+int ProgramRun::file(int kind, const std::u16string &text, uint32_t flags, int id)
+{
+    return fileAt(kind, text, flags, id, nullptr, false);
+}
+
+int ProgramRun::fileAt(int kind, const std::u16string &text, uint32_t flags, int id, SpecificLocationW *location,
+                       bool stored)
+{
+    if (stored && engine)
+        engine->setStoredLocation(*location);
+    return in.addMessage(errors, flags, id, kind, nullptr, StrStoreW(text.c_str()), location);
+}
+
+int ProgramRun::fileAtTag(int kind, const std::u16string &text, uint32_t flags, int id)
+{
+    place_.clear();
+    if (TagDisClassW *tag = record(0); tag && tag->hasLocationData())
+        tag->getLocation(place_, 0, 1);
+    return fileAt(kind, text, flags, id, &place_, true);
+}
+
+int ProgramRun::fileAtElement(int kind, const JXNodeClassW &element, const std::u16string &text, uint32_t flags,
+                              int id)
+{
+    place_.clear();
+    if (const StrStoreExW *name = element.getName(); name && name->hasLocationData())
+        name->getLocation(place_, 0, 1);
+    return fileAt(kind, text, flags, id, &place_, true);
+}
+
+int ProgramRun::fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags)
+{
+    return element ? fileAtElement(kind, *element, text, flags) : file(kind, text, flags);
+}
+
+int ProgramRun::fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags, int id)
+{
+    place_.clear();
+    if (TagDisClassW *attribute = record(index); attribute && attribute->hasLocationData())
+        attribute->getLocation(place_, 0, 1);
+    return fileAt(kind, text, flags, id, &place_, true);
+}
+
+int ProgramRun::fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags, int id)
+{
+    place_.clear();
+    const StrStoreExW *current = engine ? engine->currentText() : nullptr;
+    if (current && current->hasLocationData())
+        current->getLocation(place_);
+    return fileAt(kind, text, flags, id, &place_, false);
+}
+
+void ProgramRun::fileIntoStore(int type, const std::u16string &text)
+{
+    MsgStoreW *store = engine ? engine->messageStore() : nullptr;
+    if (!store)
+        return;
+    place_.clear();
+    const StrStoreExW *current = engine->currentText();
+    if (current && current->hasLocationData())
+        current->getLocation(place_);
+    const int kept = messageClassOfType(type) == messageClassOfType(MSGTYPE_ERROR) ? store->getErrorCount()
+                                                                                    : store->getWarningCount();
+    auto message = std::make_unique<SingleMsgStoreW>(store);
+    StrStoreW filed(text.c_str());
+    message->set(&place_, kept + 1, -1, type, &filed);
+    store->addMessage(message.release());
+}
+
+bool ProgramRun::messageLimitReached()
+{
+    const MsgStoreW *store = engine ? engine->messageStore() : nullptr;
+    return store && (store->isErrorLimitReached() || store->isWarningLimitReached());
+}
+
+std::u16string nodeNameText(const JXNodeClassW &node)
+{
+    const StrStoreExW *name = node.getName();
+    return name && name->getString() ? std::u16string(name->getString(), name->getStringLength())
+                                     : std::u16string();
+}
+
+bool nodeNameIs(const JXNodeClassW &node, std::u16string_view name)
+{
+    const StrStoreExW *own = node.getName();
+    return own && own->getString() && sameNoCase(std::u16string_view(own->getString(), own->getStringLength()), name);
+}
+
+bool hasNonSpace(std::u16string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return !isSpaceW(c); });
+}
+
+std::u16string trimmedText(std::u16string_view t)
+{
+    size_t first = 0;
+    size_t last = t.size();
+    while (first < last && isSpaceW(t[first]))
+        ++first;
+    while (last > first && isSpaceW(t[last - 1]))
+        --last;
+    return std::u16string(t.substr(first, last - first));
+}
+
+bool sameNoCase(std::u16string_view a, std::u16string_view b)
+{
+    return compareIgnoreCaseCountedW(a.data(), a.size(), b.data(), b.size()) == 0;
+}
+
+size_t findNoCase(std::u16string_view text, std::u16string_view word)
+{
+    for (size_t i = 0; i + word.size() <= text.size(); ++i)
+        if (sameNoCase(text.substr(i, word.size()), word))
+            return i;
+    return std::u16string_view::npos;
+}
+
+bool inWordList(std::u16string_view name, const char16_t *const *list, bool caseSensitive)
+{
+    for (; **list; ++list) {
+        const std::u16string_view entry(*list);
+        if (caseSensitive ? entry == name : sameNoCase(entry, name))
+            return true;
+    }
+    return false;
+}

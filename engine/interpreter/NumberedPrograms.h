@@ -1,0 +1,170 @@
+// The numbered built-in programs: check and set-up routines compiled into
+// the library that configuration programs (runProgram(n)), the validator and
+// a few programs start by number. NumberedPrograms.cpp holds the frame: the
+// table of programs, one row per number, the engine test, the program-type
+// gate and the runProgram statement; each group of programs lives in a file
+// of its own (TextPlacementPrograms.cpp, EmptyContentPrograms.cpp, ...).
+//
+// A program works on the document state of the interpreter's engine: the
+// current tag's dissection, the structure store, the document-type flags and
+// the symbol store. It keeps nothing between runs except what it writes
+// there. ProgramRun borrows the interpreter, its engine and the run's error
+// store for one run.
+#pragma once
+
+#include "engine/interpreter/InterpreterW.h"
+#include "util/SpecificLocationW.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class InterpreterEngine;
+class JXNodeClassW;
+class StructureStoreW;
+class TagDisClassW;
+
+// The bits of the document-type flag word that the programs test.
+enum : int {
+    DOCTYPE_STRICT = 0x2,
+    DOCTYPE_HTML4 = 0x10,
+    DOCTYPE_XHTML = 0x20,
+    DOCTYPE_XHTML11 = 0x40,
+    DOCTYPE_XHTML10 = 0x80,
+    DOCTYPE_NAMES_HTML = 0x100,
+    DOCTYPE_XHTML_BASIC = 0x200,
+    DOCTYPE_NOT_SEEN = 0x400,
+    DOCTYPE_HTML_NOT_XHTML = 0x10000,
+    DOCTYPE_HTML5 = 0x40000,
+};
+
+class ProgramRun {
+public:
+    ProgramRun(InterpreterW &interpreter, ErrorStoreW &errors, InterpreterEngine *engine, int flag)
+        : in(interpreter), errors(errors), engine(engine), flag(flag)
+    {
+    }
+
+    InterpreterW &in;
+    ErrorStoreW &errors;
+    // Null only for the programs that run without an engine.
+    InterpreterEngine *engine;
+    int flag;
+
+    int docTypeFlags() const;
+    bool isHtml5() const { return (docTypeFlags() & DOCTYPE_HTML5) != 0; }
+
+    // The current tag: its name as written (empty when refused or missing),
+    // an attribute's index (0 when absent), its dissection record, its value
+    // (flags 1 the working value, 2 as written) and its name as written.
+    std::u16string tagName();
+    int attribute(const char16_t *name);
+    TagDisClassW *record(int index);
+    std::u16string value(int index, int flags = 1);
+    std::u16string attributeName(int index);
+    // The attribute whose program runs: its index when it was written with
+    // an equals sign, else 0.
+    int currentAttribute();
+
+    StructureStoreW *structure();
+    // The element the end tag being processed has just closed: the last
+    // child of the tree's current node, when it is an element.
+    const JXNodeClassW *closedElement();
+
+    // Adds 1 to a per-document counter (made at 0) and answers the new value.
+    int count(const std::u16string &name);
+    // A string symbol's first value; empty when absent.
+    std::u16string symbolText(const char16_t *name);
+
+    // Messages through the message core (kind MSG_..., the message id, no
+    // category), without location. At the tag, an element or an attribute,
+    // the location is written into the engine's stored location first.
+    int file(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    int fileAtTag(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    int fileAtElement(int kind, const JXNodeClassW &element, const std::u16string &text, uint32_t flags = 1,
+                      int id = -1);
+    // At the element when there is one, otherwise without location.
+    int fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags = 1);
+    int fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    // At the engine's current text (the token being processed).
+    int fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    // Straight into the result's message store (type MSGTYPE_...), at the
+    // engine's current text, numbered after the kept messages of its class.
+    void fileIntoStore(int type, const std::u16string &text);
+    // Whether the result's message store has refused a message at its error
+    // or warning limit; whole-document walks stop there.
+    bool messageLimitReached();
+
+private:
+    int fileAt(int kind, const std::u16string &text, uint32_t flags, int id, SpecificLocationW *location,
+               bool stored);
+    SpecificLocationW place_;
+};
+
+// The element of a node ("" for none).
+std::u16string nodeNameText(const JXNodeClassW &node);
+bool nodeNameIs(const JXNodeClassW &node, std::u16string_view name);
+// Whether the text holds a character that is not white space.
+bool hasNonSpace(std::u16string_view text);
+// The text without white space at either end.
+std::u16string trimmedText(std::u16string_view text);
+bool sameNoCase(std::u16string_view a, std::u16string_view b);
+// Where a word first stands in the text, ignoring case; npos when absent.
+size_t findNoCase(std::u16string_view text, std::u16string_view word);
+// A word list of the programs: names ended by an empty text.
+bool inWordList(std::u16string_view name, const char16_t *const *list, bool caseSensitive);
+
+// The programs, by group; each answers the program's result.
+namespace numbered_programs {
+
+// Text placement and element nesting.
+int textPlacement(ProgramRun &run);            // 1
+int blocksInClosedElement(ProgramRun &run);    // 2
+int strictInlineChildren(ProgramRun &run);     // 29
+int strictBlockChildren(ProgramRun &run);      // 30
+int blocksInInlineElements(ProgramRun &run);   // 35
+
+// Empty content and white space.
+int emptyClosedElement(ProgramRun &run);       // 23
+int voidEndTag(ProgramRun &run);               // 36
+int elementsWithoutText(ProgramRun &run);      // 38
+int contentWhiteSpace(ProgramRun &run);        // 42
+
+// Attribute values.
+int currentValueCheck(ProgramRun &run);        // 4
+int mapCoordinates(ProgramRun &run);           // 17
+int sizesWithUnits(ProgramRun &run);           // 24
+int unterminatedString(ProgramRun &run);       // 26
+int formPropertyNames(ProgramRun &run);        // 27
+int idNameTokens(ProgramRun &run);             // 40
+int widthAndHeight(ProgramRun &run);           // 41
+int markupInValue(ProgramRun &run);            // 44
+
+// Tables.
+int headerReferences(ProgramRun &run);         // 18
+int tableStructure(ProgramRun &run);           // 34
+
+// Document types and HTML5.
+int strictTagProgram(ProgramRun &run);         // 8
+int strictAttributeProgram(ProgramRun &run);   // 16
+int xhtmlAttributeUses(ProgramRun &run);       // 25
+int obsoleteElement(ProgramRun &run);          // 60
+int obsoleteAttribute(ProgramRun &run);        // 61
+int html5Element(ProgramRun &run);             // 62
+
+// Access keys, tab order and heading order.
+int accessKeys(ProgramRun &run);               // 19
+int tabOrder(ProgramRun &run);                 // 31
+int headingOrder(ProgramRun &run);             // 46
+
+// Set-up and bookkeeping.
+int attributesIntoStructure(ProgramRun &run);  // 21
+int robotsInstructions(ProgramRun &run);       // 22
+int attributeCategoryLists(ProgramRun &run);   // 28
+int internalLinkTarget(ProgramRun &run);       // 32
+int metaRefreshLink(ProgramRun &run);          // 37
+int collectedNotes(ProgramRun &run);           // 39
+int optionValueLinks(ProgramRun &run);         // 43
+int bodyBackgroundColor(ProgramRun &run);      // 51
+
+}

@@ -1,0 +1,110 @@
+#include "engine/interpreter/ProgramTexts.h"
+
+#include <iterator>
+
+namespace {
+
+struct Entry {
+    ProgramText which;
+    const char16_t *text;
+};
+
+const Entry kTexts[] = {
+    {ProgramText::TextInList,
+     u"Text stands directly inside the \"%1\" list; list text belongs inside a list item (\"li\")."},
+    {ProgramText::TextInStrictBody,
+     u"Text stands directly inside \"body\", which this document type does not allow; put it inside a block-level "
+     u"element such as \"p\" or \"div\"."},
+    {ProgramText::BlockInElement,
+     u"The block-level element \"%1\" is inside the \"%2\" element, which may contain only text and inline "
+     u"elements."},
+    {ProgramText::BlockInElementAtLine,
+     u"The block-level element \"%1\" is inside the \"%2\" element (start tag in line %3), which may contain only "
+     u"text and inline elements."},
+    {ProgramText::StrictElement,
+     u"The \"%1\" element belongs to the transitional document types only; this document declares a strict one."},
+    {ProgramText::StrictAttribute,
+     u"The \"%1\" attribute belongs to the transitional document types only; this document declares a strict one."},
+    {ProgramText::CoordinatesSpace,
+     u"The \"coords\" value \"%1\" contains white space; separate the coordinates with commas only."},
+    {ProgramText::CoordinateBad,
+     u"\"%1\" in the \"coords\" value is not a coordinate: write a whole number of pixels or a percentage."},
+    {ProgramText::CoordinateBadHtml5,
+     u"\"%1\" in the \"coords\" value is not a coordinate: write a number of pixels."},
+    {ProgramText::CoordinatesCount, u"The \"coords\" value holds %1 coordinates, but the \"%2\" shape needs %3."},
+    {ProgramText::HeadersUnknown,
+     u"The \"headers\" attribute names \"%1\", but no header cell with this id has been seen in the document "
+     u"before this cell."},
+    {ProgramText::AccessKeyRepeated,
+     u"The access key \"%1\" is already used by another element in this document; each element needs a key of its "
+     u"own."},
+    {ProgramText::RobotsProblems, u"The robots instructions have these problems: %1."},
+    {ProgramText::ElementEmpty, u"The \"%1\" element has no content; remove it or put text in it."},
+    {ProgramText::LinkEmpty,
+     u"This link (\"%1\" element with \"href\") has no text and no image, so nobody can see or follow it."},
+    {ProgramText::SizeWithUnit,
+     u"The \"%1\" value \"%2\" carries the unit \"%3\"; this attribute takes a number of pixels or a percentage "
+     u"without a unit (use CSS for other units)."},
+    {ProgramText::XhtmlAttribute, u"The \"%1\" attribute of the \"%2\" element is not allowed in XHTML."},
+    {ProgramText::UnterminatedString,
+     u"The value of the \"%1\" attribute ends inside a quoted string: a closing quotation mark is missing."},
+    {ProgramText::FormPropertyName,
+     u"The form control name \"%1\" is also the name of a property of the form object (form.%1), which the control "
+     u"then hides from scripts; choose another name."},
+    {ProgramText::NotInline,
+     u"The \"%1\" element may not stand directly inside the \"%2\" element in this document type, which allows only "
+     u"text and inline elements there."},
+    {ProgramText::NotBlock,
+     u"The \"%1\" element may not stand directly inside the \"%2\" element in this document type, which allows only "
+     u"block-level elements there."},
+    {ProgramText::NoBlock,
+     u"The \"%1\" element must contain at least one block-level element (such as \"p\" or \"div\") in this "
+     u"document type."},
+    {ProgramText::TabIndexRepeated,
+     u"The tab index %1 is already used by another element in this document; elements of the same \"tabindex\" are "
+     u"reached in the order they are written."},
+    {ProgramText::CollectedNotes, u"Notes on this document: %1"},
+    {ProgramText::IdNotName,
+     u"The \"id\" value \"%1\" is not a valid name: it must begin with a letter, followed by letters, digits, "
+     u"\"-\", \"_\", \":\" or \".\"."},
+    {ProgramText::MixedSizes,
+     u"Only one of \"width\" (\"%1\") and \"height\" (\"%2\") is a percentage, so the proportions change with the "
+     u"size of the window."},
+    {ProgramText::LeadingSpace, u"The content of the \"%1\" element begins with white space."},
+    {ProgramText::TrailingSpace, u"The content of the \"%1\" element ends with white space."},
+    {ProgramText::LinkLeadingSpace,
+     u"The link text of the \"%1\" element begins with white space, which many browsers show as an underlined "
+     u"blank; move the space out of the link."},
+    {ProgramText::LinkTrailingSpace,
+     u"The link text of the \"%1\" element ends with white space, which many browsers show as an underlined blank; "
+     u"move the space out of the link."},
+    {ProgramText::MarkupInValue,
+     u"The value of the \"%1\" attribute contains the \"%2\" tag; markup is not interpreted inside attribute values "
+     u"(write \"&lt;\" for a less-than sign)."},
+};
+
+const char16_t *textOf(ProgramText which)
+{
+    for (const Entry &e : kTexts)
+        if (e.which == which)
+            return e.text;
+    return u"";
+}
+
+}
+
+std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values)
+{
+    std::u16string out;
+    for (const char16_t *p = textOf(which); *p; ++p) {
+        if (p[0] == u'%' && p[1] >= u'1' && p[1] <= u'9') {
+            const size_t index = size_t(p[1] - u'1');
+            if (index < values.size())
+                out += *std::next(values.begin(), std::ptrdiff_t(index));
+            ++p;
+            continue;
+        }
+        out += *p;
+    }
+    return out;
+}
