@@ -1,6 +1,7 @@
 // One validation of each real page through the library's interface, as
-// zelcheck runs it: a job for the file on the default configuration, run
-// and its result freed. Reported in bytes of the page per second.
+// zelcheck runs it: a job for the file on the default configuration (no
+// error limit), run and its result freed. Reported in bytes of the page per
+// second.
 #include "engine/api/zelvalidator.h"
 #include "platform/Utf.h"
 
@@ -31,6 +32,9 @@ int configuration()
         if (config < 0 || ZELSetStringW(config, ZELCFGCONFIGFILE, utf8ToUtf16(ZEL_DEFAULT_CONFIG).c_str()) < 0 ||
             ZELHTMLConfiguration(0, config, ZELCONFIGLOADNEXT) < 0)
             return -1;
+        // No error limit: each page is read to its end.
+        ZELSetInteger(config, 4001, 100000000);
+        ZELSetInteger(config, 4002, 100000000);
         return config;
     }();
     return handle;

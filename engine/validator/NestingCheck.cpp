@@ -318,12 +318,8 @@ void ValEngineClassW::markUncheckedAttributes()
             const int record = matchedTags[r];
             if (!validNumber(record))
                 continue;
-            cfgStore->ExpandTagAttributes(0, record, 0);
-            const IntStoreW *list = cfgStore->GetList(CFG_TABLE_TAGS, 0, record, 3);
-            const unsigned count = list ? list->getCount() : 0;
-            for (unsigned i = 0; i < count; ++i) {
-                const int attribute = (*list)[i];
-                if (validNumber(attribute) && cfgStore->GetType(CFG_TABLE_ATTRIBUTES, 0, attribute) == CFG_TYPE_BUILT_IN) {
+            for (const ListedAttribute &entry : attributesListedFor(record)) {
+                if (entry.builtIn) {
                     attributesUnchecked = true;
                     break;
                 }

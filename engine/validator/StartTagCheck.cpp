@@ -441,7 +441,8 @@ const std::vector<ValEngineClassW::ListedAttribute> &ValEngineClassW::attributes
                               cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 0) == 3,
                               cfgStore->GetSlot(CFG_TABLE_ATTRIBUTES, 0, attribute, 1) == 1,
                               validNumber(category) && cfgStore->GetType(CFG_TABLE_CATEGORIES, 0, category) ==
-                                                           CFG_CATEGORY_UNDEFINED_TYPE});
+                                                           CFG_CATEGORY_UNDEFINED_TYPE,
+                              cfgStore->GetType(CFG_TABLE_ATTRIBUTES, 0, attribute) == CFG_TYPE_BUILT_IN});
         }
     }
     // An expansion that changed the generation leaves the list to the next

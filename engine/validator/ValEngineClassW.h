@@ -622,6 +622,8 @@ public:
         // In a category of the undefined kind: the check warns when it is
         // inactive, whether the tag carries the attribute or not.
         bool undefinedCategory;
+        // Of the built-in type: the tag's attributes go unchecked.
+        bool builtIn;
     };
     std::unordered_map<int, std::vector<ListedAttribute>> listedAttributes;
     uint64_t listedGeneration = ~uint64_t(0);
