@@ -82,6 +82,19 @@ TEST_F(ZelcheckTags, SelfClosingForeignContent)
 
 // The elements SVG shares with HTML take SVG's attributes inside an svg
 // element; outside it they keep HTML's.
+// An svg or math left without its end tag ends with its parent: what
+// follows is HTML again, and an unknown element there is reported.
+TEST_F(ZelcheckTags, AnSvgLeftOpenEndsWithItsParent)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div><svg><circle r=\"4\"></circle></div>\n<p><math><mi>x</mi></p><foo>x</foo>\n"
+                    "<svg><bar></bar></svg>"));
+    EXPECT_EQ(with(lines, ": error "), std::vector<std::string>{
+                                           "4:25: error 445: The \"foo\" element is not a recognized element. Is it "
+                                           "misspelled?"})
+        << joined(lines);
+}
+
 TEST_F(ZelcheckTags, SharedElementsInsideSvgTakeItsAttributes)
 {
     const std::vector<std::string> lines =
@@ -109,6 +122,49 @@ TEST_F(ZelcheckTags, TheXhtmlNamespaceOnAnyElementOfAnHtml5Page)
     ASSERT_EQ(invalid.size(), 1u) << joined(lines);
     EXPECT_EQ(invalid[0].rfind("3:53: error 86: The \"xmlns\" attribute has an invalid attribute value", 0), 0u)
         << invalid[0];
+}
+
+// The head's start and end tags may be left out: the metadata stands in the
+// implied head, the body's start tag ends an open head, and the title the
+// head must hold is looked for either way. A title in the body stays wrong.
+TEST_F(ZelcheckTags, LeftOutHeadTags)
+{
+    const std::string noTitle = "error -1: The document has no \"title\" element: give it one in the \"head\" "
+                                "element. Browsers show the title in tabs, bookmarks and histories, and search "
+                                "engines list the page by it.";
+    const std::string titleInBody = "error 67: The \"title\" element cannot be used here. It is not contained in an "
+                                    "element that allows its use. This element may be contained in \"head\" and "
+                                    "\"svg\".";
+    const struct {
+        const char *page;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"<!DOCTYPE html>\n<html lang=\"en\"><title>t</title><meta charset=\"utf-8\"><link rel=\"icon\" "
+         "href=\"i.png\"><base href=\"/\"><style>p { margin: 0; }</style>\n<body><p>x</p>\n<div><title>u</title>"
+         "</div></body></html>\n",
+         {"4:7: " + titleInBody}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<body><p>x</p></body></html>\n", {}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<body><p>x</p></body></html>\n",
+         {"3:2: " + noTitle}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><meta charset=\"utf-8\">\n<body><p>x</p></body></html>\n",
+         {"3:2: " + noTitle}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"></head>\n<body><p>x</p></body></html>\n",
+         {"2:47: " + noTitle}},
+    };
+    for (const auto &c : cases) {
+        const std::vector<std::string> lines = check(c.page);
+        EXPECT_EQ(with(lines, ": error "), c.errors) << c.page << joined(lines);
+    }
+}
+
+// Markup kept in an attribute value, quoted with the other quote character,
+// is text of the value.
+TEST_F(ZelcheckTags, TheOtherQuoteInsideAValueIsText)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div class=\"a\" data-p=\"$v &lt;span class='kpd-date'&gt;($d)&lt;/span&gt;\">x</div>"
+                    "<p title='say \"class=b\" twice' class=\"c\">y</p>"));
+    EXPECT_EQ(with(lines, ": error "), std::vector<std::string>{}) << joined(lines);
 }
 
 TEST_F(ZelcheckTags, ContainmentAndNesting)
