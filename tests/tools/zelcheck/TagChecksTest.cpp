@@ -157,6 +157,22 @@ TEST_F(ZelcheckTags, LeftOutHeadTags)
     }
 }
 
+// An HTML5 page may write an attribute without "=": its value is then empty,
+// and only what refuses an empty value needs one. HTML 4.01 reads such an
+// attribute as a minimized value and keeps asking for one.
+TEST_F(ZelcheckTags, AnAttributeWithoutAValueHasTheEmptyValueInHtml5)
+{
+    const std::string attributes = "<div class title onclick>x</div><a href>y</a><img src=\"a.png\" alt>"
+                                   "<input value name><span id>z</span>";
+    EXPECT_EQ(with(check(html5(attributes)), ": error "),
+              (std::vector<std::string>{"3:80: error 89: The \"name\" attribute needs a value.",
+                                        "3:91: error 89: The \"id\" attribute needs a value."}));
+    const std::vector<std::string> legacy =
+        with(check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n<p class>x</p></body></html>\n"),
+             ": error ");
+    EXPECT_EQ(legacy, std::vector<std::string>{"3:4: error 89: The \"class\" attribute needs a value."});
+}
+
 // Markup kept in an attribute value, quoted with the other quote character,
 // is text of the value.
 TEST_F(ZelcheckTags, TheOtherQuoteInsideAValueIsText)
