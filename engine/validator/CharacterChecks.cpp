@@ -28,6 +28,7 @@ constexpr uint32_t kAllowControlReferences = 0x10;
 constexpr uint32_t kCheckHighAscii = 0x20;
 constexpr uint32_t kCheck128To159 = 0x10000;
 constexpr uint32_t kXhtmlDocument = 0x20;
+constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 // What a reference name shows in messages: up to 20 characters whole, a
 // longer one by its first 19.
 constexpr size_t kDisplayLimit = 20;
@@ -42,6 +43,11 @@ std::u16string displayText(const char16_t *text)
             shown.pop_back();
     }
     return shown;
+}
+
+bool isAsciiAlphanumeric(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 bool stopsReference(char16_t c)
@@ -61,7 +67,11 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
         while (!stopsReference(line[stop]))
             ++stop;
         if (line[stop] != u';') {
-            if (docKind == DOCUMENT_KIND_HTML) {
+            // An HTML5 page may write "&" as it is wherever no name or number
+            // follows it ("Privacy & Terms").
+            const char16_t next = line[ampersand + 1];
+            const bool bare = !(isAsciiAlphanumeric(next) || next == u'#');
+            if (docKind == DOCUMENT_KIND_HTML && !(bare && (docTypeFlagWord & kHtml5Document) && !isXhtml())) {
                 int end = 0;
                 int length = 0;
                 findWordBoundary(line, ampersand, &end, &length, 0);

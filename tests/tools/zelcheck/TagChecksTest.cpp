@@ -362,9 +362,13 @@ TEST_F(ZelcheckTags, CharacterReferences)
     std::vector<std::string> errors;
     for (const std::string &l : with(lines, ": error "))
         errors.push_back(l.substr(0, l.find(':', l.find("error")) + 1));
+    // A bare "&" is text in HTML5; HTML 4.01 asks for "&amp;".
     EXPECT_EQ(errors, (std::vector<std::string>{"3:4: error 303:", "3:10: error 96:", "3:16: error 96:",
-                                                "3:25: error 445:", "3:36: error 95:"}))
+                                                "3:25: error 445:"}))
         << joined(lines);
+    const std::vector<std::string> legacy =
+        check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n<p>Tom & Jerry</p></body></html>\n");
+    EXPECT_EQ(first(legacy, ": error ").rfind("3:8: error 95:", 0), 0u) << joined(legacy);
     EXPECT_EQ(first(lines, " 303: "), "3:4: error 303: The character entity reference \"&Amp;\" was found in the "
                                       "configuration, but its case did not match. Character entity references are "
                                       "case sensitive. Should this be \"&AMP;\"?")
