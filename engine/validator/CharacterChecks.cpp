@@ -8,6 +8,7 @@
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/CharacterReferenceTables.h"
 #include "engine/validator/StructureStoreW.h"
 #include "engine/validator/TagDisSeams.h"
 #include "platform/AnsiCodePage.h"
@@ -45,9 +46,19 @@ std::u16string displayText(const char16_t *text)
     return shown;
 }
 
-bool isAsciiAlphanumeric(char16_t c)
+// The names HTML5 reads without a semicolon: those of Latin-1 with "amp",
+// "lt", "gt" and "quot", and six of them in capitals.
+bool startsWithLegacyName(const char16_t *text)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    static const char16_t *const kCapitals[] = {u"AMP", u"COPY", u"GT", u"LT", u"QUOT", u"REG"};
+    auto prefixes = [text](const char16_t *name) { return u16ncmp(text, name, u16len(name)) == 0; };
+    for (int i = 0; i < kLatin1EntityNames.count; ++i)
+        if (prefixes(kLatin1EntityNames.names[i]))
+            return true;
+    for (const char16_t *name : kCapitals)
+        if (prefixes(name))
+            return true;
+    return false;
 }
 
 bool stopsReference(char16_t c)
@@ -67,11 +78,12 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
         while (!stopsReference(line[stop]))
             ++stop;
         if (line[stop] != u';') {
-            // An HTML5 page may write "&" as it is wherever no name or number
-            // follows it ("Privacy & Terms").
-            const char16_t next = line[ampersand + 1];
-            const bool bare = !(isAsciiAlphanumeric(next) || next == u'#');
-            if (docKind == DOCUMENT_KIND_HTML && !(bare && (docTypeFlagWord & kHtml5Document) && !isXhtml())) {
+            // An HTML5 page may write "&" as it is unless a number or a name
+            // that browsers read without its semicolon follows ("Privacy &
+            // Terms", "S&P 500", but not "&copy 2024").
+            const bool html5 = (docTypeFlagWord & kHtml5Document) && !isXhtml();
+            const bool bare = line[ampersand + 1] != u'#' && !startsWithLegacyName(line + ampersand + 1);
+            if (docKind == DOCUMENT_KIND_HTML && !(html5 && bare)) {
                 int end = 0;
                 int length = 0;
                 findWordBoundary(line, ampersand, &end, &length, 0);

@@ -375,6 +375,19 @@ TEST_F(ZelcheckTags, CharacterReferences)
         << joined(lines);
 }
 
+// Without its semicolon an HTML5 page's reference is an error only where a
+// browser would still read it: a number, or a name it knows without one.
+TEST_F(ZelcheckTags, AnAmpersandWithoutSemicolonInHtml5)
+{
+    const std::vector<std::string> lines = check(html5("<p>R&D S&P &foo bar &lang x &copy 2024 &notit &#169 &AMP</p>"));
+    std::vector<std::string> errors;
+    for (const std::string &l : with(lines, ": error "))
+        errors.push_back(l.substr(0, l.find(':', l.find("error")) + 1));
+    EXPECT_EQ(errors, (std::vector<std::string>{"3:29: error 95:", "3:40: error 95:", "3:47: error 95:",
+                                                "3:53: error 95:"}))
+        << joined(lines);
+}
+
 // A long reference name is shown by its beginning, never by half a character.
 TEST_F(ZelcheckTags, ALongReferenceNameIsCutBetweenCharacters)
 {
