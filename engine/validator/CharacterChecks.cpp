@@ -81,9 +81,7 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
             // An HTML5 page may write "&" as it is unless a number or a name
             // that browsers read without its semicolon follows ("Privacy &
             // Terms", "S&P 500", but not "&copy 2024").
-            const bool html5 = (docTypeFlagWord & kHtml5Document) && !isXhtml();
-            const bool bare = line[ampersand + 1] != u'#' && !startsWithLegacyName(line + ampersand + 1);
-            if (docKind == DOCUMENT_KIND_HTML && !(html5 && bare)) {
+            if (docKind == DOCUMENT_KIND_HTML && !ampersandIsHtml5Text(line + ampersand + 1)) {
                 int end = 0;
                 int length = 0;
                 findWordBoundary(line, ampersand, &end, &length, 0);
@@ -127,6 +125,12 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
     } catch (...) {
         rethrowAtSite(u"2011041101) in ValidateCharacterReference(");
     }
+}
+
+bool ValEngineClassW::ampersandIsHtml5Text(const char16_t *afterAmpersand) const
+{
+    return (docTypeFlagWord & kHtml5Document) && !isXhtml() && afterAmpersand && *afterAmpersand != u'#' &&
+           !startsWithLegacyName(afterAmpersand);
 }
 
 int ValEngineClassW::checkReferenceName(const char16_t *name, const SpecificLocationW &location,

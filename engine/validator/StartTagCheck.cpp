@@ -575,7 +575,11 @@ bool ValEngineClassW::validateTag()
                 }
                 for (unsigned r = 0; r < references->getCount(); ++r) {
                     const auto *at = static_cast<const SpecificLocationW *>(references->getPointer(r));
-                    PrintWarningEx(0, 112, at, textOf(record), at && at->text ? textOf(*at->text) : nullptr, 0, 0);
+                    const char16_t *written = at && at->text ? textOf(*at->text) : nullptr;
+                    // "&lang=ar" in an HTML5 address is text, as "&" is.
+                    if (written && written[0] == u'&' && !u16chr(written, u';') && ampersandIsHtml5Text(written + 1))
+                        continue;
+                    PrintWarningEx(0, 112, at, textOf(record), written, 0, 0);
                 }
             }
         }

@@ -386,6 +386,12 @@ TEST_F(ZelcheckTags, AnAmpersandWithoutSemicolonInHtml5)
     EXPECT_EQ(errors, (std::vector<std::string>{"3:29: error 95:", "3:40: error 95:", "3:47: error 95:",
                                                 "3:53: error 95:"}))
         << joined(lines);
+    const std::vector<std::string> address = check(html5("<a href=\"s?form=a&lang=ar&x=&#38\">x</a>"));
+    EXPECT_EQ(with(address, " 112: "), std::vector<std::string>{
+                                           "3:29: error 112: An invalid character reference \"&#38\" was found in "
+                                           "the \"href\" attribute value. This looks like a numeric reference "
+                                           "that is missing a trailing semicolon. Should it be \"&#38;\"?"})
+        << joined(address);
 }
 
 // A long reference name is shown by its beginning, never by half a character.
