@@ -31,6 +31,7 @@ constexpr uint32_t kShowExtendedInfo = 0x200;
 constexpr uint32_t kIgnoreAttributesWithColons = 0x10000000;
 constexpr uint32_t kCheckReferencesInValues = 0x20000;
 constexpr uint32_t kXhtmlDocument = 0x20;
+constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 constexpr int kServerTagCounter = 6;
 constexpr int kColonAttributeCounter = 8;
 constexpr int kDataAttributeCounter = 9;
@@ -498,8 +499,11 @@ bool ValEngineClassW::validateTag()
             const char16_t *name = textOf(record);
             if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreAttributesWithColons) && u16chr(name, u':'))
                 record.setFlags(TagDisClassW::kColonIgnored, true);
-            if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) && record.hasValue &&
-                record.quoteKind != 0)
+            // HTML5's own syntax lets a data attribute go unquoted or
+            // without a value, as any attribute may.
+            const bool html5Syntax = (docTypeFlagWord & kHtml5Document) && !isXhtml();
+            if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) &&
+                (html5Syntax || (record.hasValue && record.quoteKind != 0)))
                 record.setFlags(TagDisClassW::kStartTagNote, true);
         }
 

@@ -173,6 +173,19 @@ TEST_F(ZelcheckTags, AnAttributeWithoutAValueHasTheEmptyValueInHtml5)
     EXPECT_EQ(legacy, std::vector<std::string>{"3:4: error 89: The \"class\" attribute needs a value."});
 }
 
+// HTML5's syntax lets a data attribute go unquoted or without a value; an
+// XHTML page keeps asking for the quoted value.
+TEST_F(ZelcheckTags, UnquotedDataAttributesInHtml5)
+{
+    const std::string body = "<p><a data-ylk=rspns:nav;t1:a4 data-flag href=\"#\">x</a></p>";
+    EXPECT_EQ(with(check(html5(body)), " 85: "), std::vector<std::string>{});
+    const std::vector<std::string> xhtml =
+        check("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+              "lang=\"en\" xml:lang=\"en\"><head><title>t</title></head><body>\n" + body + "\n</body></html>\n");
+    EXPECT_EQ(with(xhtml, " 85: The \"data-").size(), 2u) << joined(xhtml);
+}
+
 // Markup kept in an attribute value, quoted with the other quote character,
 // is text of the value.
 TEST_F(ZelcheckTags, TheOtherQuoteInsideAValueIsText)
