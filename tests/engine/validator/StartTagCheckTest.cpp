@@ -40,8 +40,9 @@ TEST_F(StartTagCheck, RequiredAttributesAreReportedOnce)
 TEST_F(StartTagCheck, UnknownAttributesAndCustomDataAttributes)
 {
     html5(u"<p foo=\"1\" data-x=\"1\" data-Y=\"2\" data-=\"3\" data-z=4>x</p>");
+    // An unquoted value is HTML5 syntax: "data-z=4" is a data attribute.
     const std::vector<std::string> found = messages(85);
-    ASSERT_EQ(found.size(), 4u) << run.summary();
+    ASSERT_EQ(found.size(), 3u) << run.summary();
     EXPECT_EQ(found[0].rfind("3:4 The \"foo\" attribute is not valid for the \"p\" element. Some valid attributes "
                              "for this element are: ", 0),
               0u)
@@ -52,7 +53,7 @@ TEST_F(StartTagCheck, UnknownAttributesAndCustomDataAttributes)
     EXPECT_NE(found[0].find("\"title\""), std::string::npos) << found[0];
     for (size_t i = 1; i < found.size(); ++i)
         EXPECT_NE(found[i].find("If this is an HTML5 custom data attribute"), std::string::npos) << found[i];
-    EXPECT_EQ(run.engine->result->counters[9], 1);
+    EXPECT_EQ(run.engine->result->counters[9], 2);
 }
 
 TEST_F(StartTagCheck, RepeatedAttributesAreCountedWithoutEmptyingTheRecords)
