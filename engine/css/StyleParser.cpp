@@ -411,8 +411,11 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
         if (!last) {
             ++v;
             v = skipSpaces(t, n, v);
+            // Current CSS takes empty declarations here as at the start of
+            // a block ("a: b;; c: d").
             while (v < n && t[v] == u';') {
-                error(462, source, v, 1, u"semicolon");
+                if (!modernCss())
+                    error(462, source, v, 1, u"semicolon");
                 v = skipSpaces(t, n, v + 1);
             }
         }

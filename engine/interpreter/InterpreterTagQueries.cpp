@@ -23,8 +23,12 @@ constexpr unsigned kTagRecordPrograms = PROGRAM_TAG_NAME | PROGRAM_TAG_NAME_CLOS
                                         PROGRAM_LINK_CHECK | PROGRAM_ATTRIBUTE_VALUE;
 // The programs of a start tag itself.
 constexpr unsigned kStartTagPrograms = PROGRAM_TAG_NAME | PROGRAM_ATTRIBUTE | PROGRAM_ATTRIBUTE_VALUE;
+// A hook the engine calls while it reads a start tag (onUnknownElementMessage)
+// runs as a user function, before the tag's element joins the structure: the
+// current node is then where the position lies.
 constexpr unsigned kRangePrograms = PROGRAM_TAG_NAME | PROGRAM_TEXT | PROGRAM_TAG_NAME_CLOSE | PROGRAM_ATTRIBUTE |
-                                    PROGRAM_ATTRIBUTE_VALUE | PROGRAM_COMMENT | PROGRAM_NESTED_TAG;
+                                    PROGRAM_ATTRIBUTE_VALUE | PROGRAM_COMMENT | PROGRAM_NESTED_TAG |
+                                    PROGRAM_USER_FUNCTION;
 
 const char16_t *textOrEmpty(const StrStoreW *s)
 {

@@ -83,6 +83,14 @@ bool firstRange(ProgramRun &run, std::initializer_list<const char16_t *const *> 
     return false;
 }
 
+// A body begun inside a head that was left without its end tag has ended
+// that head: the body's text is not the head's.
+bool headEndedByBody(ProgramRun &run)
+{
+    StructureStoreW *store = run.structure();
+    return store && store->getOpenTagComponent(u"body", 1) > store->getOpenTagComponent(u"head", 1);
+}
+
 // Which strict content model programs 29 and 30 apply: 0 none, 1 names
 // compared with case, 2 ignoring case.
 int strictModel(int flags)
@@ -128,7 +136,7 @@ int numbered_programs::textPlacement(ProgramRun &run)
                 run.fileIntoStore(MSGTYPE_WARNING, programText(ProgramText::TextInList, {list[0]}));
             return 0;
         }
-        if (firstRange(run, {kDefinitionList, kTable, kHead}))
+        if (firstRange(run, {kDefinitionList, kTable}) || (!headEndedByBody(run) && firstRange(run, {kHead})))
             return 0;
         const bool strictXhtml = ((flags & DOCTYPE_XHTML10) && (flags & DOCTYPE_STRICT)) ||
                                  (flags & (DOCTYPE_XHTML11 | DOCTYPE_XHTML_BASIC));

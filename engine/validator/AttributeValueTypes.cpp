@@ -28,6 +28,7 @@ constexpr uint32_t kColdFusion = 0x200000;
 constexpr uint32_t kExactLiteralCase = 0x2;
 constexpr int kNoRule = -2;
 constexpr int kExactCaseSlot = 5;
+constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 
 bool isDigitOrLetterOrUnderscore(char16_t c)
 {
@@ -135,6 +136,9 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
         const std::u16string_view name = textView(*record);
         const char16_t *tagName = tags.storedRecord(0) ? tags.storedRecord(0)->getString() : nullptr;
         int mediaType = -1;
+        // An HTML5 page (not XHTML) that writes an attribute without "=" gives
+        // it the empty value; what refuses the empty value still needs one.
+        const bool emptyValue = !record->hasValue && (docTypeFlagWord & kHtml5Document) && !isXhtml();
 
         const int entries = cfgStore->GetListCount(CFG_TABLE_ATTRIBUTES, 0, attributeNumber, 0);
         for (int e = 0; e < entries && !record->accepted; ++e) {
@@ -172,7 +176,9 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
                         mediaType = entry;
                     continue;
                 }
-                const ValueCodeVerdict verdict = testValueCode(code, decoded, record->hasValue, isXhtml(), name);
+                const bool valueGiven =
+                    record->hasValue || (emptyValue && code != VALUE_CODE_NO_VALUE && code != VALUE_CODE_BOOLEAN);
+                const ValueCodeVerdict verdict = testValueCode(code, decoded, valueGiven, isXhtml(), name);
                 if (verdict.accepted || verdict.matched)
                     matchedValueTypes.addInt(entry);
                 record->accepted = verdict.accepted;

@@ -8,6 +8,7 @@
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/CharacterReferenceTables.h"
 #include "engine/validator/StructureStoreW.h"
 #include "engine/validator/TagDisSeams.h"
 #include "platform/AnsiCodePage.h"
@@ -28,7 +29,7 @@ constexpr uint32_t kAllowControlReferences = 0x10;
 constexpr uint32_t kCheckHighAscii = 0x20;
 constexpr uint32_t kCheck128To159 = 0x10000;
 constexpr uint32_t kXhtmlDocument = 0x20;
-constexpr uint32_t kHtml5Document = 0x40000;
+constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 // What a reference name shows in messages: up to 20 characters whole, a
 // longer one by its first 19.
 constexpr size_t kDisplayLimit = 20;
@@ -43,6 +44,21 @@ std::u16string displayText(const char16_t *text)
             shown.pop_back();
     }
     return shown;
+}
+
+// The names HTML5 reads without a semicolon: those of Latin-1 with "amp",
+// "lt", "gt" and "quot", and six of them in capitals.
+bool startsWithLegacyName(const char16_t *text)
+{
+    static const char16_t *const kCapitals[] = {u"AMP", u"COPY", u"GT", u"LT", u"QUOT", u"REG"};
+    auto prefixes = [text](const char16_t *name) { return u16ncmp(text, name, u16len(name)) == 0; };
+    for (int i = 0; i < kLatin1EntityNames.count; ++i)
+        if (prefixes(kLatin1EntityNames.names[i]))
+            return true;
+    for (const char16_t *name : kCapitals)
+        if (prefixes(name))
+            return true;
+    return false;
 }
 
 bool stopsReference(char16_t c)
@@ -62,11 +78,10 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
         while (!stopsReference(line[stop]))
             ++stop;
         if (line[stop] != u';') {
-            // In HTML5 an ampersand before white space, "<", another
-            // ampersand or the line end starts no reference: it is text.
-            if (stop == ampersand + 1 && (docTypeFlagWord & kHtml5Document) && !(docTypeFlagWord & kXhtmlDocument))
-                return ampersand;
-            if (docKind == DOCUMENT_KIND_HTML) {
+            // An HTML5 page may write "&" as it is unless a number or a name
+            // that browsers read without its semicolon follows ("Privacy &
+            // Terms", "S&P 500", but not "&copy 2024").
+            if (docKind == DOCUMENT_KIND_HTML && !ampersandIsHtml5Text(line + ampersand + 1)) {
                 int end = 0;
                 int length = 0;
                 findWordBoundary(line, ampersand, &end, &length, 0);
@@ -110,6 +125,12 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
     } catch (...) {
         rethrowAtSite(u"2011041101) in ValidateCharacterReference(");
     }
+}
+
+bool ValEngineClassW::ampersandIsHtml5Text(const char16_t *afterAmpersand) const
+{
+    return (docTypeFlagWord & kHtml5Document) && !isXhtml() && afterAmpersand && *afterAmpersand != u'#' &&
+           !startsWithLegacyName(afterAmpersand);
 }
 
 int ValEngineClassW::checkReferenceName(const char16_t *name, const SpecificLocationW &location,

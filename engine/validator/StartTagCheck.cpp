@@ -32,7 +32,7 @@ constexpr uint32_t kShowExtendedInfo = 0x200;
 constexpr uint32_t kIgnoreAttributesWithColons = 0x10000000;
 constexpr uint32_t kCheckReferencesInValues = 0x20000;
 constexpr uint32_t kXhtmlDocument = 0x20;
-constexpr uint32_t kHtml5Document = 0x40000;
+constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 constexpr int kServerTagCounter = 6;
 constexpr int kColonAttributeCounter = 8;
 constexpr int kDataAttributeCounter = 9;
@@ -577,9 +577,9 @@ bool ValEngineClassW::validateTag()
             const char16_t *name = textOf(record);
             if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreAttributesWithColons) && u16chr(name, u':'))
                 record.setFlags(TagDisClassW::kColonIgnored, true);
-            // HTML5 syntax lets a custom data attribute go unquoted or without
-            // a value (an empty one); XHTML's own checks want the quotes.
-            const bool html5Syntax = (docTypeFlagWord & kHtml5Document) && !(docTypeFlagWord & kXhtmlDocument);
+            // HTML5's own syntax lets a data attribute go unquoted or
+            // without a value, as any attribute may.
+            const bool html5Syntax = (docTypeFlagWord & kHtml5Document) && !isXhtml();
             if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) &&
                 (html5Syntax || (record.hasValue && record.quoteKind != 0)))
                 record.setFlags(TagDisClassW::kStartTagNote, true);
@@ -661,7 +661,11 @@ bool ValEngineClassW::validateTag()
                 }
                 for (unsigned r = 0; r < references->getCount(); ++r) {
                     const auto *at = static_cast<const SpecificLocationW *>(references->getPointer(r));
-                    PrintWarningEx(0, 112, at, textOf(record), at && at->text ? textOf(*at->text) : nullptr, 0, 0);
+                    const char16_t *written = at && at->text ? textOf(*at->text) : nullptr;
+                    // "&lang=ar" in an HTML5 address is text, as "&" is.
+                    if (written && written[0] == u'&' && !u16chr(written, u';') && ampersandIsHtml5Text(written + 1))
+                        continue;
+                    PrintWarningEx(0, 112, at, textOf(record), written, 0, 0);
                 }
             }
         }

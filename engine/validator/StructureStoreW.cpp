@@ -427,7 +427,15 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    int open = tagRanges_.findOpenComponent(name, lengthOf(name), flags);
+    const size_t length = lengthOf(name);
+    int open = tagRanges_.findOpenComponent(name, length, flags);
+    if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && name &&
+        compareIgnoreCaseCountedW(name, length, u"head", 4) == 0 && !tagRanges_.findEntry(u"head", 4) &&
+        !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
+        const StrStoreExW *current = currentNode_->getName();
+        if (current && compareIgnoreCaseCountedW(textOf(*current), current->getStringLength(), u"html", 4) == 0)
+            return -1;
+    }
     return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;
 }
 

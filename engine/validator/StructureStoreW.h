@@ -148,8 +148,13 @@ public:
     // (an empty element), descends into it; then pushes the tag range. False
     // for a null name. Component -1 opens an implied element.
     bool openTagRange(const StrStoreExW *name, int component, unsigned options);
-    // The tag ranges' open component (flags as findOpenComponent); kNone for
-    // none open.
+    // Flag of getOpenTagComponent: a "head" the document never wrote is
+    // implied (-1) while no body has begun and the position lies directly in
+    // the html element, as for a "title" right after "<html>".
+    static constexpr unsigned kHeadMayBeImplied = 4;
+
+    // The tag ranges' open component (flags as findOpenComponent, and
+    // kHeadMayBeImplied); kNone for none open.
     int getOpenTagComponent(const char16_t *name, unsigned flags) const;
     // The nearest element of the name from the current node upward (from its
     // parent when flag 1 is clear and the current node is the last node).

@@ -323,6 +323,9 @@ public:
     // line and answers where the tokenizer goes on: the ";" of a valid
     // reference, else the "&".
     int ValidateCharacterReference(const char16_t *line, int ampersand);
+    // An HTML5 page (not XHTML) reads "&" as text where neither a number nor
+    // a name that browsers take without its semicolon follows it.
+    bool ampersandIsHtml5Text(const char16_t *afterAmpersand) const;
     // The name between "&" and ";": files the messages; 1 valid, 0 not.
     int checkReferenceName(const char16_t *name, const SpecificLocationW &location, const char16_t *written,
                            bool allowCfoutput);

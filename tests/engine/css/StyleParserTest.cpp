@@ -26,7 +26,8 @@ TEST_F(StyleSheetTest, StructuralFaultsAreReportedAndTheWalkGoesOn)
         {u"@charset \"utf-8\";", {378}},
         {u"@charset utf-8;", {378, 379}},
         {u"@charset \"klingon\";", {378, 380}},
-        {u"a {{ b:: c;; d: e }}", {462, 462, 462, 462}},
+        // Current CSS takes the empty declaration of ";;".
+        {u"a {{ b:: c;; d: e }}", {462, 462, 462}},
         {u"@media screen; a { b: c }", {453}},
         {u"@media screen { a { b: c }", {454}},
         {u"@media screen { a { b: c } } }", {339}},
@@ -246,8 +247,13 @@ TEST_F(StyleAttributeTest, DeclarationsGoIntoTheElementsBlock)
     ASSERT_EQ(block->declarations.getCount(), 3u);
     EXPECT_EQ(str(block->declaration(1)->value), u"url(//host/a.png)");
     EXPECT_EQ(block->findDeclaration(u"MARGIN"), 2);
-    EXPECT_EQ(engine.numbers(), std::vector<int>{462});
+    EXPECT_EQ(engine.numbers(), std::vector<int>{});
     EXPECT_EQ(block->findSubjectSelector(u"P"), 1);
+    // CSS 2.1 asks for the empty declaration to go.
+    setModern(false);
+    engine.filed.clear();
+    attribute(u"color: red; ; margin:0");
+    EXPECT_EQ(engine.numbers(), std::vector<int>{462});
 }
 
 TEST_F(StyleAttributeTest, EmptyDeclarationsPassAndOneWithoutColonEndsAtItsSemicolon)

@@ -184,7 +184,7 @@ TEST(CharacterChecksInAPage, ReferencesOfTheDefaultConfigurationAtTheirPlaces)
     ASSERT_TRUE(run.loaded);
     run.withoutPrograms();
     ASSERT_EQ(run.run(u"<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n"
-                      u"<p>&Amp; &foo; &#xD800; &#128; Tom &Jerry &AMP; &#x1F642; &amp; A & B</p>\n</body></html>\n"),
+                      u"<p>&Amp; &foo; &#xD800; &#128; Tom &nbspJerry &AMP; &#x1F642; &amp;</p>\n</body></html>\n"),
               0);
     std::vector<std::string> found;
     for (const Filed &f : run.kept())

@@ -40,8 +40,8 @@ TEST_F(StartTagCheck, RequiredAttributesAreReportedOnce)
 TEST_F(StartTagCheck, UnknownAttributesAndCustomDataAttributes)
 {
     html5(u"<p foo=\"1\" data-x=\"1\" data-Y=\"2\" data-=\"3\" data-z=4>x</p>");
+    // An unquoted value is HTML5 syntax: "data-z=4" is a data attribute.
     const std::vector<std::string> found = messages(85);
-    // HTML5 syntax lets data-z go unquoted.
     ASSERT_EQ(found.size(), 3u) << run.summary();
     EXPECT_EQ(found[0].rfind("3:4 The \"foo\" attribute is not valid for the \"p\" element. Some valid attributes "
                              "for this element are: ", 0),

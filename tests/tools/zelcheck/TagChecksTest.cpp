@@ -82,6 +82,19 @@ TEST_F(ZelcheckTags, SelfClosingForeignContent)
 
 // The elements SVG shares with HTML take SVG's attributes inside an svg
 // element; outside it they keep HTML's.
+// An svg or math left without its end tag ends with its parent: what
+// follows is HTML again, and an unknown element there is reported.
+TEST_F(ZelcheckTags, AnSvgLeftOpenEndsWithItsParent)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div><svg><circle r=\"4\"></circle></div>\n<p><math><mi>x</mi></p><foo>x</foo>\n"
+                    "<svg><bar></bar></svg>"));
+    EXPECT_EQ(with(lines, ": error "), std::vector<std::string>{
+                                           "4:25: error 445: The \"foo\" element is not a recognized element. Is it "
+                                           "misspelled?"})
+        << joined(lines);
+}
+
 TEST_F(ZelcheckTags, SharedElementsInsideSvgTakeItsAttributes)
 {
     const std::vector<std::string> lines =
@@ -109,6 +122,78 @@ TEST_F(ZelcheckTags, TheXhtmlNamespaceOnAnyElementOfAnHtml5Page)
     ASSERT_EQ(invalid.size(), 1u) << joined(lines);
     EXPECT_EQ(invalid[0].rfind("3:53: error 86: The \"xmlns\" attribute has an invalid attribute value", 0), 0u)
         << invalid[0];
+}
+
+// The head's start and end tags may be left out: the metadata stands in the
+// implied head, the body's start tag ends an open head, and the title the
+// head must hold is looked for either way. A title in the body stays wrong.
+TEST_F(ZelcheckTags, LeftOutHeadTags)
+{
+    const std::string noTitle = "error -1: The document has no \"title\" element: give it one in the \"head\" "
+                                "element. Browsers show the title in tabs, bookmarks and histories, and search "
+                                "engines list the page by it.";
+    const std::string titleInBody = "error 67: The \"title\" element cannot be used here. It is not contained in an "
+                                    "element that allows its use. This element may be contained in \"head\" and "
+                                    "\"svg\".";
+    const struct {
+        const char *page;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"<!DOCTYPE html>\n<html lang=\"en\"><title>t</title><meta charset=\"utf-8\"><link rel=\"icon\" "
+         "href=\"i.png\"><base href=\"/\"><style>p { margin: 0; }</style>\n<body><p>x</p>\n<div><title>u</title>"
+         "</div></body></html>\n",
+         {"4:7: " + titleInBody}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<body><p>x</p></body></html>\n", {}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<body><p>x</p></body></html>\n",
+         {"3:2: " + noTitle}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><meta charset=\"utf-8\">\n<body><p>x</p></body></html>\n",
+         {"3:2: " + noTitle}},
+        {"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"></head>\n<body><p>x</p></body></html>\n",
+         {"2:47: " + noTitle}},
+    };
+    for (const auto &c : cases) {
+        const std::vector<std::string> lines = check(c.page);
+        EXPECT_EQ(with(lines, ": error "), c.errors) << c.page << joined(lines);
+    }
+}
+
+// An HTML5 page may write an attribute without "=": its value is then empty,
+// and only what refuses an empty value needs one. HTML 4.01 reads such an
+// attribute as a minimized value and keeps asking for one.
+TEST_F(ZelcheckTags, AnAttributeWithoutAValueHasTheEmptyValueInHtml5)
+{
+    const std::string attributes = "<div class title onclick>x</div><a href>y</a><img src=\"a.png\" alt>"
+                                   "<input value name><span id>z</span>";
+    EXPECT_EQ(with(check(html5(attributes)), ": error "),
+              (std::vector<std::string>{"3:80: error 89: The \"name\" attribute needs a value.",
+                                        "3:91: error 89: The \"id\" attribute needs a value."}));
+    const std::vector<std::string> legacy =
+        with(check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n<p class>x</p></body></html>\n"),
+             ": error ");
+    EXPECT_EQ(legacy, std::vector<std::string>{"3:4: error 89: The \"class\" attribute needs a value."});
+}
+
+// HTML5's syntax lets a data attribute go unquoted or without a value; an
+// XHTML page keeps asking for the quoted value.
+TEST_F(ZelcheckTags, UnquotedDataAttributesInHtml5)
+{
+    const std::string body = "<p><a data-ylk=rspns:nav;t1:a4 data-flag href=\"#\">x</a></p>";
+    EXPECT_EQ(with(check(html5(body)), " 85: "), std::vector<std::string>{});
+    const std::vector<std::string> xhtml =
+        check("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+              "lang=\"en\" xml:lang=\"en\"><head><title>t</title></head><body>\n" + body + "\n</body></html>\n");
+    EXPECT_EQ(with(xhtml, " 85: The \"data-").size(), 2u) << joined(xhtml);
+}
+
+// Markup kept in an attribute value, quoted with the other quote character,
+// is text of the value.
+TEST_F(ZelcheckTags, TheOtherQuoteInsideAValueIsText)
+{
+    const std::vector<std::string> lines =
+        check(html5("<div class=\"a\" data-p=\"$v &lt;span class='kpd-date'&gt;($d)&lt;/span&gt;\">x</div>"
+                    "<p title='say \"class=b\" twice' class=\"c\">y</p>"));
+    EXPECT_EQ(with(lines, ": error "), std::vector<std::string>{}) << joined(lines);
 }
 
 TEST_F(ZelcheckTags, ContainmentAndNesting)
@@ -290,13 +375,36 @@ TEST_F(ZelcheckTags, CharacterReferences)
     std::vector<std::string> errors;
     for (const std::string &l : with(lines, ": error "))
         errors.push_back(l.substr(0, l.find(':', l.find("error")) + 1));
+    // A bare "&" is text in HTML5; HTML 4.01 asks for "&amp;".
     EXPECT_EQ(errors, (std::vector<std::string>{"3:4: error 303:", "3:10: error 96:", "3:16: error 96:",
-                                                "3:25: error 445:", "3:36: error 95:"}))
+                                                "3:25: error 445:"}))
         << joined(lines);
+    const std::vector<std::string> legacy =
+        check(std::string(kHtml401) + "<html><head><title>t</title></head><body>\n<p>Tom & Jerry</p></body></html>\n");
+    EXPECT_EQ(first(legacy, ": error ").rfind("3:8: error 95:", 0), 0u) << joined(legacy);
     EXPECT_EQ(first(lines, " 303: "), "3:4: error 303: The character entity reference \"&Amp;\" was found in the "
                                       "configuration, but its case did not match. Character entity references are "
                                       "case sensitive. Should this be \"&AMP;\"?")
         << joined(lines);
+}
+
+// Without its semicolon an HTML5 page's reference is an error only where a
+// browser would still read it: a number, or a name it knows without one.
+TEST_F(ZelcheckTags, AnAmpersandWithoutSemicolonInHtml5)
+{
+    const std::vector<std::string> lines = check(html5("<p>R&D S&P &foo bar &lang x &copy 2024 &notit &#169 &AMP</p>"));
+    std::vector<std::string> errors;
+    for (const std::string &l : with(lines, ": error "))
+        errors.push_back(l.substr(0, l.find(':', l.find("error")) + 1));
+    EXPECT_EQ(errors, (std::vector<std::string>{"3:29: error 95:", "3:40: error 95:", "3:47: error 95:",
+                                                "3:53: error 95:"}))
+        << joined(lines);
+    const std::vector<std::string> address = check(html5("<a href=\"s?form=a&lang=ar&x=&#38\">x</a>"));
+    EXPECT_EQ(with(address, " 112: "), std::vector<std::string>{
+                                           "3:29: error 112: An invalid character reference \"&#38\" was found in "
+                                           "the \"href\" attribute value. This looks like a numeric reference "
+                                           "that is missing a trailing semicolon. Should it be \"&#38;\"?"})
+        << joined(address);
 }
 
 // A long reference name is shown by its beginning, never by half a character.

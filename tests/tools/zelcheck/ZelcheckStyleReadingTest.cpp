@@ -139,7 +139,7 @@ TEST_F(ZelcheckStyleReading, AStyleAttributeIsReadWithItsReferencesDecoded)
     EXPECT_EQ(count(report, ": error 440: "), 0) << report;
     // Places stay those of the written text.
     EXPECT_EQ(count(report, path.string() + ":4:62: error "), 1) << report;
-    EXPECT_EQ(count(report, path.string() + ":5:47: error 462: "), 1) << report;
+    EXPECT_EQ(count(report, path.string() + ":5:47: error "), 0) << report;
 }
 
 TEST_F(ZelcheckStyleReading, MediaAndStyleAttributesAreReadWhereTheyStand)
