@@ -28,7 +28,7 @@ TEST(TextPlacementPrograms, TextIsCheckedAgainstTheElementsOpenAroundIt)
         const char *text; // of the one message, or null
     };
     const Case cases[] = {
-        {u"html body ul", kHtml401Transitional, 0, 1, "Text stands directly inside the \"ul\" list"},
+        {u"html body ul", kHtml401Transitional, 0, 1, "Text stands inside the \"ul\" list but outside its list items"},
         {u"html body menu", kHtml401Transitional, 0, 1, "inside the \"menu\" list"},
         // A list item ends the program: the definition list around is not asked.
         {u"html body dl ul li", kHtml401Transitional, 0, 0, nullptr},

@@ -332,9 +332,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         FindingCase{"TextAndBlocksOutOfPlace",
                     std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><div>x</div></p>\n</body></html>\n",
-                    {":3:5: warning -1: Text stands directly inside the \"ul\" list",
+                    // The list's content check names the text; the text program does not repeat it.
+                    {":3:5: error -1: Directly inside \"ul\", only \"li\" elements",
                      "warning -1: The block-level element \"div\" is inside the \"p\" element (start tag in line 4)"},
-                    {}},
+                    {"Text stands"}},
+        FindingCase{"TextOutOfPlaceOnce",
+                    std::string(kHtml401) + "<ol><li>a</li><span>b</span></ol>\n<table><tr>c<td>d</td></tr></table>\n"
+                                            "<dl><dt>e</dt>f<dd>g</dd></dl>\n<dir>h<li>i</li></dir>\n</body></html>\n",
+                    {":3:16: error -1: Directly inside \"ol\"", ":4:12: error -1: Directly inside \"tr\"",
+                     ":5:15: error -1: Directly inside \"dl\"",
+                     // A legacy "dir" list has no content check of its own.
+                     ":6:6: warning -1: Text stands inside the \"dir\" list but outside its list items"},
+                    {"Text stands inside the \"ol\"", "Inside a \"table\" element", "Inside a \"dl\" element"}},
         FindingCase{"StrictContentModels",
                     std::string(kHtml401Strict) + "<blockquote>text only</blockquote>\n<p><b>x</b></p>\n</body></html>\n",
                     {"error -1: The \"blockquote\" element must contain at least one block-level element"}, {}},
