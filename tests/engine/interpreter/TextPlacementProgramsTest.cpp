@@ -100,6 +100,16 @@ TEST(TextPlacementPrograms, BlocksInsideTheClosedElementAreNamedOneByOne)
                         "may contain only text and inline elements.");
     EXPECT_TRUE(contains(texts[1], "\"table\""));
 
+    // In list order, each name once however deep and often it stands.
+    Programs nested;
+    nested.engine.feed(u"body p table tr td div div /div /div /td /tr /table div /div /p");
+    nested.engine.setTag(u"p");
+    nested.runs(u"2", PROGRAM_TAG_NAME_CLOSE);
+    const auto names = nested.texts();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(contains(names[0], "\"div\""));
+    EXPECT_TRUE(contains(names[1], "\"table\""));
+
     Programs inline_;
     inline_.engine.feed(u"body p span /span /p");
     inline_.engine.setTag(u"p");
