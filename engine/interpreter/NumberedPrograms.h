@@ -86,6 +86,9 @@ public:
     // At the element when there is one, otherwise without location.
     int fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags = 1);
     int fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    // At a place the program has found.
+    int fileAtLocation(int kind, const SpecificLocationW &where, const std::u16string &text, uint32_t flags = 1,
+                       int id = -1);
     // At the engine's current text (the token being processed).
     int fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
     // Straight into the result's message store (type MSGTYPE_...), at the

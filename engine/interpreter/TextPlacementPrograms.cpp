@@ -139,7 +139,7 @@ int numbered_programs::textPlacement(ProgramRun &run)
             if (run.errors.hasError())
                 return 0;
             if (answer == 1) {
-                run.file(MSG_ERROR, programText(ProgramText::TextInStrictBody));
+                run.fileAtCurrentText(MSG_ERROR, programText(ProgramText::TextInStrictBody));
                 return 0;
             }
             if (answer >= 2)
@@ -208,9 +208,12 @@ int numbered_programs::blocksInClosedElement(ProgramRun &run)
         symbols.addSymbolValueEx(u"checktagusedtagname", found.c_str(), 0, 0);
         symbols.addSymbolValueEx(u"checktagusedtagnameid", int32_t(first[k]), 0, 0);
         // The short warning of the helper, in our words.
-        run.file(MSG_WARNING, start.line > 0 ? programText(ProgramText::BlockInElementAtLine,
-                                                           {found, element, decimalText(start.line)})
-                                             : programText(ProgramText::BlockInElement, {found, element}));
+        SpecificLocationW at;
+        store->getLocationOfSlot(at, first[k], 0, 0, 0, 0);
+        run.fileAtLocation(MSG_WARNING, at,
+                           start.line > 0 ? programText(ProgramText::BlockInElementAtLine,
+                                                        {found, element, decimalText(start.line)})
+                                          : programText(ProgramText::BlockInElement, {found, element}));
     }
     return 0;
 }
@@ -225,7 +228,7 @@ int numbered_programs::strictInlineChildren(ProgramRun &run)
     for (const JXNodeClassW *child : childElements(*element)) {
         const std::u16string name = nodeNameText(*child);
         if (!inWordList(name, kInlineChildren, model == 1))
-            run.file(MSG_ERROR, programText(ProgramText::NotInline, {name, parent}));
+            run.fileAtElement(MSG_ERROR, *child, programText(ProgramText::NotInline, {name, parent}));
     }
     return 0;
 }
@@ -248,10 +251,10 @@ int numbered_programs::strictBlockChildren(ProgramRun &run)
         if (allowed)
             anyAllowed = true;
         else
-            run.file(MSG_ERROR, programText(ProgramText::NotBlock, {name, parent}));
+            run.fileAtElement(MSG_ERROR, *child, programText(ProgramText::NotBlock, {name, parent}));
     }
     if (!anyAllowed)
-        run.file(MSG_ERROR, programText(ProgramText::NoBlock, {parent}));
+        run.fileAtElement(MSG_ERROR, *element, programText(ProgramText::NoBlock, {parent}));
     return 0;
 }
 

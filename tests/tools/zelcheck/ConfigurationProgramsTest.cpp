@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"ImageMapAreasInHtml401", kHtml401Head,
                     "<map name=\"m\"><area href=\"a\" alt=\"A\"><area shape=\"default\"></map>",
                     // The strict body holds blocks only, and a map is none.
-                    {"0:0: error -1: The \"body\" element must contain at least one block-level e",
-                     "0:0: error -1: The \"map\" element may not stand directly inside the \"body",
+                    {"2:37: error -1: The \"body\" element must contain at least one block-level ",
+                     "3:2: error -1: The \"map\" element may not stand directly inside the \"body",
                      "3:39: error -1: The \"area\" element must have all of these attributes: \"al"}},
         // HTML5 allows "--" inside a comment; the older types and XHTML do not.
         ContentCase{"CommentsInHtml5", kHtml5Head, "<!----> <!-- a -- b --> <!-- c -- >", {}},

@@ -357,10 +357,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // At the start tag of the link.
                     {":3:2: warning -1: This link (\"a\" element with \"href\") has no text and no image",
                      ":3:24: warning -1: The link text of the \"a\" element begins with white space",
-                     "error -1: The \"width\" value \"100px\" carries the unit \"px\"",
-                     "warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
-                     "error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
-                     "warning -1: The form control name \"submit\" is also the name of a property of the form object"},
+                     // The others at the attribute they judge.
+                     ":4:25: error -1: The \"width\" value \"100px\" carries the unit \"px\"",
+                     ":4:63: warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
+                     ":5:36: error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
+                     ":6:14: warning -1: The form control name \"submit\" is also the name of a property of the form "
+                     "object"},
                     {"ends with white space"}},
         FindingCase{"HeadingsRobotsAndHeaderCells",
                     "<!DOCTYPE html>\n<html><head><title>t</title>"
@@ -382,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "<p><button onclick=\"alert('x)\">x</button></p>\n"
                                          "<p><img src=\"a.png\" alt=\"see <b> here\"></p>\n</body></html>\n",
                     {"comment 226: This document uses accesskeys.",
-                     "error -1: The access key \"S\" is already used by another element in this document",
+                     ":3:48: error -1: The access key \"S\" is already used by another element in this document",
                      "warning -1: The tab index 1 is already used by another element in this document",
                      "error -1: The value of the \"onclick\" attribute ends inside a quoted string",
                      "warning -1: The value of the \"alt\" attribute contains the \"b\" tag"},
