@@ -358,12 +358,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {":3:2: warning -1: This link (\"a\" element with \"href\") has no text and no image",
                      ":3:24: warning -1: The link text of the \"a\" element begins with white space",
                      // The others at the attribute they judge.
-                     ":4:25: error -1: The \"width\" value \"100px\" carries the unit \"px\"",
+                     // A unit is named once, by the value check.
+                     ":4:25: error 459: The attribute value \"100px\" for \"width\" contains the CSS unit \"px\"",
                      ":4:63: warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
                      ":5:36: error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
                      ":6:14: warning -1: The form control name \"submit\" is also the name of a property of the form "
                      "object"},
-                    {"ends with white space"}},
+                    {"ends with white space", "carries the unit"}},
         FindingCase{"HeadingsRobotsAndHeaderCells",
                     "<!DOCTYPE html>\n<html><head><title>t</title>"
                     "<meta name=\"robots\" content=\"index, noindex, nofolow\"></head><body>\n"
