@@ -63,7 +63,7 @@ void checkSizeUnit(ProgramRun &run, const char16_t *name)
         const StrStoreW text(value.c_str());
         if (run.in.checkStringExRP(run.errors, 0, 14, &text, nullptr) <= 0 || run.errors.hasError())
             return;
-        run.file(MSG_ERROR, programText(ProgramText::SizeWithUnit,
+        run.fileAtAttribute(MSG_ERROR, index, programText(ProgramText::SizeWithUnit,
                                         {run.attributeName(index), value, run.symbolText(u"checkstringex14unit")}));
     } catch (...) {
         rethrowAtSite(u"2011041292");
@@ -106,7 +106,7 @@ int numbered_programs::mapCoordinates(ProgramRun &run)
         shape = u"rect";
 
     if (std::any_of(value.begin(), value.end(), [](char16_t c) { return isSpaceW(c) != 0; }))
-        run.file(MSG_WARNING, programText(ProgramText::CoordinatesSpace, {value}));
+        run.fileAtAttribute(MSG_WARNING, coords, programText(ProgramText::CoordinatesSpace, {value}));
 
     const bool html5 = run.isHtml5();
     // HTML5 coordinates are floating-point numbers; a percentage stays
@@ -122,8 +122,8 @@ int numbered_programs::mapCoordinates(ProgramRun &run)
             const std::u16string part = trimmedText(std::u16string_view(value).substr(start, comma - start));
             const StrStoreW text(part.c_str());
             if (run.in.checkStringExRP(run.errors, numberForm, 10, &text, nullptr) != 1)
-                run.file(MSG_ERROR,
-                         programText(html5 ? ProgramText::CoordinateBadHtml5 : ProgramText::CoordinateBad, {part}));
+                run.fileAtAttribute(MSG_ERROR, coords,
+                                    programText(html5 ? ProgramText::CoordinateBadHtml5 : ProgramText::CoordinateBad, {part}));
         }
         start = comma + 1;
     }
@@ -136,7 +136,8 @@ int numbered_programs::mapCoordinates(ProgramRun &run)
     else if (sameNoCase(shape, u"poly") && parts % 2 != 0)
         needs = u"an even number";
     if (needs)
-        run.file(MSG_ERROR, programText(ProgramText::CoordinatesCount, {decimalText(parts), shape, needs}));
+        run.fileAtAttribute(MSG_ERROR, coords,
+                            programText(ProgramText::CoordinatesCount, {decimalText(parts), shape, needs}));
     return 0;
 }
 
@@ -162,7 +163,7 @@ int numbered_programs::unterminatedString(ProgramRun &run)
     run.in.getAttValueEx(run.errors, value.text(), index, 1);
     if (run.errors.hasError() || run.in.checkStringExRP(run.errors, 0, 15, &value.text(), nullptr) != 1)
         return 0;
-    run.file(MSG_ERROR, programText(ProgramText::UnterminatedString, {run.attributeName(index)}));
+    run.fileAtAttribute(MSG_ERROR, index, programText(ProgramText::UnterminatedString, {run.attributeName(index)}));
     return 0;
 }
 
@@ -176,7 +177,7 @@ int numbered_programs::formPropertyNames(ProgramRun &run)
         return 0;
     const std::u16string name = run.value(index);
     if (!run.errors.hasError() && inWordList(name, kFormProperties, true))
-        run.file(MSG_WARNING, programText(ProgramText::FormPropertyName, {name}));
+        run.fileAtAttribute(MSG_WARNING, index, programText(ProgramText::FormPropertyName, {name}));
     return 0;
 }
 
@@ -196,7 +197,7 @@ int numbered_programs::idNameTokens(ProgramRun &run)
         if (startsNoCase(value, u"__asp") || startsNoCase(value, u"_asp") || run.in.checkStringRP(run.errors, 8, rest))
             kind = MSG_WARNING;
     }
-    run.file(kind, programText(ProgramText::IdNotName, {value}), 13);
+    run.fileAtAttribute(kind, index, programText(ProgramText::IdNotName, {value}), 13);
     return 0;
 }
 
@@ -211,7 +212,7 @@ int numbered_programs::widthAndHeight(ProgramRun &run)
     const std::u16string w = run.value(width);
     const std::u16string h = run.value(height);
     if (!run.errors.hasError() && isPercentage(w) != isPercentage(h))
-        run.file(MSG_WARNING, programText(ProgramText::MixedSizes, {w, h}), 13);
+        run.fileAtAttribute(MSG_WARNING, width, programText(ProgramText::MixedSizes, {w, h}), 13);
     return 0;
 }
 
@@ -243,7 +244,8 @@ int numbered_programs::markupInValue(ProgramRun &run)
             continue;
         const std::u16string name = value.substr(start, stop - start);
         if (configuration->knowsElement(name.c_str())) {
-            run.file(MSG_WARNING, programText(ProgramText::MarkupInValue, {run.attributeName(index), name}));
+            run.fileAtAttribute(MSG_WARNING, index,
+                                programText(ProgramText::MarkupInValue, {run.attributeName(index), name}));
             return 0;
         }
     }

@@ -278,7 +278,7 @@ int numbered_programs::xhtmlAttributeUses(ProgramRun &run)
         return 0;
     const int index = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, names, nullptr, true);
     if (index > 0)
-        run.file(MSG_ERROR, programText(ProgramText::XhtmlAttribute, {run.attributeName(index), tag}));
+        run.fileAtAttribute(MSG_ERROR, index, programText(ProgramText::XhtmlAttribute, {run.attributeName(index), tag}));
     return 0;
 }
 

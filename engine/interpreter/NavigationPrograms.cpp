@@ -63,7 +63,7 @@ int numbered_programs::accessKeys(ProgramRun &run)
                               : symbols.findValueIndex(u"accesskeyusedarray", key.c_str(), true) >= 0;
     if (used) {
         if (run.count(u"accesskeyusederrormsgdisplayedfor" + key) == 1)
-            run.file(MSG_ERROR, programText(ProgramText::AccessKeyRepeated, {key}));
+            run.fileAtAttribute(MSG_ERROR, index, programText(ProgramText::AccessKeyRepeated, {key}));
     } else if (inTable) {
         run.engine->setAccessKeyUsed(c);
     } else {
@@ -82,7 +82,7 @@ int numbered_programs::tabOrder(ProgramRun &run)
     if (symbols.findValueIndex(u"tabindexusedarray", value.c_str(), true) < 0)
         symbols.addSymbolValueEx(u"tabindexusedarray", value.c_str(), 0, -1);
     else if (run.count(u"tabindexusederrormsgdisplayedfor" + value) == 1)
-        run.file(MSG_WARNING, programText(ProgramText::TabIndexRepeated, {value}));
+        run.fileAtAttribute(MSG_WARNING, index, programText(ProgramText::TabIndexRepeated, {value}));
     return 0;
 }
 

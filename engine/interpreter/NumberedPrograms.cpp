@@ -276,6 +276,13 @@ int ProgramRun::fileAtAttributeValue(int kind, int index, const std::u16string &
     return fileAt(kind, text, flags, id, &place_, true);
 }
 
+int ProgramRun::fileAtLocation(int kind, const SpecificLocationW &where, const std::u16string &text, uint32_t flags,
+                               int id)
+{
+    place_ = where;
+    return fileAt(kind, text, flags, id, &place_, true);
+}
+
 int ProgramRun::fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags, int id)
 {
     place_.clear();

@@ -92,6 +92,9 @@ public:
                       int id = -1);
     // At the attribute's value (its name when written without one).
     int fileAtAttributeValue(int kind, int index, const std::u16string &text, uint32_t flags = 1, int id = -1);
+    // At a place the program has found.
+    int fileAtLocation(int kind, const SpecificLocationW &where, const std::u16string &text, uint32_t flags = 1,
+                       int id = -1);
     // At the engine's current text (the token being processed).
     int fileAtCurrentText(int kind, const std::u16string &text, uint32_t flags = 1, int id = -1);
     // Straight into the result's message store (type MSGTYPE_...), at the

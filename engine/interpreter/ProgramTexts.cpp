@@ -11,7 +11,8 @@ struct Entry {
 
 const Entry kTexts[] = {
     {ProgramText::TextInList,
-     u"Text stands directly inside the \"%1\" list; list text belongs inside a list item (\"li\")."},
+     u"Text stands inside the \"%1\" list but outside its list items; list text belongs inside a list item "
+     u"(\"li\")."},
     {ProgramText::TextInStrictBody,
      u"Text stands directly inside \"body\", which this document type does not allow; put it inside a block-level "
      u"element such as \"p\" or \"div\"."},

@@ -110,7 +110,7 @@ int numbered_programs::headerReferences(ProgramRun &run)
         if (end > start) {
             const std::u16string id = value.substr(start, end - start);
             if (symbols.findValueIndex(u"tablecellidusedarray", id.c_str(), true) < 0)
-                run.file(MSG_ERROR, programText(ProgramText::HeadersUnknown, {id}));
+                run.fileAtAttribute(MSG_ERROR, index, programText(ProgramText::HeadersUnknown, {id}));
         }
         start = end;
     }

@@ -12,6 +12,8 @@
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -145,7 +147,7 @@ int numbered_programs::textPlacement(ProgramRun &run)
             if (run.errors.hasError())
                 return 0;
             if (answer == 1) {
-                run.file(MSG_ERROR, programText(ProgramText::TextInStrictBody));
+                run.fileAtCurrentText(MSG_ERROR, programText(ProgramText::TextInStrictBody));
                 return 0;
             }
             if (answer >= 2)
@@ -172,20 +174,54 @@ int numbered_programs::textPlacement(ProgramRun &run)
 int numbered_programs::blocksInClosedElement(ProgramRun &run)
 {
     InterpreterW &in = run.in;
-    if (in.checkTagUsedRP(run.errors, 0x2, 0, kBlockInCurrent, nullptr, false) <= 1 || run.errors.hasError())
+    StructureStoreW *store = run.structure();
+    const int open = run.engine->closedStartTagIndex();
+    if (!store || open < 0)
         return 0;
-    const std::u16string element = run.tagName();
-    for (const char16_t *const *name = kBlockInCurrent; **name && !run.errors.hasError(); ++name) {
-        const char16_t *const one[] = {*name, u""};
-        if (in.checkTagUsedRP(run.errors, 0x382, 0, one, nullptr, true) <= 1 || run.errors.hasError())
+    // The start tags after the element's own are its content: one pass
+    // finds the first of each listed name (the tag-used test, asked for the
+    // list and then name by name, reads the content once per name).
+    constexpr size_t kNames = std::size(kBlockInCurrent) - 1;
+    int first[kNames];
+    std::fill(std::begin(first), std::end(first), -1);
+    size_t missing = kNames;
+    const int count = int(store->getComponentCount());
+    for (int i = open + 1; i < count && missing; ++i) {
+        if (store->getComponentKind(i, 0) != StructureStoreW::KindStartTag)
             continue;
-        const std::u16string found = run.symbolText(u"checktagusedtagname");
-        int32_t line = -1;
-        in.getSymbols().getSymbolValueInt(&line, u"checktagusedopenlinenum", 0);
+        const StrStoreExW *name = store->getComponentName(i, 0, 0);
+        if (!name || !name->getString() || name->getStringLength() > 10)
+            continue;
+        const std::u16string_view own(name->getString(), name->getStringLength());
+        for (size_t k = 0; k < kNames; ++k)
+            if (first[k] < 0 && sameNoCase(own, kBlockInCurrent[k])) {
+                first[k] = i;
+                --missing;
+                break;
+            }
+    }
+    SymbolValueStoreW &symbols = in.getSymbols();
+    SpecificLocationW start;
+    store->getLocationOfSlot(start, open, 0, 0, 0, 0);
+    const std::u16string element = run.tagName();
+    for (size_t k = 0; k < kNames && !run.errors.hasError(); ++k) {
+        if (first[k] < 0)
+            continue;
+        const StrStoreExW *name = store->getComponentName(first[k], 0, 0);
+        const std::u16string found = name && name->getString()
+                                         ? std::u16string(name->getString(), name->getStringLength())
+                                         : std::u16string(kBlockInCurrent[k]);
+        // What the tag-used test leaves for the configuration's programs.
+        symbols.addSymbolValueEx(u"checktagusedopenlinenum", int32_t(start.line), 0, 0);
+        symbols.addSymbolValueEx(u"checktagusedtagname", found.c_str(), 0, 0);
+        symbols.addSymbolValueEx(u"checktagusedtagnameid", int32_t(first[k]), 0, 0);
         // The short warning of the helper, in our words.
-        run.file(MSG_WARNING, line > 0 ? programText(ProgramText::BlockInElementAtLine,
-                                                     {found, element, decimalText(line)})
-                                       : programText(ProgramText::BlockInElement, {found, element}));
+        SpecificLocationW at;
+        store->getLocationOfSlot(at, first[k], 0, 0, 0, 0);
+        run.fileAtLocation(MSG_WARNING, at,
+                           start.line > 0 ? programText(ProgramText::BlockInElementAtLine,
+                                                        {found, element, decimalText(start.line)})
+                                          : programText(ProgramText::BlockInElement, {found, element}));
     }
     return 0;
 }
@@ -200,7 +236,7 @@ int numbered_programs::strictInlineChildren(ProgramRun &run)
     for (const JXNodeClassW *child : childElements(*element)) {
         const std::u16string name = nodeNameText(*child);
         if (!inWordList(name, kInlineChildren, model == 1))
-            run.file(MSG_ERROR, programText(ProgramText::NotInline, {name, parent}));
+            run.fileAtElement(MSG_ERROR, *child, programText(ProgramText::NotInline, {name, parent}));
     }
     return 0;
 }
@@ -223,10 +259,10 @@ int numbered_programs::strictBlockChildren(ProgramRun &run)
         if (allowed)
             anyAllowed = true;
         else
-            run.file(MSG_ERROR, programText(ProgramText::NotBlock, {name, parent}));
+            run.fileAtElement(MSG_ERROR, *child, programText(ProgramText::NotBlock, {name, parent}));
     }
     if (!anyAllowed)
-        run.file(MSG_ERROR, programText(ProgramText::NoBlock, {parent}));
+        run.fileAtElement(MSG_ERROR, *element, programText(ProgramText::NoBlock, {parent}));
     return 0;
 }
 

@@ -28,7 +28,7 @@ TEST(TextPlacementPrograms, TextIsCheckedAgainstTheElementsOpenAroundIt)
         const char *text; // of the one message, or null
     };
     const Case cases[] = {
-        {u"html body ul", kHtml401Transitional, 0, 1, "Text stands directly inside the \"ul\" list"},
+        {u"html body ul", kHtml401Transitional, 0, 1, "Text stands inside the \"ul\" list but outside its list items"},
         {u"html body menu", kHtml401Transitional, 0, 1, "inside the \"menu\" list"},
         // A list item ends the program: the definition list around is not asked.
         {u"html body dl ul li", kHtml401Transitional, 0, 0, nullptr},
@@ -99,6 +99,16 @@ TEST(TextPlacementPrograms, BlocksInsideTheClosedElementAreNamedOneByOne)
     EXPECT_EQ(texts[0], "The block-level element \"div\" is inside the \"p\" element (start tag in line 2), which "
                         "may contain only text and inline elements.");
     EXPECT_TRUE(contains(texts[1], "\"table\""));
+
+    // In list order, each name once however deep and often it stands.
+    Programs nested;
+    nested.engine.feed(u"body p table tr td div div /div /div /td /tr /table div /div /p");
+    nested.engine.setTag(u"p");
+    nested.runs(u"2", PROGRAM_TAG_NAME_CLOSE);
+    const auto names = nested.texts();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(contains(names[0], "\"div\""));
+    EXPECT_TRUE(contains(names[1], "\"table\""));
 
     Programs inline_;
     inline_.engine.feed(u"body p span /span /p");

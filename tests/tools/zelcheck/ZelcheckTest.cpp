@@ -337,9 +337,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         FindingCase{"TextAndBlocksOutOfPlace",
                     std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><div>x</div></p>\n</body></html>\n",
-                    {":3:5: warning -1: Text stands directly inside the \"ul\" list",
+                    // The list's content check names the text; the text program does not repeat it.
+                    {":3:5: error -1: Directly inside \"ul\", only \"li\" elements",
                      "warning -1: The block-level element \"div\" is inside the \"p\" element (start tag in line 4)"},
-                    {}},
+                    {"Text stands"}},
+        FindingCase{"TextOutOfPlaceOnce",
+                    std::string(kHtml401) + "<ol><li>a</li><span>b</span></ol>\n<table><tr>c<td>d</td></tr></table>\n"
+                                            "<dl><dt>e</dt>f<dd>g</dd></dl>\n<dir>h<li>i</li></dir>\n</body></html>\n",
+                    {":3:16: error -1: Directly inside \"ol\"", ":4:12: error -1: Directly inside \"tr\"",
+                     ":5:15: error -1: Directly inside \"dl\"",
+                     // A legacy "dir" list has no content check of its own.
+                     ":6:6: warning -1: Text stands inside the \"dir\" list but outside its list items"},
+                    {"Text stands inside the \"ol\"", "Inside a \"table\" element", "Inside a \"dl\" element"}},
         FindingCase{"StrictContentModels",
                     std::string(kHtml401Strict) + "<blockquote>text only</blockquote>\n<p><b>x</b></p>\n</body></html>\n",
                     {"error -1: The \"blockquote\" element must contain at least one block-level element"}, {}},
@@ -353,11 +362,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // At the start tag of the link.
                     {":3:2: warning -1: This link (\"a\" element with \"href\") has no text and no image",
                      ":3:24: warning -1: The link text of the \"a\" element begins with white space",
-                     "error -1: The \"width\" value \"100px\" carries the unit \"px\"",
-                     "warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
-                     "error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
-                     "warning -1: The form control name \"submit\" is also the name of a property of the form object"},
-                    {"ends with white space"}},
+                     // The others at the attribute they judge.
+                     // A unit is named once, by the value check.
+                     ":4:25: error 459: The attribute value \"100px\" for \"width\" contains the CSS unit \"px\"",
+                     ":4:63: warning -1: Only one of \"width\" (\"50%\") and \"height\" (\"20\") is a percentage",
+                     ":5:36: error -1: The \"coords\" value holds 2 coordinates, but the \"circle\" shape needs 3.",
+                     ":6:14: warning -1: The form control name \"submit\" is also the name of a property of the form "
+                     "object"},
+                    {"ends with white space", "carries the unit"}},
         FindingCase{"HeadingsRobotsAndHeaderCells",
                     "<!DOCTYPE html>\n<html><head><title>t</title>"
                     "<meta name=\"robots\" content=\"index, noindex, nofolow\"></head><body>\n"
@@ -378,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          "<p><button onclick=\"alert('x)\">x</button></p>\n"
                                          "<p><img src=\"a.png\" alt=\"see <b> here\"></p>\n</body></html>\n",
                     {"comment 226: This document uses accesskeys.",
-                     "error -1: The access key \"S\" is already used by another element in this document",
+                     ":3:48: error -1: The access key \"S\" is already used by another element in this document",
                      "warning -1: The tab index 1 is already used by another element in this document",
                      "error -1: The value of the \"onclick\" attribute ends inside a quoted string",
                      "warning -1: The value of the \"alt\" attribute contains the \"b\" tag"},
