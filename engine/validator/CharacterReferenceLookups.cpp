@@ -20,8 +20,27 @@ constexpr uint32_t kIncludeUnicode = 0x4;
 constexpr uint32_t kHexReferences = 0x8;
 constexpr uint32_t kAllNumericReferences = 0x20;
 constexpr int32_t kLastCodePoint = 0x10FFFF;
+constexpr uint32_t kHtml5Document = 0x40000;
 
 const EntityNameTable *const kEntityTables[] = {&kLatin1EntityNames, &kSymbolEntityNames, &kSpecialEntityNames};
+
+// The names of the HTML standard's table, found by binary search (the table
+// is long); 1 exact case, 2 another case with the suggestion, 0 none.
+int findHtml5EntityName(const char16_t *name, StrStoreW &suggestion)
+{
+    const char16_t *const *begin = kHtml5EntityNames.names;
+    const char16_t *const *end = begin + kHtml5EntityNames.count;
+    const char16_t *const *at = std::lower_bound(
+        begin, end, name, [](const char16_t *entry, const char16_t *key) { return compareIgnoreCaseW(entry, key) < 0; });
+    int answer = 0;
+    for (; at != end && compareIgnoreCaseW(*at, name) == 0; ++at) {
+        if (u16cmp(*at, name) == 0)
+            return 1;
+        suggestion.setString(*at);
+        answer = 2;
+    }
+    return answer;
+}
 
 }
 
@@ -67,6 +86,16 @@ int ValEngineClassW::findEntityName(const char16_t *name, StrStoreW &suggestion)
                 return 1;
             if (found == 2)
                 answer = 2;
+        }
+        if (name && (docTypeFlagWord & kHtml5Document)) {
+            StrStoreW other;
+            const int found = findHtml5EntityName(name, other);
+            if (found == 1)
+                return 1;
+            if (found == 2 && answer == 0) {
+                suggestion = other;
+                answer = 2;
+            }
         }
         return answer;
     } catch (...) {

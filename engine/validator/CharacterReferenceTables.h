@@ -1,5 +1,6 @@
 // The fixed tables behind the validator's character reference checks: the
-// entity names of HTML 4.01 in its three sets, and the code points a numeric
+// entity names of HTML 4.01 in its three sets, the names the HTML standard
+// adds, and the code points a numeric
 // reference may name. Generated data (tools/gen_reference_tables.py); the
 // lookups that read them are members of ValEngineClassW.
 #pragma once
@@ -18,6 +19,10 @@ struct EntityNameTable {
 extern const EntityNameTable kLatin1EntityNames;
 extern const EntityNameTable kSymbolEntityNames;
 extern const EntityNameTable kSpecialEntityNames;
+
+// The names the HTML standard adds to those of HTML 4.01 (1873), known in
+// HTML5 documents; Html5EntityNames.cpp, tools/gen_html5_entity_names.py.
+extern const EntityNameTable kHtml5EntityNames;
 
 // Inclusive ranges in ascending order, ended by a negative low bound: the
 // code points the current Unicode release assigns, less the controls (0-31,

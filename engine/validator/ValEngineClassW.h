@@ -301,8 +301,9 @@ public:
 
     // Character reference lookups (CharacterReferenceLookups.cpp).
 
-    // 1 an HTML 4.01 entity name in this case, 2 in another case (the
-    // suggestion is the last such spelling met), 0 none.
+    // 1 an HTML 4.01 entity name in this case (in an HTML5 document also a
+    // name the HTML standard adds), 2 in another case (the suggestion is the
+    // last such spelling met), 0 none.
     int findEntityName(const char16_t *name, StrStoreW &suggestion);
     static int findEntityNameInTable(const EntityNameTable &table, const char16_t *name, StrStoreW &suggestion);
     // text follows the "&". True for an acceptable numeric reference; flags

@@ -33,6 +33,39 @@ TEST(CharacterReferenceLookups, EntityNamesOfHtml401)
     EXPECT_EQ(kLatin1EntityNames.count + kSymbolEntityNames.count + kSpecialEntityNames.count, 256);
 }
 
+// An HTML5 document also knows the names the HTML standard adds; other
+// documents keep to those of HTML 4.01.
+TEST(CharacterReferenceLookups, NamesOfTheHtmlStandardInHtml5Documents)
+{
+    struct Case {
+        const char16_t *name;
+        int html5, older;
+        const char *suggestion;
+    } cases[] = {
+        {u"NotEqualTilde", 1, 0, ""}, {u"notequaltilde", 2, 0, "NotEqualTilde"},
+        {u"apos", 1, 0, ""},          {u"AMP", 1, 2, "amp"},
+        {u"nbsp", 1, 1, ""},          {u"Afr", 1, 0, ""},
+        {u"zwnj", 1, 1, ""},          {u"Zscr", 1, 0, ""},
+        {u"NotEqualTild", 0, 0, ""},  {u"notin", 1, 1, ""},
+    };
+    EngineRun run;
+    // The binary search wants the table in ascending order ignoring case.
+    for (int i = 1; i < kHtml5EntityNames.count; ++i)
+        EXPECT_LE(compareIgnoreCaseW(kHtml5EntityNames.names[i - 1], kHtml5EntityNames.names[i]), 0);
+    EXPECT_EQ(kHtml5EntityNames.count + 252, 2125);
+    for (const uint32_t flags : {0x40000u, 0u}) {
+        run.engine->docTypeFlagWord = flags | 1024;
+        for (const Case &c : cases) {
+            StrStoreW suggestion;
+            const int expected = flags ? c.html5 : c.older;
+            EXPECT_EQ(run.engine->findEntityName(c.name, suggestion), expected) << u8(c.name) << " " << flags;
+            if (expected == 2) {
+                EXPECT_EQ(u8(suggestion.getString()), c.suggestion) << u8(c.name);
+            }
+        }
+    }
+}
+
 struct NumericCase {
     const char16_t *text;
     uint32_t entityFlags; // word 1002: 0x4 Unicode, 0x8 hexadecimal, 0x20 all
