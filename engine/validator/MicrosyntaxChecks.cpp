@@ -49,6 +49,12 @@ bool equalsNoCase(View a, View b)
     return true;
 }
 
+void skipSpace(View v, size_t &pos)
+{
+    while (pos < v.size() && isSpace(v[pos]))
+        ++pos;
+}
+
 View trim(View v)
 {
     while (!v.empty() && isSpace(v.front()))
@@ -289,8 +295,7 @@ bool isComponentDuration(View v)
     unsigned seen = 0;
     bool any = false;
     while (true) {
-        while (pos < v.size() && isSpace(v[pos]))
-            ++pos;
+        skipSpace(v, pos);
         if (pos == v.size())
             return any;
         const size_t start = pos;
@@ -538,8 +543,7 @@ bool isAriaRoleList(View v)
 {
     size_t pos = 0;
     while (pos < v.size()) {
-        while (pos < v.size() && isSpace(v[pos]))
-            ++pos;
+        skipSpace(v, pos);
         const size_t start = pos;
         while (pos < v.size() && !isSpace(v[pos]))
             ++pos;
@@ -559,8 +563,7 @@ template <typename Take> bool readCandidates(View v, Take take)
     size_t pos = 0;
     bool any = false;
     while (true) {
-        while (pos < v.size() && isSpace(v[pos]))
-            ++pos;
+        skipSpace(v, pos);
         if (pos == v.size())
             return any;
         if (v[pos] == u',')
