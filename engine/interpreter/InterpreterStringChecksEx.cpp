@@ -9,6 +9,7 @@
 #include "engine/interpreter/StringCheckText.h"
 #include "engine/interpreter/TokenText.h"
 #include "engine/validator/ColorNames.h"
+#include "engine/validator/MicrosyntaxChecks.h"
 #include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
 #include "util/SpecificLocationW.h"
@@ -277,6 +278,9 @@ int InterpreterW::checkStringExRP(ErrorStoreW &errors, int flags, int number, co
     case 27: return checkInputType(errors, flags, s);
     case 28: return engine && engine->styleAttributeDeclares(s) ? 1 : 0;
     case 29: return checkLinkTypes(s);
+    case 30: return microsyntax::fitsInputType(flags, t) ? 1 : 0;
+    // A srcset that is not well formed has its own message already.
+    case 31: return !microsyntax::isSrcset(t) || microsyntax::srcsetGivesWidths(t) ? 1 : 0;
     default: return 0;
     }
 }

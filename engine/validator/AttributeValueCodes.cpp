@@ -3,6 +3,7 @@
 #include "engine/api/CfgStoreW.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/validator/ColorNames.h"
+#include "engine/validator/MicrosyntaxChecks.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"
@@ -224,8 +225,8 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_POS_INTEGER: return positiveInteger(value);
     case VALUE_CODE_NEG_INTEGER: return when(signedDigits(value, false, true));
     case VALUE_CODE_ZERO: return when(allDigits(value) && allZeros(value));
-    case VALUE_CODE_STRING:
-    case VALUE_CODE_URL: return when(!value.empty());
+    case VALUE_CODE_STRING: return when(!value.empty());
+    case VALUE_CODE_URL: return when(!value.empty() && microsyntax::isPlausibleUrl(value));
     case VALUE_CODE_HEX_COLOR: return hexColor(value, false);
     case VALUE_CODE_OFFSET: return when(signedDigits(value, true, true));
     case VALUE_CODE_PERCENT: return percent(value);
@@ -263,6 +264,12 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_FLOAT:
     case VALUE_CODE_POSITIVE_FLOAT:
     case VALUE_CODE_NON_NEGATIVE_FLOAT: return floatNumber(value, code);
+    case VALUE_CODE_ID: return when(microsyntax::isId(value));
+    case VALUE_CODE_DATETIME: return when(microsyntax::isDateTimeValue(value));
+    case VALUE_CODE_LANGUAGE_TAG: return when(microsyntax::isLanguageTag(value));
+    case VALUE_CODE_ROLE_LIST: return when(microsyntax::isAriaRoleList(value));
+    case VALUE_CODE_SRCSET: return when(microsyntax::isSrcset(value));
+    case VALUE_CODE_INPUT_BOUND: return when(microsyntax::isInputBound(value));
     default: return refusal();
     }
 }
@@ -295,6 +302,15 @@ std::u16string valueCodeDescription(int code, View literalName)
     case VALUE_CODE_POSITIVE_FLOAT: return u"a positive floating point number";
     case VALUE_CODE_NON_NEGATIVE_FLOAT: return u"a non-negative (0 or greater) floating point number";
     case VALUE_CODE_MEDIA_QUERY: return u"a media query list";
+    case VALUE_CODE_ID: return u"an id (one or more characters, no spaces)";
+    case VALUE_CODE_DATETIME:
+        return u"a date, time or duration (such as 2026-12-29, 14:30, 2026-12-29T14:30Z or PT2H30M)";
+    case VALUE_CODE_LANGUAGE_TAG: return u"a language tag (such as en, en-GB or zh-Hant-TW)";
+    case VALUE_CODE_ROLE_LIST: return u"an ARIA role (such as button, navigation or dialog)";
+    case VALUE_CODE_SRCSET:
+        return u"a list of image candidates, each a URL with an optional width (480w) or pixel density (2x), "
+               u"separated by commas";
+    case VALUE_CODE_INPUT_BOUND: return u"a number, or a date or time such as 2026-12-29 or 14:30";
     default: return u"[ERROR: please report to Bramwick]";
     }
 }

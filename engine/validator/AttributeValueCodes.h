@@ -1,4 +1,4 @@
-// The built-in value types of attribute values: what each of the 27 codes of
+// The built-in value types of attribute values: what each of the 33 codes of
 // a value-type record accepts, and how messages describe it. A pure test on
 // one value; the validator's checkAttributeValues applies the quote rules,
 // the categories and the programs around it. Constant data, no state.
@@ -41,7 +41,13 @@ enum : int {
     VALUE_CODE_POSITIVE_FLOAT = 25,
     VALUE_CODE_NON_NEGATIVE_FLOAT = 26,
     VALUE_CODE_MEDIA_QUERY = 27,
-    VALUE_CODE_LAST = 27,
+    VALUE_CODE_ID = 28,
+    VALUE_CODE_DATETIME = 29,
+    VALUE_CODE_LANGUAGE_TAG = 30,
+    VALUE_CODE_ROLE_LIST = 31,
+    VALUE_CODE_SRCSET = 32,
+    VALUE_CODE_INPUT_BOUND = 33,
+    VALUE_CODE_LAST = 33,
 };
 
 struct ValueCodeVerdict {

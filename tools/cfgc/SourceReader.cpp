@@ -1,5 +1,6 @@
 #include "tools/cfgc/SourceReader.h"
 
+#include "engine/validator/AttributeValueCodes.h"
 #include "platform/NumberText.h"
 #include "platform/Utf.h"
 
@@ -453,7 +454,7 @@ void SourceReader::readRecordLine(SourceRecord &r, const Line &line)
             r.fixedNumber = n;
     } else if (kind == RecordKind::ValueType && k == u"code") {
         int n;
-        if (once(r.code.has_value()) && readNumber(line, 1, 0, 27, n))
+        if (once(r.code.has_value()) && readNumber(line, 1, 0, VALUE_CODE_LAST, n))
             r.code = n;
     } else if (kind == RecordKind::ValueType && k == u"quote") {
         rule(kQuoteRules, std::size(kQuoteRules), r.quote);

@@ -272,7 +272,15 @@ TEST(StringChecks, NumberedChecks)
         {27, 0, u"datetime-local", 21},
         {27, 0, u"emai", 0},
         {28, 0, u"color", 0},
-        {30, 0, u"x", 0},
+        {30, 17, u"2026-12-29", 1},
+        {30, 17, u"29/12/2026", 0},
+        {30, 24, u"red", 0},
+        {30, 4, u"red", 1},
+        {31, 0, u"a.png 480w, b.png 960w", 1},
+        {31, 0, u"a.png 1x, b.png 2x", 0},
+        // A srcset that is not well formed has its own message.
+        {31, 0, u"a.png 2q", 1},
+        {32, 0, u"x", 0},
         {0, 0, u"x", 0},
         {-1, 0, u"x", 0},
     };

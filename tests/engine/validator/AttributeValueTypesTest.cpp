@@ -102,7 +102,7 @@ TEST(AttributeValueCodes, EveryCodeWithItsEdgeCases)
         {VALUE_CODE_NON_NEGATIVE_FLOAT, u"-0", true},
         {VALUE_CODE_NON_NEGATIVE_FLOAT, u"-0.1", false},
         {VALUE_CODE_MEDIA_QUERY, u"screen", false},
-        {28, u"x", false},
+        {VALUE_CODE_LAST + 1, u"x", false},
     };
     for (const CodeCase &c : cases) {
         const ValueCodeVerdict v = testValueCode(c.code, c.value, true, false, u"a");
@@ -316,7 +316,7 @@ TEST(AttributeValueTypes, ACodeOfANewerConfigurationIsRefusedAndToldOncePerRunWi
     ConfiguredRun run(attributeWith("later", "valuetype later\nend\n"), [](CompiledConfig &c) {
         for (CompiledRecord &r : c.tables[CFG_TABLE_VALUE_TYPES])
             if (r.name == u"later")
-                r.type = 28;
+                r.type = VALUE_CODE_LAST + 1;
     });
     for (int i = 0; i < 2; ++i) {
         run.setTag(u"e", {u"a=later"});
