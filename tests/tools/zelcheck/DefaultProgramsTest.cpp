@@ -206,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "3:29: error 81: The \"border\" attribute was found but is not allowed",
                      "3:74: error 81: The \"border\" attribute was found but is not allowed"},
                     {}},
+        // A named anchor is a link target as much as an id; ids are looked
+        // up ignoring case.
+        ProgramCase{"InternalLinkTargets",
+                    std::string(kHtml401Strict) +
+                        "<p><a name=\"top\">t</a></p><div id=\"Main\"><p><a href=\"#top\">1</a> "
+                        "<a href=\"#main\">2</a> <a href=\"#gone\">3</a></p></div>\n</body></html>\n",
+                    {"0:0: warning -1: No element of this document has the id \"gone\" that an internal link "
+                     "(\"#gone\") points to."},
+                    {"\"top\" that", "\"main\" that"}},
+        ProgramCase{"InternalLinkTargetsInHtml5",
+                    std::string(kHtml5) + "<p><a name=\"top\">t</a> <a href=\"#top\">1</a> <a href=\"#gone\">3</a>"
+                                          "</p>\n</body></html>\n",
+                    {"0:0: warning -1: No element of this document has the id \"gone\""},
+                    {"\"top\" that"}},
         ProgramCase{"XhtmlBasicElements",
                     std::string(kXhtmlBasic) + "<p><b>x</b> <b>y</b> <i>z</i></p>\n<span>s</span>\n</body></html>\n",
                     {"0:0: error -1: The \"b\" element is not allowed in XHTML Basic documents. Consider the CSS "
