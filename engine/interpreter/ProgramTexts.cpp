@@ -120,7 +120,8 @@ const Entry kTexts[] = {
     {ProgramText::TargetNoSubstitute,
      u" %1 has no substitute for the \"target\" attribute."},
     {ProgramText::StyleInstead, u" Consider using style sheets instead."},
-    {ProgramText::AttributeNotAllowed, u"%1The \"%2\" attribute is not allowed in %3 documents."},
+    {ProgramText::AttributeNotAllowed,
+     u"%1The \"%2\" attribute is not allowed on the \"%4\" element in %3 documents."},
     {ProgramText::NestedInItself,
      u"The \"%1\" element is inside another \"%1\" element, which this document type does not allow. Was the "
      u"first one ended properly?"},

@@ -277,7 +277,8 @@ int numbered_programs::eventAttributesNotAllowed(ProgramRun &run)
     else if (sameNoCase(name, u"accesskey") && run.count(u"displayedmsgid2003012400") != 1)
         return 0;
     run.file(MSG_ERROR,
-             programText(ProgramText::AttributeNotAllowed, {restriction->prefix, name, restriction->name}) + advice);
+             programText(ProgramText::AttributeNotAllowed, {restriction->prefix, name, restriction->name, run.tagName()}) +
+                 advice);
     return 0;
 }
 

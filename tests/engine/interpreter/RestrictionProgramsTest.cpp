@@ -120,9 +120,11 @@ TEST(RestrictionPrograms, EventAttributesAlwaysAndAccessKeysOncePerDocument)
     p.runs(u"2048, 2048", PROGRAM_ATTRIBUTE);
     const auto texts = p.texts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], "[80] The \"accesskey\" attribute is not allowed in XHTML 1.1 documents.");
-    EXPECT_EQ(texts[2], "[80] The \"onmouseenter\" attribute is not allowed in XHTML 1.1 documents. Consider using "
-                        "\"onmouseover\" instead.");
+    // Links and form controls take an access key: the element is named.
+    EXPECT_EQ(texts[0], "[80] The \"accesskey\" attribute is not allowed on the \"div\" element in XHTML 1.1 "
+                        "documents.");
+    EXPECT_EQ(texts[2], "[80] The \"onmouseenter\" attribute is not allowed on the \"div\" element in XHTML 1.1 "
+                        "documents. Consider using \"onmouseover\" instead.");
 
     Programs transitional;
     transitional.engine.docType = kHtml401Transitional;

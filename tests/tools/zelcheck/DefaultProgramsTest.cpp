@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"hspace\", and \"vspace\".",
                      "0:0: error -1: [81] The \"div\" element uses an attribute that strict HTML 4.0/4.01 documents",
                      "0:0: error -1: [81] The \"p\" element uses an attribute that strict HTML 4.0/4.01 documents",
-                     "0:0: error -1: [81] The \"accesskey\" attribute is not allowed in strict HTML 4.0/4.01 documents.",
+                     "0:0: error -1: [81] The \"accesskey\" attribute is not allowed on the \"span\" element in strict "
+                     "HTML 4.0/4.01 documents.",
                      "3:29: error 81: The \"border\" attribute was found but is not allowed",
                      "3:74: error 81: The \"border\" attribute was found but is not allowed"},
                     {}},
