@@ -276,9 +276,9 @@ int numbered_programs::eventAttributesNotAllowed(ProgramRun &run)
         advice = u" Consider using \"onmouseout\" instead.";
     else if (sameNoCase(name, u"accesskey") && run.count(u"displayedmsgid2003012400") != 1)
         return 0;
+    const std::u16string tag = run.tagName();
     run.file(MSG_ERROR,
-             programText(ProgramText::AttributeNotAllowed, {restriction->prefix, name, restriction->name, run.tagName()}) +
-                 advice);
+             programText(ProgramText::AttributeNotAllowed, {restriction->prefix, name, restriction->name, tag}) + advice);
     return 0;
 }
 
