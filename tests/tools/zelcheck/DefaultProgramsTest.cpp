@@ -129,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2:11: message -1: Assuming this is an HTML5 document because the HTML5 attribute \"placeholder\" "
                      "was encountered in an \"input\" tag."},
                     {"does not appear to be an HTML5 document"}},
+        // HTML 4 takes any http-equiv value: the pragmas HTML5 lists are no
+        // sign of HTML5, in a page without DOCTYPE or with an unknown one.
+        ProgramCase{"HttpEquivWithoutDoctype",
+                    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                    "<meta http-equiv=\"refresh\" content=\"30\"><title>t</title></head><body>\n<p>x</p>\n"
+                    "</body></html>\n",
+                    {},
+                    {"Assuming this is an HTML5 document", "HTML5 value"}},
+        ProgramCase{"HttpEquivInAnUnrecognisedDoctype",
+                    "<!DOCTYPE html PUBLIC \"-//Example//DTD Page//EN\">\n<html><head><meta http-equiv=\"Content-Type\" "
+                    "content=\"text/html\"><title>t</title></head><body>\n<p>x</p>\n</body></html>\n",
+                    {},
+                    {"HTML5 value"}},
         // A DOCTYPE of no known type leaves the HTML5 records on: each HTML5
         // attribute and value is warned about once.
         ProgramCase{"Html5InAnUnrecognisedDoctype",
