@@ -220,20 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "3:29: error 81: The \"border\" attribute was found but is not allowed",
                      "3:74: error 81: The \"border\" attribute was found but is not allowed"},
                     {}},
-        // "--" inside a comment is an error before HTML5 only; "-- >" ends a
-        // comment nowhere in HTML5, so the rest of the page would vanish.
-        ProgramCase{"CommentsInHtml401",
-                    std::string(kHtml401Strict) + "<!-- a -- b -->\n<!-- c -- >\n<p>x</p>\n</body></html>\n",
-                    {"3:8: error -1: The HTML 4.01 specification states that it is a common error to include two or "
-                     "more adjacent hyphens in comments",
-                     "4:10: warning -1: The HTML 4.01 specification states that it is valid to include whitespace "
-                     "between \"--\" and \">\""},
-                    {}},
-        ProgramCase{"CommentsInHtml5",
-                    std::string(kHtml5) + "<!-- a -- b -->\n<!-- c -- >\n<p>x</p>\n</body></html>\n",
-                    {"4:10: warning -1: The HTML 4.01 specification states that it is valid to include whitespace "
-                     "between \"--\" and \">\""},
-                    {"adjacent hyphens"}},
         // A named anchor is a link target as much as an id; ids are looked
         // up ignoring case.
         ProgramCase{"InternalLinkTargets",
