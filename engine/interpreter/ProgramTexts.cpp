@@ -117,6 +117,9 @@ const Entry kTexts[] = {
     {ProgramText::AttributesNotAllowed,
      u"%1The \"%2\" element uses an attribute that %3 documents do not allow for it; the attributes not allowed "
      u"for this element are %4."},
+    {ProgramText::OneAttributeNotAllowed,
+     u"%1The \"%2\" element uses an attribute that %3 documents do not allow for it; the attribute not allowed "
+     u"for this element is %4."},
     {ProgramText::TargetNoSubstitute,
      u" %1 has no substitute for the \"target\" attribute."},
     {ProgramText::StyleInstead, u" Consider using style sheets instead."},

@@ -86,6 +86,20 @@ TEST(RestrictionPrograms, AttributesNotAllowedAreReportedOncePerElementByDocumen
                                   "[80] The \"a\" element uses an attribute that XHTML 1.1 documents do not allow for "
                                   "it; the attributes not allowed for this element are \"name\" and \"target\". XHTML "
                                   "1.1 has no substitute for the \"target\" attribute."});
+
+    // Style sheets replace presentation, not a script's language.
+    Programs script;
+    script.engine.docType = kHtml401Strict;
+    script.engine.setTag(u"script", {{u"language", u"javascript"}});
+    script.runs(u"1024");
+    script.engine.setTag(u"div", {{u"align", u"left"}});
+    script.runs(u"1024");
+    EXPECT_EQ(script.texts(), (std::vector<std::string>{
+                                  "[81] The \"script\" element uses an attribute that strict HTML 4.0/4.01 documents "
+                                  "do not allow for it; the attribute not allowed for this element is \"language\".",
+                                  "[81] The \"div\" element uses an attribute that strict HTML 4.0/4.01 documents do "
+                                  "not allow for it; the attribute not allowed for this element is \"align\". "
+                                  "Consider using style sheets instead."}));
 }
 
 TEST(RestrictionPrograms, AnInactiveMessageLeavesNoMarkerSoTheNextTagIsExaminedAgain)
