@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "content=\"text/html\"><title>t</title></head><body>\n<p>x</p>\n</body></html>\n",
                     {},
                     {"HTML5 value"}},
+        // RDFa belongs to XHTML+RDFa as much as to HTML5: no HTML5 note.
+        ProgramCase{"RdfaInXhtmlRdfa",
+                    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML+RDFa 1.0//EN\" "
+                    "\"http://www.w3.org/MarkUp/DTD/xhtml-rdfa-1.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                    "<head><title>t</title><meta property=\"og:title\" content=\"t\" /></head><body>\n"
+                    "<p typeof=\"Person\"><span property=\"name\">x</span></p>\n</body></html>\n",
+                    {},
+                    {"HTML5 attribute", "Assuming this is an HTML5 document"}},
         // A DOCTYPE of no known type leaves the HTML5 records on: each HTML5
         // attribute and value is warned about once.
         ProgramCase{"Html5InAnUnrecognisedDoctype",
