@@ -118,10 +118,14 @@ const Entry kTexts[] = {
     {ProgramText::AttributesNotAllowed,
      u"%1The \"%2\" element uses an attribute that %3 documents do not allow for it; the attributes not allowed "
      u"for this element are %4."},
+    {ProgramText::OneAttributeNotAllowed,
+     u"%1The \"%2\" element uses an attribute that %3 documents do not allow for it; the attribute not allowed "
+     u"for this element is %4."},
     {ProgramText::TargetNoSubstitute,
      u" %1 has no substitute for the \"target\" attribute."},
     {ProgramText::StyleInstead, u" Consider using style sheets instead."},
-    {ProgramText::AttributeNotAllowed, u"%1The \"%2\" attribute is not allowed in %3 documents."},
+    {ProgramText::AttributeNotAllowed,
+     u"%1The \"%2\" attribute is not allowed on the \"%4\" element in %3 documents."},
     {ProgramText::NestedInItself,
      u"The \"%1\" element is inside another \"%1\" element, which this document type does not allow. Was the "
      u"first one ended properly?"},

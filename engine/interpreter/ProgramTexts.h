@@ -51,9 +51,10 @@ enum class ProgramText {
     GifImage,               // 0x100000
     ElementNotAllowed,      // 512: element, document type, advice, editor hint
     AttributesNotAllowed,   // 1024: flag prefix, element, document type, attribute list
+    OneAttributeNotAllowed, // 1024: flag prefix, element, document type, the attribute
     TargetNoSubstitute,     // 1024: document type
     StyleInstead,           // 1024
-    AttributeNotAllowed,    // 2048: flag prefix, attribute, document type
+    AttributeNotAllowed,    // 2048: flag prefix, attribute, document type, element
     NestedInItself,         // 8192: element
     NameWithoutId,          // 0x10000: element
     DirectlyInBody,         // 0x20000: element

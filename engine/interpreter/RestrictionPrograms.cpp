@@ -247,10 +247,14 @@ int numbered_programs::attributesNotAllowed(ProgramRun &run)
         run.in.getSymbols().removeSymbol(marker.c_str());
         return 0;
     }
-    std::u16string text =
-        programText(ProgramText::AttributesNotAllowed, {restriction->prefix, tag, restriction->name, quotedEnumeration(names)});
-    const bool presentational = names.size() > 1 || std::u16string_view(names[0]) != u"target";
-    if (presentational && std::u16string_view(names[0]) != u"name")
+    std::u16string text = programText(names.size() == 1 ? ProgramText::OneAttributeNotAllowed
+                                                        : ProgramText::AttributesNotAllowed,
+                                      {restriction->prefix, tag, restriction->name, quotedEnumeration(names)});
+    // Style sheets stand in for presentation: not for a name, a target or a
+    // script's language.
+    const std::u16string_view first(names[0]);
+    const bool presentational = (names.size() > 1 || first != u"target") && first != u"name" && first != u"language";
+    if (presentational)
         text += programText(ProgramText::StyleInstead);
     if (target)
         text += programText(ProgramText::TargetNoSubstitute, {restriction->name});
@@ -276,8 +280,9 @@ int numbered_programs::eventAttributesNotAllowed(ProgramRun &run)
         advice = u" Consider using \"onmouseout\" instead.";
     else if (sameNoCase(name, u"accesskey") && run.count(u"displayedmsgid2003012400") != 1)
         return 0;
+    const std::u16string tag = run.tagName();
     run.file(MSG_ERROR,
-             programText(ProgramText::AttributeNotAllowed, {restriction->prefix, name, restriction->name}) + advice);
+             programText(ProgramText::AttributeNotAllowed, {restriction->prefix, name, restriction->name, tag}) + advice);
     return 0;
 }
 

@@ -86,6 +86,20 @@ TEST(RestrictionPrograms, AttributesNotAllowedAreReportedOncePerElementByDocumen
                                   "[80] The \"a\" element uses an attribute that XHTML 1.1 documents do not allow for "
                                   "it; the attributes not allowed for this element are \"name\" and \"target\". XHTML "
                                   "1.1 has no substitute for the \"target\" attribute."});
+
+    // Style sheets replace presentation, not a script's language.
+    Programs script;
+    script.engine.docType = kHtml401Strict;
+    script.engine.setTag(u"script", {{u"language", u"javascript"}});
+    script.runs(u"1024");
+    script.engine.setTag(u"div", {{u"align", u"left"}});
+    script.runs(u"1024");
+    EXPECT_EQ(script.texts(), (std::vector<std::string>{
+                                  "[81] The \"script\" element uses an attribute that strict HTML 4.0/4.01 documents "
+                                  "do not allow for it; the attribute not allowed for this element is \"language\".",
+                                  "[81] The \"div\" element uses an attribute that strict HTML 4.0/4.01 documents do "
+                                  "not allow for it; the attribute not allowed for this element is \"align\". "
+                                  "Consider using style sheets instead."}));
 }
 
 TEST(RestrictionPrograms, AnInactiveMessageLeavesNoMarkerSoTheNextTagIsExaminedAgain)
@@ -120,9 +134,11 @@ TEST(RestrictionPrograms, EventAttributesAlwaysAndAccessKeysOncePerDocument)
     p.runs(u"2048, 2048", PROGRAM_ATTRIBUTE);
     const auto texts = p.texts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0], "[80] The \"accesskey\" attribute is not allowed in XHTML 1.1 documents.");
-    EXPECT_EQ(texts[2], "[80] The \"onmouseenter\" attribute is not allowed in XHTML 1.1 documents. Consider using "
-                        "\"onmouseover\" instead.");
+    // Links and form controls take an access key: the element is named.
+    EXPECT_EQ(texts[0], "[80] The \"accesskey\" attribute is not allowed on the \"div\" element in XHTML 1.1 "
+                        "documents.");
+    EXPECT_EQ(texts[2], "[80] The \"onmouseenter\" attribute is not allowed on the \"div\" element in XHTML 1.1 "
+                        "documents. Consider using \"onmouseover\" instead.");
 
     Programs transitional;
     transitional.engine.docType = kHtml401Transitional;

@@ -213,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "3:2: error -1: The \"map\" element may not stand directly inside the \"body",
                      "3:39: error -1: The \"area\" element must have all of these attributes: \"al"}},
         // HTML5 allows "--" inside a comment; the older types and XHTML do not.
-        ContentCase{"CommentsInHtml5", kHtml5Head, "<!----> <!-- a -- b --> <!-- c -- >", {}},
+        // "-- >" ends a comment in no HTML5 browser, so it is warned of there too.
+        ContentCase{"CommentsInHtml5", kHtml5Head, "<!----> <!-- a -- b --> <!-- c -- >",
+                    {"3:34: warning -1: The HTML 4.01 specification states that it is valid to"}},
         ContentCase{"CommentsInHtml401", kHtml401Head, "<!----> <!-- a -- b -->\n<!-- c -- >\n<!-- d --><p>x</p>",
                     {"3:16: error -1: The HTML 4.01 specification states that it is a common",
                      "4:10: warning -1: The HTML 4.01 specification states that it is valid to"}},

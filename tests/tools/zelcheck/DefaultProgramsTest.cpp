@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2:11: message -1: Assuming this is an HTML5 document because the HTML5 attribute \"placeholder\" "
                      "was encountered in an \"input\" tag."},
                     {"does not appear to be an HTML5 document"}},
+        // HTML 4 takes any http-equiv value: the pragmas HTML5 lists are no
+        // sign of HTML5, in a page without DOCTYPE or with an unknown one.
+        ProgramCase{"HttpEquivWithoutDoctype",
+                    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                    "<meta http-equiv=\"refresh\" content=\"30\"><title>t</title></head><body>\n<p>x</p>\n"
+                    "</body></html>\n",
+                    {},
+                    {"Assuming this is an HTML5 document", "HTML5 value"}},
+        ProgramCase{"HttpEquivInAnUnrecognisedDoctype",
+                    "<!DOCTYPE html PUBLIC \"-//Example//DTD Page//EN\">\n<html><head><meta http-equiv=\"Content-Type\" "
+                    "content=\"text/html\"><title>t</title></head><body>\n<p>x</p>\n</body></html>\n",
+                    {},
+                    {"HTML5 value"}},
+        // RDFa belongs to XHTML+RDFa as much as to HTML5: no HTML5 note.
+        ProgramCase{"RdfaInXhtmlRdfa",
+                    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML+RDFa 1.0//EN\" "
+                    "\"http://www.w3.org/MarkUp/DTD/xhtml-rdfa-1.dtd\">\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                    "<head><title>t</title><meta property=\"og:title\" content=\"t\" /></head><body>\n"
+                    "<p typeof=\"Person\"><span property=\"name\">x</span></p>\n</body></html>\n",
+                    {},
+                    {"HTML5 attribute", "Assuming this is an HTML5 document"}},
         // A DOCTYPE of no known type leaves the HTML5 records on: each HTML5
         // attribute and value is warned about once.
         ProgramCase{"Html5InAnUnrecognisedDoctype",
@@ -202,10 +223,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"hspace\", and \"vspace\".",
                      "0:0: error -1: [81] The \"div\" element uses an attribute that strict HTML 4.0/4.01 documents",
                      "0:0: error -1: [81] The \"p\" element uses an attribute that strict HTML 4.0/4.01 documents",
-                     "0:0: error -1: [81] The \"accesskey\" attribute is not allowed in strict HTML 4.0/4.01 documents.",
+                     "0:0: error -1: [81] The \"accesskey\" attribute is not allowed on the \"span\" element in strict "
+                     "HTML 4.0/4.01 documents.",
                      "3:29: error 81: The \"border\" attribute was found but is not allowed",
                      "3:74: error 81: The \"border\" attribute was found but is not allowed"},
                     {}},
+        // A named anchor is a link target as much as an id; ids are looked
+        // up ignoring case.
+        ProgramCase{"InternalLinkTargets",
+                    std::string(kHtml401Strict) +
+                        "<p><a name=\"top\">t</a></p><div id=\"Main\"><p><a href=\"#top\">1</a> "
+                        "<a href=\"#main\">2</a> <a href=\"#gone\">3</a></p></div>\n</body></html>\n",
+                    {"0:0: warning -1: No element of this document has the id \"gone\" that an internal link "
+                     "(\"#gone\") points to."},
+                    {"\"top\" that", "\"main\" that"}},
+        ProgramCase{"InternalLinkTargetsInHtml5",
+                    std::string(kHtml5) + "<p><a name=\"top\">t</a> <a href=\"#top\">1</a> <a href=\"#gone\">3</a>"
+                                          "</p>\n</body></html>\n",
+                    {"0:0: warning -1: No element of this document has the id \"gone\""},
+                    {"\"top\" that"}},
         ProgramCase{"XhtmlBasicElements",
                     std::string(kXhtmlBasic) + "<p><b>x</b> <b>y</b> <i>z</i></p>\n<span>s</span>\n</body></html>\n",
                     {"0:0: error -1: The \"b\" element is not allowed in XHTML Basic documents. Consider the CSS "
