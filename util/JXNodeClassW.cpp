@@ -169,8 +169,12 @@ StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> ent
         entry->userFlags = 1;
     else
         entry->setExtraString(0, value);
-    if (!attributes_)
+    if (!attributes_) {
         attributes_ = std::make_unique<PointerArrayManagerW>(deleteStrStoreExW);
+        // Most nodes carry their name alone: a structure tree has one per
+        // element of the page.
+        attributes_->growthStep = 1;
+    }
     attributes_->push(entry.get());
     kind_ = KindElement;
     isElement_ = true;

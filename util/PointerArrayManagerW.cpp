@@ -97,7 +97,7 @@ void PointerArrayManagerW::assign(const PointerArrayManagerW &other, unsigned li
 int PointerArrayManagerW::push(void *item)
 {
     if (count_ >= capacity_)
-        growTo(uint64_t(count_) + 10);
+        growTo(uint64_t(count_) + 1);
     slots_[count_] = item;
     return int(count_++);
 }
@@ -107,7 +107,7 @@ int PointerArrayManagerW::addSorted(void *item, Compare compare)
     if (!compare)
         return push(item);
     if (count_ >= capacity_)
-        growTo(uint64_t(count_) + 10);
+        growTo(uint64_t(count_) + 1);
     int position = findSortedPosition(item, compare);
     if (position < 0)
         return position;

@@ -76,7 +76,8 @@ public:
     // with the string arrays.
     static int joinAsEnumeration(const PointerArrayManagerW &list, StrStoreW &target, unsigned flags);
 
-    // Growth step: capacity grows in multiples of it (10 by default).
+    // Growth step: capacity grows in multiples of it (10 by default), also
+    // when an item is added to a full list.
     int growthStep = 10;
 
 private:

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kHighestKind = 255;
 
-void shrinkComponent(void *item)
-{
-    static_cast<StructureComponentW *>(item)->minimizeMemory();
-}
-
 void shrinkLocatedText(void *item)
 {
     static_cast<StrStoreExW *>(item)->minimizeMemory();
@@ -69,21 +64,19 @@ SpecificLocationW nameLocation(const StrStoreExW *name)
 }
 
 StructureStoreW::StructureStoreW(ErrorStoreW *errors)
-    : errors_(errors), components_(deleteObject<StructureComponentW>),
+    : errors_(errors),
       usedCssProperties_(std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>)),
       styleDeclarations_(std::make_unique<PointerArrayManagerW>(deleteStyleObject)),
       ruleSets_(std::make_unique<PointerArrayManagerW>(deleteStyleSelectorGroup)),
       root_(std::make_unique<JXNodeClassW>())
 {
-    components_.growthStep = 512;
 }
 
 StructureStoreW::~StructureStoreW() = default;
 
 bool StructureStoreW::reset(ErrorStoreW *errors)
 {
-    components_.clear(true, 0);
-    components_.growthStep = 200;
+    components_.clear();
     typeCounters_.clear();
     typeCounters_.resizeFill(9, 0);
     lastComponent_ = -1;
@@ -109,7 +102,8 @@ bool StructureStoreW::reset(ErrorStoreW *errors)
 
 void StructureStoreW::minimizeMemory()
 {
-    components_.minimizeMemory(shrinkComponent);
+    for (StructureComponentW &c : components_)
+        c.minimizeMemory();
     usedCssProperties_->minimizeMemory(shrinkLocatedText);
     root_->MinimizeMemory();
     ruleSets_->minimizeMemory(minimizeStyleSelectorGroup);
@@ -123,9 +117,9 @@ void StructureStoreW::minimizeMemory()
 
 const StructureComponentW *StructureStoreW::component(int index, int list) const
 {
-    if (list != 0 || index < 0 || unsigned(index) >= components_.getCount())
+    if (list != 0 || index < 0 || size_t(index) >= components_.size())
         return nullptr;
-    return static_cast<const StructureComponentW *>(components_.getPointer(unsigned(index)));
+    return &components_[size_t(index)];
 }
 
 StructureComponentW *StructureStoreW::component(int index, int list)
@@ -168,12 +162,9 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
     std::unique_ptr<StrStoreExW> name = std::move(taken);
     if (!(record.options & StructureNewComponent::kTakeName) && record.name)
         name = std::make_unique<StrStoreExW>(*record.name);
-    const int index = int(components_.getCount());
-    auto made = std::make_unique<StructureComponentW>(index);
-    made->setSlot(kind, std::move(name), record.firstIndex, record.firstValue, record.secondIndex,
-                  record.secondValue);
-    components_.push(made.get());
-    StructureComponentW *c = made.release();
+    const int index = int(components_.size());
+    StructureComponentW *c = &components_.emplace_back(index, kind, std::move(name), record.firstIndex,
+                                                       record.firstValue, record.secondIndex, record.secondValue);
 
     lastComponent_ = index;
     if (unsigned(kind) >= typeCounters_.getCount())
@@ -372,7 +363,7 @@ int StructureStoreW::findLastComponentNamed(const char16_t *name) const
 
 int StructureStoreW::findUnclosedBefore(int index, bool stop) const
 {
-    if (index < 0 || unsigned(index) >= components_.getCount())
+    if (index < 0 || size_t(index) >= components_.size())
         return kFailed;
     // Walking back from the last component, the newest candidate of either set
     // is met first; a marked element stops the search before it is reported
@@ -392,7 +383,7 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
     const bool anyName = flags & 2;
     if (!name && !anyName)
         return -1;
-    int end = int(components_.getCount());
+    int end = int(components_.size());
     if (flags & 4)
         --end;
     // The start comes from configuration programs too: past the end there is
@@ -516,10 +507,8 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
     };
 
     std::u16string text;
-    for (unsigned i = 0; i < components_.getCount(); ++i) {
-        const auto *c = static_cast<const StructureComponentW *>(components_.getPointer(i));
-        if (!c)
-            continue;
+    for (const StructureComponentW &component : components_) {
+        const StructureComponentW *c = &component;
         const StrStoreExW *name = c->getText(0, 0);
         const std::u16string_view nameText(name ? textOf(*name) : u"", name ? name->getStringLength() : 0);
         int lineLevel = level;

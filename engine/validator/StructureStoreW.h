@@ -28,6 +28,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -187,7 +188,7 @@ public:
     // --- State ---
 
     int getLastComponent() const { return lastComponent_; }
-    unsigned getComponentCount() const { return components_.getCount(); }
+    unsigned getComponentCount() const { return unsigned(components_.size()); }
     // Components of a kind (start tags 0, references 3, end tags 4).
     int getTypeCount(int kind) const;
     const StructureStoreTagRangeClass &getTagRanges() const { return tagRanges_; }
@@ -224,7 +225,9 @@ private:
     int32_t lastComponent_ = -1;
     ErrorStoreW *errors_;
     IntStoreW typeCounters_;
-    PointerArrayManagerW components_;
+    // Components in document order, kept by value: a deque neither moves them
+    // nor allocates once per component.
+    std::deque<StructureComponentW> components_;
     std::unique_ptr<PointerArrayManagerW> lineLocations_;
     std::unique_ptr<PointerArrayManagerW> usedCssProperties_;
     StrStoreW work_;
