@@ -104,15 +104,20 @@ def write_aria(node_modules, out):
             for w in words:
                 literals[w] = f"{w}.aria"
                 values.append(f"{w}.aria")
-        attrs.append((name, values))
+        # ID references are checked at the end of the document against its
+        # ids, on the attributes recorded into the structure.
+        program = "#ariaidrefused = 1; runProgram(21);" if kind in ("id", "idlist") else None
+        attrs.append((name, values, program))
 
     lines = [HEADER.format(what="The role attribute and the WAI-ARIA states and properties, allowed on\n# every element. Integers use neg-integer of valuetypes.zcfg.")]
     for word in sorted(literals):
         lines += [f"valuetype {word} as {literals[word]}", "  category aria", "end"]
     lines += ["", "attribute role", "  category aria", '  values "(string 4)"', "end"]
-    for name, values in attrs:
-        lines += [f"attribute {name}", "  category aria", f"  values {' '.join(values)}", "end"]
-    members = ["role"] + [name for name, _ in attrs]
+    for name, values, program in attrs:
+        lines += [f"attribute {name}", "  category aria", f"  values {' '.join(values)}"]
+        lines += [f'  program "{program}"'] if program else []
+        lines += ["end"]
+    members = ["role"] + [name for name, _, _ in attrs]
     lines += ["", 'group "(aria attributes)"', "  category aria"]
     lines += [f"  members {' '.join(members[i:i + 5])}" for i in range(0, len(members), 5)]
     lines += ["end"]

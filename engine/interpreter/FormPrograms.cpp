@@ -1,8 +1,9 @@
 // Numbered programs on HTML5 forms: the IDs of labelable elements (70) and
 // the IDs used in the document (80) collected into array variables, the
-// "list", "for" and "form" references checked against them at the end of
-// the document (71), input attributes that do not fit the input's type (72),
-// and the numbers of "progress" (73) and "meter" (74).
+// "list", "for" and "form" references and the ARIA ID references checked
+// against them at the end of the document (71), input attributes that do not
+// fit the input's type (72), and the numbers of "progress" (73) and "meter"
+// (74).
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/FloatFormat.h"
@@ -48,6 +49,34 @@ const Reference kReferences[] = {
      u"\" tag appears to be non-existent or is not the ID of a form element. NOTE: IDs are treated as being "
      u"case-sensitive."},
 };
+
+// The ARIA attributes whose values are IDs (lists of them, separated by
+// white space), on any element; checked against every ID of the document.
+const char16_t *const kAriaReferences[] = {u"aria-activedescendant", u"aria-controls", u"aria-describedby",
+                                           u"aria-details",          u"aria-errormessage", u"aria-flowto",
+                                           u"aria-labelledby",       u"aria-owns"};
+constexpr int kAriaReferenceId = 2026122901;
+
+bool isIdSeparator(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+std::vector<std::u16string> idTokens(const std::u16string &value)
+{
+    std::vector<std::u16string> tokens;
+    size_t i = 0;
+    while (i < value.size()) {
+        while (i < value.size() && isIdSeparator(value[i]))
+            ++i;
+        const size_t start = i;
+        while (i < value.size() && !isIdSeparator(value[i]))
+            ++i;
+        if (i > start)
+            tokens.push_back(value.substr(start, i - start));
+    }
+    return tokens;
+}
 
 struct Applicability {
     const char16_t *attribute;
@@ -140,6 +169,30 @@ int numbered_programs::idUsed(ProgramRun &run)
     return 0;
 }
 
+namespace {
+
+// Every element of the structure in document order, iteratively: a deep tree
+// must not exhaust the stack.
+template <typename Visit> void eachElement(ProgramRun &run, StructureStoreW &store, Visit visit)
+{
+    std::vector<const JXNodeClassW *> pending{&store.getRootNode()};
+    while (!pending.empty() && !run.messageLimitReached()) {
+        const JXNodeClassW *node = pending.back();
+        pending.pop_back();
+        for (unsigned i = node->childCount(); i-- > 0;)
+            if (const JXNodeClassW *child = node->childAt(i); child && child->getKind() == JXNodeClassW::KindElement)
+                pending.push_back(child);
+        visit(*node);
+    }
+}
+
+std::u16string attributeText(const JXNodeClassW &node, const char16_t *name)
+{
+    return slotText(node.GetAttributeValueSlot(name, kAttributesOnly | kIgnoreCase));
+}
+
+}
+
 int numbered_programs::idReferences(ProgramRun &run)
 {
     StructureStoreW *store = run.structure();
@@ -149,29 +202,39 @@ int numbered_programs::idReferences(ProgramRun &run)
     for (const Reference &reference : kReferences) {
         if (!symbols.findSymbol(reference.marker, nullptr, nullptr))
             continue;
-        // Document order, iteratively: a deep tree must not exhaust the stack.
-        std::vector<const JXNodeClassW *> pending{&store->getRootNode()};
-        while (!pending.empty() && !run.messageLimitReached()) {
-            const JXNodeClassW *node = pending.back();
-            pending.pop_back();
-            for (unsigned i = node->childCount(); i-- > 0;)
-                if (const JXNodeClassW *child = node->childAt(i); child && child->getKind() == JXNodeClassW::KindElement)
-                    pending.push_back(child);
+        eachElement(run, *store, [&](const JXNodeClassW &node) {
             bool named = false;
             for (const char16_t *element : reference.elements)
-                named = named || nodeNameIs(*node, element);
-            const StrStoreExW *entry = named ? node->FindAttribute(reference.attribute, kAttributesOnly | kIgnoreCase)
+                named = named || nodeNameIs(node, element);
+            const StrStoreExW *entry = named ? node.FindAttribute(reference.attribute, kAttributesOnly | kIgnoreCase)
                                              : nullptr;
-            const std::u16string value =
-                entry ? slotText(node->GetAttributeValueSlot(reference.attribute, kAttributesOnly | kIgnoreCase))
-                      : std::u16string();
+            const std::u16string value = entry ? attributeText(node, reference.attribute) : std::u16string();
             if (value.empty() || symbols.findValueIndex(reference.ids, value.c_str(), true) >= 0)
-                continue;
+                return;
             run.fileAtLocated(MSG_ERROR, *entry,
-                              u"The \"" + value + u"\" ID for this \"" + nodeNameText(*node) + reference.closing, 1,
+                              u"The \"" + value + u"\" ID for this \"" + nodeNameText(node) + reference.closing, 1,
                               reference.id);
-        }
+        });
     }
+    if (!symbols.findSymbol(u"ariaidrefused", nullptr, nullptr))
+        return 0;
+    eachElement(run, *store, [&](const JXNodeClassW &node) {
+        for (const char16_t *attribute : kAriaReferences) {
+            const StrStoreExW *entry = node.FindAttribute(attribute, kAttributesOnly | kIgnoreCase);
+            if (!entry)
+                continue;
+            for (const std::u16string &id : idTokens(attributeText(node, attribute))) {
+                if (symbols.findValueIndex(u"zelidarray", id.c_str(), true) >= 0)
+                    continue;
+                run.fileAtLocated(MSG_ERROR, *entry,
+                                  u"The \"" + std::u16string(attribute) + u"\" attribute of this \"" +
+                                      nodeNameText(node) + u"\" tag names the ID \"" + id +
+                                      u"\", which no element of this document has. NOTE: IDs are treated as being "
+                                      u"case-sensitive.",
+                                  1, kAriaReferenceId);
+            }
+        }
+    });
     return 0;
 }
 

@@ -78,6 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "4:63: error -1: The \"f2\" ID for this \"output\" tag appears to be non-existent or is not the "
                      "ID of a form element. NOTE: IDs are treated as being case-sensitive."},
                     {"\"c1\" ID", "\"f1\" ID"}},
+        // An id repeated in HTML5 and in a legacy document type is an error
+        // at each later use; ids differing in case are distinct, and a named
+        // anchor may share its own id.
+        ProgramCase{"RepeatedIdsHtml5",
+                    std::string(kHtml5) + "<p id=\"a\">1</p><p id=\"A\">2</p>\n<p id=\"a\">3</p><p id=\"a\">4</p>"
+                                          "<a id=\"n\" name=\"n\">5</a>\n</body></html>\n",
+                    {"4:2: error -1: The id \"a\" is already used by an earlier element of this document.",
+                     "4:17: error -1: The id \"a\" is already used by an earlier element of this document."},
+                    {"id \"A\"", "id \"n\""}},
+        ProgramCase{"RepeatedIdsHtml401Strict",
+                    std::string(kHtml401Strict) + "<p id=\"x\">1</p>\n<div id=\"x\">2</div>\n</body></html>\n",
+                    {"4:2: error -1: The id \"x\" is already used by an earlier element of this document."},
+                    {}},
+        // Each id of an ARIA reference list names an element; a named anchor
+        // is no element's id, and a reference may come before its target.
+        ProgramCase{"AriaReferences",
+                    std::string(kHtml5) +
+                        "<div role=\"region\" aria-labelledby=\"h  missing\" aria-describedby=\"later\">r</div>\n"
+                        "<div aria-controls=\"Later\" aria-owns=\"h\" aria-activedescendant=\"anchor\">c</div>\n"
+                        "<h2 id=\"h\">h</h2><p id=\"later\">l</p><a name=\"anchor\">a</a>\n</body></html>\n",
+                    {"3:20: error -1: The \"aria-labelledby\" attribute of this \"div\" tag names the ID \"missing\", "
+                     "which no element of this document has. NOTE: IDs are treated as being case-sensitive.",
+                     "4:6: error -1: The \"aria-controls\" attribute of this \"div\" tag names the ID \"Later\", "
+                     "which no element of this document has. NOTE: IDs are treated as being case-sensitive.",
+                     "4:42: error -1: The \"aria-activedescendant\" attribute of this \"div\" tag names the ID "
+                     "\"anchor\", which no element of this document has. NOTE: IDs are treated as being "
+                     "case-sensitive."},
+                    {"ID \"h\"", "ID \"later\""}},
         // Without a type the input is a text control; HTML5 applies
         // placeholder to numbers and autocomplete to hidden inputs.
         ProgramCase{"InputAttributesByType",
