@@ -231,21 +231,24 @@ int ProgramRun::fileAt(int kind, const std::u16string &text, uint32_t flags, int
     return in.addMessage(errors, flags, id, kind, nullptr, StrStoreW(text.c_str()), location);
 }
 
-int ProgramRun::fileAtTag(int kind, const std::u16string &text, uint32_t flags, int id)
+int ProgramRun::fileAtStartOf(int kind, const StrStoreExW *located, const std::u16string &text, uint32_t flags,
+                              int id)
 {
     place_.clear();
-    if (TagDisClassW *tag = record(0); tag && tag->hasLocationData())
-        tag->getLocation(place_, 0, 1);
+    if (located && located->hasLocationData())
+        located->getLocation(place_, 0, 1);
     return fileAt(kind, text, flags, id, &place_, true);
+}
+
+int ProgramRun::fileAtTag(int kind, const std::u16string &text, uint32_t flags, int id)
+{
+    return fileAtStartOf(kind, record(0), text, flags, id);
 }
 
 int ProgramRun::fileAtElement(int kind, const JXNodeClassW &element, const std::u16string &text, uint32_t flags,
                               int id)
 {
-    place_.clear();
-    if (const StrStoreExW *name = element.getName(); name && name->hasLocationData())
-        name->getLocation(place_, 0, 1);
-    return fileAt(kind, text, flags, id, &place_, true);
+    return fileAtStartOf(kind, element.getName(), text, flags, id);
 }
 
 int ProgramRun::fileAtElementIfAny(int kind, const JXNodeClassW *element, const std::u16string &text, uint32_t flags)
@@ -255,19 +258,13 @@ int ProgramRun::fileAtElementIfAny(int kind, const JXNodeClassW *element, const 
 
 int ProgramRun::fileAtAttribute(int kind, int index, const std::u16string &text, uint32_t flags, int id)
 {
-    place_.clear();
-    if (TagDisClassW *attribute = record(index); attribute && attribute->hasLocationData())
-        attribute->getLocation(place_, 0, 1);
-    return fileAt(kind, text, flags, id, &place_, true);
+    return fileAtStartOf(kind, record(index), text, flags, id);
 }
 
 int ProgramRun::fileAtLocated(int kind, const StrStoreExW &located, const std::u16string &text, uint32_t flags,
                               int id)
 {
-    place_.clear();
-    if (located.hasLocationData())
-        located.getLocation(place_, 0, 1);
-    return fileAt(kind, text, flags, id, &place_, true);
+    return fileAtStartOf(kind, &located, text, flags, id);
 }
 
 int ProgramRun::fileAtAttributeValue(int kind, int index, const std::u16string &text, uint32_t flags, int id)

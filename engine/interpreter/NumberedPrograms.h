@@ -107,6 +107,9 @@ public:
 private:
     int fileAt(int kind, const std::u16string &text, uint32_t flags, int id, SpecificLocationW *location,
                bool stored);
+    // At the first character of a located text; without location when there
+    // is none or it carries no location data.
+    int fileAtStartOf(int kind, const StrStoreExW *located, const std::u16string &text, uint32_t flags, int id);
     SpecificLocationW place_;
 };
 

@@ -28,7 +28,6 @@ constexpr uint32_t kColdFusion = 0x200000;
 constexpr uint32_t kExactLiteralCase = 0x2;
 constexpr int kNoRule = -2;
 constexpr int kExactCaseSlot = 5;
-constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 
 bool isDigitOrLetterOrUnderscore(char16_t c)
 {
@@ -138,7 +137,7 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
         int mediaType = -1;
         // An HTML5 page (not XHTML) that writes an attribute without "=" gives
         // it the empty value; what refuses the empty value still needs one.
-        const bool emptyValue = !record->hasValue && (docTypeFlagWord & kHtml5Document) && !isXhtml();
+        const bool emptyValue = !record->hasValue && usesHtml5Syntax();
 
         const int entries = cfgStore->GetListCount(CFG_TABLE_ATTRIBUTES, 0, attributeNumber, 0);
         for (int e = 0; e < entries && !record->accepted; ++e) {

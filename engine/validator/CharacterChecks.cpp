@@ -29,7 +29,6 @@ constexpr uint32_t kAllowControlReferences = 0x10;
 constexpr uint32_t kCheckHighAscii = 0x20;
 constexpr uint32_t kCheck128To159 = 0x10000;
 constexpr uint32_t kXhtmlDocument = 0x20;
-constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 // What a reference name shows in messages: up to 20 characters whole, a
 // longer one by its first 19.
 constexpr size_t kDisplayLimit = 20;
@@ -129,7 +128,7 @@ int ValEngineClassW::ValidateCharacterReference(const char16_t *line, int ampers
 
 bool ValEngineClassW::ampersandIsHtml5Text(const char16_t *afterAmpersand) const
 {
-    return (docTypeFlagWord & kHtml5Document) && !isXhtml() && afterAmpersand && *afterAmpersand != u'#' &&
+    return usesHtml5Syntax() && afterAmpersand && *afterAmpersand != u'#' &&
            !startsWithLegacyName(afterAmpersand);
 }
 

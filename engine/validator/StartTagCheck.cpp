@@ -32,7 +32,6 @@ constexpr uint32_t kShowExtendedInfo = 0x200;
 constexpr uint32_t kIgnoreAttributesWithColons = 0x10000000;
 constexpr uint32_t kCheckReferencesInValues = 0x20000;
 constexpr uint32_t kXhtmlDocument = 0x20;
-constexpr uint32_t kHtml5Document = 0x40000; // document-type flags
 constexpr int kServerTagCounter = 6;
 constexpr int kColonAttributeCounter = 8;
 constexpr int kDataAttributeCounter = 9;
@@ -579,7 +578,7 @@ bool ValEngineClassW::validateTag()
                 record.setFlags(TagDisClassW::kColonIgnored, true);
             // HTML5's own syntax lets a data attribute go unquoted or
             // without a value, as any attribute may.
-            const bool html5Syntax = (docTypeFlagWord & kHtml5Document) && !isXhtml();
+            const bool html5Syntax = usesHtml5Syntax();
             if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) &&
                 (html5Syntax || (record.hasValue && record.quoteKind != 0)))
                 record.setFlags(TagDisClassW::kStartTagNote, true);
