@@ -25,7 +25,7 @@ namespace {
 bool locatedByOneRun(const StrStoreExW &name)
 {
     const unsigned length = name.getStringLength();
-    if (!name.getStartLocation() || name.getLocationList() || length == 0)
+    if (!name.getStartLocation() || name.getStartLocation()->text || name.getLocationList() || length == 0)
         return false;
     const char16_t *text = name.getString();
     for (unsigned i = 0; i < length; ++i)
@@ -45,8 +45,8 @@ StructureComponentW::StructureComponentW(int index, int kind, const StrStoreExW 
         if (!name->hasLocationData() || locatedByOneRun(*name)) {
             const char16_t *text = name->getString() ? name->getString() : u"";
             name_ = &names.intern(text, name->getStringLength());
-            if (name->hasLocationData()) {
-                start_ = *name->getStartLocation();
+            if (const SpecificLocationW *start = name->getStartLocation()) {
+                start_ = {start->markedLength, start->line, start->charLocation, start->secondLine, start->extraValue};
                 hasStart_ = true;
             }
         } else {
@@ -109,14 +109,25 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
     if (charIndex == 0 && mode == 0) {
         // What the run itself says of its first character.
         location.clear();
-        location = start_;
+        startLocation(location);
         if (start_.charLocation > 0)
             location.setCharLocation(start_.charLocation);
         return;
     }
+    SpecificLocationW start;
+    startLocation(start);
     scratch.reset();
-    scratch.addLocationRange(text->getString(), text->getString() + text->getStringLength() - 1, start_);
+    scratch.addLocationRange(text->getString(), text->getString() + text->getStringLength() - 1, start);
     scratch.getLocation(location, charIndex, mode);
+}
+
+void StructureComponentW::startLocation(SpecificLocationW &target) const
+{
+    target.markedLength = start_.markedLength;
+    target.line = start_.line;
+    target.charLocation = start_.charLocation;
+    target.secondLine = start_.secondLine;
+    target.extraValue = start_.extraValue;
 }
 
 void StructureComponentW::minimizeMemory()

@@ -73,6 +73,17 @@ public:
 private:
     static constexpr unsigned kInlineInts = 8;
 
+    // A run's start location without its text (a name whose run carries a
+    // text keeps a located copy instead).
+    struct RunStart {
+        int32_t markedLength;
+        int32_t line;
+        int32_t charLocation;
+        int32_t secondLine;
+        int32_t extraValue;
+    };
+    void startLocation(SpecificLocationW &target) const;
+
     int32_t index_;
     int32_t kind_;
     std::array<int32_t, kInlineInts> ints_;
@@ -80,7 +91,7 @@ private:
     const StrStoreW *name_ = nullptr;
     bool hasStart_ = false;
     // The name's only run, when hasStart_.
-    SpecificLocationW start_;
+    RunStart start_{};
     // A name with more than one run, or with locations that do not start at
     // its first character.
     std::unique_ptr<StrStoreExW> located_;
