@@ -109,21 +109,22 @@ void JXNodeClassW::destroyOwned()
 {
     // Take each list of children away from its node before the list deletes
     // the nodes, so that no destructor goes down a level.
-    std::vector<std::unique_ptr<PointerArrayManagerW>> pending;
-    if (children_)
+    std::vector<OwnedPointerList<JXNodeClassW>> pending;
+    if (!children_.empty())
         pending.push_back(std::move(children_));
     while (!pending.empty()) {
-        std::unique_ptr<PointerArrayManagerW> list = std::move(pending.back());
+        OwnedPointerList<JXNodeClassW> list = std::move(pending.back());
         pending.pop_back();
-        for (unsigned i = 0; i < list->getCount(); ++i) {
-            auto *child = static_cast<JXNodeClassW *>(list->getPointer(i));
-            if (child && child->children_)
+        for (unsigned i = 0; i < list.size(); ++i) {
+            JXNodeClassW *child = list[i];
+            if (child && !child->children_.empty())
                 pending.push_back(std::move(child->children_));
         }
     }
+    children_.clear();
     lines_.reset();
     text_.reset();
-    attributes_.reset();
+    attributes_.clear();
     errors_.reset();
 }
 
@@ -142,12 +143,12 @@ void JXNodeClassW::Reset(unsigned flags)
 
 JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
 {
-    return index < childCount() ? static_cast<JXNodeClassW *>(children_->getPointer(index)) : nullptr;
+    return index < childCount() ? children_[index] : nullptr;
 }
 
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    return index < attributeCount() ? static_cast<StrStoreExW *>(attributes_->getPointer(index)) : nullptr;
+    return index < attributeCount() ? attributes_[index] : nullptr;
 }
 
 const StrStoreExW *JXNodeClassW::getName() const
@@ -169,16 +170,11 @@ StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> ent
         entry->userFlags = 1;
     else
         entry->setExtraString(0, value);
-    if (!attributes_) {
-        attributes_ = std::make_unique<PointerArrayManagerW>(deleteStrStoreExW);
-        // Most nodes carry their name alone: a structure tree has one per
-        // element of the page.
-        attributes_->growthStep = 1;
-    }
-    attributes_->push(entry.get());
+    StrStoreExW &added = *entry;
+    attributes_.push(std::move(entry));
     kind_ = KindElement;
     isElement_ = true;
-    return *entry.release();
+    return added;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
@@ -205,10 +201,9 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     if (name)
         child->AddAttribute(*name, nullptr, 1);
     child->parent_ = this;
-    if (!children_)
-        children_ = std::make_unique<PointerArrayManagerW>(deleteJXNodeClassW);
-    child->indexInParent_ = unsigned(children_->push(child.get()));
-    return child.release();
+    JXNodeClassW *added = child.get();
+    added->indexInParent_ = children_.push(std::move(child));
+    return added;
 }
 
 void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
@@ -316,11 +311,11 @@ JXNodeClassW *JXNodeClassW::LastElementChild() const
 
 int JXNodeClassW::IndexOfChild(const JXNodeClassW *child) const
 {
-    if (!children_ || !child)
+    if (!child)
         return -1;
     if (child->parent_ == this && childAt(child->indexInParent_) == child)
         return int(child->indexInParent_);
-    return children_->indexOf(child);
+    return children_.indexOf(child);
 }
 
 JXNodeClassW *JXNodeClassW::NextSibling(unsigned flags) const
@@ -669,13 +664,12 @@ int JXNodeClassW::GetTextContent(StrStoreExW &target, unsigned options) const
 void JXNodeClassW::MinimizeMemory()
 {
     auto shrink = [](JXNodeClassW *n) {
-        if (n->children_)
-            n->children_->minimizeMemory(nullptr);
+        n->children_.shrinkToFit();
         if (n->lines_)
             n->lines_->minimizeMemory();
-        if (n->attributes_) {
-            n->attributes_->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
-        }
+        for (unsigned i = 0; i < n->attributes_.size(); ++i)
+            n->attributes_[i]->minimizeMemory();
+        n->attributes_.shrinkToFit();
         if (n->text_)
             n->text_->minimizeMemory();
     };

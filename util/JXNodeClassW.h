@@ -9,6 +9,7 @@
 
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
+#include "util/OwnedPointerList.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
@@ -92,9 +93,9 @@ public:
     const StrStoreExW *getText() const { return text_.get(); }
     const FileStoreW *getLines() const { return lines_.get(); }
     JXNodeClassW *getParent() const { return parent_; }
-    unsigned childCount() const { return children_ ? children_->getCount() : 0; }
+    unsigned childCount() const { return children_.size(); }
     JXNodeClassW *childAt(unsigned index) const;
-    unsigned attributeCount() const { return attributes_ ? attributes_->getCount() : 0; }
+    unsigned attributeCount() const { return attributes_.size(); }
     StrStoreExW *attributeAt(unsigned index) const;
     ErrorStoreW &errors();
 
@@ -108,10 +109,10 @@ private:
 
     int32_t kind_ = KindEmpty;
     int32_t textFlags_ = 0;
-    std::unique_ptr<PointerArrayManagerW> children_;
+    OwnedPointerList<JXNodeClassW> children_;
     std::unique_ptr<FileStoreW> lines_;
     std::unique_ptr<StrStoreExW> text_;
-    std::unique_ptr<PointerArrayManagerW> attributes_;
+    OwnedPointerList<StrStoreExW> attributes_;
     JXNodeClassW *parent_ = nullptr;
     // Where AddChild put this node among its parent's children, so that the
     // sibling walks start without a search. Children are only ever appended;
