@@ -105,7 +105,6 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
 
     std::unique_ptr<PointerArrayManagerW> newLocations;
     if (other.locations_) {
-        newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
         // Slots up to the terminator's; what lies beyond belongs to no character.
         uint64_t limit = uint64_t(other.getStringLength()) + 1;
         for (const Run &run : other.runs()) {
@@ -113,10 +112,16 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
                 continue;
             if (run.slot >= limit)
                 break;
+            if (!newLocations)
+                newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
             auto copy = std::make_unique<SpecificLocationW>(*other.entryOf(run));
             if (newLocations->setPointer(copy.get(), run.slot, true, true, 0))
                 copy.release();
         }
+        // A list without runs answers as no list, unless it is all the
+        // location data there is: most copies are of text located by one run.
+        if (!newLocations && !other.startLocation_)
+            newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
     }
 
     numbers = std::move(newNumbers);

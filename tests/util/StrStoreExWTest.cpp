@@ -443,3 +443,22 @@ TEST(StrStoreExW, PresizedLocationListStillLocatesEveryRun)
     StrStoreExW copy(s);
     EXPECT_EQ(whereOf(copy, 5 * 49 + 4, 1), (Where{50, 5, 1}));
 }
+
+// A copy leaves out a location list that holds no run, but not when that
+// list is the only location data: the copy must still count as located.
+TEST(StrStoreExW, CopiesOfAnEmptyLocationListStillAnswerAsTheOriginal)
+{
+    StrStoreExW oneRun;
+    oneRun.reserveLocationSlots(8);
+    addRange(oneRun, u"text  ", 7, 3);
+    StrStoreExW listOnly(u"bare");
+    listOnly.reserveLocationSlots(8);
+    for (const StrStoreExW *original : {&oneRun, &listOnly}) {
+        StrStoreExW copy(*original);
+        EXPECT_EQ(copy.hasLocationData(), original->hasLocationData());
+        for (int mode = 0; mode <= 4; ++mode)
+            for (int i = 0; i <= int(original->getStringLength()); ++i)
+                EXPECT_EQ(whereOf(copy, i, mode), whereOf(*original, i, mode)) << mode << " " << i;
+    }
+    EXPECT_TRUE(StrStoreExW(listOnly).hasLocationData());
+}
