@@ -68,6 +68,10 @@ JXNodeClassW *backwardBelow(const JXNodeClassW *root, Match match)
     return nullptr;
 }
 
+// How the tree copies the names and texts it is given: exactly sized, the
+// located text alone.
+constexpr unsigned kKeptTextCopy = 1 | StrStoreExW::kLocatedTextOnly;
+
 bool startsWithText(const char16_t *text, const char16_t *prefix)
 {
     return u16ncmp(text, prefix, u16len(prefix)) == 0;
@@ -198,8 +202,10 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     std::unique_ptr<JXNodeClassW> child(new (std::nothrow) JXNodeClassW);
     if (!child)
         return nullptr;
+    // The tree keeps a name's text and locations; what else the caller's
+    // string carries stays with it.
     if (name)
-        child->AddAttribute(*name, nullptr, 1);
+        child->appendAttributeEntry(std::make_unique<StrStoreExW>(*name, kKeptTextCopy), nullptr, 1);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
     added->indexInParent_ = children_.push(std::move(child));
@@ -212,10 +218,10 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         return;
     kind_ = KindText;
     isElement_ = false;
+    auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
     if (text_)
-        *text_ = *text;
-    else
-        text_ = std::make_unique<StrStoreExW>(*text);
+        kept->userTag = text_->userTag;
+    text_ = std::move(kept);
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;

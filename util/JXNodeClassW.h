@@ -44,6 +44,8 @@ public:
     int AddAttribute(const char16_t *name, const char16_t *value, unsigned flags);
     int AddAttribute(const StrStoreExW &name, const char16_t *value, unsigned flags);
     // Options bit 0: answer an existing child element of that exact name.
+    // The child keeps the name's text and locations (not its numbers, kept
+    // strings or sub-strings); SetText keeps a text the same way.
     // Null when the child cannot be made.
     JXNodeClassW *AddChild(const StrStoreExW *name, unsigned options);
     void SetText(const StrStoreExW *text, unsigned flags);

@@ -50,9 +50,9 @@ StrStoreExW::StrStoreExW(const StrStoreW &text, unsigned flags) : StrStoreW(text
 
 StrStoreExW::StrStoreExW(const StrStoreExW &other) : StrStoreExW(other, 0u) {}
 
-StrStoreExW::StrStoreExW(const StrStoreExW &other, unsigned flags) : StrStoreW(other, flags)
+StrStoreExW::StrStoreExW(const StrStoreExW &other, unsigned flags) : StrStoreW(other, flags & 1)
 {
-    copyAddedFieldsFrom(other);
+    copyAddedFieldsFrom(other, flags);
 }
 
 StrStoreExW::~StrStoreExW() = default;
@@ -68,14 +68,16 @@ StrStoreExW &StrStoreExW::operator=(const StrStoreExW &other)
 
 // Everything but the text and userTag. The copies are made first, so that a
 // failed allocation leaves this string as it was.
-void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
+void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
 {
-    std::unique_ptr<IntStoreW> newNumbers = other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
+    const bool kept = !(flags & kLocatedTextOnly);
+    std::unique_ptr<IntStoreW> newNumbers =
+        kept && other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
     std::unique_ptr<SpecificLocationW> newStart =
         other.startLocation_ ? std::make_unique<SpecificLocationW>(*other.startLocation_) : nullptr;
 
     std::unique_ptr<PointerArrayManagerW> newSubs;
-    if (other.subStrings) {
+    if (kept && other.subStrings) {
         newSubs = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
         const PointerArrayManagerW &from = *other.subStrings;
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i) {
@@ -92,7 +94,7 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
     }
 
     std::unique_ptr<PointerArrayManagerW> newExtras;
-    if (other.extraStrings_) {
+    if (kept && other.extraStrings_) {
         newExtras = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
         const PointerArrayManagerW &from = *other.extraStrings_;
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i)

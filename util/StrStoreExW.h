@@ -33,8 +33,14 @@ public:
     StrStoreExW(const char16_t *text, unsigned flags);
     StrStoreExW(const char16_t *start, const char16_t *end, unsigned flags);
     StrStoreExW(const StrStoreW &text, unsigned flags);
+    // Flag of the copying constructor: the copy leaves out the numbers, the
+    // sub-strings and the extra strings, for a keeper of the located text
+    // alone (a document tree keeps one for every text and element).
+    static constexpr unsigned kLocatedTextOnly = 2;
+
     // Copies text, cursor, owner words (not userTag), numbers, locations,
-    // sub-strings and extra strings.
+    // sub-strings and extra strings. Flags: bit 0 as StrStoreW's,
+    // kLocatedTextOnly.
     StrStoreExW(const StrStoreExW &other);
     StrStoreExW(const StrStoreExW &other, unsigned flags);
     ~StrStoreExW();
@@ -181,7 +187,7 @@ private:
     };
     static constexpr uint32_t kNoRun = UINT32_MAX;
 
-    void copyAddedFieldsFrom(const StrStoreExW &other);
+    void copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags = 0);
     unsigned slotCount() const;
     const SpecificLocationW *entryOf(const Run &run) const;
     const std::vector<Run> &runs() const;

@@ -462,3 +462,19 @@ TEST(StrStoreExW, CopiesOfAnEmptyLocationListStillAnswerAsTheOriginal)
     }
     EXPECT_TRUE(StrStoreExW(listOnly).hasLocationData());
 }
+
+TEST(StrStoreExW, ALocatedTextCopyLeavesTheKeptStringsAndNumbersBehind)
+{
+    StrStoreExW s = tagFromDocument();
+    s.userFlags = 2;
+    s.ensureNumbers().addInt(9);
+    s.ensureSubStrings().push(new StrStoreExW(u"sub"));
+    s.setExtraString(0, u"value");
+    StrStoreExW copy(s, StrStoreExW::kLocatedTextOnly);
+    EXPECT_EQ(str(copy), str(s));
+    EXPECT_EQ(copy.userFlags, 2u);
+    EXPECT_EQ(whereOf(copy, indexOf(copy, u"title"), 0), (Where{3, 6, -1}));
+    EXPECT_EQ(copy.numbers, nullptr);
+    EXPECT_EQ(copy.subStrings, nullptr);
+    EXPECT_EQ(copy.getExtraString(0), nullptr);
+}
