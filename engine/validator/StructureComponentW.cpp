@@ -36,9 +36,9 @@ bool locatedByOneRun(const StrStoreExW &name)
 
 }
 
-StructureComponentW::StructureComponentW(int index, int kind, const StrStoreExW *name, StructureNamePool &names,
-                                         int firstIndex, int firstValue, int secondIndex, int secondValue)
-    : index_(index), kind_(kind)
+StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex,
+                                         int firstValue, int secondIndex, int secondValue)
+    : kind_(uint8_t(kind))
 {
     ints_.fill(-1);
     if (name) {
@@ -50,8 +50,8 @@ StructureComponentW::StructureComponentW(int index, int kind, const StrStoreExW 
                 hasStart_ = true;
             }
         } else {
-            located_ = std::make_unique<StrStoreExW>(*name, 1u);
-            name_ = located_.get();
+            rare().located = std::make_unique<StrStoreExW>(*name, 1u);
+            name_ = rare_->located.get();
         }
     }
     if (firstIndex != -1)
@@ -71,7 +71,7 @@ int StructureComponentW::getSlotInt(int element, int slot) const
     if (unsigned(element) < kInlineInts)
         return ints_[unsigned(element)];
     const unsigned more = unsigned(element) - kInlineInts;
-    return moreInts_ && more < moreInts_->size() ? (*moreInts_)[more] : -1;
+    return rare_ && more < rare_->moreInts.size() ? rare_->moreInts[more] : -1;
 }
 
 bool StructureComponentW::setSlotInt(int element, int value, int slot)
@@ -83,12 +83,18 @@ bool StructureComponentW::setSlotInt(int element, int value, int slot)
         return true;
     }
     const unsigned more = unsigned(element) - kInlineInts;
-    if (!moreInts_)
-        moreInts_ = std::make_unique<std::vector<int32_t>>();
-    if (more >= moreInts_->size())
-        moreInts_->resize(more + 1, -1);
-    (*moreInts_)[more] = value;
+    std::vector<int32_t> &moreInts = rare().moreInts;
+    if (more >= moreInts.size())
+        moreInts.resize(more + 1, -1);
+    moreInts[more] = value;
     return true;
+}
+
+StructureComponentW::Rare &StructureComponentW::rare()
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    return *rare_;
 }
 
 void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
@@ -96,8 +102,8 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
 {
     location.reset();
     const StrStoreW *text = getText(slot, list);
-    if (text && located_) {
-        located_->getLocation(location, charIndex, mode);
+    if (text && located()) {
+        located()->getLocation(location, charIndex, mode);
         return;
     }
     // A text without locations has nothing to give; asking it would file a
@@ -132,8 +138,9 @@ void StructureComponentW::startLocation(SpecificLocationW &target) const
 
 void StructureComponentW::minimizeMemory()
 {
-    if (located_)
-        located_->minimizeMemory();
-    if (moreInts_)
-        moreInts_->shrink_to_fit();
+    if (rare_) {
+        if (rare_->located)
+            rare_->located->minimizeMemory();
+        rare_->moreInts.shrink_to_fit();
+    }
 }

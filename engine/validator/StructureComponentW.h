@@ -42,10 +42,10 @@ public:
     static constexpr int kMissing = -1000000000;
 
     // A component whose slot 0 holds the name (null: none; its text is
-    // interned in names), the kind word and the attribute integers whose
-    // index is not -1.
-    StructureComponentW(int index, int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex,
-                        int firstValue, int secondIndex, int secondValue);
+    // interned in names), the kind word (0 to 255) and the attribute integers
+    // whose index is not -1. Its index is its place in the store.
+    StructureComponentW(int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex, int firstValue,
+                        int secondIndex, int secondValue);
     StructureComponentW(const StructureComponentW &) = delete;
     StructureComponentW &operator=(const StructureComponentW &) = delete;
     ~StructureComponentW();
@@ -56,7 +56,7 @@ public:
     // negative element.
     bool setSlotInt(int element, int value, int slot);
     // Kind word 0 of the slot; kMissing when the slot is missing.
-    int getKind(int slot) const { return slot == 0 ? kind_ : kMissing; }
+    int getKind(int slot) const { return slot == 0 ? int(kind_) : kMissing; }
     // list 0 the name, 1 the second text; null when absent.
     const StrStoreW *getText(int slot, int list) const { return slot == 0 && list == 0 ? name_ : nullptr; }
     // Resets the location and fills it as the located name would from its
@@ -65,8 +65,7 @@ public:
     void getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
                          StrStoreExW &scratch) const;
 
-    bool nameHasLocations() const { return hasStart_ || located_; }
-    int getIndex() const { return index_; }
+    bool nameHasLocations() const { return hasStart_ || located(); }
     unsigned slotCount() const { return 1; }
     void minimizeMemory();
 
@@ -84,16 +83,22 @@ private:
     };
     void startLocation(SpecificLocationW &target) const;
 
-    int32_t index_;
-    int32_t kind_;
+    // What few components need, held apart to keep the others small: a name
+    // with more than one run, or with locations that do not start at its
+    // first character, keeps a located copy; integers past the inline ones.
+    struct Rare {
+        std::unique_ptr<StrStoreExW> located;
+        std::vector<int32_t> moreInts;
+    };
+    const StrStoreExW *located() const { return rare_ ? rare_->located.get() : nullptr; }
+    Rare &rare();
+
     std::array<int32_t, kInlineInts> ints_;
-    // The shared text, or located_ itself.
+    // The shared text, or the located copy.
     const StrStoreW *name_ = nullptr;
-    bool hasStart_ = false;
     // The name's only run, when hasStart_.
     RunStart start_{};
-    // A name with more than one run, or with locations that do not start at
-    // its first character.
-    std::unique_ptr<StrStoreExW> located_;
-    std::unique_ptr<std::vector<int32_t>> moreInts_;
+    uint8_t kind_;
+    bool hasStart_ = false;
+    std::unique_ptr<Rare> rare_;
 };

@@ -151,7 +151,7 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
         return kFailed;
 
     const int index = int(components_.size());
-    StructureComponentW *c = &components_.emplace_back(index, kind, record.name, names_, record.firstIndex,
+    StructureComponentW *c = &components_.emplace_back(kind, record.name, names_, record.firstIndex,
                                                        record.firstValue, record.secondIndex, record.secondValue);
 
     lastComponent_ = index;
@@ -163,7 +163,7 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
     const StrStoreExW *tagName = record.name;
     if (kind == KindStartTag) {
         lastStartComponent_ = index;
-        noteStartTagState(*c);
+        noteStartTagState(index, *c);
         const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
         if (openTagRange(tagName, index, options)) {
             tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength())->lastStartComponent = index;
@@ -189,9 +189,8 @@ int StructureStoreW::addTextNode(const StructureNewComponent &record)
 }
 
 // The sets behind findUnclosedBefore follow the three integers it reads.
-void StructureStoreW::noteStartTagState(const StructureComponentW &c)
+void StructureStoreW::noteStartTagState(int index, const StructureComponentW &c)
 {
-    const int index = c.getIndex();
     if (c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1)
         unclosed_.insert(index);
     else
@@ -298,7 +297,7 @@ int StructureStoreW::setComponentInt(int index, int element, int value, int slot
     if (!c || !c->setSlotInt(element, value, slot))
         return kFailed;
     if (slot == 0 && c->getKind(0) == KindStartTag)
-        noteStartTagState(*c);
+        noteStartTagState(index, *c);
     return 1;
 }
 

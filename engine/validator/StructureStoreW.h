@@ -216,7 +216,7 @@ private:
 
     const StructureComponentW *component(int index, int list) const;
     StructureComponentW *component(int index, int list);
-    void noteStartTagState(const StructureComponentW &c);
+    void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
     void closeElementNamed(const StrStoreExW &name);
     int addTextNode(const StructureNewComponent &record);
