@@ -126,10 +126,9 @@ void JXNodeClassW::destroyOwned()
         }
     }
     children_.clear();
-    lines_.reset();
     text_.reset();
     attributes_.clear();
-    errors_.reset();
+    rare_.reset();
 }
 
 void JXNodeClassW::Reset(unsigned flags)
@@ -162,9 +161,17 @@ const StrStoreExW *JXNodeClassW::getName() const
 
 ErrorStoreW &JXNodeClassW::errors()
 {
-    if (!errors_)
-        errors_ = std::make_unique<ErrorStoreW>();
-    return *errors_;
+    Rare &r = rare();
+    if (!r.errors)
+        r.errors = std::make_unique<ErrorStoreW>();
+    return *r.errors;
+}
+
+JXNodeClassW::Rare &JXNodeClassW::rare()
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    return *rare_;
 }
 
 StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value,
@@ -245,9 +252,10 @@ FileStoreW &JXNodeClassW::SetLines()
 {
     kind_ = KindLines;
     isElement_ = false;
-    if (!lines_)
-        lines_ = std::make_unique<FileStoreW>();
-    return *lines_;
+    Rare &r = rare();
+    if (!r.lines)
+        r.lines = std::make_unique<FileStoreW>();
+    return *r.lines;
 }
 
 bool JXNodeClassW::nameEquals(const char16_t *name, bool ignoreCase) const
@@ -513,7 +521,7 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
     if (textFlags_ & TextMarkup)
         return false;
     if (kind_ == KindLines)
-        return lines_ && lines_->hasNonBlankLine();
+        return lines() && lines()->hasNonBlankLine();
     return text_ && !isBlankText(*text_);
 }
 
@@ -563,9 +571,9 @@ void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
     if (kind_ == KindText && text_) {
         target = *text_;
-    } else if (kind_ == KindLines && lines_) {
-        lines_->joinLines(target, 1 | 2);
-        if (lines_->getLineCount() && lines_->getInfo(FileStoreW::InfoLastLineOpen) != 1)
+    } else if (kind_ == KindLines && lines()) {
+        lines()->joinLines(target, 1 | 2);
+        if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)
             target.appendString(u"\r\n");
     } else {
         target.setString(u"");
@@ -576,8 +584,8 @@ void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
 {
     if (kind_ == KindText && text_)
         target = *text_;
-    else if (kind_ == KindLines && lines_)
-        lines_->copyToLocatedString(&target, 1);
+    else if (kind_ == KindLines && lines())
+        lines()->copyToLocatedString(&target, 1);
     else
         target.reset(0);
 }
@@ -671,8 +679,8 @@ void JXNodeClassW::MinimizeMemory()
 {
     auto shrink = [](JXNodeClassW *n) {
         n->children_.shrinkToFit();
-        if (n->lines_)
-            n->lines_->minimizeMemory();
+        if (FileStoreW *lines = n->lines())
+            lines->minimizeMemory();
         for (unsigned i = 0; i < n->attributes_.size(); ++i)
             n->attributes_[i]->minimizeMemory();
         n->attributes_.shrinkToFit();
