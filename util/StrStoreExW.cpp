@@ -73,8 +73,6 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
     const bool kept = !(flags & kLocatedTextOnly);
     std::unique_ptr<IntStoreW> newNumbers =
         kept && other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
-    std::unique_ptr<SpecificLocationW> newStart =
-        other.startLocation_ ? std::make_unique<SpecificLocationW>(*other.startLocation_) : nullptr;
 
     std::unique_ptr<PointerArrayManagerW> newSubs;
     if (kept && other.subStrings) {
@@ -122,12 +120,12 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
         }
         // A list without runs answers as no list, unless it is all the
         // location data there is: most copies are of text located by one run.
-        if (!newLocations && !other.startLocation_)
+        if (!newLocations && !other.hasStart_)
             newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
     }
 
     numbers = std::move(newNumbers);
-    startLocation_ = std::move(newStart);
+    assignStart(other.getStartLocation());
     subStrings = std::move(newSubs);
     extraStrings_ = std::move(newExtras);
     locations_ = std::move(newLocations);
@@ -187,17 +185,32 @@ unsigned StrStoreExW::slotCount() const
 const SpecificLocationW *StrStoreExW::entryOf(const Run &run) const
 {
     if (run.slot == 0)
-        return startLocation_.get();
+        return getStartLocation();
     return static_cast<const SpecificLocationW *>(locations_->getPointer(run.slot));
 }
 
-const std::vector<StrStoreExW::Run> &StrStoreExW::runs() const
+void StrStoreExW::RunList::push_back(const Run &run)
+{
+    if (size_ == capacity_) {
+        if (capacity_ >= (uint32_t(1) << 30))
+            throw EOutOfMemoryError(u"StrStoreExW: location runs");
+        uint32_t grown = capacity_ ? capacity_ * 2 : 1;
+        void *more = std::realloc(items_, size_t(grown) * sizeof(Run));
+        if (!more)
+            throw EOutOfMemoryError(u"StrStoreExW: location runs");
+        items_ = static_cast<Run *>(more);
+        capacity_ = grown;
+    }
+    items_[size_++] = run;
+}
+
+const StrStoreExW::RunList &StrStoreExW::runs() const
 {
     if (runsValid_)
         return runs_;
     runs_.clear();
-    if (startLocation_)
-        runs_.push_back({0, startLocation_->line, kNoRun});
+    if (hasStart_)
+        runs_.push_back({0, start_.line, kNoRun});
     for (unsigned k = 1, n = slotCount(); k < n; ++k)
         if (auto *entry = static_cast<const SpecificLocationW *>(locations_->getPointer(k)))
             runs_.push_back({k, entry->line, kNoRun});
@@ -238,7 +251,7 @@ void StrStoreExW::dropRunsFrom(uint32_t slot)
 {
     if (!locations_)
         return;
-    const std::vector<Run> &all = runs();
+    const RunList &all = runs();
     if (all.empty() || all.back().slot < slot)
         return;
     while (!runs_.empty() && runs_.back().slot >= slot) {
@@ -260,9 +273,21 @@ PointerArrayManagerW &StrStoreExW::ensureLocationList()
     return *locations_;
 }
 
+void StrStoreExW::assignStart(const SpecificLocationW *location)
+{
+    if (!location) {
+        hasStart_ = false;
+        start_.text.reset();
+        return;
+    }
+    start_ = *location;
+    start_.kind = location->kind;
+    hasStart_ = true;
+}
+
 void StrStoreExW::setStartLocation(std::unique_ptr<SpecificLocationW> location)
 {
-    startLocation_ = std::move(location);
+    assignStart(location.get());
     // Only the start run itself is cheap to keep up to date.
     bool onlyStart = runs_.empty() || (runs_.size() == 1 && runs_[0].slot == 0);
     if (!runsValid_ || !onlyStart) {
@@ -270,8 +295,8 @@ void StrStoreExW::setStartLocation(std::unique_ptr<SpecificLocationW> location)
         return;
     }
     runs_.clear();
-    if (startLocation_)
-        runs_.push_back({0, startLocation_->line, kNoRun});
+    if (hasStart_)
+        runs_.push_back({0, start_.line, kNoRun});
     tailStart_ = 0;
 }
 
@@ -293,7 +318,7 @@ void StrStoreExW::reserveLocationSlots(unsigned n)
 
 void StrStoreExW::dropLocationData()
 {
-    startLocation_.reset();
+    assignStart(nullptr);
     locations_.reset();
     runs_.clear();
     tailStart_ = 0;
@@ -302,7 +327,7 @@ void StrStoreExW::dropLocationData()
 
 uint32_t StrStoreExW::runIndexOf(unsigned i) const
 {
-    const std::vector<Run> &all = runs();
+    const RunList &all = runs();
     auto after = std::upper_bound(all.begin(), all.end(), i, [](unsigned index, const Run &run) { return index < run.slot; });
     return after == all.begin() ? kNoRun : uint32_t(after - all.begin() - 1);
 }
@@ -349,7 +374,7 @@ void StrStoreExW::locateToken(SpecificLocationW &target, unsigned i) const
     if (target.line < 1) {
         // A masked start: the token's location is that of its first character
         // that has a real one.
-        const std::vector<Run> &all = runs();
+        const RunList &all = runs();
         auto later = std::upper_bound(all.begin(), all.end(), i, [](unsigned index, const Run &run) { return index < run.slot; });
         while (later != all.end() && later->slot < length && later->line < 1)
             ++later;
@@ -590,7 +615,7 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
         target.setStartLocation(std::make_unique<SpecificLocationW>(where));
         // Only the runs that start inside the cut, found by their slot: a
         // long text is cut into many pieces.
-        const std::vector<Run> &all = runs();
+        const RunList &all = runs();
         auto first = std::upper_bound(all.begin(), all.end(), uint64_t(s),
                                       [](uint64_t at, const Run &run) { return at < run.slot; });
         for (auto run = first; run != all.end() && run->slot <= e; ++run)

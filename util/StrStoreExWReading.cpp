@@ -470,7 +470,8 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
                 }
 
             auto moved = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
-            std::unique_ptr<SpecificLocationW> start = std::move(s->startLocation_);
+            std::unique_ptr<SpecificLocationW> start =
+                s->hasStart_ ? std::make_unique<SpecificLocationW>(s->start_) : nullptr;
             size_t next = 0;
             int64_t shift = 0;
             for (const StrStoreExW::Run &run : s->runs()) {
@@ -504,7 +505,7 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
                     ++f;
                 }
             }
-            s->startLocation_ = std::move(start);
+            s->assignStart(start.get());
             s->locations_ = std::move(moved);
             s->runsValid_ = false;
         }
