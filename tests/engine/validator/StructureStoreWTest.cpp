@@ -519,3 +519,25 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
     EXPECT_NE(f.store.compareComponentNames(0, 2, true, 0), 0);
     EXPECT_EQ(f.store.compareComponentNames(2, 3, true, 0), 0);
 }
+
+// The tag ranges find a name by every spelling they met it by: a spelling
+// met before must still answer an empty element's position, and a reset
+// must forget the spellings with the entries.
+TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
+{
+    StructureStoreTagRangeClass ranges;
+    EXPECT_EQ(ranges.pushTagRange(u"p", 1, 0, 0), 0);
+    EXPECT_EQ(ranges.pushTagRange(u"br", 2, 1, StructureStoreTagRangeClass::kEmptyElement), 0);
+    EXPECT_EQ(ranges.pushTagRange(u"BR", 2, 2, StructureStoreTagRangeClass::kEmptyElement), 0);
+    EXPECT_EQ(ranges.pushTagRange(u"P", 1, 3, 0), 3);
+    EXPECT_EQ(ranges.pushTagRange(u"p", 1, 4, StructureStoreTagRangeClass::kEmptyElement), 1);
+    EXPECT_EQ(ranges.findEntry(u"Br", 2)->total, 2);
+    EXPECT_EQ(ranges.findOpenComponent(u"p", 1, StructureStoreTagRangeClass::kIncludeLast), 3);
+
+    ranges.reset();
+    EXPECT_EQ(ranges.findEntry(u"p", 1), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"BR", 2), nullptr);
+    EXPECT_EQ(ranges.pushTagRange(u"br", 2, 0, StructureStoreTagRangeClass::kEmptyElement), 0);
+    EXPECT_EQ(ranges.getCount(), 1u);
+    EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
+}
