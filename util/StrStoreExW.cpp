@@ -285,9 +285,9 @@ void StrStoreExW::assignStart(const SpecificLocationW *location)
     hasStart_ = true;
 }
 
-void StrStoreExW::setStartLocation(std::unique_ptr<SpecificLocationW> location)
+void StrStoreExW::setStartLocation(const SpecificLocationW *location)
 {
-    assignStart(location.get());
+    assignStart(location);
     // Only the start run itself is cheap to keep up to date.
     bool onlyStart = runs_.empty() || (runs_.size() == 1 && runs_[0].slot == 0);
     if (!runsValid_ || !onlyStart) {
@@ -501,13 +501,12 @@ void StrStoreExW::appendWithLoc(const StrStoreExW &other)
     }
     SpecificLocationW first;
     other.locate(first, 0, 0, 0, added);
-    auto firstEntry = std::make_unique<SpecificLocationW>(first);
     if (oldLength == 0) {
         dropRunsFrom(1);
-        setStartLocation(std::move(firstEntry));
+        setStartLocation(&first);
     } else {
         dropRunsFrom(oldLength);
-        setRunAt(oldLength, std::move(firstEntry));
+        setRunAt(oldLength, std::make_unique<SpecificLocationW>(first));
     }
     unsigned limit = std::min(added, other.slotCount());
     for (const Run &run : other.runs()) {
@@ -528,23 +527,23 @@ void StrStoreExW::addLocationRange(const char16_t *first, const char16_t *last, 
         --n;
     if (n > INT32_MAX)
         throw EOutOfMemoryError(u"StrStoreW::appendString()");
-    appendRun(first, unsigned(n), std::make_unique<SpecificLocationW>(location));
+    appendRun(first, unsigned(n), location);
 }
 
-void StrStoreExW::appendRun(const char16_t *text, unsigned n, std::unique_ptr<SpecificLocationW> location)
+void StrStoreExW::appendRun(const char16_t *text, unsigned n, const SpecificLocationW &location)
 {
     unsigned length = getStringLength();
     if (length == 0) {
         dropRunsFrom(1);
-        setStartLocation(std::move(location));
+        setStartLocation(&location);
     } else {
         dropRunsFrom(length);
         PointerArrayManagerW &list = ensureLocationList();
-        int32_t line = location->line;
-        if (!list.setPointer(location.get(), length, true, true, 0))
+        auto entry = std::make_unique<SpecificLocationW>(location);
+        if (!list.setPointer(entry.get(), length, true, true, 0))
             return;
-        location.release();
-        noteRunAdded(length, line);
+        entry.release();
+        noteRunAdded(length, location.line);
     }
     appendUnits(text, n);
 }
@@ -608,11 +607,11 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
     SpecificLocationW where;
     if (s == e + 1) {
         locate(where, unsigned(s > 0 ? s - 1 : s), 0, 0, unsigned(length));
-        target.setStartLocation(std::make_unique<SpecificLocationW>(where));
+        target.setStartLocation(&where);
     } else {
         target.appendUnits(text + s, unsigned(e - s + 1));
         locate(where, unsigned(s), 0, 0, unsigned(length));
-        target.setStartLocation(std::make_unique<SpecificLocationW>(where));
+        target.setStartLocation(&where);
         // Only the runs that start inside the cut, found by their slot: a
         // long text is cut into many pieces.
         const RunList &all = runs();

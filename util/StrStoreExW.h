@@ -222,7 +222,7 @@ private:
     void noteRunAdded(uint32_t slot, int32_t line);
     void dropRunsFrom(uint32_t slot);
     PointerArrayManagerW &ensureLocationList();
-    void setStartLocation(std::unique_ptr<SpecificLocationW> location);
+    void setStartLocation(const SpecificLocationW *location);
     void assignStart(const SpecificLocationW *location);
     void setRunAt(uint32_t slot, std::unique_ptr<SpecificLocationW> location);
 
@@ -234,7 +234,7 @@ private:
     void locateToken(SpecificLocationW &target, unsigned i) const;
     void extractInto(StrStoreExW &target, const char16_t *start, const char16_t *end, bool trim) const;
     // Appends exactly n units as a run at location.
-    void appendRun(const char16_t *text, unsigned n, std::unique_ptr<SpecificLocationW> location);
+    void appendRun(const char16_t *text, unsigned n, const SpecificLocationW &location);
     int expectCharAt(char16_t c, SpecificLocationW *location);
     void addUnresolvedReference(std::unique_ptr<PointerArrayManagerW> *unresolved, unsigned flags, unsigned at) const;
 

@@ -364,22 +364,22 @@ int StrStoreExW::decodeEntitiesInto(StrStoreExW &source, StrStoreExW *target, Re
     auto appendStretch = [&](size_t end) {
         if (end <= copied)
             return;
-        auto location = std::make_unique<SpecificLocationW>();
+        SpecificLocationW location;
         if (located)
-            source.locate(*location, unsigned(copied), 0, 0, unsigned(length));
-        result.appendRun(text + copied, unsigned(end - copied), std::move(location));
+            source.locate(location, unsigned(copied), 0, 0, unsigned(length));
+        result.appendRun(text + copied, unsigned(end - copied), location);
     };
     walkReferences(
         text, length, callback, user,
         [&](size_t at, char16_t code, size_t consumed) {
             appendStretch(at);
-            auto location = std::make_unique<SpecificLocationW>();
+            SpecificLocationW location;
             if (located) {
-                source.locate(*location, unsigned(at), 0, 0, unsigned(length));
-                location->markedLength = int32_t(consumed);
+                source.locate(location, unsigned(at), 0, 0, unsigned(length));
+                location.markedLength = int32_t(consumed);
             }
             char16_t unit = decodedUnit(code, flags);
-            result.appendRun(&unit, 1, std::move(location));
+            result.appendRun(&unit, 1, location);
             copied = at + 1 + consumed;
             ++decoded;
         },
