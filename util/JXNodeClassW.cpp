@@ -68,6 +68,10 @@ JXNodeClassW *backwardBelow(const JXNodeClassW *root, Match match)
     return nullptr;
 }
 
+// How the tree copies the names and texts it is given: exactly sized, the
+// located text alone.
+constexpr unsigned kKeptTextCopy = 1 | StrStoreExW::kLocatedTextOnly;
+
 bool startsWithText(const char16_t *text, const char16_t *prefix)
 {
     return u16ncmp(text, prefix, u16len(prefix)) == 0;
@@ -109,22 +113,22 @@ void JXNodeClassW::destroyOwned()
 {
     // Take each list of children away from its node before the list deletes
     // the nodes, so that no destructor goes down a level.
-    std::vector<std::unique_ptr<PointerArrayManagerW>> pending;
-    if (children_)
+    std::vector<OwnedPointerList<JXNodeClassW>> pending;
+    if (!children_.empty())
         pending.push_back(std::move(children_));
     while (!pending.empty()) {
-        std::unique_ptr<PointerArrayManagerW> list = std::move(pending.back());
+        OwnedPointerList<JXNodeClassW> list = std::move(pending.back());
         pending.pop_back();
-        for (unsigned i = 0; i < list->getCount(); ++i) {
-            auto *child = static_cast<JXNodeClassW *>(list->getPointer(i));
-            if (child && child->children_)
+        for (unsigned i = 0; i < list.size(); ++i) {
+            JXNodeClassW *child = list[i];
+            if (child && !child->children_.empty())
                 pending.push_back(std::move(child->children_));
         }
     }
-    lines_.reset();
+    children_.clear();
     text_.reset();
-    attributes_.reset();
-    errors_.reset();
+    attributes_.clear();
+    rare_.reset();
 }
 
 void JXNodeClassW::Reset(unsigned flags)
@@ -142,12 +146,12 @@ void JXNodeClassW::Reset(unsigned flags)
 
 JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
 {
-    return index < childCount() ? static_cast<JXNodeClassW *>(children_->getPointer(index)) : nullptr;
+    return index < childCount() ? children_[index] : nullptr;
 }
 
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    return index < attributeCount() ? static_cast<StrStoreExW *>(attributes_->getPointer(index)) : nullptr;
+    return index < attributeCount() ? attributes_[index] : nullptr;
 }
 
 const StrStoreExW *JXNodeClassW::getName() const
@@ -157,9 +161,17 @@ const StrStoreExW *JXNodeClassW::getName() const
 
 ErrorStoreW &JXNodeClassW::errors()
 {
-    if (!errors_)
-        errors_ = std::make_unique<ErrorStoreW>();
-    return *errors_;
+    Rare &r = rare();
+    if (!r.errors)
+        r.errors = std::make_unique<ErrorStoreW>();
+    return *r.errors;
+}
+
+JXNodeClassW::Rare &JXNodeClassW::rare()
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    return *rare_;
 }
 
 StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value,
@@ -169,16 +181,11 @@ StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> ent
         entry->userFlags = 1;
     else
         entry->setExtraString(0, value);
-    if (!attributes_) {
-        attributes_ = std::make_unique<PointerArrayManagerW>(deleteStrStoreExW);
-        // Most nodes carry their name alone: a structure tree has one per
-        // element of the page.
-        attributes_->growthStep = 1;
-    }
-    attributes_->push(entry.get());
+    StrStoreExW &added = *entry;
+    attributes_.push(std::move(entry));
     kind_ = KindElement;
     isElement_ = true;
-    return *entry.release();
+    return added;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
@@ -202,13 +209,14 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     std::unique_ptr<JXNodeClassW> child(new (std::nothrow) JXNodeClassW);
     if (!child)
         return nullptr;
+    // The tree keeps a name's text and locations; what else the caller's
+    // string carries stays with it.
     if (name)
-        child->AddAttribute(*name, nullptr, 1);
+        child->appendAttributeEntry(std::make_unique<StrStoreExW>(*name, kKeptTextCopy), nullptr, 1);
     child->parent_ = this;
-    if (!children_)
-        children_ = std::make_unique<PointerArrayManagerW>(deleteJXNodeClassW);
-    child->indexInParent_ = unsigned(children_->push(child.get()));
-    return child.release();
+    JXNodeClassW *added = child.get();
+    added->indexInParent_ = children_.push(std::move(child));
+    return added;
 }
 
 void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
@@ -217,10 +225,10 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         return;
     kind_ = KindText;
     isElement_ = false;
+    auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
     if (text_)
-        *text_ = *text;
-    else
-        text_ = std::make_unique<StrStoreExW>(*text);
+        kept->userTag = text_->userTag;
+    text_ = std::move(kept);
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;
@@ -244,9 +252,10 @@ FileStoreW &JXNodeClassW::SetLines()
 {
     kind_ = KindLines;
     isElement_ = false;
-    if (!lines_)
-        lines_ = std::make_unique<FileStoreW>();
-    return *lines_;
+    Rare &r = rare();
+    if (!r.lines)
+        r.lines = std::make_unique<FileStoreW>();
+    return *r.lines;
 }
 
 bool JXNodeClassW::nameEquals(const char16_t *name, bool ignoreCase) const
@@ -316,11 +325,11 @@ JXNodeClassW *JXNodeClassW::LastElementChild() const
 
 int JXNodeClassW::IndexOfChild(const JXNodeClassW *child) const
 {
-    if (!children_ || !child)
+    if (!child)
         return -1;
     if (child->parent_ == this && childAt(child->indexInParent_) == child)
         return int(child->indexInParent_);
-    return children_->indexOf(child);
+    return children_.indexOf(child);
 }
 
 JXNodeClassW *JXNodeClassW::NextSibling(unsigned flags) const
@@ -512,7 +521,7 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
     if (textFlags_ & TextMarkup)
         return false;
     if (kind_ == KindLines)
-        return lines_ && lines_->hasNonBlankLine();
+        return lines() && lines()->hasNonBlankLine();
     return text_ && !isBlankText(*text_);
 }
 
@@ -562,9 +571,9 @@ void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
     if (kind_ == KindText && text_) {
         target = *text_;
-    } else if (kind_ == KindLines && lines_) {
-        lines_->joinLines(target, 1 | 2);
-        if (lines_->getLineCount() && lines_->getInfo(FileStoreW::InfoLastLineOpen) != 1)
+    } else if (kind_ == KindLines && lines()) {
+        lines()->joinLines(target, 1 | 2);
+        if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)
             target.appendString(u"\r\n");
     } else {
         target.setString(u"");
@@ -575,8 +584,8 @@ void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
 {
     if (kind_ == KindText && text_)
         target = *text_;
-    else if (kind_ == KindLines && lines_)
-        lines_->copyToLocatedString(&target, 1);
+    else if (kind_ == KindLines && lines())
+        lines()->copyToLocatedString(&target, 1);
     else
         target.reset(0);
 }
@@ -669,13 +678,12 @@ int JXNodeClassW::GetTextContent(StrStoreExW &target, unsigned options) const
 void JXNodeClassW::MinimizeMemory()
 {
     auto shrink = [](JXNodeClassW *n) {
-        if (n->children_)
-            n->children_->minimizeMemory(nullptr);
-        if (n->lines_)
-            n->lines_->minimizeMemory();
-        if (n->attributes_) {
-            n->attributes_->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
-        }
+        n->children_.shrinkToFit();
+        if (FileStoreW *lines = n->lines())
+            lines->minimizeMemory();
+        for (unsigned i = 0; i < n->attributes_.size(); ++i)
+            n->attributes_[i]->minimizeMemory();
+        n->attributes_.shrinkToFit();
         if (n->text_)
             n->text_->minimizeMemory();
     };

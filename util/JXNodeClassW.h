@@ -9,6 +9,7 @@
 
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
+#include "util/OwnedPointerList.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
@@ -43,6 +44,8 @@ public:
     int AddAttribute(const char16_t *name, const char16_t *value, unsigned flags);
     int AddAttribute(const StrStoreExW &name, const char16_t *value, unsigned flags);
     // Options bit 0: answer an existing child element of that exact name.
+    // The child keeps the name's text and locations (not its numbers, kept
+    // strings or sub-strings); SetText keeps a text the same way.
     // Null when the child cannot be made.
     JXNodeClassW *AddChild(const StrStoreExW *name, unsigned options);
     void SetText(const StrStoreExW *text, unsigned flags);
@@ -83,18 +86,18 @@ public:
     int GetTextContent(StrStoreExW &target, unsigned options) const;
     void MinimizeMemory();
 
-    int32_t getKind() const { return kind_; }
+    int32_t getKind() const { return int32_t(kind_); }
     int32_t getTextFlags() const { return textFlags_; }
     void setTextFlags(int32_t flags) { textFlags_ = flags; }
     bool isElement() const { return isElement_; }
     // Entry 0 of the attributes; null for a node without a name.
     const StrStoreExW *getName() const;
     const StrStoreExW *getText() const { return text_.get(); }
-    const FileStoreW *getLines() const { return lines_.get(); }
+    const FileStoreW *getLines() const { return lines(); }
     JXNodeClassW *getParent() const { return parent_; }
-    unsigned childCount() const { return children_ ? children_->getCount() : 0; }
+    unsigned childCount() const { return children_.size(); }
     JXNodeClassW *childAt(unsigned index) const;
-    unsigned attributeCount() const { return attributes_ ? attributes_->getCount() : 0; }
+    unsigned attributeCount() const { return attributes_.size(); }
     StrStoreExW *attributeAt(unsigned index) const;
     ErrorStoreW &errors();
 
@@ -106,19 +109,29 @@ private:
     bool hasOwnContent(unsigned option) const;
     StrStoreExW &appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value, unsigned flags);
 
-    int32_t kind_ = KindEmpty;
+    // What the nodes of a document's structure never have, held apart to
+    // keep them small: lines and an error store.
+    struct Rare {
+        std::unique_ptr<FileStoreW> lines;
+        std::unique_ptr<ErrorStoreW> errors;
+    };
+    Rare &rare();
+    FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
+
+    // Beside callerValue, which comes first.
     int32_t textFlags_ = 0;
-    std::unique_ptr<PointerArrayManagerW> children_;
-    std::unique_ptr<FileStoreW> lines_;
+    OwnedPointerList<JXNodeClassW> children_;
+    OwnedPointerList<StrStoreExW> attributes_;
     std::unique_ptr<StrStoreExW> text_;
-    std::unique_ptr<PointerArrayManagerW> attributes_;
     JXNodeClassW *parent_ = nullptr;
+    std::unique_ptr<Rare> rare_;
     // Where AddChild put this node among its parent's children, so that the
     // sibling walks start without a search. Children are only ever appended;
     // the position is still checked before it is trusted.
     unsigned indexInParent_ = 0;
+    // A Kind.
+    uint8_t kind_ = KindEmpty;
     bool isElement_ = false;
-    std::unique_ptr<ErrorStoreW> errors_;
 };
 
 // True for server-side text: with flags bit 1 "%...%", else with flags bit 0

@@ -50,9 +50,9 @@ StrStoreExW::StrStoreExW(const StrStoreW &text, unsigned flags) : StrStoreW(text
 
 StrStoreExW::StrStoreExW(const StrStoreExW &other) : StrStoreExW(other, 0u) {}
 
-StrStoreExW::StrStoreExW(const StrStoreExW &other, unsigned flags) : StrStoreW(other, flags)
+StrStoreExW::StrStoreExW(const StrStoreExW &other, unsigned flags) : StrStoreW(other, flags & 1)
 {
-    copyAddedFieldsFrom(other);
+    copyAddedFieldsFrom(other, flags);
 }
 
 StrStoreExW::~StrStoreExW() = default;
@@ -68,14 +68,14 @@ StrStoreExW &StrStoreExW::operator=(const StrStoreExW &other)
 
 // Everything but the text and userTag. The copies are made first, so that a
 // failed allocation leaves this string as it was.
-void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
+void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
 {
-    std::unique_ptr<IntStoreW> newNumbers = other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
-    std::unique_ptr<SpecificLocationW> newStart =
-        other.startLocation_ ? std::make_unique<SpecificLocationW>(*other.startLocation_) : nullptr;
+    const bool kept = !(flags & kLocatedTextOnly);
+    std::unique_ptr<IntStoreW> newNumbers =
+        kept && other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
 
     std::unique_ptr<PointerArrayManagerW> newSubs;
-    if (other.subStrings) {
+    if (kept && other.subStrings) {
         newSubs = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
         const PointerArrayManagerW &from = *other.subStrings;
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i) {
@@ -92,7 +92,7 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
     }
 
     std::unique_ptr<PointerArrayManagerW> newExtras;
-    if (other.extraStrings_) {
+    if (kept && other.extraStrings_) {
         newExtras = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
         const PointerArrayManagerW &from = *other.extraStrings_;
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i)
@@ -105,7 +105,6 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
 
     std::unique_ptr<PointerArrayManagerW> newLocations;
     if (other.locations_) {
-        newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
         // Slots up to the terminator's; what lies beyond belongs to no character.
         uint64_t limit = uint64_t(other.getStringLength()) + 1;
         for (const Run &run : other.runs()) {
@@ -113,14 +112,20 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other)
                 continue;
             if (run.slot >= limit)
                 break;
+            if (!newLocations)
+                newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
             auto copy = std::make_unique<SpecificLocationW>(*other.entryOf(run));
             if (newLocations->setPointer(copy.get(), run.slot, true, true, 0))
                 copy.release();
         }
+        // A list without runs answers as no list, unless it is all the
+        // location data there is: most copies are of text located by one run.
+        if (!newLocations && !other.hasStart_)
+            newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
     }
 
     numbers = std::move(newNumbers);
-    startLocation_ = std::move(newStart);
+    assignStart(other.getStartLocation());
     subStrings = std::move(newSubs);
     extraStrings_ = std::move(newExtras);
     locations_ = std::move(newLocations);
@@ -180,17 +185,32 @@ unsigned StrStoreExW::slotCount() const
 const SpecificLocationW *StrStoreExW::entryOf(const Run &run) const
 {
     if (run.slot == 0)
-        return startLocation_.get();
+        return getStartLocation();
     return static_cast<const SpecificLocationW *>(locations_->getPointer(run.slot));
 }
 
-const std::vector<StrStoreExW::Run> &StrStoreExW::runs() const
+void StrStoreExW::RunList::push_back(const Run &run)
+{
+    if (size_ == capacity_) {
+        if (capacity_ >= (uint32_t(1) << 30))
+            throw EOutOfMemoryError(u"StrStoreExW: location runs");
+        uint32_t grown = capacity_ ? capacity_ * 2 : 1;
+        void *more = std::realloc(items_, size_t(grown) * sizeof(Run));
+        if (!more)
+            throw EOutOfMemoryError(u"StrStoreExW: location runs");
+        items_ = static_cast<Run *>(more);
+        capacity_ = grown;
+    }
+    items_[size_++] = run;
+}
+
+const StrStoreExW::RunList &StrStoreExW::runs() const
 {
     if (runsValid_)
         return runs_;
     runs_.clear();
-    if (startLocation_)
-        runs_.push_back({0, startLocation_->line, kNoRun});
+    if (hasStart_)
+        runs_.push_back({0, start_.line, kNoRun});
     for (unsigned k = 1, n = slotCount(); k < n; ++k)
         if (auto *entry = static_cast<const SpecificLocationW *>(locations_->getPointer(k)))
             runs_.push_back({k, entry->line, kNoRun});
@@ -231,7 +251,7 @@ void StrStoreExW::dropRunsFrom(uint32_t slot)
 {
     if (!locations_)
         return;
-    const std::vector<Run> &all = runs();
+    const RunList &all = runs();
     if (all.empty() || all.back().slot < slot)
         return;
     while (!runs_.empty() && runs_.back().slot >= slot) {
@@ -253,9 +273,21 @@ PointerArrayManagerW &StrStoreExW::ensureLocationList()
     return *locations_;
 }
 
-void StrStoreExW::setStartLocation(std::unique_ptr<SpecificLocationW> location)
+void StrStoreExW::assignStart(const SpecificLocationW *location)
 {
-    startLocation_ = std::move(location);
+    if (!location) {
+        hasStart_ = false;
+        start_.text.reset();
+        return;
+    }
+    start_ = *location;
+    start_.kind = location->kind;
+    hasStart_ = true;
+}
+
+void StrStoreExW::setStartLocation(const SpecificLocationW *location)
+{
+    assignStart(location);
     // Only the start run itself is cheap to keep up to date.
     bool onlyStart = runs_.empty() || (runs_.size() == 1 && runs_[0].slot == 0);
     if (!runsValid_ || !onlyStart) {
@@ -263,8 +295,8 @@ void StrStoreExW::setStartLocation(std::unique_ptr<SpecificLocationW> location)
         return;
     }
     runs_.clear();
-    if (startLocation_)
-        runs_.push_back({0, startLocation_->line, kNoRun});
+    if (hasStart_)
+        runs_.push_back({0, start_.line, kNoRun});
     tailStart_ = 0;
 }
 
@@ -286,7 +318,7 @@ void StrStoreExW::reserveLocationSlots(unsigned n)
 
 void StrStoreExW::dropLocationData()
 {
-    startLocation_.reset();
+    assignStart(nullptr);
     locations_.reset();
     runs_.clear();
     tailStart_ = 0;
@@ -295,7 +327,7 @@ void StrStoreExW::dropLocationData()
 
 uint32_t StrStoreExW::runIndexOf(unsigned i) const
 {
-    const std::vector<Run> &all = runs();
+    const RunList &all = runs();
     auto after = std::upper_bound(all.begin(), all.end(), i, [](unsigned index, const Run &run) { return index < run.slot; });
     return after == all.begin() ? kNoRun : uint32_t(after - all.begin() - 1);
 }
@@ -342,7 +374,7 @@ void StrStoreExW::locateToken(SpecificLocationW &target, unsigned i) const
     if (target.line < 1) {
         // A masked start: the token's location is that of its first character
         // that has a real one.
-        const std::vector<Run> &all = runs();
+        const RunList &all = runs();
         auto later = std::upper_bound(all.begin(), all.end(), i, [](unsigned index, const Run &run) { return index < run.slot; });
         while (later != all.end() && later->slot < length && later->line < 1)
             ++later;
@@ -469,13 +501,12 @@ void StrStoreExW::appendWithLoc(const StrStoreExW &other)
     }
     SpecificLocationW first;
     other.locate(first, 0, 0, 0, added);
-    auto firstEntry = std::make_unique<SpecificLocationW>(first);
     if (oldLength == 0) {
         dropRunsFrom(1);
-        setStartLocation(std::move(firstEntry));
+        setStartLocation(&first);
     } else {
         dropRunsFrom(oldLength);
-        setRunAt(oldLength, std::move(firstEntry));
+        setRunAt(oldLength, std::make_unique<SpecificLocationW>(first));
     }
     unsigned limit = std::min(added, other.slotCount());
     for (const Run &run : other.runs()) {
@@ -496,23 +527,23 @@ void StrStoreExW::addLocationRange(const char16_t *first, const char16_t *last, 
         --n;
     if (n > INT32_MAX)
         throw EOutOfMemoryError(u"StrStoreW::appendString()");
-    appendRun(first, unsigned(n), std::make_unique<SpecificLocationW>(location));
+    appendRun(first, unsigned(n), location);
 }
 
-void StrStoreExW::appendRun(const char16_t *text, unsigned n, std::unique_ptr<SpecificLocationW> location)
+void StrStoreExW::appendRun(const char16_t *text, unsigned n, const SpecificLocationW &location)
 {
     unsigned length = getStringLength();
     if (length == 0) {
         dropRunsFrom(1);
-        setStartLocation(std::move(location));
+        setStartLocation(&location);
     } else {
         dropRunsFrom(length);
         PointerArrayManagerW &list = ensureLocationList();
-        int32_t line = location->line;
-        if (!list.setPointer(location.get(), length, true, true, 0))
+        auto entry = std::make_unique<SpecificLocationW>(location);
+        if (!list.setPointer(entry.get(), length, true, true, 0))
             return;
-        location.release();
-        noteRunAdded(length, line);
+        entry.release();
+        noteRunAdded(length, location.line);
     }
     appendUnits(text, n);
 }
@@ -576,14 +607,14 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
     SpecificLocationW where;
     if (s == e + 1) {
         locate(where, unsigned(s > 0 ? s - 1 : s), 0, 0, unsigned(length));
-        target.setStartLocation(std::make_unique<SpecificLocationW>(where));
+        target.setStartLocation(&where);
     } else {
         target.appendUnits(text + s, unsigned(e - s + 1));
         locate(where, unsigned(s), 0, 0, unsigned(length));
-        target.setStartLocation(std::make_unique<SpecificLocationW>(where));
+        target.setStartLocation(&where);
         // Only the runs that start inside the cut, found by their slot: a
         // long text is cut into many pieces.
-        const std::vector<Run> &all = runs();
+        const RunList &all = runs();
         auto first = std::upper_bound(all.begin(), all.end(), uint64_t(s),
                                       [](uint64_t at, const Run &run) { return at < run.slot; });
         for (auto run = first; run != all.end() && run->slot <= e; ++run)

@@ -23,6 +23,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,14 @@ public:
     StrStoreExW(const char16_t *text, unsigned flags);
     StrStoreExW(const char16_t *start, const char16_t *end, unsigned flags);
     StrStoreExW(const StrStoreW &text, unsigned flags);
+    // Flag of the copying constructor: the copy leaves out the numbers, the
+    // sub-strings and the extra strings, for a keeper of the located text
+    // alone (a document tree keeps one for every text and element).
+    static constexpr unsigned kLocatedTextOnly = 2;
+
     // Copies text, cursor, owner words (not userTag), numbers, locations,
-    // sub-strings and extra strings.
+    // sub-strings and extra strings. Flags: bit 0 as StrStoreW's,
+    // kLocatedTextOnly.
     StrStoreExW(const StrStoreExW &other);
     StrStoreExW(const StrStoreExW &other, unsigned flags);
     ~StrStoreExW();
@@ -50,8 +57,8 @@ public:
 
     // --- Location data ---
 
-    bool hasLocationData() const { return startLocation_ || locations_; }
-    const SpecificLocationW *getStartLocation() const { return startLocation_.get(); }
+    bool hasLocationData() const { return hasStart_ || locations_; }
+    const SpecificLocationW *getStartLocation() const { return hasStart_ ? &start_ : nullptr; }
     // Null when the string has no location list.
     const PointerArrayManagerW *getLocationList() const { return locations_.get(); }
     // Makes the location list when missing and gives it room for n slots.
@@ -180,15 +187,43 @@ private:
         uint32_t nextOtherLine;
     };
     static constexpr uint32_t kNoRun = UINT32_MAX;
+    // The runs, as a vector of two words would keep them: every located
+    // string has them, and a document tree keeps hundreds of thousands.
+    class RunList {
+    public:
+        RunList() = default;
+        RunList(const RunList &) = delete;
+        RunList &operator=(const RunList &) = delete;
+        ~RunList() { std::free(items_); }
 
-    void copyAddedFieldsFrom(const StrStoreExW &other);
+        uint32_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Run &operator[](size_t i) { return items_[i]; }
+        const Run &operator[](size_t i) const { return items_[i]; }
+        Run &back() { return items_[size_ - 1]; }
+        const Run &back() const { return items_[size_ - 1]; }
+        const Run *begin() const { return items_; }
+        const Run *end() const { return items_ + size_; }
+        void push_back(const Run &run);
+        void pop_back() { --size_; }
+        // Keeps the room.
+        void clear() { size_ = 0; }
+
+    private:
+        Run *items_ = nullptr;
+        uint32_t size_ = 0;
+        uint32_t capacity_ = 0;
+    };
+
+    void copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags = 0);
     unsigned slotCount() const;
     const SpecificLocationW *entryOf(const Run &run) const;
-    const std::vector<Run> &runs() const;
+    const RunList &runs() const;
     void noteRunAdded(uint32_t slot, int32_t line);
     void dropRunsFrom(uint32_t slot);
     PointerArrayManagerW &ensureLocationList();
-    void setStartLocation(std::unique_ptr<SpecificLocationW> location);
+    void setStartLocation(const SpecificLocationW *location);
+    void assignStart(const SpecificLocationW *location);
     void setRunAt(uint32_t slot, std::unique_ptr<SpecificLocationW> location);
 
     // Position in runs() of the run holding character i, or kNoRun.
@@ -199,17 +234,19 @@ private:
     void locateToken(SpecificLocationW &target, unsigned i) const;
     void extractInto(StrStoreExW &target, const char16_t *start, const char16_t *end, bool trim) const;
     // Appends exactly n units as a run at location.
-    void appendRun(const char16_t *text, unsigned n, std::unique_ptr<SpecificLocationW> location);
+    void appendRun(const char16_t *text, unsigned n, const SpecificLocationW &location);
     int expectCharAt(char16_t c, SpecificLocationW *location);
     void addUnresolvedReference(std::unique_ptr<PointerArrayManagerW> *unresolved, unsigned flags, unsigned at) const;
 
     std::unique_ptr<PointerArrayManagerW> extraStrings_;
     std::unique_ptr<PointerArrayManagerW> locations_;
-    std::unique_ptr<SpecificLocationW> startLocation_;
+    // Kept in place: nearly every located string has one.
+    SpecificLocationW start_;
 
-    mutable std::vector<Run> runs_;
+    mutable RunList runs_;
     mutable uint32_t tailStart_ = 0;
     mutable bool runsValid_ = true;
+    bool hasStart_ = false;
 };
 
 // Replaces every segment from startDelimiter to the next endDelimiter

@@ -364,22 +364,22 @@ int StrStoreExW::decodeEntitiesInto(StrStoreExW &source, StrStoreExW *target, Re
     auto appendStretch = [&](size_t end) {
         if (end <= copied)
             return;
-        auto location = std::make_unique<SpecificLocationW>();
+        SpecificLocationW location;
         if (located)
-            source.locate(*location, unsigned(copied), 0, 0, unsigned(length));
-        result.appendRun(text + copied, unsigned(end - copied), std::move(location));
+            source.locate(location, unsigned(copied), 0, 0, unsigned(length));
+        result.appendRun(text + copied, unsigned(end - copied), location);
     };
     walkReferences(
         text, length, callback, user,
         [&](size_t at, char16_t code, size_t consumed) {
             appendStretch(at);
-            auto location = std::make_unique<SpecificLocationW>();
+            SpecificLocationW location;
             if (located) {
-                source.locate(*location, unsigned(at), 0, 0, unsigned(length));
-                location->markedLength = int32_t(consumed);
+                source.locate(location, unsigned(at), 0, 0, unsigned(length));
+                location.markedLength = int32_t(consumed);
             }
             char16_t unit = decodedUnit(code, flags);
-            result.appendRun(&unit, 1, std::move(location));
+            result.appendRun(&unit, 1, location);
             copied = at + 1 + consumed;
             ++decoded;
         },
@@ -470,7 +470,8 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
                 }
 
             auto moved = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
-            std::unique_ptr<SpecificLocationW> start = std::move(s->startLocation_);
+            std::unique_ptr<SpecificLocationW> start =
+                s->hasStart_ ? std::make_unique<SpecificLocationW>(s->start_) : nullptr;
             size_t next = 0;
             int64_t shift = 0;
             for (const StrStoreExW::Run &run : s->runs()) {
@@ -504,7 +505,7 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
                     ++f;
                 }
             }
-            s->startLocation_ = std::move(start);
+            s->assignStart(start.get());
             s->locations_ = std::move(moved);
             s->runsValid_ = false;
         }

@@ -497,7 +497,7 @@ const char *StrStoreW::getStringA()
     }
     delete[] ansiCopy_;
     ansiCopy_ = fresh;
-    ansiCopyLength_ = bytes.size();
+    ansiCopyLength_ = uint32_t(bytes.size());
     return ansiCopy_;
 }
 

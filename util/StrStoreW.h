@@ -211,7 +211,9 @@ private:
     uint32_t length_ = 0;
     uint32_t capacity_ = 0;
     char *ansiCopy_ = nullptr;
-    size_t ansiCopyLength_ = 0;
+    // 32 bits, like the length: a derived string's first fields fill the
+    // padding after it, and there are many strings.
+    uint32_t ansiCopyLength_ = 0;
 };
 
 class StrStoreW_NoPreAlloc : public StrStoreW {

@@ -187,7 +187,7 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
             satisfied = true;
             args.skipRest(errors);
             if (flags & 0x80) {
-                const StrStoreExW *name = store->getComponentName(found, 0, 0);
+                const StrStoreW *name = store->getComponentName(found, 0, 0);
                 setDetail(u"checktagusedtagname", name ? str(*name) : std::u16string_view());
             }
             if (flags & 0x100)
@@ -209,7 +209,7 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
     if (!satisfied && (flags & 0x1)) {
         std::u16string element = tag;
         if (open >= 0)
-            if (const StrStoreExW *name = store->getComponentName(open, 0, 0))
+            if (const StrStoreW *name = store->getComponentName(open, 0, 0))
                 element = str(*name);
         std::u16string message;
         if (text)

@@ -189,7 +189,7 @@ int numbered_programs::blocksInClosedElement(ProgramRun &run)
     for (int i = open + 1; i < count && missing; ++i) {
         if (store->getComponentKind(i, 0) != StructureStoreW::KindStartTag)
             continue;
-        const StrStoreExW *name = store->getComponentName(i, 0, 0);
+        const StrStoreW *name = store->getComponentName(i, 0, 0);
         if (!name || !name->getString() || name->getStringLength() > 10)
             continue;
         const std::u16string_view own(name->getString(), name->getStringLength());
@@ -207,7 +207,7 @@ int numbered_programs::blocksInClosedElement(ProgramRun &run)
     for (size_t k = 0; k < kNames && !run.errors.hasError(); ++k) {
         if (first[k] < 0)
             continue;
-        const StrStoreExW *name = store->getComponentName(first[k], 0, 0);
+        const StrStoreW *name = store->getComponentName(first[k], 0, 0);
         const std::u16string found = name && name->getString()
                                          ? std::u16string(name->getString(), name->getStringLength())
                                          : std::u16string(kBlockInCurrent[k]);

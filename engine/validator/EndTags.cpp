@@ -133,7 +133,7 @@ bool ValEngineClassW::ValidateEndTag()
             if (!exempt && !(first.getFlagWord() & TagDisClassW::kNoCaseRule) && hasUppercaseOutsideMarkers(name))
                 PrintError(315, &at, name, nullptr, 0, 0, nullptr);
         } else if (found && open >= 0 && startsWithNoCase(first, u"jsp:")) {
-            const StrStoreExW *started = store->getComponentName(open, 0, 0);
+            const StrStoreW *started = store->getComponentName(open, 0, 0);
             if (started && textView(*started) != textView(first))
                 PrintError(461, &at, name, textOf(*started), 0, 0, nullptr);
         }
@@ -193,7 +193,7 @@ bool ValEngineClassW::ValidateEndTag()
             if (inner == StructureStoreW::kFailed)
                 return false;
             if (inner != StructureStoreW::kNone && store->compareComponentNames(inner, open, false, 0) != 0) {
-                const StrStoreExW *innerName = store->getComponentName(inner, 0, 0);
+                const StrStoreW *innerName = store->getComponentName(inner, 0, 0);
                 PrintError(74, &at, name, innerName ? textOf(*innerName) : u"", store->getComponentLine(inner, 0),
                            0, nullptr);
                 if (store->setComponentInt(inner, StructureStoreW::IntMisnested, 1, 0, 0) == StructureStoreW::kFailed)

@@ -1,10 +1,59 @@
 #include "engine/validator/StructureComponentW.h"
 
-StructureComponentW::StructureComponentW(int index, int kind, std::unique_ptr<StrStoreExW> name, int firstIndex,
+const StrStoreW &StructureNamePool::intern(const char16_t *text, unsigned length)
+{
+    auto found = byText_.find(std::u16string_view(text, length));
+    if (found != byText_.end())
+        return *found->second;
+    StrStoreW &kept = texts_.emplace_back();
+    kept.setStringAndStringLength(text, int(length));
+    byText_.emplace(std::u16string_view(kept.getString(), kept.getStringLength()), &kept);
+    return kept;
+}
+
+void StructureNamePool::clear()
+{
+    byText_.clear();
+    texts_.clear();
+}
+
+namespace {
+
+// A name located by one run: the start location alone, the run covering
+// every character and the terminator. Rebuilding it from its text and that
+// run gives the same answers to every location query.
+bool locatedByOneRun(const StrStoreExW &name)
+{
+    const unsigned length = name.getStringLength();
+    if (!name.getStartLocation() || name.getStartLocation()->text || name.getLocationList() || length == 0)
+        return false;
+    const char16_t *text = name.getString();
+    for (unsigned i = 0; i < length; ++i)
+        if (text[i] == 0)
+            return false;
+    return true;
+}
+
+}
+
+StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex,
                                          int firstValue, int secondIndex, int secondValue)
-    : index_(index), kind_(kind), name_(std::move(name))
+    : kind_(uint8_t(kind))
 {
     ints_.fill(-1);
+    if (name) {
+        if (!name->hasLocationData() || locatedByOneRun(*name)) {
+            const char16_t *text = name->getString() ? name->getString() : u"";
+            name_ = &names.intern(text, name->getStringLength());
+            if (const SpecificLocationW *start = name->getStartLocation()) {
+                start_ = {start->markedLength, start->line, start->charLocation, start->secondLine, start->extraValue};
+                hasStart_ = true;
+            }
+        } else {
+            rare().located = std::make_unique<StrStoreExW>(*name, 1u);
+            name_ = rare_->located.get();
+        }
+    }
     if (firstIndex != -1)
         setSlotInt(firstIndex, firstValue, 0);
     if (secondIndex != -1)
@@ -22,7 +71,7 @@ int StructureComponentW::getSlotInt(int element, int slot) const
     if (unsigned(element) < kInlineInts)
         return ints_[unsigned(element)];
     const unsigned more = unsigned(element) - kInlineInts;
-    return more < moreInts_.size() ? moreInts_[more] : -1;
+    return rare_ && more < rare_->moreInts.size() ? rare_->moreInts[more] : -1;
 }
 
 bool StructureComponentW::setSlotInt(int element, int value, int slot)
@@ -34,29 +83,64 @@ bool StructureComponentW::setSlotInt(int element, int value, int slot)
         return true;
     }
     const unsigned more = unsigned(element) - kInlineInts;
-    if (more >= moreInts_.size())
-        moreInts_.resize(more + 1, -1);
-    moreInts_[more] = value;
+    std::vector<int32_t> &moreInts = rare().moreInts;
+    if (more >= moreInts.size())
+        moreInts.resize(more + 1, -1);
+    moreInts[more] = value;
     return true;
 }
 
-void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex,
-                                          int mode) const
+StructureComponentW::Rare &StructureComponentW::rare()
+{
+    if (!rare_)
+        rare_ = std::make_unique<Rare>();
+    return *rare_;
+}
+
+void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
+                                          StrStoreExW &scratch) const
 {
     location.reset();
-    const StrStoreExW *text = getText(slot, list);
+    const StrStoreW *text = getText(slot, list);
+    if (text && located()) {
+        located()->getLocation(location, charIndex, mode);
+        return;
+    }
     // A text without locations has nothing to give; asking it would file a
     // location fault into the run's errors.
-    if (!text || !text->hasLocationData()) {
+    if (!text || !hasStart_) {
         location.resetEx(1);
         return;
     }
-    text->getLocation(location, charIndex, mode);
+    if (charIndex == 0 && mode == 0) {
+        // What the run itself says of its first character.
+        location.clear();
+        startLocation(location);
+        if (start_.charLocation > 0)
+            location.setCharLocation(start_.charLocation);
+        return;
+    }
+    SpecificLocationW start;
+    startLocation(start);
+    scratch.reset();
+    scratch.addLocationRange(text->getString(), text->getString() + text->getStringLength() - 1, start);
+    scratch.getLocation(location, charIndex, mode);
+}
+
+void StructureComponentW::startLocation(SpecificLocationW &target) const
+{
+    target.markedLength = start_.markedLength;
+    target.line = start_.line;
+    target.charLocation = start_.charLocation;
+    target.secondLine = start_.secondLine;
+    target.extraValue = start_.extraValue;
 }
 
 void StructureComponentW::minimizeMemory()
 {
-    if (name_)
-        name_->minimizeMemory();
-    moreInts_.shrink_to_fit();
+    if (rare_) {
+        if (rare_->located)
+            rare_->located->minimizeMemory();
+        rare_->moreInts.shrink_to_fit();
+    }
 }

@@ -45,13 +45,31 @@ int StructureStoreTagRangeClass::positionOf(const char16_t *name, size_t length,
     return int(low);
 }
 
+StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::bySpelling(const char16_t *name, size_t length) const
+{
+    auto known = spellings_.find(std::u16string_view(name, length));
+    return known == spellings_.end() ? nullptr : known->second;
+}
+
+void StructureStoreTagRangeClass::noteSpelling(const char16_t *name, size_t length,
+                                               StructureStoreTagRangeDataClass *entry) const
+{
+    spellings_.emplace(std::u16string(name, length), entry);
+}
+
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
 {
     if (!name)
         return nullptr;
+    if (StructureStoreTagRangeDataClass *known = bySpelling(name, length))
+        return known;
     bool found = false;
     int at = positionOf(name, length, &found);
-    return found ? static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at))) : nullptr;
+    if (!found)
+        return nullptr;
+    auto *entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
+    noteSpelling(name, length, entry);
+    return entry;
 }
 
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
@@ -65,17 +83,23 @@ int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t lengt
 {
     if (!name)
         name = u"";
-    bool found = false;
-    int at = positionOf(name, length, &found);
-    StructureStoreTagRangeDataClass *entry;
-    if (found) {
-        entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
-    } else {
-        auto made = std::make_unique<StructureStoreTagRangeDataClass>();
-        made->name.setStringAndStringLength(name, int(length));
-        entry = made.get();
-        entries_.insertAt(entry, unsigned(at));
-        made.release();
+    StructureStoreTagRangeDataClass *entry = bySpelling(name, length);
+    bool found = entry != nullptr;
+    int at = 0;
+    // An empty element answers its entry's position.
+    if (!entry || (options & kEmptyElement))
+        at = positionOf(name, length, &found);
+    if (!entry) {
+        if (found) {
+            entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
+        } else {
+            auto made = std::make_unique<StructureStoreTagRangeDataClass>();
+            made->name.setStringAndStringLength(name, int(length));
+            entry = made.get();
+            entries_.insertAt(entry, unsigned(at));
+            made.release();
+        }
+        noteSpelling(name, length, entry);
     }
     if (!(options & kEmptyElement)) {
         entry->open.addInt(component);
@@ -122,6 +146,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t 
 
 void StructureStoreTagRangeClass::reset()
 {
+    spellings_.clear();
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
 }

@@ -1,6 +1,8 @@
 // StructureStoreTagRangeClass: per tag name of a document, the stack of its
 // start tags still open and three counts (the tag count table of a result).
 // Entries are kept sorted by name ignoring case and are owned by the class.
+// Every spelling a name was found by leads to its entry without the sorted
+// search; entries live until reset, so a spelling never leads astray.
 #pragma once
 
 #include "util/IntStoreW.h"
@@ -8,6 +10,10 @@
 #include "util/StrStoreW.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 class JXNodeClassW;
 
@@ -71,8 +77,17 @@ public:
     void minimizeMemory();
 
 private:
+    struct SpellingHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    };
+
     int positionOf(const char16_t *name, size_t length, bool *found) const;
+    StructureStoreTagRangeDataClass *bySpelling(const char16_t *name, size_t length) const;
+    void noteSpelling(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry) const;
 
     PointerArrayManagerW entries_;
+    mutable std::unordered_map<std::u16string, StructureStoreTagRangeDataClass *, SpellingHash, std::equal_to<>>
+        spellings_;
     int lastOpened_ = kNotOpen;
 };

@@ -51,15 +51,6 @@ const char16_t *textOf(const StrStoreW &s)
     return s.getString() ? s.getString() : u"";
 }
 
-// The location of a name's first character; unset when the name carries no
-// locations (asking would file a location fault into the run's errors).
-SpecificLocationW nameLocation(const StrStoreExW *name)
-{
-    SpecificLocationW location;
-    if (name && name->hasLocationData())
-        name->getLocation(location, 0, 0);
-    return location;
-}
 
 }
 
@@ -159,11 +150,8 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
     if (kind < 0 || kind > kHighestKind)
         return kFailed;
 
-    std::unique_ptr<StrStoreExW> name = std::move(taken);
-    if (!(record.options & StructureNewComponent::kTakeName) && record.name)
-        name = std::make_unique<StrStoreExW>(*record.name);
     const int index = int(components_.size());
-    StructureComponentW *c = &components_.emplace_back(index, kind, std::move(name), record.firstIndex,
+    StructureComponentW *c = &components_.emplace_back(kind, record.name, names_, record.firstIndex,
                                                        record.firstValue, record.secondIndex, record.secondValue);
 
     lastComponent_ = index;
@@ -171,10 +159,11 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
         typeCounters_.resizeFill(unsigned(kind) + 1, 0);
     ++typeCounters_[unsigned(kind)];
 
-    const StrStoreExW *tagName = c->getText(0, 0);
+    // The node tree keeps the name's own locations.
+    const StrStoreExW *tagName = record.name;
     if (kind == KindStartTag) {
         lastStartComponent_ = index;
-        noteStartTagState(*c);
+        noteStartTagState(index, *c);
         const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
         if (openTagRange(tagName, index, options)) {
             tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength())->lastStartComponent = index;
@@ -200,9 +189,8 @@ int StructureStoreW::addTextNode(const StructureNewComponent &record)
 }
 
 // The sets behind findUnclosedBefore follow the three integers it reads.
-void StructureStoreW::noteStartTagState(const StructureComponentW &c)
+void StructureStoreW::noteStartTagState(int index, const StructureComponentW &c)
 {
-    const int index = c.getIndex();
     if (c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1)
         unclosed_.insert(index);
     else
@@ -211,6 +199,16 @@ void StructureStoreW::noteStartTagState(const StructureComponentW &c)
         misnested_.insert(index);
     else
         misnested_.erase(index);
+}
+
+// The location of a name's first character; unset when the name carries no
+// locations (asking would file a location fault into the run's errors).
+SpecificLocationW StructureStoreW::nameStart(const StructureComponentW &c) const
+{
+    SpecificLocationW location;
+    if (c.nameHasLocations())
+        c.getSlotLocation(location, 0, 0, 0, 0, locating_);
+    return location;
 }
 
 // The current node climbs out of the nearest open element of the name. Only
@@ -299,11 +297,11 @@ int StructureStoreW::setComponentInt(int index, int element, int value, int slot
     if (!c || !c->setSlotInt(element, value, slot))
         return kFailed;
     if (slot == 0 && c->getKind(0) == KindStartTag)
-        noteStartTagState(*c);
+        noteStartTagState(index, *c);
     return 1;
 }
 
-const StrStoreExW *StructureStoreW::getComponentName(int index, int list, int text) const
+const StrStoreW *StructureStoreW::getComponentName(int index, int list, int text) const
 {
     const StructureComponentW *c = component(index, list);
     return c ? c->getText(0, text) : nullptr;
@@ -311,8 +309,8 @@ const StrStoreExW *StructureStoreW::getComponentName(int index, int list, int te
 
 int StructureStoreW::getComponentLine(int index, int list) const
 {
-    const StrStoreExW *name = getComponentName(index, list, 0);
-    return name ? nameLocation(name).secondLine : -1;
+    const StructureComponentW *c = component(index, list);
+    return c && c->getText(0, 0) ? nameStart(*c).secondLine : -1;
 }
 
 int StructureStoreW::getComponentKind(int index, int list) const
@@ -329,8 +327,8 @@ int StructureStoreW::getComponentInt(int index, int element, int list, int slot)
 
 int StructureStoreW::compareComponentNames(int first, int second, bool caseSensitive, int text) const
 {
-    const StrStoreExW *a = getComponentName(first, 0, text);
-    const StrStoreExW *b = getComponentName(second, 0, text);
+    const StrStoreW *a = getComponentName(first, 0, text);
+    const StrStoreW *b = getComponentName(second, 0, text);
     if (!a || !b)
         return kFailed;
     return caseSensitive ? u16cmp(textOf(*a), textOf(*b)) : compareIgnoreCaseW(textOf(*a), textOf(*b));
@@ -350,7 +348,7 @@ void StructureStoreW::getLocationOfSlotEx(SpecificLocationW &location, int index
         location.resetEx(1);
         return;
     }
-    c->getSlotLocation(location, slot, text, charIndex, mode);
+    c->getSlotLocation(location, slot, text, charIndex, mode, locating_);
 }
 
 int StructureStoreW::findLastComponentNamed(const char16_t *name) const
@@ -509,7 +507,7 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
     std::u16string text;
     for (const StructureComponentW &component : components_) {
         const StructureComponentW *c = &component;
-        const StrStoreExW *name = c->getText(0, 0);
+        const StrStoreW *name = c->getText(0, 0);
         const std::u16string_view nameText(name ? textOf(*name) : u"", name ? name->getStringLength() : 0);
         int lineLevel = level;
         text.clear();
@@ -548,7 +546,7 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
         default:
             continue;
         }
-        SpecificLocationW location = nameLocation(name);
+        SpecificLocationW location = nameStart(*c);
         if ((flags & TextLineNumbers) && location.line > 0)
             text.append(u"(").append(decimalText(location.line)).append(u") ");
         target.appendText(text.c_str(), FileStoreW::AppendKeepOpen);

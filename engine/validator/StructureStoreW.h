@@ -118,7 +118,7 @@ public:
     // --- Component queries (list must be 0; text 0 the name, 1 the second
     // text) ---
 
-    const StrStoreExW *getComponentName(int component, int list, int text) const;
+    const StrStoreW *getComponentName(int component, int list, int text) const;
     // The second line of the name's first character; -1 when missing.
     int getComponentLine(int component, int list) const;
     int getComponentKind(int component, int list) const;
@@ -216,7 +216,8 @@ private:
 
     const StructureComponentW *component(int index, int list) const;
     StructureComponentW *component(int index, int list);
-    void noteStartTagState(const StructureComponentW &c);
+    void noteStartTagState(int index, const StructureComponentW &c);
+    SpecificLocationW nameStart(const StructureComponentW &c) const;
     void closeElementNamed(const StrStoreExW &name);
     int addTextNode(const StructureNewComponent &record);
     void writeIndent(int level);
@@ -227,7 +228,10 @@ private:
     IntStoreW typeCounters_;
     // Components in document order, kept by value: a deque neither moves them
     // nor allocates once per component.
+    StructureNamePool names_;
     std::deque<StructureComponentW> components_;
+    // Lent to the components to rebuild a located name for a query.
+    mutable StrStoreExW locating_;
     std::unique_ptr<PointerArrayManagerW> lineLocations_;
     std::unique_ptr<PointerArrayManagerW> usedCssProperties_;
     StrStoreW work_;

@@ -1026,7 +1026,7 @@ void ValEngineClassW::reportUnclosedElements()
             continue;
         const int form = store->getComponentInt(c, StructureStoreW::IntForm, 0, 0);
         const bool closed = store->getComponentInt(c, StructureStoreW::IntClosed, 0, 0) == 1;
-        const StrStoreExW *name = store->getComponentName(c, 0, 0);
+        const StrStoreW *name = store->getComponentName(c, 0, 0);
         int number = 0;
         if (form == 0 && !closed) {
             number = 69;

@@ -443,3 +443,38 @@ TEST(StrStoreExW, PresizedLocationListStillLocatesEveryRun)
     StrStoreExW copy(s);
     EXPECT_EQ(whereOf(copy, 5 * 49 + 4, 1), (Where{50, 5, 1}));
 }
+
+// A copy leaves out a location list that holds no run, but not when that
+// list is the only location data: the copy must still count as located.
+TEST(StrStoreExW, CopiesOfAnEmptyLocationListStillAnswerAsTheOriginal)
+{
+    StrStoreExW oneRun;
+    oneRun.reserveLocationSlots(8);
+    addRange(oneRun, u"text  ", 7, 3);
+    StrStoreExW listOnly(u"bare");
+    listOnly.reserveLocationSlots(8);
+    for (const StrStoreExW *original : {&oneRun, &listOnly}) {
+        StrStoreExW copy(*original);
+        EXPECT_EQ(copy.hasLocationData(), original->hasLocationData());
+        for (int mode = 0; mode <= 4; ++mode)
+            for (int i = 0; i <= int(original->getStringLength()); ++i)
+                EXPECT_EQ(whereOf(copy, i, mode), whereOf(*original, i, mode)) << mode << " " << i;
+    }
+    EXPECT_TRUE(StrStoreExW(listOnly).hasLocationData());
+}
+
+TEST(StrStoreExW, ALocatedTextCopyLeavesTheKeptStringsAndNumbersBehind)
+{
+    StrStoreExW s = tagFromDocument();
+    s.userFlags = 2;
+    s.ensureNumbers().addInt(9);
+    s.ensureSubStrings().push(new StrStoreExW(u"sub"));
+    s.setExtraString(0, u"value");
+    StrStoreExW copy(s, StrStoreExW::kLocatedTextOnly);
+    EXPECT_EQ(str(copy), str(s));
+    EXPECT_EQ(copy.userFlags, 2u);
+    EXPECT_EQ(whereOf(copy, indexOf(copy, u"title"), 0), (Where{3, 6, -1}));
+    EXPECT_EQ(copy.numbers, nullptr);
+    EXPECT_EQ(copy.subStrings, nullptr);
+    EXPECT_EQ(copy.getExtraString(0), nullptr);
+}

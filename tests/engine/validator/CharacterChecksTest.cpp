@@ -122,11 +122,11 @@ TEST(CharacterChecks, ValidReferencesAreRecordedAndAposWarnsOnce)
     EXPECT_EQ(run.store().getWarningCount(), 1u);
     StructureStoreW &structure = *run.result().structure;
     ASSERT_EQ(structure.getTypeCount(StructureStoreW::KindCharReference), 2);
-    const StrStoreExW *name = structure.getComponentName(structure.getLastComponent(), 0, 0);
+    const StrStoreW *name = structure.getComponentName(structure.getLastComponent(), 0, 0);
     ASSERT_TRUE(name);
     EXPECT_EQ(u8(name->getString()), "apos");
     SpecificLocationW at;
-    name->getLocation(at, 0, 0);
+    structure.getLocationOfSlot(at, structure.getLastComponent(), 0, 0, 0, 0);
     EXPECT_EQ(at.line, 4);
     EXPECT_EQ(at.charLocation, 11);
 }

@@ -25,7 +25,7 @@ std::u16string nameOf(const JXNodeClassW *node)
 
 std::u16string componentName(const StructureStoreW &s, int index)
 {
-    const StrStoreExW *name = s.getComponentName(index, 0, 0);
+    const StrStoreW *name = s.getComponentName(index, 0, 0);
     return name ? located::str(*name) : u"<none>";
 }
 
@@ -189,7 +189,7 @@ TEST(StructureStoreW, RecordOptionsHandOverTheNameAndFlagTheNode)
     record.nodeFlags = 2;
     record.options = StructureNewComponent::kTakeName;
     EXPECT_EQ(f.store.addNewComponentEx(record), 0);
-    EXPECT_EQ(f.store.getComponentName(0, 0, 0), record.name);
+    EXPECT_EQ(componentName(f.store, 0), u"form");
     EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntRecord, 0, 0), 12);
     EXPECT_EQ(f.store.getLastNode()->callerValue, 2);
     EXPECT_EQ(f.store.getComponentLine(0, 0), 4);
@@ -481,4 +481,63 @@ TEST(StructureStoreW, MinimizingKeepsWhatTheStoreAnswers)
     EXPECT_TRUE(before.equals(after));
     EXPECT_EQ(f.store.findUsedCssProperty(u"color"), 0);
     EXPECT_EQ(f.store.findLastComponentNamed(u"body"), 1);
+}
+
+// Components share the texts of equal names and keep a lone run's start
+// instead of the located name: every location query must still answer as
+// the name itself would, and names that differ only in case stay apart.
+TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
+{
+    FreshStore f;
+    StrStoreExW oneRun = locatedName(u"Div  ", 3, 5);
+    StrStoreExW twoRuns = locatedName(u"di", 4, 9);
+    located::addRange(twoRuns, u"v x", 6, 1);
+    StrStoreExW lower = locatedName(u"div", 7, 2);
+    StrStoreExW unlocated(u"div");
+    const StrStoreExW *names[] = {&oneRun, &twoRuns, &lower, &unlocated, &oneRun};
+    for (const StrStoreExW *name : names)
+        f.store.addNewComponent(StructureStoreW::KindCharReference, name, -1, 0, -1, 0);
+
+    for (int c = 0; c < 5; ++c) {
+        const StrStoreExW &name = *names[c];
+        EXPECT_EQ(componentName(f.store, c), located::str(name));
+        if (!name.hasLocationData()) {
+            EXPECT_EQ(f.store.getComponentLine(c, 0), -1);
+            continue;
+        }
+        for (int mode = 0; mode <= 4; ++mode)
+            for (int i = 0; i <= int(name.getStringLength()); ++i) {
+                SpecificLocationW own, stored;
+                name.getLocation(own, i, mode);
+                f.store.getLocationOfSlotEx(stored, c, mode, 0, 0, 0, i);
+                EXPECT_EQ(located::where(stored), located::where(own)) << "component " << c << " mode " << mode
+                                                                       << " index " << i;
+                EXPECT_EQ(stored.secondLine, own.secondLine);
+            }
+    }
+    EXPECT_EQ(f.store.getComponentLine(1, 0), 4);
+    EXPECT_NE(f.store.compareComponentNames(0, 2, true, 0), 0);
+    EXPECT_EQ(f.store.compareComponentNames(2, 3, true, 0), 0);
+}
+
+// The tag ranges find a name by every spelling they met it by: a spelling
+// met before must still answer an empty element's position, and a reset
+// must forget the spellings with the entries.
+TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
+{
+    StructureStoreTagRangeClass ranges;
+    EXPECT_EQ(ranges.pushTagRange(u"p", 1, 0, 0), 0);
+    EXPECT_EQ(ranges.pushTagRange(u"br", 2, 1, StructureStoreTagRangeClass::kEmptyElement), 0);
+    EXPECT_EQ(ranges.pushTagRange(u"BR", 2, 2, StructureStoreTagRangeClass::kEmptyElement), 0);
+    EXPECT_EQ(ranges.pushTagRange(u"P", 1, 3, 0), 3);
+    EXPECT_EQ(ranges.pushTagRange(u"p", 1, 4, StructureStoreTagRangeClass::kEmptyElement), 1);
+    EXPECT_EQ(ranges.findEntry(u"Br", 2)->total, 2);
+    EXPECT_EQ(ranges.findOpenComponent(u"p", 1, StructureStoreTagRangeClass::kIncludeLast), 3);
+
+    ranges.reset();
+    EXPECT_EQ(ranges.findEntry(u"p", 1), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"BR", 2), nullptr);
+    EXPECT_EQ(ranges.pushTagRange(u"br", 2, 0, StructureStoreTagRangeClass::kEmptyElement), 0);
+    EXPECT_EQ(ranges.getCount(), 1u);
+    EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
 }
