@@ -11,6 +11,7 @@ void shrinkEntry(void *item)
     auto *entry = static_cast<StructureStoreTagRangeDataClass *>(item);
     entry->name.minimizeMemory();
     entry->open.minimizeMemory();
+    entry->starts.shrink_to_fit();
 }
 
 int collate(const StructureStoreTagRangeDataClass &entry, const char16_t *name, size_t length)
@@ -45,31 +46,20 @@ int StructureStoreTagRangeClass::positionOf(const char16_t *name, size_t length,
     return int(low);
 }
 
-StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::bySpelling(const char16_t *name, size_t length) const
+std::u16string_view StructureStoreTagRangeClass::fold(const char16_t *name, size_t length) const
 {
-    auto known = spellings_.find(std::u16string_view(name, length));
-    return known == spellings_.end() ? nullptr : known->second;
-}
-
-void StructureStoreTagRangeClass::noteSpelling(const char16_t *name, size_t length,
-                                               StructureStoreTagRangeDataClass *entry) const
-{
-    spellings_.emplace(std::u16string(name, length), entry);
+    folded_.resize(length);
+    for (size_t i = 0; i < length; ++i)
+        folded_[i] = foldCaseW(name[i]);
+    return folded_;
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
 {
     if (!name)
         return nullptr;
-    if (StructureStoreTagRangeDataClass *known = bySpelling(name, length))
-        return known;
-    bool found = false;
-    int at = positionOf(name, length, &found);
-    if (!found)
-        return nullptr;
-    auto *entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
-    noteSpelling(name, length, entry);
-    return entry;
+    auto known = byFolded_.find(fold(name, length));
+    return known == byFolded_.end() ? nullptr : known->second;
 }
 
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
@@ -79,27 +69,21 @@ const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int 
     return static_cast<const StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(index)));
 }
 
-int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t length, int component, unsigned options)
+StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_t *name, size_t length,
+                                                                   int component, unsigned options)
 {
     if (!name)
         name = u"";
-    StructureStoreTagRangeDataClass *entry = bySpelling(name, length);
-    bool found = entry != nullptr;
-    int at = 0;
-    // An empty element answers its entry's position.
-    if (!entry || (options & kEmptyElement))
-        at = positionOf(name, length, &found);
+    StructureStoreTagRangeDataClass *entry = findEntry(name, length);
     if (!entry) {
-        if (found) {
-            entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
-        } else {
-            auto made = std::make_unique<StructureStoreTagRangeDataClass>();
-            made->name.setStringAndStringLength(name, int(length));
-            entry = made.get();
-            entries_.insertAt(entry, unsigned(at));
-            made.release();
-        }
-        noteSpelling(name, length, entry);
+        bool found = false;
+        const int at = positionOf(name, length, &found);
+        auto made = std::make_unique<StructureStoreTagRangeDataClass>();
+        made->name.setStringAndStringLength(name, int(length));
+        entry = made.get();
+        entries_.insertAt(entry, unsigned(at));
+        made.release();
+        byFolded_.emplace(std::u16string(fold(name, length)), entry);
     }
     if (!(options & kEmptyElement)) {
         entry->open.addInt(component);
@@ -108,7 +92,20 @@ int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t lengt
     if (component >= 0)
         ++entry->total;
     lastOpened_ = component;
-    return !found || (options & kEmptyElement) ? at : component;
+    return *entry;
+}
+
+int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t length, int component, unsigned options)
+{
+    if (!name)
+        name = u"";
+    const bool known = findEntry(name, length) != nullptr;
+    push(name, length, component, options);
+    // A new entry or an empty element answers the entry's position.
+    if (known && !(options & kEmptyElement))
+        return component;
+    bool found = false;
+    return positionOf(name, length, &found);
 }
 
 int StructureStoreTagRangeClass::popTagRange(const char16_t *name, size_t length)
@@ -146,7 +143,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t 
 
 void StructureStoreTagRangeClass::reset()
 {
-    spellings_.clear();
+    byFolded_.clear();
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
 }

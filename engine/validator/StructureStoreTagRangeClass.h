@@ -1,8 +1,9 @@
 // StructureStoreTagRangeClass: per tag name of a document, the stack of its
 // start tags still open and three counts (the tag count table of a result).
 // Entries are kept sorted by name ignoring case and are owned by the class.
-// Every spelling a name was found by leads to its entry without the sorted
-// search; entries live until reset, so a spelling never leads astray.
+// A name is found by its folded text in a hash, so that a lookup costs the
+// same whether the name has an entry or not: names are asked about far more
+// often than a new one is met.
 #pragma once
 
 #include "util/IntStoreW.h"
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class JXNodeClassW;
 
@@ -33,6 +35,9 @@ public:
     int lastStartComponent = -1;
     JXNodeClassW *lastNode = nullptr;
     int openOnPath = 0;
+    // Every start-tag component of the name in document order, so that a
+    // forward search for the name need not walk the components between.
+    std::vector<int> starts;
 };
 
 class StructureStoreTagRangeClass {
@@ -56,6 +61,8 @@ public:
     // counts in the total. Answers the entry's position for a new entry or an
     // empty element, else the component.
     int pushTagRange(const char16_t *name, size_t length, int component, unsigned options);
+    // pushTagRange without the position: answers the entry.
+    StructureStoreTagRangeDataClass &push(const char16_t *name, size_t length, int component, unsigned options);
     // Pops the top of the name's stack (if any) and counts the end tag when the
     // name has an entry. Answers 1.
     int popTagRange(const char16_t *name, size_t length);
@@ -77,17 +84,18 @@ public:
     void minimizeMemory();
 
 private:
-    struct SpellingHash {
+    struct FoldedHash {
         using is_transparent = void;
         size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
     };
 
     int positionOf(const char16_t *name, size_t length, bool *found) const;
-    StructureStoreTagRangeDataClass *bySpelling(const char16_t *name, size_t length) const;
-    void noteSpelling(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry) const;
+    // The name folded into folded_: two names collate equal exactly when
+    // their folded texts are equal.
+    std::u16string_view fold(const char16_t *name, size_t length) const;
 
     PointerArrayManagerW entries_;
-    mutable std::unordered_map<std::u16string, StructureStoreTagRangeDataClass *, SpellingHash, std::equal_to<>>
-        spellings_;
+    std::unordered_map<std::u16string, StructureStoreTagRangeDataClass *, FoldedHash, std::equal_to<>> byFolded_;
+    mutable std::u16string folded_;
     int lastOpened_ = kNotOpen;
 };

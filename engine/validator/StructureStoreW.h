@@ -219,6 +219,9 @@ private:
     void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
     void closeElementNamed(const StrStoreExW &name);
+    // openTagRange answering the name's tag range (null for a null name).
+    StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
+    int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;
     int addTextNode(const StructureNewComponent &record);
     void writeIndent(int level);
     static std::u16string foldedKey(const char16_t *text, size_t length);
@@ -248,5 +251,10 @@ private:
     std::set<int> unclosed_;
     std::set<int> misnested_;
     int lastStartComponent_ = -1;
+    // Every start-tag component in document order, for the forward searches.
+    std::vector<int> startTags_;
+    // Names are compared as zero-terminated texts by the forward search: a
+    // start tag whose name holds a zero unit leaves it to walk the components.
+    bool nulInStartTagName_ = false;
     std::unordered_map<std::u16string, int> usedCssIndex_;
 };
