@@ -2,6 +2,7 @@
 
 #include "platform/TextCase.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -46,20 +47,54 @@ int StructureStoreTagRangeClass::positionOf(const char16_t *name, size_t length,
     return int(low);
 }
 
-std::u16string_view StructureStoreTagRangeClass::fold(const char16_t *name, size_t length) const
+uint64_t StructureStoreTagRangeClass::fold(const char16_t *name, size_t length) const
 {
     folded_.resize(length);
-    for (size_t i = 0; i < length; ++i)
-        folded_[i] = foldCaseW(name[i]);
-    return folded_;
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (size_t i = 0; i < length; ++i) {
+        const char16_t c = foldCaseW(name[i]);
+        folded_[i] = c;
+        hash = (hash ^ c) * 0x100000001b3u;
+    }
+    return hash ^ (hash >> 32);
+}
+
+const StructureStoreTagRangeClass::Slot &StructureStoreTagRangeClass::slotOf(uint64_t hash) const
+{
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (!slot.entry || (slot.hash == hash && slot.folded == folded_))
+            return slot;
+    }
+}
+
+void StructureStoreTagRangeClass::addSlot(uint64_t hash, StructureStoreTagRangeDataClass *entry)
+{
+    if (entries_.getCount() * 2 > slots_.size()) {
+        std::vector<Slot> old(std::max<size_t>(16, slots_.size() * 2));
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (Slot &slot : old) {
+            if (!slot.entry)
+                continue;
+            size_t at = size_t(slot.hash) & mask;
+            while (slots_[at].entry)
+                at = (at + 1) & mask;
+            slots_[at] = std::move(slot);
+        }
+    }
+    Slot &slot = const_cast<Slot &>(slotOf(hash));
+    slot.hash = hash;
+    slot.entry = entry;
+    slot.folded = folded_;
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
 {
-    if (!name)
+    if (!name || slots_.empty())
         return nullptr;
-    auto known = byFolded_.find(fold(name, length));
-    return known == byFolded_.end() ? nullptr : known->second;
+    return slotOf(fold(name, length)).entry;
 }
 
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
@@ -83,7 +118,7 @@ StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_
         entry = made.get();
         entries_.insertAt(entry, unsigned(at));
         made.release();
-        byFolded_.emplace(std::u16string(fold(name, length)), entry);
+        addSlot(fold(name, length), entry);
     }
     if (!(options & kEmptyElement)) {
         entry->open.addInt(component);
@@ -143,7 +178,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t 
 
 void StructureStoreTagRangeClass::reset()
 {
-    byFolded_.clear();
+    slots_.clear();
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
 }

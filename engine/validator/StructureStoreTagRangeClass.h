@@ -11,10 +11,8 @@
 #include "util/StrStoreW.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class JXNodeClassW;
@@ -84,18 +82,25 @@ public:
     void minimizeMemory();
 
 private:
-    struct FoldedHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    // A slot of the open hash of folded names; an empty slot has no entry.
+    struct Slot {
+        uint64_t hash = 0;
+        StructureStoreTagRangeDataClass *entry = nullptr;
+        std::u16string folded;
     };
 
     int positionOf(const char16_t *name, size_t length, bool *found) const;
-    // The name folded into folded_: two names collate equal exactly when
-    // their folded texts are equal.
-    std::u16string_view fold(const char16_t *name, size_t length) const;
+    // Folds the name into folded_ and answers the hash of the folded text:
+    // two names collate equal exactly when their folded texts are equal.
+    uint64_t fold(const char16_t *name, size_t length) const;
+    // The slot of folded_ with its hash: its entry's, or the empty one it
+    // would take.
+    const Slot &slotOf(uint64_t hash) const;
+    void addSlot(uint64_t hash, StructureStoreTagRangeDataClass *entry);
 
     PointerArrayManagerW entries_;
-    std::unordered_map<std::u16string, StructureStoreTagRangeDataClass *, FoldedHash, std::equal_to<>> byFolded_;
+    // A power of two long, at most half full.
+    std::vector<Slot> slots_;
     mutable std::u16string folded_;
     int lastOpened_ = kNotOpen;
 };

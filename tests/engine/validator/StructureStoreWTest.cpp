@@ -579,3 +579,34 @@ TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
     EXPECT_EQ(ranges.getCount(), 1u);
     EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
 }
+
+// The hash of folded names grows as names are met: every name must still be
+// found by any spelling through the growths, a name never met must not be,
+// and the table stays sorted.
+TEST(StructureStoreW, TagRangesFindEveryNameThroughTheHashGrowing)
+{
+    StructureStoreTagRangeClass ranges;
+    auto nameFor = [](int i, bool upper) {
+        std::u16string name = u"t" + located::str(StrStoreW(i));
+        if (upper)
+            name[0] = u'T';
+        return name;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const std::u16string name = nameFor(i, i % 2 == 1);
+        ranges.pushTagRange(name.c_str(), name.size(), i, 0);
+    }
+    ASSERT_EQ(ranges.getCount(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        const std::u16string other = nameFor(i, i % 2 == 0);
+        const StructureStoreTagRangeDataClass *entry = ranges.findEntry(other.c_str(), other.size());
+        ASSERT_NE(entry, nullptr) << i;
+        EXPECT_EQ(ranges.findOpenComponent(*entry, StructureStoreTagRangeClass::kIncludeLast), i);
+    }
+    EXPECT_EQ(ranges.findEntry(u"t300", 4), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"t1", 1), nullptr);
+    for (int i = 1; i < 300; ++i)
+        EXPECT_LT(compareIgnoreCaseW(ranges.entryAt(i - 1)->name.getString(), ranges.entryAt(i)->name.getString()), 0);
+    ranges.reset();
+    EXPECT_EQ(ranges.findEntry(u"t7", 2), nullptr);
+}
