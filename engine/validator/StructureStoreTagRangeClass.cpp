@@ -49,11 +49,13 @@ int StructureStoreTagRangeClass::positionOf(const char16_t *name, size_t length,
 
 uint64_t StructureStoreTagRangeClass::fold(const char16_t *name, size_t length) const
 {
-    folded_.resize(length);
+    folded_.clear();
     uint64_t hash = 0xcbf29ce484222325u;
-    for (size_t i = 0; i < length; ++i) {
+    for (size_t i = 0; i != length; ++i) {
+        if (length == kTerminated && !name[i])
+            break;
         const char16_t c = foldCaseW(name[i]);
-        folded_[i] = c;
+        folded_.push_back(c);
         hash = (hash ^ c) * 0x100000001b3u;
     }
     return hash ^ (hash >> 32);
@@ -92,9 +94,10 @@ void StructureStoreTagRangeClass::addSlot(uint64_t hash, StructureStoreTagRangeD
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
 {
-    if (!name || slots_.empty())
+    if (!name)
         return nullptr;
-    return slotOf(fold(name, length)).entry;
+    const uint64_t hash = fold(name, length);
+    return slots_.empty() ? nullptr : slotOf(hash).entry;
 }
 
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
@@ -170,8 +173,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t 
     if (const StructureStoreTagRangeDataClass *entry = findEntry(name, length))
         return findOpenComponent(*entry, flags);
     // A body that the document never wrote may still be implied around it.
-    if ((flags & kBodyMayBeImplied) == kBodyMayBeImplied && name &&
-        compareIgnoreCaseCountedW(name, length, u"body", 4) == 0)
+    if ((flags & kBodyMayBeImplied) == kBodyMayBeImplied && name && folded_ == u"body")
         return -1;
     return kNotOpen;
 }

@@ -64,13 +64,17 @@ public:
     // Pops the top of the name's stack (if any) and counts the end tag when the
     // name has an entry. Answers 1.
     int popTagRange(const char16_t *name, size_t length);
-    // The innermost open component of the name; without kIncludeLast the one
-    // below it when it is the one opened last. kNotOpen for none; -1 for a
-    // "body" never seen when both kBodyMayBeImplied flags are set.
+    // The innermost open component of the name (length may be kTerminated);
+    // without kIncludeLast the one below it when it is the one opened last.
+    // kNotOpen for none; -1 for a "body" never seen when both
+    // kBodyMayBeImplied flags are set.
     int findOpenComponent(const char16_t *name, size_t length, unsigned flags) const;
     int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const;
 
-    // Null when the name has no entry.
+    // A length for a name that ends at its terminator.
+    static constexpr size_t kTerminated = SIZE_MAX;
+
+    // Null when the name has no entry; length may be kTerminated.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
     unsigned getCount() const { return entries_.getCount(); }
     // In sorted order; null for an index outside the entries.

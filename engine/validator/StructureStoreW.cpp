@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kHighestKind = 255;
+constexpr size_t kTerminated = StructureStoreTagRangeClass::kTerminated;
 
 void shrinkLocatedText(void *item)
 {
@@ -41,11 +42,6 @@ unsigned textNodeFlags(int kind)
     default:
         return 0;
     }
-}
-
-size_t lengthOf(const char16_t *name)
-{
-    return name ? u16len(name) : 0;
 }
 
 const char16_t *textOf(const StrStoreW &s)
@@ -368,7 +364,7 @@ int StructureStoreW::findLastComponentNamed(const char16_t *name) const
 {
     if (!name)
         return lastStartComponent_ >= 0 ? lastStartComponent_ : kNone;
-    const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+    const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
     return range && range->lastStartComponent >= 0 ? range->lastStartComponent : kNone;
 }
 
@@ -453,7 +449,7 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
     const std::vector<int> *candidates = &startTags_;
     if (!anyName) {
-        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
         if (!range)
             return -1;
         candidates = &range->starts;
@@ -461,7 +457,7 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
     const StructureStoreTagRangeDataClass *skipped[8];
     size_t skipCount = 0;
     for (const char16_t *const *s = skip; s && *s && **s; ++s) {
-        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(*s, u16len(*s));
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(*s, kTerminated);
         if (!range)
             continue;
         if (skipCount == std::size(skipped))
@@ -490,10 +486,9 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    const size_t length = lengthOf(name);
-    int open = tagRanges_.findOpenComponent(name, length, flags);
+    int open = tagRanges_.findOpenComponent(name, kTerminated, flags);
     if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && name &&
-        compareIgnoreCaseCountedW(name, length, u"head", 4) == 0 && !tagRanges_.findEntry(u"head", 4) &&
+        compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
         const StrStoreExW *current = currentNode_->getName();
         if (current && compareIgnoreCaseCountedW(textOf(*current), current->getStringLength(), u"html", 4) == 0)
@@ -510,7 +505,7 @@ JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
     if (!from)
         return nullptr;
     if (name && compareIgnoreCaseW(name, kRootName) != 0) {
-        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
         if (!range || range->openOnPath == 0)
             return nullptr;
     }
@@ -519,7 +514,7 @@ JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
 
 JXNodeClassW *StructureStoreW::findPreviousNodeNamed(const char16_t *name) const
 {
-    const StructureStoreTagRangeDataClass *range = name ? tagRanges_.findEntry(name, u16len(name)) : nullptr;
+    const StructureStoreTagRangeDataClass *range = name ? tagRanges_.findEntry(name, kTerminated) : nullptr;
     return range ? range->lastNode : nullptr;
 }
 
