@@ -318,12 +318,8 @@ void ValEngineClassW::markUncheckedAttributes()
             const int record = matchedTags[r];
             if (!validNumber(record))
                 continue;
-            for (const ListedAttribute &entry : attributesListedFor(record)) {
-                if (entry.builtIn) {
-                    attributesUnchecked = true;
-                    break;
-                }
-            }
+            if (attributesListedFor(record)->anyBuiltIn)
+                attributesUnchecked = true;
         }
     } catch (...) {
         rethrowAtSite(u"2011041141");

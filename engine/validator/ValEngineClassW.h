@@ -47,6 +47,7 @@
 #include <unordered_map>
 #include <vector>
 #include <string_view>
+#include <string>
 
 class CfgStoreW;
 class FileStoreW;
@@ -629,9 +630,21 @@ public:
         // Of the built-in type: the tag's attributes go unchecked.
         bool builtIn;
     };
-    std::unordered_map<int, std::vector<ListedAttribute>> listedAttributes;
+    // A tag record's list with what finds its entries fast: the entries by
+    // folded name, and those the check visits whatever the tag carries (the
+    // required and recommended ones, those of an undefined category and
+    // every entry named as one of these, which a missing attribute's
+    // stand-in may match). Shared, so that a check keeps its list while a
+    // program it runs makes the configuration drop the cached ones.
+    struct AttributeListing {
+        std::vector<ListedAttribute> entries;
+        std::unordered_map<std::u16string, std::vector<int>> byName;
+        std::vector<int> alwaysVisited;
+        bool anyBuiltIn = false;
+    };
+    std::unordered_map<int, std::shared_ptr<const AttributeListing>> listedAttributes;
     uint64_t listedGeneration = ~uint64_t(0);
-    const std::vector<ListedAttribute> &attributesListedFor(int tag);
+    std::shared_ptr<const AttributeListing> attributesListedFor(int tag);
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
     IntStoreW shownTagNotes;
