@@ -244,6 +244,8 @@ public:
     // Options, read on the private option handle.
     int getPrivateOptionHandle() const { return privateHandle; }
     bool optionFlag(int id, uint32_t mask) override;
+    // A whole option word (the ...WORD identifiers).
+    uint32_t optionWord(int id) const;
     int optionInteger(int id) override;
     MsgStoreW *getMessageStore() const;
     InterpreterW &getInterpreter() { return *interpreter; }
@@ -656,6 +658,7 @@ public:
     bool unknownValueCodeReported = false;
 
 private:
+    const uint32_t *everyTagOptionWord(int id) const;
     // A marker of collapsed server-side code and whether its option is on.
     struct ServerSideMarker {
         std::u16string_view marker;
