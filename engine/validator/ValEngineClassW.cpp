@@ -137,6 +137,12 @@ int ValEngineClassW::Initialize(int flags)
         cfgStore = config->cfgStore.get();
         if (cfgStore)
             cfgStore->ExpandAllTagAttributes(0);
+        // What was kept of another run's records: this run's store may be
+        // another one that has come to the same generation.
+        listedAttributes.clear();
+        listedGeneration = ~uint64_t(0);
+        listedParents.clear();
+        listedParentsGeneration = ~uint64_t(0);
 
         freePrivateHandle();
         int handle = newHandle(ZELNEWCONFIG);

@@ -376,7 +376,22 @@ public:
     bool checkNesting(int retry);
     void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
     void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
-    bool isPseudoParentOpen(int record);
+    // What the nesting check reads of a tag record's allowed and forbidden
+    // parents, kept per tag record for as long as the configuration's
+    // generation stays: most elements list a dozen forbidden parents.
+    struct ListedParent {
+        int record;
+        int type;
+        const char16_t *name;
+    };
+    struct ParentListing {
+        std::vector<ListedParent> allowed;
+        std::vector<ListedParent> forbidden;
+    };
+    std::unordered_map<int, ParentListing> listedParents;
+    uint64_t listedParentsGeneration = ~uint64_t(0);
+    const ParentListing &parentsListedFor(int tag);
+    bool isPseudoParentOpen(const ListedParent &parent);
     // Bit 1 implied outer elements were opened, 2 the structure refused.
     int checkFirstTagRange(const IntStoreW &allowed);
     int effectiveEndTagKind(int kind, bool &slashMisuse);
