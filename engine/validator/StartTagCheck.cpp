@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,9 @@ constexpr int kServerTagCounter = 6;
 constexpr int kColonAttributeCounter = 8;
 constexpr int kDataAttributeCounter = 9;
 constexpr int kUnescapedLessThanId = 2010021000;
+// Up to this many records a tag's repeated attributes are found by comparing
+// their names pairwise.
+constexpr int kPairwiseRepeatLimit = 32;
 
 bool validNumber(int n)
 {
@@ -121,6 +125,8 @@ void ValEngineClassW::fileRecordNotes(int table, int slot, int column, const Int
             }
             notes.addInt(record);
         }
+        if (notes.getCount() == 0)
+            return;
         removeDuplicateRecords(table, column, notes, 0);
         for (unsigned i = 0; i < notes.getCount(); ++i) {
             messageText.setString(cfgStore->GetString(table, 0, notes[i], column));
@@ -748,21 +754,44 @@ bool ValEngineClassW::validateTag()
             }
         }
 
-        // Repeats are found through the folded names, so that a tag with
-        // very many attributes costs no more than one pass over them.
-        std::unordered_map<std::u16string, int> occurrences;
-        for (int i = 1; i < tags.recordCount; ++i)
-            if (*textOf(*tags.storedRecord(i)))
-                ++occurrences[folded(textOf(*tags.storedRecord(i)))];
+        // How often each name stands on the tag (ignoring case), at its
+        // first place: pairwise for the usual few attributes, through the
+        // folded names for many, so that such a tag costs one pass over them.
+        std::vector<int> repeats(size_t(std::max(tags.recordCount, 1)), 0);
+        if (tags.recordCount <= kPairwiseRepeatLimit) {
+            std::vector<std::u16string_view> names(size_t(tags.recordCount));
+            for (int i = 1; i < tags.recordCount; ++i)
+                names[size_t(i)] = textOf(*tags.storedRecord(i));
+            for (int j = 1; j < tags.recordCount; ++j) {
+                const std::u16string_view name = names[size_t(j)];
+                if (name.empty())
+                    continue;
+                auto same = [&](int i) {
+                    return compareIgnoreCaseCountedW(names[size_t(i)].data(), names[size_t(i)].size(), name.data(),
+                                                     name.size()) == 0;
+                };
+                int earlier = 1;
+                while (earlier < j && !same(earlier))
+                    ++earlier;
+                if (earlier < j)
+                    continue;
+                repeats[size_t(j)] = 1;
+                for (int k = j + 1; k < tags.recordCount; ++k)
+                    repeats[size_t(j)] += same(k) ? 1 : 0;
+            }
+        } else {
+            std::unordered_map<std::u16string, int> firstPlace;
+            for (int i = 1; i < tags.recordCount; ++i) {
+                const char16_t *name = textOf(*tags.storedRecord(i));
+                if (*name)
+                    ++repeats[size_t(firstPlace.try_emplace(folded(name), i).first->second)];
+            }
+        }
         for (int j = 1; j < tags.recordCount; ++j) {
             const char16_t *name = textOf(*tags.storedRecord(j));
-            if (!*name)
+            const int times = repeats[size_t(j)];
+            if (times < 2)
                 continue;
-            auto repeated = occurrences.find(folded(name));
-            if (repeated == occurrences.end() || repeated->second < 2)
-                continue;
-            const int times = repeated->second;
-            occurrences.erase(repeated);
             if (collapsedBlocks > 0 && hasServerSideMarker(name, 8))
                 continue;
             const SpecificLocationW at = locationOf(*tags.storedRecord(j));
