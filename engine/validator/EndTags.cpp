@@ -211,11 +211,18 @@ void ValEngineClassW::runTagPrograms(int which)
     try {
         if (!cfgStore)
             return;
+        // The tag's place for a failure, taken before the first program runs
+        // (many calls run none).
         SpecificLocationW at;
-        if (tags.recordCount > 0 && tags.storedRecord(0))
-            tags.storedRecord(0)->getLocation(at, 0, kMarkToken);
-        const SpecificLocationW *place = at.line >= 0 ? &at : nullptr;
+        const SpecificLocationW *place = nullptr;
+        bool placed = false;
         auto run = [&](const StrStoreW *program, unsigned type) {
+            if (!placed) {
+                placed = true;
+                if (tags.recordCount > 0 && tags.storedRecord(0))
+                    tags.storedRecord(0)->getLocation(at, 0, kMarkToken);
+                place = at.line >= 0 ? &at : nullptr;
+            }
             programCopy.setString(program->getString());
             interpreter->executeProgram(programCopy, programErrors, program, type);
             return !programErrors.hasError();
