@@ -36,6 +36,9 @@ constexpr int kNotOpen = StructureStoreW::kNone;
 // "(everywhere)" and "(first tag)".
 constexpr int kEverywhereType = 1;
 constexpr int kFirstTagType = 2;
+// The element names whose records are kept at once: a document of very many
+// unknown names cannot make the table grow with it.
+constexpr size_t kMaxElementNamesKept = 4096;
 
 bool startsWithNoCase(const char16_t *text, const char16_t *prefix)
 {
@@ -56,12 +59,13 @@ void ValEngineClassW::reportUnknownElement(int &first, IntStoreW &list, const ch
         if (flags & 2)
             matchedTagPositions.clear();
         first = -1;
-        if (cfgStore) {
-            first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
-            int after = -1;
-            cfgStore->CollectTagsByName(after, list, name, flags & 2);
-        } else if (flags & 2) {
+        if (flags & 2)
             list.clear();
+        if (cfgStore) {
+            const ElementRecords &records = elementRecordsNamed(name);
+            first = records.first;
+            for (const int record : records.usable)
+                list.addInt(record);
         }
         if (!(flags & 1) || first >= 0)
             return;
@@ -171,6 +175,25 @@ bool ValEngineClassW::isPseudoParentOpen(const ListedParent &parent)
     case kFirstTagType: return noElementYet() || optionFlag(ZELCFGVALIDATORFLAGS40, kFirstTagAnywhere);
     default: return false;
     }
+}
+
+const ValEngineClassW::ElementRecords &ValEngineClassW::elementRecordsNamed(const char16_t *name)
+{
+    if (elementRecordsGeneration != cfgStore->GetGeneration() || elementRecords.size() >= kMaxElementNamesKept) {
+        elementRecords.clear();
+        elementRecordsGeneration = cfgStore->GetGeneration();
+    }
+    const auto [found, added] = elementRecords.try_emplace(std::u16string(name ? name : u""));
+    if (added) {
+        ElementRecords &records = found->second;
+        records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
+        IntStoreW usable;
+        int after = -1;
+        cfgStore->CollectTagsByName(after, usable, name, true);
+        for (unsigned i = 0; i < usable.getCount(); ++i)
+            records.usable.push_back(usable[i]);
+    }
+    return found->second;
 }
 
 const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)

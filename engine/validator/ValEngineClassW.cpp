@@ -143,6 +143,8 @@ int ValEngineClassW::Initialize(int flags)
         listedGeneration = ~uint64_t(0);
         listedParents.clear();
         listedParentsGeneration = ~uint64_t(0);
+        elementRecords.clear();
+        elementRecordsGeneration = ~uint64_t(0);
 
         freePrivateHandle();
         int handle = newHandle(ZELNEWCONFIG);

@@ -392,6 +392,17 @@ public:
     uint64_t listedParentsGeneration = ~uint64_t(0);
     const ParentListing &parentsListedFor(int tag);
     bool isPseudoParentOpen(const ListedParent &parent);
+    // The tag records of an element name: the position of the first (-1
+    // none) and those of a usable category, kept by the name as written for
+    // as long as the configuration's generation stays (activating or
+    // deactivating a category changes it).
+    struct ElementRecords {
+        int first = -1;
+        std::vector<int> usable;
+    };
+    std::unordered_map<std::u16string, ElementRecords> elementRecords;
+    uint64_t elementRecordsGeneration = ~uint64_t(0);
+    const ElementRecords &elementRecordsNamed(const char16_t *name);
     // Bit 1 implied outer elements were opened, 2 the structure refused.
     int checkFirstTagRange(const IntStoreW &allowed);
     int effectiveEndTagKind(int kind, bool &slashMisuse);
