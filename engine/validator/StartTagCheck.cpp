@@ -427,7 +427,7 @@ private:
 
 }
 
-std::shared_ptr<const ValEngineClassW::AttributeListing> ValEngineClassW::attributesListedFor(int tag)
+const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW::attributesListedFor(int tag)
 {
     if (listedGeneration != cfgStore->GetGeneration()) {
         listedAttributes.clear();

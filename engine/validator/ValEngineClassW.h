@@ -672,7 +672,7 @@ public:
     };
     std::unordered_map<int, std::shared_ptr<const AttributeListing>> listedAttributes;
     uint64_t listedGeneration = ~uint64_t(0);
-    std::shared_ptr<const AttributeListing> attributesListedFor(int tag);
+    const std::shared_ptr<const AttributeListing> &attributesListedFor(int tag);
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
     IntStoreW shownTagNotes;
