@@ -10,6 +10,7 @@
 #include "util/CharTypes.h"
 #include "util/ErrorStoreW.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -53,7 +54,7 @@ const Advice kElementAdvice[] = {
 };
 
 struct ObsoleteRow {
-    const char16_t *element;
+    std::u16string_view element;
     std::vector<const char16_t *> attributes;
 };
 

@@ -16,12 +16,25 @@ namespace {
 using cursor::at;
 using cursor::isBlank;
 
+// A cursor's text read without going through the cursor for every unit;
+// like the cursor, it reads as 0 past its length.
+struct Units {
+    Units(const StrStoreExW &c) : text(cursor::text(c)), length(cursor::length(c)) {}
+    const char16_t *text;
+    unsigned length;
+};
+
+char16_t at(const Units &u, unsigned p)
+{
+    return p < u.length ? u.text[p] : char16_t(0);
+}
+
 bool isNumberChar(char16_t c)
 {
     return isDigitUnit(c) || c == u'.' || c == u'E' || c == u'e';
 }
 
-unsigned skipBlanksFrom(const StrStoreExW &c, unsigned p)
+unsigned skipBlanksFrom(const Units &c, unsigned p)
 {
     while (isBlank(at(c, p)))
         ++p;
@@ -31,7 +44,7 @@ unsigned skipBlanksFrom(const StrStoreExW &c, unsigned p)
 // Past a run opened by the quote at p, or the text's length when the run is
 // not closed. In a token a backslash keeps only a quote after it from closing
 // the run; when skipping, a backslash passes over whatever follows it.
-unsigned skipQuotedRun(const StrStoreExW &c, unsigned p, bool &closed, bool token = false)
+unsigned skipQuotedRun(const Units &c, unsigned p, bool &closed, bool token = false)
 {
     char16_t quote = at(c, p++);
     for (;;) {
@@ -53,7 +66,7 @@ unsigned skipQuotedRun(const StrStoreExW &c, unsigned p, bool &closed, bool toke
 // over the character after it) for which stop answers true; false, with p at
 // the end, when the text ends first.
 template <class Stop>
-bool scanUntil(const StrStoreExW &c, unsigned &p, Stop stop)
+bool scanUntil(const Units &c, unsigned &p, Stop stop)
 {
     for (;;) {
         char16_t ch = at(c, p);
@@ -73,7 +86,7 @@ bool scanUntil(const StrStoreExW &c, unsigned &p, Stop stop)
 }
 
 // Past the close character that matches an open one already passed.
-bool scanToClose(const StrStoreExW &c, unsigned &p, char16_t open, char16_t close)
+bool scanToClose(const Units &c, unsigned &p, char16_t open, char16_t close)
 {
     int depth = 1;
     return scanUntil(c, p, [&](char16_t ch) {
@@ -114,17 +127,18 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     if (errors.hasError())
         return finish(0);
 
-    const char16_t *text = cursor::text(c);
+    const Units u(c);
+    const char16_t *text = u.text;
     unsigned p = cursor::pos(c);
     for (;;) {
         cursor::setTokenStart(c, p);
-        p = skipBlanksFrom(c, p);
-        if (at(c, p) != u'/' || at(c, p + 1) != u'*')
+        p = skipBlanksFrom(u, p);
+        if (at(u, p) != u'/' || at(u, p + 1) != u'*')
             break;
         unsigned q = p + 2;
-        while (at(c, q) && !(at(c, q) == u'*' && at(c, q + 1) == u'/'))
+        while (at(u, q) && !(at(u, q) == u'*' && at(u, q + 1) == u'/'))
             ++q;
-        if (!at(c, q)) {
+        if (!at(u, q)) {
             cursor::setPos(c, p);
             errors.setError(98081601, u"cannot find the end of a comment; looking for '*/'");
             return finish(0);
@@ -132,20 +146,20 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
         p = q + 2;
     }
 
-    char16_t ch = at(c, p);
+    char16_t ch = at(u, p);
     unsigned first = p, last = p; // the token is text[first..last)
     unsigned end = p;               // where reading goes on
-    auto oneOf = [&](char16_t second) { end = last = p + (at(c, p + 1) == second ? 2 : 1); };
+    auto oneOf = [&](char16_t second) { end = last = p + (at(u, p + 1) == second ? 2 : 1); };
     if (!ch) {
         // the end of the text: the empty token
     } else if (isLetterUnit(ch)) {
         last = p + 1;
-        while (isLetterUnit(at(c, last)) || isDigitUnit(at(c, last)) || at(c, last) == u'_')
+        while (isLetterUnit(at(u, last)) || isDigitUnit(at(u, last)) || at(u, last) == u'_')
             ++last;
         end = last;
     } else if (isDigitUnit(ch) || ch == u'.') {
         last = p + 1;
-        while (isNumberChar(at(c, last)))
+        while (isNumberChar(at(u, last)))
             ++last;
         end = last;
     } else if (ch == u'+' || ch == u'-') {
@@ -153,15 +167,15 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
             oneOf(ch);
         } else {
             last = p + 1;
-            if (isDigitUnit(at(c, last)))
-                while (isNumberChar(at(c, last)))
+            if (isDigitUnit(at(u, last)))
+                while (isNumberChar(at(u, last)))
                     ++last;
             end = last;
         }
     } else if (ch == u'"' || ch == u'\'') {
         flags |= TOKEN_QUOTED | (ch == u'"' ? unsigned(TOKEN_DOUBLE_QUOTED) : 0u);
         bool closed = false;
-        end = skipQuotedRun(c, p, closed, true);
+        end = skipQuotedRun(u, p, closed, true);
         if (!closed) {
             cursor::setPos(c, p);
             errors.setError(98012904, u"missing closing quotation mark for a string");
@@ -174,7 +188,7 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     } else if (ch == u'&' || ch == u'|') {
         oneOf(ch);
     } else if (ch == u'<') {
-        char16_t next = at(c, p + 1);
+        char16_t next = at(u, p + 1);
         end = last = p + ((next == u'=' || next == u'>') ? 2 : 1);
     } else if (ch == u'/' || ch == u'#' || ch == u'$' || ch == u'(' || ch == u')' || ch == u',' || ch == u'{'
                || ch == u'}' || ch == u'*' || ch == u':' || ch == u';' || ch == u'@' || ch == u'[' || ch == u']') {
@@ -186,9 +200,9 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     }
 
     out.setStringAndStringLength(text + first, int(last - first));
-    if (isBlank(at(c, end)))
-        end = skipBlanksFrom(c, end);
-    if (!at(c, end))
+    if (isBlank(at(u, end)))
+        end = skipBlanksFrom(u, end);
+    if (!at(u, end))
         flags |= TOKEN_AT_END;
     cursor::setPos(c, end);
     return finish(1);
