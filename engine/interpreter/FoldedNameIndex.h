@@ -8,10 +8,8 @@
 #include "platform/TextCase.h"
 
 #include <cstddef>
-#include <deque>
+#include <iterator>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class FoldedNameIndex {
@@ -20,20 +18,29 @@ public:
     template <class Table, class NameOf>
     FoldedNameIndex(const Table &table, NameOf nameOf)
     {
+        const size_t count = std::size(table);
+        // At most half full, so that a probe for a name not in the table
+        // soon meets an empty slot.
+        size_t slots = 8;
+        while (slots < 2 * count)
+            slots *= 2;
+        slots_.assign(slots, kEmpty);
         int index = 0;
         for (const auto &entry : table) {
-            std::u16string_view name(nameOf(entry));
-            if (name.size() > longest_)
-                longest_ = name.size();
-            std::u16string key(name);
+            std::u16string key(nameOf(entry));
+            if (key.size() > longest_)
+                longest_ = key.size();
             for (char16_t &c : key)
                 c = foldCaseW(c);
-            auto found = entries_.find(key);
-            if (found == entries_.end()) {
-                keys_.push_back(std::move(key));
-                found = entries_.emplace(std::u16string_view(keys_.back()), std::vector<int>()).first;
+            size_t hash = hashOf(key.data(), key.size());
+            size_t slot = hash & (slots - 1);
+            while (slots_[slot] != kEmpty && keys_[slots_[slot]].key != key)
+                slot = (slot + 1) & (slots - 1);
+            if (slots_[slot] == kEmpty) {
+                slots_[slot] = keys_.size();
+                keys_.push_back({std::move(key), {}});
             }
-            found->second.push_back(index++);
+            keys_[slots_[slot]].entries.push_back(index++);
         }
     }
 
@@ -54,17 +61,23 @@ public:
             key = large.data();
         }
         size_t n = 0;
+        size_t hash = kHashStart;
         for (; text[n]; ++n) {
             if (n >= longest_)
                 return -1;
             key[n] = foldCaseW(text[n]);
+            hash = step(hash, key[n]);
         }
-        auto found = entries_.find(std::u16string_view(key, n));
-        if (found == entries_.end())
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = hash & mask; slots_[slot] != kEmpty; slot = (slot + 1) & mask) {
+            const Key &k = keys_[slots_[slot]];
+            if (k.key.size() != n || k.key.compare(0, n, key, n) != 0)
+                continue;
+            for (int index : k.entries)
+                if (accept(index))
+                    return index;
             return -1;
-        for (int index : found->second)
-            if (accept(index))
-                return index;
+        }
         return -1;
     }
 
@@ -74,9 +87,25 @@ public:
     }
 
 private:
-    static constexpr size_t kSmallKey = 64;
+    struct Key {
+        std::u16string key;
+        std::vector<int> entries; // in table order
+    };
 
-    std::deque<std::u16string> keys_;
-    std::unordered_map<std::u16string_view, std::vector<int>> entries_;
+    static constexpr size_t kSmallKey = 64;
+    static constexpr size_t kEmpty = size_t(-1);
+    // FNV-1a over the folded units.
+    static constexpr size_t kHashStart = 2166136261u;
+    static size_t step(size_t hash, char16_t c) { return (hash ^ c) * 16777619u; }
+    static size_t hashOf(const char16_t *key, size_t n)
+    {
+        size_t hash = kHashStart;
+        for (size_t i = 0; i < n; ++i)
+            hash = step(hash, key[i]);
+        return hash;
+    }
+
+    std::vector<Key> keys_;
+    std::vector<size_t> slots_; // indexes into keys_, or kEmpty
     size_t longest_ = 0;
 };
