@@ -107,13 +107,56 @@ ParserW::~ParserW() = default;
 int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
+        if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
+            return rememberedToken(out, flags, cursor, mode, errors);
         return readToken(out, flags, cursor, mode, errors);
     } catch (...) {
         rethrowAtSite(u"2011041183");
     }
 }
 
-int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
+// What readToken would do, from the entry of an earlier read at the same
+// place of the same program's text when there is one. Only tokens read
+// without an error are remembered: an error is found (and worded) again.
+int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
+{
+    const unsigned at = cursor::pos(c);
+    const unsigned length = cursor::length(c);
+    const unsigned m = unsigned(mode) & 1u;
+    if (tokens_.empty())
+        tokens_.resize(kTokenCacheSize);
+    uint64_t hash = (uint64_t(reinterpret_cast<uintptr_t>(programKey_)) * 0x9E3779B97F4A7C15ull) ^ (2ull * at + m);
+    hash ^= hash >> 31;
+    TokenEntry &e = tokens_[size_t(hash & (kTokenCacheSize - 1))];
+    if (e.generation == generation_ && e.key == programKey_ && e.at == at && e.mode == m && e.textLength == length) {
+        ++tokensRemembered_;
+        cursor::setTokenStart(c, e.tokenStart);
+        out.setStringAndStringLength(cursor::text(c) + e.first, int(e.last - e.first));
+        cursor::setPos(c, e.end);
+        cursor::setFlags(c, e.flags);
+        if (flagsOut)
+            *flagsOut = e.flags;
+        return 1;
+    }
+    TokenSpan span;
+    int answer = readToken(out, flagsOut, c, mode, errors, &span);
+    if (answer && programKey_ != refusedKey_) {
+        e.generation = generation_;
+        e.key = programKey_;
+        e.at = at;
+        e.textLength = length;
+        e.mode = uint16_t(m);
+        e.tokenStart = cursor::tokenStart(c);
+        e.first = span.first;
+        e.last = span.last;
+        e.end = cursor::pos(c);
+        e.flags = uint16_t(cursor::flags(c));
+    }
+    return answer;
+}
+
+int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors,
+                       TokenSpan *span)
 {
     unsigned flags = 0;
     auto finish = [&](int answer) {
@@ -200,6 +243,8 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     }
 
     out.setStringAndStringLength(text + first, int(last - first));
+    if (span)
+        *span = {first, last};
     if (isBlank(at(u, end)))
         end = skipBlanksFrom(u, end);
     if (!at(u, end))
@@ -230,6 +275,8 @@ void ParserW::clearSkipCache()
     entryCount_ = 0;
     programKey_ = nullptr;
     textStart_ = nullptr;
+    refusedKey_ = nullptr;
+    forgetTokens();
 }
 
 void ParserW::forgetSkips(const void *key)
@@ -239,12 +286,30 @@ void ParserW::forgetSkips(const void *key)
         if (cache_[i].key != key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
+    forgetTokens();
+    refusedKey_ = key;
+}
+
+void ParserW::forgetTokens()
+{
+    // A generation that wrapped round could revive entries of an old one.
+    if (++generation_ == 0) {
+        tokens_.assign(tokens_.size(), TokenEntry());
+        generation_ = 1;
+    }
 }
 
 void ParserW::setProgramKey(const void *key, const char16_t *textStart)
 {
     programKey_ = key;
     textStart_ = textStart;
+}
+
+void ParserW::startProgram(const void *key, const char16_t *textStart)
+{
+    setProgramKey(key, textStart);
+    if (key == refusedKey_)
+        refusedKey_ = nullptr;
 }
 
 void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
@@ -260,7 +325,7 @@ void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
                 }
             }
         }
-        bool noted = cached && entryCount_ < kSkipCacheSize;
+        bool noted = cached && entryCount_ < kSkipCacheSize && programKey_ != refusedKey_;
         if (noted) {
             cache_[entryCount_].key = programKey_;
             cache_[entryCount_].start = start;

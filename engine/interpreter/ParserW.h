@@ -7,11 +7,17 @@
 //
 // The cursor keeps the flags of the last token in its user flags and the
 // position at which the last getToken call began in its user value.
+//
+// A program's text is read again every time it runs (for each tag), so the
+// tokens read in a program's text are remembered by program key and position
+// under the same rule as the skips: once read, a token of that text is
+// answered without being read again.
 #pragma once
 
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <vector>
 
 class ErrorStoreW;
 class StrStoreExW;
@@ -26,6 +32,9 @@ enum : unsigned {
 class ParserW {
 public:
     static constexpr int kSkipCacheSize = 400;
+    // Remembered tokens: one slot for each place a hash of key and position
+    // names; a token whose slot another took is read again.
+    static constexpr unsigned kTokenCacheSize = 1u << 14;
 
     ParserW();
     ParserW(const ParserW &) = delete;
@@ -66,15 +75,23 @@ public:
     static char16_t peekChar(StrStoreExW &cursor);
     static void skipBlanks(StrStoreExW &cursor);
 
-    // Skip cache: entries are valid for one program key and, while caching
-    // is on, for the text buffer it was turned on for (none: caching off).
+    // Skip and token caches: entries are valid for one program key and,
+    // while caching is on, for the text buffer it was turned on for (none:
+    // caching off).
     void clearSkipCache();
-    // Drops the entries of one program key: its text was replaced.
+    // Drops the entries of one program key: its text was replaced. The text
+    // being read under that key may still be the old one, so nothing more is
+    // remembered for the key until caching is next turned on for it.
     void forgetSkips(const void *key);
     void setProgramKey(const void *key, const char16_t *textStart);
+    // setProgramKey at the start of a program's run: the text under the key
+    // is now its current one.
+    void startProgram(const void *key, const char16_t *textStart);
     const void *getProgramKey() const { return programKey_; }
     const char16_t *getTextStart() const { return textStart_; }
     int getSkipCacheCount() const { return entryCount_; }
+    // Tokens answered from the cache since the parser was made.
+    unsigned long long getTokensRemembered() const { return tokensRemembered_; }
 
 private:
     struct SkipEntry {
@@ -83,7 +100,28 @@ private:
         uint32_t end;
     };
 
-    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // A token read: its text is text[first..last).
+    struct TokenSpan {
+        unsigned first = 0;
+        unsigned last = 0;
+    };
+    struct TokenEntry {
+        const void *key = nullptr;
+        uint32_t generation = 0; // 0: never filled
+        uint32_t at = 0;         // the read position getToken began at
+        uint32_t textLength = 0; // the text's length then
+        uint32_t tokenStart = 0;
+        uint32_t first = 0;
+        uint32_t last = 0;
+        uint32_t end = 0;
+        uint16_t mode = 0; // bit 0 of the mode
+        uint16_t flags = 0;
+    };
+
+    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
+                  TokenSpan *span = nullptr);
+    void forgetTokens();
+    int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     // reportError naming the token that begins at foundAt. The expect
     // operations name the token where their character should have stood: one
     // character back would be the end of the token before it when nothing
@@ -98,4 +136,9 @@ private:
     int entryCount_ = 0;
     const void *programKey_ = nullptr;
     const char16_t *textStart_ = nullptr;
+    const void *refusedKey_ = nullptr;
+    // Entries of other generations are empty: clearing is a new generation.
+    uint32_t generation_ = 1;
+    std::vector<TokenEntry> tokens_; // allocated when caching is first on
+    unsigned long long tokensRemembered_ = 0;
 };
