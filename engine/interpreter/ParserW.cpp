@@ -120,39 +120,45 @@ int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int 
 // without an error are remembered: an error is found (and worded) again.
 int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
 {
-    const unsigned at = cursor::pos(c);
     const unsigned length = cursor::length(c);
-    const unsigned m = unsigned(mode) & 1u;
-    if (tokens_.empty())
-        tokens_.resize(kTokenCacheSize);
-    uint64_t hash = (uint64_t(reinterpret_cast<uintptr_t>(programKey_)) * 0x9E3779B97F4A7C15ull) ^ (2ull * at + m);
-    hash ^= hash >> 31;
-    TokenEntry &e = tokens_[size_t(hash & (kTokenCacheSize - 1))];
-    if (e.generation == generation_ && e.key == programKey_ && e.at == at && e.mode == m && e.textLength == length) {
+    if (length > kLongestRememberedText)
+        return readToken(out, flagsOut, c, mode, errors);
+    const unsigned at = cursor::pos(c);
+    ProgramTokens &program = tokensOf(programKey_, length);
+    uint32_t &slot = program.slots[2 * size_t(at) + (unsigned(mode) & 1u)];
+    if (slot) {
+        const RememberedToken &r = program.tokens[slot - 1];
         ++tokensRemembered_;
-        cursor::setTokenStart(c, e.tokenStart);
-        out.setStringAndStringLength(cursor::text(c) + e.first, int(e.last - e.first));
-        cursor::setPos(c, e.end);
-        cursor::setFlags(c, e.flags);
+        cursor::setTokenStart(c, r.tokenStart);
+        out.setStringAndStringLength(cursor::text(c) + r.first, int(r.last - r.first));
+        cursor::setPos(c, r.end);
+        cursor::setFlags(c, r.flags);
         if (flagsOut)
-            *flagsOut = e.flags;
+            *flagsOut = r.flags;
         return 1;
     }
     TokenSpan span;
     int answer = readToken(out, flagsOut, c, mode, errors, &span);
     if (answer && programKey_ != refusedKey_) {
-        e.generation = generation_;
-        e.key = programKey_;
-        e.at = at;
-        e.textLength = length;
-        e.mode = uint16_t(m);
-        e.tokenStart = cursor::tokenStart(c);
-        e.first = span.first;
-        e.last = span.last;
-        e.end = cursor::pos(c);
-        e.flags = uint16_t(cursor::flags(c));
+        program.tokens.push_back({cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
+        slot = uint32_t(program.tokens.size());
     }
     return answer;
+}
+
+ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
+{
+    if (!lastTokens_ || lastTokensKey_ != key) {
+        lastTokens_ = &programTokens_[key];
+        lastTokensKey_ = key;
+    }
+    ProgramTokens &program = *lastTokens_;
+    if (program.slots.empty() || program.textLength != textLength) {
+        program.textLength = textLength;
+        program.slots.assign(2 * (size_t(textLength) + 1), 0);
+        program.tokens.clear();
+    }
+    return program;
 }
 
 int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors,
@@ -276,7 +282,8 @@ void ParserW::clearSkipCache()
     programKey_ = nullptr;
     textStart_ = nullptr;
     refusedKey_ = nullptr;
-    forgetTokens();
+    programTokens_.clear();
+    lastTokens_ = nullptr;
 }
 
 void ParserW::forgetSkips(const void *key)
@@ -286,18 +293,13 @@ void ParserW::forgetSkips(const void *key)
         if (cache_[i].key != key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
-    forgetTokens();
+    programTokens_.erase(key);
+    if (lastTokensKey_ == key)
+        lastTokens_ = nullptr;
     refusedKey_ = key;
 }
 
-void ParserW::forgetTokens()
-{
-    // A generation that wrapped round could revive entries of an old one.
-    if (++generation_ == 0) {
-        tokens_.assign(tokens_.size(), TokenEntry());
-        generation_ = 1;
-    }
-}
+
 
 void ParserW::setProgramKey(const void *key, const char16_t *textStart)
 {

@@ -17,6 +17,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class ErrorStoreW;
@@ -32,9 +33,9 @@ enum : unsigned {
 class ParserW {
 public:
     static constexpr int kSkipCacheSize = 400;
-    // Remembered tokens: one slot for each place a hash of key and position
-    // names; a token whose slot another took is read again.
-    static constexpr unsigned kTokenCacheSize = 1u << 14;
+    // Tokens are remembered only in texts up to this length; longer ones are
+    // read every time.
+    static constexpr unsigned kLongestRememberedText = 1u << 18;
 
     ParserW();
     ParserW(const ParserW &) = delete;
@@ -105,22 +106,27 @@ private:
         unsigned first = 0;
         unsigned last = 0;
     };
-    struct TokenEntry {
-        const void *key = nullptr;
-        uint32_t generation = 0; // 0: never filled
-        uint32_t at = 0;         // the read position getToken began at
-        uint32_t textLength = 0; // the text's length then
-        uint32_t tokenStart = 0;
-        uint32_t first = 0;
-        uint32_t last = 0;
-        uint32_t end = 0;
-        uint16_t mode = 0; // bit 0 of the mode
-        uint16_t flags = 0;
+    // The tokens read in one program's text, in the order they were first
+    // read (so that a run reads its entries in order), found by the position
+    // and mode of their read.
+    struct RememberedToken {
+        uint32_t tokenStart;
+        uint32_t first;
+        uint32_t last;
+        uint32_t end;
+        uint32_t flags;
+    };
+    struct ProgramTokens {
+        unsigned textLength = 0;
+        // 2 * position + mode bit 0: 0, or the index of the token + 1.
+        std::vector<uint32_t> slots;
+        std::vector<RememberedToken> tokens;
     };
 
+    // The tokens of the program key (made empty for a text of another length).
+    ProgramTokens &tokensOf(const void *key, unsigned textLength);
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
                   TokenSpan *span = nullptr);
-    void forgetTokens();
     int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     // reportError naming the token that begins at foundAt. The expect
     // operations name the token where their character should have stood: one
@@ -137,8 +143,10 @@ private:
     const void *programKey_ = nullptr;
     const char16_t *textStart_ = nullptr;
     const void *refusedKey_ = nullptr;
-    // Entries of other generations are empty: clearing is a new generation.
-    uint32_t generation_ = 1;
-    std::vector<TokenEntry> tokens_; // allocated when caching is first on
+    std::unordered_map<const void *, ProgramTokens> programTokens_;
+    // The entry of the key last asked for (entries stay where they are while
+    // others are added).
+    const void *lastTokensKey_ = nullptr;
+    ProgramTokens *lastTokens_ = nullptr;
     unsigned long long tokensRemembered_ = 0;
 };
