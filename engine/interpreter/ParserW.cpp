@@ -148,11 +148,11 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
-    if (!lastTokens_ || lastTokensKey_ != key) {
-        lastTokens_ = &programTokens_[key];
-        lastTokensKey_ = key;
-    }
-    ProgramTokens &program = *lastTokens_;
+    RecentTokens &recent =
+        recentTokens_[(uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentKeyBits)];
+    if (!recent.tokens || recent.key != key)
+        recent = {key, &programTokens_[key]};
+    ProgramTokens &program = *recent.tokens;
     if (program.slots.empty() || program.textLength != textLength) {
         program.textLength = textLength;
         program.slots.assign(2 * (size_t(textLength) + 1), 0);
@@ -283,7 +283,13 @@ void ParserW::clearSkipCache()
     textStart_ = nullptr;
     refusedKey_ = nullptr;
     programTokens_.clear();
-    lastTokens_ = nullptr;
+    forgetRecentTokens();
+}
+
+void ParserW::forgetRecentTokens()
+{
+    for (RecentTokens &r : recentTokens_)
+        r = RecentTokens();
 }
 
 void ParserW::forgetSkips(const void *key)
@@ -294,8 +300,7 @@ void ParserW::forgetSkips(const void *key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
     programTokens_.erase(key);
-    if (lastTokensKey_ == key)
-        lastTokens_ = nullptr;
+    forgetRecentTokens();
     refusedKey_ = key;
 }
 

@@ -144,9 +144,15 @@ private:
     const char16_t *textStart_ = nullptr;
     const void *refusedKey_ = nullptr;
     std::unordered_map<const void *, ProgramTokens> programTokens_;
-    // The entry of the key last asked for (entries stay where they are while
-    // others are added).
-    const void *lastTokensKey_ = nullptr;
-    ProgramTokens *lastTokens_ = nullptr;
+    // Where the map keeps the entries of recent keys, in slots a hash of the
+    // key names: a run goes back and forth between its programs and the
+    // functions they call. Entries stay where they are while others are added.
+    struct RecentTokens {
+        const void *key = nullptr;
+        ProgramTokens *tokens = nullptr;
+    };
+    static constexpr int kRecentKeyBits = 6;
+    RecentTokens recentTokens_[1 << kRecentKeyBits];
+    void forgetRecentTokens();
     unsigned long long tokensRemembered_ = 0;
 };
