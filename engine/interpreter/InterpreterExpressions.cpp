@@ -384,7 +384,11 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
 int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token, bool &found)
 {
     try {
-        const IntegerNameEntry *entry = findIntegerName(token);
+        const int index = parser.findName(ParserW::NAMES_INTEGER, token, [&] {
+            const IntegerNameEntry *e = findIntegerName(token);
+            return e ? int(e - kIntegerNames) : -1;
+        });
+        const IntegerNameEntry *entry = index < 0 ? nullptr : &kIntegerNames[index];
         found = entry != nullptr;
         if (!entry)
             return 0;
@@ -462,7 +466,11 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
 
 bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
 {
-    if (const StringNameEntry *entry = findStringName(out)) {
+    const int index = parser.findName(ParserW::NAMES_STRING, out, [&] {
+        const StringNameEntry *e = findStringName(out);
+        return e ? int(e - kStringNames) : -1;
+    });
+    if (const StringNameEntry *entry = index < 0 ? nullptr : &kStringNames[index]) {
         const StringNameEntry &e = *entry;
         switch (e.kind) {
         case StringName::TagName:

@@ -156,7 +156,11 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
             }
         }
     case CLASS_KEYWORD: {
-        const Keyword *keyword = findKeyword(token);
+        const int index = parser.findName(ParserW::NAMES_KEYWORD, token, [&] {
+            const Keyword *k = findKeyword(token);
+            return k ? int(k - kKeywords) : -1;
+        });
+        const Keyword *keyword = index < 0 ? nullptr : &kKeywords[index];
         if (!keyword)
             return parser.reportError(c, errors, u"unknown function, procedure, or structure name \"%s\"",
                                       token.getString(), 98081301, 2);

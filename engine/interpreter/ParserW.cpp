@@ -107,6 +107,7 @@ ParserW::~ParserW() = default;
 int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
+        lastProgram_ = nullptr;
         if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
             return rememberedToken(out, flags, cursor, mode, errors);
         return readToken(out, flags, cursor, mode, errors);
@@ -128,6 +129,9 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
     uint32_t &slot = program.slots[2 * size_t(at) + (unsigned(mode) & 1u)];
     if (slot) {
         const RememberedToken &r = program.tokens[slot - 1];
+        lastProgram_ = &program;
+        lastIndex_ = slot - 1;
+        lastText_ = cursor::text(c);
         ++tokensRemembered_;
         cursor::setTokenStart(c, r.tokenStart);
         out.setStringAndStringLength(cursor::text(c) + r.first, int(r.last - r.first));
@@ -142,8 +146,24 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
     if (answer && programKey_ != refusedKey_) {
         program.tokens.push_back({cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
         slot = uint32_t(program.tokens.size());
+        lastProgram_ = &program;
+        lastIndex_ = slot - 1;
+        lastText_ = cursor::text(c);
     }
     return answer;
+}
+
+int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
+{
+    if (!lastProgram_ || lastIndex_ >= lastProgram_->tokens.size())
+        return nullptr;
+    RememberedToken &r = lastProgram_->tokens[lastIndex_];
+    const unsigned length = r.last - r.first;
+    const char16_t *text = token.getString();
+    if (token.getStringLength() != length || !text
+        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r.first, length) != 0))
+        return nullptr;
+    return &r.names[table];
 }
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
@@ -290,6 +310,7 @@ void ParserW::forgetRecentTokens()
 {
     for (RecentTokens &r : recentTokens_)
         r = RecentTokens();
+    lastProgram_ = nullptr;
 }
 
 void ParserW::forgetSkips(const void *key)

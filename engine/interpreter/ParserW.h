@@ -16,6 +16,7 @@
 
 #include "util/StrStoreW.h"
 
+#include <climits>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -94,6 +95,26 @@ public:
     // Tokens answered from the cache since the parser was made.
     unsigned long long getTokensRemembered() const { return tokensRemembered_; }
 
+    // Name tables whose lookups are remembered with the token looked up.
+    enum NameTable { NAMES_KEYWORD, NAMES_INTEGER, NAMES_STRING, kNameTables };
+    // find(), the entry of the table for token, which must depend on the
+    // token's text alone. When token is the one the last getToken gave and
+    // that token is remembered, the answer is remembered with it.
+    template <class Find>
+    int findName(NameTable table, const StrStoreW &token, Find find)
+    {
+        int16_t *known = rememberedName(table, token);
+        if (!known)
+            return find();
+        if (*known == kNameUnknown) {
+            int found = find();
+            if (found < -1 || found > INT16_MAX)
+                return found;
+            *known = int16_t(found);
+        }
+        return *known;
+    }
+
 private:
     struct SkipEntry {
         const void *key;
@@ -109,12 +130,14 @@ private:
     // The tokens read in one program's text, in the order they were first
     // read (so that a run reads its entries in order), found by the position
     // and mode of their read.
+    static constexpr int16_t kNameUnknown = -2;
     struct RememberedToken {
         uint32_t tokenStart;
         uint32_t first;
         uint32_t last;
         uint32_t end;
         uint32_t flags;
+        int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
     };
     struct ProgramTokens {
         unsigned textLength = 0;
@@ -128,6 +151,9 @@ private:
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
                   TokenSpan *span = nullptr);
     int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // The remembered answer of the table for the token the last getToken
+    // gave, when token is that one and it is remembered; else null.
+    int16_t *rememberedName(NameTable table, const StrStoreW &token);
     // reportError naming the token that begins at foundAt. The expect
     // operations name the token where their character should have stood: one
     // character back would be the end of the token before it when nothing
@@ -155,4 +181,9 @@ private:
     RecentTokens recentTokens_[1 << kRecentKeyBits];
     void forgetRecentTokens();
     unsigned long long tokensRemembered_ = 0;
+    // The token the last getToken gave, when it is remembered: its program's
+    // entry, its index there and the text it was read in.
+    ProgramTokens *lastProgram_ = nullptr;
+    uint32_t lastIndex_ = 0;
+    const char16_t *lastText_ = nullptr;
 };

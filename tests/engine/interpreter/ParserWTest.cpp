@@ -395,3 +395,38 @@ TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)
         EXPECT_EQ(read.substr(read.rfind(' ') + 1), "98012904") << read;
     }
 }
+
+TEST(ParserW, NameLookupsAreRememberedOnlyForTheTokenJustRead)
+{
+    ParserW parser;
+    StrStoreExW c(u"alpha beta");
+    ErrorStoreW errors;
+    StrStoreW token;
+    int key = 0;
+    int finds = 0;
+    auto lookUp = [&](const StrStoreW &t) {
+        return parser.findName(ParserW::NAMES_INTEGER, t, [&] {
+            ++finds;
+            return int(t.getStringLength());
+        });
+    };
+    parser.startProgram(&key, c.getString());
+    for (int run = 0; run < 3; ++run) {
+        c.readPos = 0;
+        ASSERT_TRUE(parser.getToken(token, nullptr, c, 0, errors));
+        EXPECT_EQ(lookUp(token), 5);
+        EXPECT_EQ(lookUp(token), 5);
+    }
+    EXPECT_EQ(finds, 1);
+
+    // Another text than the token just read, another table, or a token
+    // read outside the remembered text: looked up again.
+    EXPECT_EQ(lookUp(StrStoreW(u"gamma!")), 6);
+    EXPECT_EQ(finds, 2);
+    EXPECT_EQ(parser.findName(ParserW::NAMES_STRING, token, [&] { return ++finds, 7; }), 7);
+    EXPECT_EQ(finds, 3);
+    StrStoreExW elsewhere(u"alpha");
+    ASSERT_TRUE(parser.getToken(token, nullptr, elsewhere, 0, errors));
+    EXPECT_EQ(lookUp(token), 5);
+    EXPECT_EQ(finds, 4);
+}
