@@ -325,8 +325,6 @@ void ParserW::forgetSkips(const void *key)
     refusedKey_ = key;
 }
 
-
-
 void ParserW::setProgramKey(const void *key, const char16_t *textStart)
 {
     programKey_ = key;

@@ -16,7 +16,6 @@
 
 #include "util/StrStoreW.h"
 
-#include <climits>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -127,9 +126,6 @@ private:
         unsigned first = 0;
         unsigned last = 0;
     };
-    // The tokens read in one program's text, in the order they were first
-    // read (so that a run reads its entries in order), found by the position
-    // and mode of their read.
     static constexpr int16_t kNameUnknown = -2;
     struct RememberedToken {
         uint32_t tokenStart;
@@ -139,6 +135,9 @@ private:
         uint32_t flags;
         int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
     };
+    // The tokens read in one program's text, in the order they were first
+    // read (so that a run reads its entries in order), found by the position
+    // and mode of their read.
     struct ProgramTokens {
         unsigned textLength = 0;
         // 2 * position + mode bit 0: 0, or the index of the token + 1.
