@@ -16,30 +16,15 @@ bool isWhiteSpaceUnit(char16_t c)
     }
 }
 
-unsigned charTypeBits(char16_t c)
+unsigned char_class_detail::typeBitsBeyondAscii(char16_t c)
 {
     if (c >= 0xD800 && c <= 0xDFFF)
         return 0;
     unsigned bits = 0;
     if (isWhiteSpaceUnit(c))
         bits |= C1_SPACE;
-    if (c == u' ' || c == u'\t' || c == 0xA0 || c == 0x3000 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F)
+    if (c == 0xA0 || c == 0x3000 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F)
         bits |= C1_BLANK;
-    if (c < 0x80) {
-        if (c >= 'A' && c <= 'Z')
-            bits |= C1_UPPER | C1_ALPHA;
-        else if (c >= 'a' && c <= 'z')
-            bits |= C1_LOWER | C1_ALPHA;
-        else if (c >= '0' && c <= '9')
-            bits |= C1_DIGIT;
-        else if (c < 0x20 || c == 0x7F)
-            bits |= C1_CNTRL;
-        else if (c != ' ')
-            bits |= C1_PUNCT;
-        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
-            bits |= C1_XDIGIT;
-        return bits;
-    }
     UChar32 u = c;
     if (u_isUUppercase(u))
         bits |= C1_UPPER;

@@ -3,6 +3,8 @@
 // white-space table used everywhere, and the value of a hexadecimal digit.
 #pragma once
 
+#include <array>
+
 enum : unsigned {
     C1_UPPER = 0x1,
     C1_LOWER = 0x2,
@@ -15,8 +17,51 @@ enum : unsigned {
     C1_ALPHA = 0x100,
 };
 
+namespace char_class_detail {
+
+// Most units the engine and the interpreter classify are ASCII: their bits
+// come from a table filled at compile time instead of a call into ICU.
+constexpr unsigned asciiTypeBits(unsigned c)
+{
+    unsigned bits = 0;
+    if (c == 0x20 || (c >= 0x09 && c <= 0x0D))
+        bits |= C1_SPACE;
+    if (c == 0x20 || c == 0x09)
+        bits |= C1_BLANK;
+    if (c >= 'A' && c <= 'Z')
+        bits |= C1_UPPER | C1_ALPHA;
+    else if (c >= 'a' && c <= 'z')
+        bits |= C1_LOWER | C1_ALPHA;
+    else if (c >= '0' && c <= '9')
+        bits |= C1_DIGIT;
+    else if (c < 0x20 || c == 0x7F)
+        bits |= C1_CNTRL;
+    else if (c != 0x20)
+        bits |= C1_PUNCT;
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))
+        bits |= C1_XDIGIT;
+    return bits;
+}
+
+constexpr std::array<unsigned short, 128> makeAsciiTypeBits()
+{
+    std::array<unsigned short, 128> table{};
+    for (unsigned c = 0; c < table.size(); ++c)
+        table[c] = static_cast<unsigned short>(asciiTypeBits(c));
+    return table;
+}
+
+inline constexpr std::array<unsigned short, 128> kAsciiTypeBits = makeAsciiTypeBits();
+
+unsigned typeBitsBeyondAscii(char16_t c);
+
+}
+
 // All class bits of one unit. A lone surrogate has none.
-unsigned charTypeBits(char16_t c);
+inline unsigned charTypeBits(char16_t c)
+{
+    return c < 0x80 ? char_class_detail::kAsciiTypeBits[c] : char_class_detail::typeBitsBeyondAscii(c);
+}
 
 // The fixed white-space table: the Unicode White_Space characters of the BMP
 // (tab to carriage return, space, U+0085, U+00A0, U+1680, U+2000-U+200A,

@@ -20,24 +20,18 @@ UChar32 foldDefault(UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); }
 
 }
 
-char16_t toLowerW(char16_t c)
+char16_t text_case_detail::lowerBeyondAscii(char16_t c)
 {
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
     return mapUnit(c, u_tolower);
 }
 
-char16_t toUpperW(char16_t c)
+char16_t text_case_detail::upperBeyondAscii(char16_t c)
 {
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c;
     return mapUnit(c, u_toupper);
 }
 
-char16_t foldCaseW(char16_t c)
+char16_t text_case_detail::foldBeyondAscii(char16_t c)
 {
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
     return mapUnit(c, foldDefault);
 }
 
@@ -48,6 +42,11 @@ int compareIgnoreCaseW(const char16_t *a, const char16_t *b)
     if (!b)
         b = u"";
     for (;; ++a, ++b) {
+        if (*a == *b) {
+            if (!*a)
+                return 0;
+            continue;
+        }
         char16_t fa = foldCaseW(*a), fb = foldCaseW(*b);
         if (fa != fb)
             return int(fa) - int(fb);
@@ -63,6 +62,11 @@ int compareIgnoreCaseNW(const char16_t *a, const char16_t *b, size_t n)
     if (!b)
         b = u"";
     for (; n; --n, ++a, ++b) {
+        if (*a == *b) {
+            if (!*a)
+                return 0;
+            continue;
+        }
         char16_t fa = foldCaseW(*a), fb = foldCaseW(*b);
         if (fa != fb)
             return int(fa) - int(fb);
@@ -76,6 +80,8 @@ int compareIgnoreCaseCountedW(const char16_t *a, size_t na, const char16_t *b, s
 {
     size_t n = na < nb ? na : nb;
     for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
         char16_t fa = foldCaseW(a[i]), fb = foldCaseW(b[i]);
         if (fa != fb)
             return int(fa) - int(fb);

@@ -6,10 +6,34 @@
 
 #include <cstddef>
 
-char16_t toLowerW(char16_t c);
-char16_t toUpperW(char16_t c);
+namespace text_case_detail {
+char16_t lowerBeyondAscii(char16_t c);
+char16_t upperBeyondAscii(char16_t c);
+char16_t foldBeyondAscii(char16_t c);
+}
+
+// ASCII, the bulk of names compared, is mapped here without a call into ICU.
+inline char16_t toLowerW(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
+    return text_case_detail::lowerBeyondAscii(c);
+}
+
+inline char16_t toUpperW(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c;
+    return text_case_detail::upperBeyondAscii(c);
+}
+
 // Simple case folding: the key that ignore-case comparisons use.
-char16_t foldCaseW(char16_t c);
+inline char16_t foldCaseW(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
+    return text_case_detail::foldBeyondAscii(c);
+}
 
 // Ignore-case comparisons of zero-terminated texts (null counts as empty).
 // Negative, zero or positive like strcmp, ordered by folded code units.

@@ -692,6 +692,9 @@ void CfgStoreW::RestoreActiveCategories(const IntStoreW &list)
 {
     activeCategories_ = list;
     RebuildActiveCategoryMap();
+    // Readers that cached what the active categories allowed must see the
+    // change, though the configuration as loaded is unchanged.
+    ++generation_;
 }
 
 int CfgStoreW::GetState(int kind) const

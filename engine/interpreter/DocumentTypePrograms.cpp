@@ -3,6 +3,7 @@
 // attributes HTML5 made obsolete (60, 61) and HTML5 elements (62).
 #include "engine/interpreter/NumberedPrograms.h"
 
+#include "engine/interpreter/FoldedNameIndex.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
 #include "platform/NumberText.h"
@@ -10,6 +11,7 @@
 #include "util/CharTypes.h"
 #include "util/ErrorStoreW.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -53,8 +55,10 @@ const Advice kElementAdvice[] = {
 };
 
 struct ObsoleteRow {
-    const char16_t *element;
+    std::u16string_view element;
     std::vector<const char16_t *> attributes;
+    // The attributes ended by an empty text, as the attribute check takes them.
+    std::vector<const char16_t *> endedAttributes = {};
 };
 
 // HTML5 keeps "abbr" on "th" and "type" on "ol"; a link's "name" is obsolete
@@ -130,9 +134,29 @@ const std::vector<ObsoleteRow> &obsoleteAttributes()
             {u"tr", {u"align", u"background", u"bgcolor", u"char", u"charoff", u"valign"}},
             {u"ul", {u"compact", u"type"}},
         };
+        for (ObsoleteRow &row : r) {
+            row.endedAttributes = row.attributes;
+            row.endedAttributes.push_back(u"");
+        }
         return r;
     }();
     return rows;
+}
+
+// The last row for the element (ignoring case), as a walk of the rows finds it.
+const ObsoleteRow *obsoleteRowOf(const std::u16string &element)
+{
+    const std::vector<ObsoleteRow> &rows = obsoleteAttributes();
+    static const FoldedNameIndex index(rows, [](const ObsoleteRow &r) { return r.element.data(); });
+    // No row's name holds a 0 unit, which would end the text looked up.
+    if (element.find(u'\0') != std::u16string::npos)
+        return nullptr;
+    int last = -1;
+    index.find(element.c_str(), [&](int i) {
+        last = i;
+        return false;
+    });
+    return last < 0 ? nullptr : &rows[size_t(last)];
 }
 
 std::u16string elementAdvice(const std::u16string &element)
@@ -312,15 +336,11 @@ int numbered_programs::obsoleteAttribute(ProgramRun &run)
     const std::u16string element = run.tagName();
     if (run.errors.hasError())
         return 0;
-    const ObsoleteRow *row = nullptr;
-    for (const ObsoleteRow &r : obsoleteAttributes())
-        if (sameNoCase(element, r.element))
-            row = &r;
+    const ObsoleteRow *row = obsoleteRowOf(element);
     if (!row)
         return 0;
-    std::vector<const char16_t *> names = row->attributes;
-    names.push_back(u"");
-    const int index = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, names.data(), nullptr, true);
+    const int index = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, row->endedAttributes.data(),
+                                                   nullptr, true);
     if (index <= 0 || run.errors.hasError())
         return 0;
     const std::u16string a = run.attributeName(index);

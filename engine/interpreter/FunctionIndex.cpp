@@ -48,8 +48,17 @@ int findProgramFunctionEntry(const std::vector<ProgramFunctionEntry> &entries, c
     if (!name)
         return -1;
     size_t length = u16len(name);
+    if (!length) {
+        for (const ProgramFunctionEntry &f : entries)
+            if (f.name.empty())
+                return f.position;
+        return -1;
+    }
+    // Most names of the same length already differ in their first unit.
+    const char16_t first = foldCaseW(name[0]);
     for (const ProgramFunctionEntry &f : entries)
-        if (f.name.size() == length && compareIgnoreCaseCountedW(f.name.data(), length, name, length) == 0)
+        if (f.name.size() == length && foldCaseW(f.name[0]) == first
+            && compareIgnoreCaseCountedW(f.name.data() + 1, length - 1, name + 1, length - 1) == 0)
             return f.position;
     return -1;
 }

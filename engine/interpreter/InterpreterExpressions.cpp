@@ -5,6 +5,7 @@
 
 #include "engine/interpreter/BuiltInNames.h"
 #include "engine/interpreter/Cursor.h"
+#include "engine/interpreter/FoldedNameIndex.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterSites.h"
 #include "engine/interpreter/InterpreterLimits.h"
@@ -199,6 +200,25 @@ bool nameMatches(const StrStoreW &token, const char16_t *name, bool exactCase)
     return exactCase ? u16cmp(token.getString(), name) == 0 : compareIgnoreCaseW(token.getString(), name) == 0;
 }
 
+// The first entry whose name the token matches (an exact-case entry only in
+// its own case), as a walk of the table would find it.
+const IntegerNameEntry *findIntegerName(const StrStoreW &token)
+{
+    static const FoldedNameIndex index(kIntegerNames, [](const IntegerNameEntry &e) { return e.name; });
+    const char16_t *text = token.getString();
+    int found = index.find(text, [&](int i) {
+        return !kIntegerNames[i].exactCase || u16cmp(text, kIntegerNames[i].name) == 0;
+    });
+    return found < 0 ? nullptr : &kIntegerNames[found];
+}
+
+const StringNameEntry *findStringName(const StrStoreW &token)
+{
+    static const FoldedNameIndex index(kStringNames, [](const StringNameEntry &e) { return e.name; });
+    int found = index.find(token.getString());
+    return found < 0 ? nullptr : &kStringNames[found];
+}
+
 const FloatNameEntry *findFloatName(const StrStoreW &token)
 {
     for (const FloatNameEntry &e : kFloatNames)
@@ -364,13 +384,11 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
 int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token, bool &found)
 {
     try {
-        const IntegerNameEntry *entry = nullptr;
-        for (const IntegerNameEntry &e : kIntegerNames) {
-            if (nameMatches(token, e.name, e.exactCase)) {
-                entry = &e;
-                break;
-            }
-        }
+        const int index = parser.findName(ParserW::NAMES_INTEGER, token, [&] {
+            const IntegerNameEntry *e = findIntegerName(token);
+            return e ? int(e - kIntegerNames) : -1;
+        });
+        const IntegerNameEntry *entry = index < 0 ? nullptr : &kIntegerNames[index];
         found = entry != nullptr;
         if (!entry)
             return 0;
@@ -448,9 +466,12 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
 
 bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
 {
-    for (const StringNameEntry &e : kStringNames) {
-        if (!nameMatches(out, e.name, false))
-            continue;
+    const int index = parser.findName(ParserW::NAMES_STRING, out, [&] {
+        const StringNameEntry *e = findStringName(out);
+        return e ? int(e - kStringNames) : -1;
+    });
+    if (const StringNameEntry *entry = index < 0 ? nullptr : &kStringNames[index]) {
+        const StringNameEntry &e = *entry;
         switch (e.kind) {
         case StringName::TagName:
             if (!engine)

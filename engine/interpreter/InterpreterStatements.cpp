@@ -3,6 +3,7 @@
 
 #include "engine/interpreter/BuiltInNames.h"
 #include "engine/interpreter/Cursor.h"
+#include "engine/interpreter/FoldedNameIndex.h"
 #include "engine/interpreter/InterpreterSites.h"
 #include "platform/TextCase.h"
 #include "util/ErrorStoreW.h"
@@ -91,10 +92,9 @@ const Keyword kKeywords[] = {
 
 const Keyword *findKeyword(const StrStoreW &token)
 {
-    for (const Keyword &k : kKeywords)
-        if (compareIgnoreCaseW(token.getString(), k.name) == 0)
-            return &k;
-    return nullptr;
+    static const FoldedNameIndex index(kKeywords, [](const Keyword &k) { return k.name; });
+    int found = index.find(token.getString());
+    return found < 0 ? nullptr : &kKeywords[found];
 }
 
 bool isWord(const StrStoreW &token, const char16_t *word)
@@ -156,7 +156,11 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
             }
         }
     case CLASS_KEYWORD: {
-        const Keyword *keyword = findKeyword(token);
+        const int index = parser.findName(ParserW::NAMES_KEYWORD, token, [&] {
+            const Keyword *k = findKeyword(token);
+            return k ? int(k - kKeywords) : -1;
+        });
+        const Keyword *keyword = index < 0 ? nullptr : &kKeywords[index];
         if (!keyword)
             return parser.reportError(c, errors, u"unknown function, procedure, or structure name \"%s\"",
                                       token.getString(), 98081301, 2);

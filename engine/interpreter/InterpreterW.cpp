@@ -107,7 +107,13 @@ void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const voi
         RunBudgetScope run(*this);
         programType = type;
         runCounters[0] = int(unsigned(runCounters[0]) + 1u);
-        parser.setProgramKey(programKey, programKey ? c.getString() : nullptr);
+        parser.startProgram(programKey, programKey ? c.getString() : nullptr);
+        // The cursor's buffer may be freed or reused once the run is over:
+        // nothing read afterwards is answered from what was read in it.
+        struct EndOfRun {
+            ParserW &parser;
+            ~EndOfRun() { parser.setProgramKey(nullptr, nullptr); }
+        } endOfRun{parser};
         cursor::setPos(c, 0);
         processProgram(c, errors);
     } catch (...) {

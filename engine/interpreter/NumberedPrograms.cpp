@@ -343,7 +343,7 @@ std::u16string trimmedText(std::u16string_view t)
 
 bool sameNoCase(std::u16string_view a, std::u16string_view b)
 {
-    return compareIgnoreCaseCountedW(a.data(), a.size(), b.data(), b.size()) == 0;
+    return a.size() == b.size() && compareIgnoreCaseCountedW(a.data(), a.size(), b.data(), b.size()) == 0;
 }
 
 size_t findNoCase(std::u16string_view text, std::u16string_view word)

@@ -16,12 +16,25 @@ namespace {
 using cursor::at;
 using cursor::isBlank;
 
+// A cursor's text read without going through the cursor for every unit;
+// like the cursor, it reads as 0 past its length.
+struct Units {
+    Units(const StrStoreExW &c) : text(cursor::text(c)), length(cursor::length(c)) {}
+    const char16_t *text;
+    unsigned length;
+};
+
+char16_t at(const Units &u, unsigned p)
+{
+    return p < u.length ? u.text[p] : char16_t(0);
+}
+
 bool isNumberChar(char16_t c)
 {
     return isDigitUnit(c) || c == u'.' || c == u'E' || c == u'e';
 }
 
-unsigned skipBlanksFrom(const StrStoreExW &c, unsigned p)
+unsigned skipBlanksFrom(const Units &c, unsigned p)
 {
     while (isBlank(at(c, p)))
         ++p;
@@ -31,7 +44,7 @@ unsigned skipBlanksFrom(const StrStoreExW &c, unsigned p)
 // Past a run opened by the quote at p, or the text's length when the run is
 // not closed. In a token a backslash keeps only a quote after it from closing
 // the run; when skipping, a backslash passes over whatever follows it.
-unsigned skipQuotedRun(const StrStoreExW &c, unsigned p, bool &closed, bool token = false)
+unsigned skipQuotedRun(const Units &c, unsigned p, bool &closed, bool token = false)
 {
     char16_t quote = at(c, p++);
     for (;;) {
@@ -53,7 +66,7 @@ unsigned skipQuotedRun(const StrStoreExW &c, unsigned p, bool &closed, bool toke
 // over the character after it) for which stop answers true; false, with p at
 // the end, when the text ends first.
 template <class Stop>
-bool scanUntil(const StrStoreExW &c, unsigned &p, Stop stop)
+bool scanUntil(const Units &c, unsigned &p, Stop stop)
 {
     for (;;) {
         char16_t ch = at(c, p);
@@ -73,7 +86,7 @@ bool scanUntil(const StrStoreExW &c, unsigned &p, Stop stop)
 }
 
 // Past the close character that matches an open one already passed.
-bool scanToClose(const StrStoreExW &c, unsigned &p, char16_t open, char16_t close)
+bool scanToClose(const Units &c, unsigned &p, char16_t open, char16_t close)
 {
     int depth = 1;
     return scanUntil(c, p, [&](char16_t ch) {
@@ -94,13 +107,82 @@ ParserW::~ParserW() = default;
 int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
+        lastProgram_ = nullptr;
+        if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
+            return rememberedToken(out, flags, cursor, mode, errors);
         return readToken(out, flags, cursor, mode, errors);
     } catch (...) {
         rethrowAtSite(u"2011041183");
     }
 }
 
-int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
+// What readToken would do, from the entry of an earlier read at the same
+// place of the same program's text when there is one. Only tokens read
+// without an error are remembered: an error is found (and worded) again.
+int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
+{
+    const unsigned length = cursor::length(c);
+    if (length > kLongestRememberedText)
+        return readToken(out, flagsOut, c, mode, errors);
+    const unsigned at = cursor::pos(c);
+    ProgramTokens &program = tokensOf(programKey_, length);
+    uint32_t &slot = program.slots[2 * size_t(at) + (unsigned(mode) & 1u)];
+    if (slot) {
+        const RememberedToken &r = program.tokens[slot - 1];
+        lastProgram_ = &program;
+        lastIndex_ = slot - 1;
+        lastText_ = cursor::text(c);
+        ++tokensRemembered_;
+        cursor::setTokenStart(c, r.tokenStart);
+        out.setStringAndStringLength(cursor::text(c) + r.first, int(r.last - r.first));
+        cursor::setPos(c, r.end);
+        cursor::setFlags(c, r.flags);
+        if (flagsOut)
+            *flagsOut = r.flags;
+        return 1;
+    }
+    TokenSpan span;
+    int answer = readToken(out, flagsOut, c, mode, errors, &span);
+    if (answer && programKey_ != refusedKey_) {
+        program.tokens.push_back({cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
+        slot = uint32_t(program.tokens.size());
+        lastProgram_ = &program;
+        lastIndex_ = slot - 1;
+        lastText_ = cursor::text(c);
+    }
+    return answer;
+}
+
+int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
+{
+    if (!lastProgram_ || lastIndex_ >= lastProgram_->tokens.size())
+        return nullptr;
+    RememberedToken &r = lastProgram_->tokens[lastIndex_];
+    const unsigned length = r.last - r.first;
+    const char16_t *text = token.getString();
+    if (token.getStringLength() != length || !text
+        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r.first, length) != 0))
+        return nullptr;
+    return &r.names[table];
+}
+
+ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
+{
+    RecentTokens &recent =
+        recentTokens_[(uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentKeyBits)];
+    if (!recent.tokens || recent.key != key)
+        recent = {key, &programTokens_[key]};
+    ProgramTokens &program = *recent.tokens;
+    if (program.slots.empty() || program.textLength != textLength) {
+        program.textLength = textLength;
+        program.slots.assign(2 * (size_t(textLength) + 1), 0);
+        program.tokens.clear();
+    }
+    return program;
+}
+
+int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors,
+                       TokenSpan *span)
 {
     unsigned flags = 0;
     auto finish = [&](int answer) {
@@ -114,17 +196,18 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     if (errors.hasError())
         return finish(0);
 
-    const char16_t *text = cursor::text(c);
+    const Units u(c);
+    const char16_t *text = u.text;
     unsigned p = cursor::pos(c);
     for (;;) {
         cursor::setTokenStart(c, p);
-        p = skipBlanksFrom(c, p);
-        if (at(c, p) != u'/' || at(c, p + 1) != u'*')
+        p = skipBlanksFrom(u, p);
+        if (at(u, p) != u'/' || at(u, p + 1) != u'*')
             break;
         unsigned q = p + 2;
-        while (at(c, q) && !(at(c, q) == u'*' && at(c, q + 1) == u'/'))
+        while (at(u, q) && !(at(u, q) == u'*' && at(u, q + 1) == u'/'))
             ++q;
-        if (!at(c, q)) {
+        if (!at(u, q)) {
             cursor::setPos(c, p);
             errors.setError(98081601, u"cannot find the end of a comment; looking for '*/'");
             return finish(0);
@@ -132,20 +215,20 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
         p = q + 2;
     }
 
-    char16_t ch = at(c, p);
+    char16_t ch = at(u, p);
     unsigned first = p, last = p; // the token is text[first..last)
     unsigned end = p;               // where reading goes on
-    auto oneOf = [&](char16_t second) { end = last = p + (at(c, p + 1) == second ? 2 : 1); };
+    auto oneOf = [&](char16_t second) { end = last = p + (at(u, p + 1) == second ? 2 : 1); };
     if (!ch) {
         // the end of the text: the empty token
     } else if (isLetterUnit(ch)) {
         last = p + 1;
-        while (isLetterUnit(at(c, last)) || isDigitUnit(at(c, last)) || at(c, last) == u'_')
+        while (isLetterUnit(at(u, last)) || isDigitUnit(at(u, last)) || at(u, last) == u'_')
             ++last;
         end = last;
     } else if (isDigitUnit(ch) || ch == u'.') {
         last = p + 1;
-        while (isNumberChar(at(c, last)))
+        while (isNumberChar(at(u, last)))
             ++last;
         end = last;
     } else if (ch == u'+' || ch == u'-') {
@@ -153,15 +236,15 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
             oneOf(ch);
         } else {
             last = p + 1;
-            if (isDigitUnit(at(c, last)))
-                while (isNumberChar(at(c, last)))
+            if (isDigitUnit(at(u, last)))
+                while (isNumberChar(at(u, last)))
                     ++last;
             end = last;
         }
     } else if (ch == u'"' || ch == u'\'') {
         flags |= TOKEN_QUOTED | (ch == u'"' ? unsigned(TOKEN_DOUBLE_QUOTED) : 0u);
         bool closed = false;
-        end = skipQuotedRun(c, p, closed, true);
+        end = skipQuotedRun(u, p, closed, true);
         if (!closed) {
             cursor::setPos(c, p);
             errors.setError(98012904, u"missing closing quotation mark for a string");
@@ -174,7 +257,7 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     } else if (ch == u'&' || ch == u'|') {
         oneOf(ch);
     } else if (ch == u'<') {
-        char16_t next = at(c, p + 1);
+        char16_t next = at(u, p + 1);
         end = last = p + ((next == u'=' || next == u'>') ? 2 : 1);
     } else if (ch == u'/' || ch == u'#' || ch == u'$' || ch == u'(' || ch == u')' || ch == u',' || ch == u'{'
                || ch == u'}' || ch == u'*' || ch == u':' || ch == u';' || ch == u'@' || ch == u'[' || ch == u']') {
@@ -186,9 +269,11 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
     }
 
     out.setStringAndStringLength(text + first, int(last - first));
-    if (isBlank(at(c, end)))
-        end = skipBlanksFrom(c, end);
-    if (!at(c, end))
+    if (span)
+        *span = {first, last};
+    if (isBlank(at(u, end)))
+        end = skipBlanksFrom(u, end);
+    if (!at(u, end))
         flags |= TOKEN_AT_END;
     cursor::setPos(c, end);
     return finish(1);
@@ -216,6 +301,16 @@ void ParserW::clearSkipCache()
     entryCount_ = 0;
     programKey_ = nullptr;
     textStart_ = nullptr;
+    refusedKey_ = nullptr;
+    programTokens_.clear();
+    forgetRecentTokens();
+}
+
+void ParserW::forgetRecentTokens()
+{
+    for (RecentTokens &r : recentTokens_)
+        r = RecentTokens();
+    lastProgram_ = nullptr;
 }
 
 void ParserW::forgetSkips(const void *key)
@@ -225,12 +320,22 @@ void ParserW::forgetSkips(const void *key)
         if (cache_[i].key != key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
+    programTokens_.erase(key);
+    forgetRecentTokens();
+    refusedKey_ = key;
 }
 
 void ParserW::setProgramKey(const void *key, const char16_t *textStart)
 {
     programKey_ = key;
     textStart_ = textStart;
+}
+
+void ParserW::startProgram(const void *key, const char16_t *textStart)
+{
+    setProgramKey(key, textStart);
+    if (key == refusedKey_)
+        refusedKey_ = nullptr;
 }
 
 void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
@@ -246,7 +351,7 @@ void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
                 }
             }
         }
-        bool noted = cached && entryCount_ < kSkipCacheSize;
+        bool noted = cached && entryCount_ < kSkipCacheSize && programKey_ != refusedKey_;
         if (noted) {
             cache_[entryCount_].key = programKey_;
             cache_[entryCount_].start = start;

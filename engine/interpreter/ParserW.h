@@ -7,11 +7,18 @@
 //
 // The cursor keeps the flags of the last token in its user flags and the
 // position at which the last getToken call began in its user value.
+//
+// A program's text is read again every time it runs (for each tag), so the
+// tokens read in a program's text are remembered by program key and position
+// under the same rule as the skips: once read, a token of that text is
+// answered without being read again.
 #pragma once
 
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 class ErrorStoreW;
 class StrStoreExW;
@@ -26,6 +33,9 @@ enum : unsigned {
 class ParserW {
 public:
     static constexpr int kSkipCacheSize = 400;
+    // Tokens are remembered only in texts up to this length; longer ones are
+    // read every time.
+    static constexpr unsigned kLongestRememberedText = 1u << 18;
 
     ParserW();
     ParserW(const ParserW &) = delete;
@@ -66,15 +76,43 @@ public:
     static char16_t peekChar(StrStoreExW &cursor);
     static void skipBlanks(StrStoreExW &cursor);
 
-    // Skip cache: entries are valid for one program key and, while caching
-    // is on, for the text buffer it was turned on for (none: caching off).
+    // Skip and token caches: entries are valid for one program key and,
+    // while caching is on, for the text buffer it was turned on for (none:
+    // caching off).
     void clearSkipCache();
-    // Drops the entries of one program key: its text was replaced.
+    // Drops the entries of one program key: its text was replaced. The text
+    // being read under that key may still be the old one, so nothing more is
+    // remembered for the key until caching is next turned on for it.
     void forgetSkips(const void *key);
     void setProgramKey(const void *key, const char16_t *textStart);
+    // setProgramKey at the start of a program's run: the text under the key
+    // is now its current one.
+    void startProgram(const void *key, const char16_t *textStart);
     const void *getProgramKey() const { return programKey_; }
     const char16_t *getTextStart() const { return textStart_; }
     int getSkipCacheCount() const { return entryCount_; }
+    // Tokens answered from the cache since the parser was made.
+    unsigned long long getTokensRemembered() const { return tokensRemembered_; }
+
+    // Name tables whose lookups are remembered with the token looked up.
+    enum NameTable { NAMES_KEYWORD, NAMES_INTEGER, NAMES_STRING, kNameTables };
+    // find(), the entry of the table for token, which must depend on the
+    // token's text alone. When token is the one the last getToken gave and
+    // that token is remembered, the answer is remembered with it.
+    template <class Find>
+    int findName(NameTable table, const StrStoreW &token, Find find)
+    {
+        int16_t *known = rememberedName(table, token);
+        if (!known)
+            return find();
+        if (*known == kNameUnknown) {
+            int found = find();
+            if (found < -1 || found > INT16_MAX)
+                return found;
+            *known = int16_t(found);
+        }
+        return *known;
+    }
 
 private:
     struct SkipEntry {
@@ -83,7 +121,38 @@ private:
         uint32_t end;
     };
 
-    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // A token read: its text is text[first..last).
+    struct TokenSpan {
+        unsigned first = 0;
+        unsigned last = 0;
+    };
+    static constexpr int16_t kNameUnknown = -2;
+    struct RememberedToken {
+        uint32_t tokenStart;
+        uint32_t first;
+        uint32_t last;
+        uint32_t end;
+        uint32_t flags;
+        int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
+    };
+    // The tokens read in one program's text, in the order they were first
+    // read (so that a run reads its entries in order), found by the position
+    // and mode of their read.
+    struct ProgramTokens {
+        unsigned textLength = 0;
+        // 2 * position + mode bit 0: 0, or the index of the token + 1.
+        std::vector<uint32_t> slots;
+        std::vector<RememberedToken> tokens;
+    };
+
+    // The tokens of the program key (made empty for a text of another length).
+    ProgramTokens &tokensOf(const void *key, unsigned textLength);
+    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
+                  TokenSpan *span = nullptr);
+    int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // The remembered answer of the table for the token the last getToken
+    // gave, when token is that one and it is remembered; else null.
+    int16_t *rememberedName(NameTable table, const StrStoreW &token);
     // reportError naming the token that begins at foundAt. The expect
     // operations name the token where their character should have stood: one
     // character back would be the end of the token before it when nothing
@@ -98,4 +167,22 @@ private:
     int entryCount_ = 0;
     const void *programKey_ = nullptr;
     const char16_t *textStart_ = nullptr;
+    const void *refusedKey_ = nullptr;
+    std::unordered_map<const void *, ProgramTokens> programTokens_;
+    // Where the map keeps the entries of recent keys, in slots a hash of the
+    // key names: a run goes back and forth between its programs and the
+    // functions they call. Entries stay where they are while others are added.
+    struct RecentTokens {
+        const void *key = nullptr;
+        ProgramTokens *tokens = nullptr;
+    };
+    static constexpr int kRecentKeyBits = 6;
+    RecentTokens recentTokens_[1 << kRecentKeyBits];
+    void forgetRecentTokens();
+    unsigned long long tokensRemembered_ = 0;
+    // The token the last getToken gave, when it is remembered: its program's
+    // entry, its index there and the text it was read in.
+    ProgramTokens *lastProgram_ = nullptr;
+    uint32_t lastIndex_ = 0;
+    const char16_t *lastText_ = nullptr;
 };

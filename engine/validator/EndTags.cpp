@@ -45,7 +45,7 @@ bool startsWithNoCase(const StrStoreW &s, const char16_t *prefix)
 void ValEngineClassW::collapseServerCode()
 {
     collapsedInTag = 0;
-    const uint32_t word = unsigned(ZELGetFlag(privateHandle, ZELCFGVALIDATORFLAGS40WORD, 0xffffffffu));
+    const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
     auto collapse = [&](const char16_t *open, const char16_t *close, const char16_t *marker, unsigned mode) {
         const int replaced = replaceDelimitedSegments(&token, open, close, marker, mode);
         if (replaced > 0) {
@@ -120,7 +120,7 @@ bool ValEngineClassW::ValidateEndTag()
             return false;
         const bool found = open != StructureStoreW::kNone;
 
-        const uint32_t word = unsigned(ZELGetFlag(privateHandle, ZELCFGVALIDATORFLAGS40WORD, 0xffffffffu));
+        const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
         if (word & kRequireLowercaseTags) {
             bool exempt = (tags.flags & TagDisArrayW::kNameHasColon) ||
                           ((word & kColdFusion) && startsWithNoCase(first, u"cf"));
@@ -211,11 +211,18 @@ void ValEngineClassW::runTagPrograms(int which)
     try {
         if (!cfgStore)
             return;
+        // The tag's place for a failure, taken before the first program runs
+        // (many calls run none).
         SpecificLocationW at;
-        if (tags.recordCount > 0 && tags.storedRecord(0))
-            tags.storedRecord(0)->getLocation(at, 0, kMarkToken);
-        const SpecificLocationW *place = at.line >= 0 ? &at : nullptr;
+        const SpecificLocationW *place = nullptr;
+        bool placed = false;
         auto run = [&](const StrStoreW *program, unsigned type) {
+            if (!placed) {
+                placed = true;
+                if (tags.recordCount > 0 && tags.storedRecord(0))
+                    tags.storedRecord(0)->getLocation(at, 0, kMarkToken);
+                place = at.line >= 0 ? &at : nullptr;
+            }
             programCopy.setString(program->getString());
             interpreter->executeProgram(programCopy, programErrors, program, type);
             return !programErrors.hasError();

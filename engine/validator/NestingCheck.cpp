@@ -36,6 +36,9 @@ constexpr int kNotOpen = StructureStoreW::kNone;
 // "(everywhere)" and "(first tag)".
 constexpr int kEverywhereType = 1;
 constexpr int kFirstTagType = 2;
+// The element names whose records are kept at once: a document of very many
+// unknown names cannot make the table grow with it.
+constexpr size_t kMaxElementNamesKept = 4096;
 
 bool startsWithNoCase(const char16_t *text, const char16_t *prefix)
 {
@@ -56,12 +59,13 @@ void ValEngineClassW::reportUnknownElement(int &first, IntStoreW &list, const ch
         if (flags & 2)
             matchedTagPositions.clear();
         first = -1;
-        if (cfgStore) {
-            first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
-            int after = -1;
-            cfgStore->CollectTagsByName(after, list, name, flags & 2);
-        } else if (flags & 2) {
+        if (flags & 2)
             list.clear();
+        if (cfgStore) {
+            const ElementRecords &records = elementRecordsNamed(name);
+            first = records.first;
+            for (const int record : records.usable)
+                list.addInt(record);
         }
         if (!(flags & 1) || first >= 0)
             return;
@@ -162,19 +166,59 @@ bool ValEngineClassW::noElementYet() const
     return starts == uncounted;
 }
 
-bool ValEngineClassW::isPseudoParentOpen(int record)
+// Whether a parent of the "(everywhere)" or "(first tag)" kind lets the
+// element stand where it is.
+bool ValEngineClassW::isPseudoParentOpen(const ListedParent &parent)
 {
-    try {
-        if (!cfgStore || !validNumber(record))
-            return false;
-        switch (cfgStore->GetType(CFG_TABLE_TAGS, 0, record)) {
-        case kEverywhereType: return true;
-        case kFirstTagType: return noElementYet() || optionFlag(ZELCFGVALIDATORFLAGS40, kFirstTagAnywhere);
-        default: return false;
-        }
-    } catch (...) {
-        rethrowAtSite(u"2011041152");
+    switch (parent.type) {
+    case kEverywhereType: return true;
+    case kFirstTagType: return noElementYet() || optionFlag(ZELCFGVALIDATORFLAGS40, kFirstTagAnywhere);
+    default: return false;
     }
+}
+
+const ValEngineClassW::ElementRecords &ValEngineClassW::elementRecordsNamed(const char16_t *name)
+{
+    if (elementRecordsGeneration != cfgStore->GetGeneration() || elementRecords.size() >= kMaxElementNamesKept) {
+        elementRecords.clear();
+        elementRecordsGeneration = cfgStore->GetGeneration();
+    }
+    const auto [found, added] = elementRecords.try_emplace(std::u16string(name ? name : u""));
+    if (added) {
+        ElementRecords &records = found->second;
+        records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
+        IntStoreW usable;
+        int after = -1;
+        cfgStore->CollectTagsByName(after, usable, name, true);
+        for (unsigned i = 0; i < usable.getCount(); ++i)
+            records.usable.push_back(usable[i]);
+    }
+    return found->second;
+}
+
+const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)
+{
+    if (listedParentsGeneration != cfgStore->GetGeneration()) {
+        listedParents.clear();
+        listedParentsGeneration = cfgStore->GetGeneration();
+    }
+    auto found = listedParents.find(tag);
+    if (found != listedParents.end())
+        return found->second;
+    ParentListing listing;
+    for (int list = 0; list < 2; ++list) {
+        std::vector<ListedParent> &parents = list == 0 ? listing.allowed : listing.forbidden;
+        const int count = cfgStore->GetListCount(CFG_TABLE_TAGS, 0, tag, list);
+        for (int j = 0; j < count; ++j) {
+            const int parent = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, list, j);
+            if (!validNumber(parent))
+                parents.push_back({parent, -1, nullptr});
+            else
+                parents.push_back(
+                    {parent, cfgStore->GetType(CFG_TABLE_TAGS, 0, parent), cfgStore->GetName(CFG_TABLE_TAGS, 0, parent)});
+        }
+    }
+    return listedParents.emplace(tag, std::move(listing)).first->second;
 }
 
 int ValEngineClassW::checkFirstTagRange(const IntStoreW &allowed)
@@ -318,12 +362,8 @@ void ValEngineClassW::markUncheckedAttributes()
             const int record = matchedTags[r];
             if (!validNumber(record))
                 continue;
-            for (const ListedAttribute &entry : attributesListedFor(record)) {
-                if (entry.builtIn) {
-                    attributesUnchecked = true;
-                    break;
-                }
-            }
+            if (attributesListedFor(record)->anyBuiltIn)
+                attributesUnchecked = true;
         }
     } catch (...) {
         rethrowAtSite(u"2011041141");
@@ -405,36 +445,32 @@ bool ValEngineClassW::checkNesting(int retry)
         for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
             const int tag = matchedTags[m];
             int verdict = alwaysValid ? 1 : 0;
-            const int allowedCount = verdict ? 0 : cfgStore->GetListCount(CFG_TABLE_TAGS, 0, tag, 0);
-            const int forbiddenCount = verdict ? 0 : cfgStore->GetListCount(CFG_TABLE_TAGS, 0, tag, 1);
+            const ParentListing &parents = parentsListedFor(tag);
+            const int allowedCount = verdict ? 0 : int(parents.allowed.size());
+            const int forbiddenCount = verdict ? 0 : int(parents.forbidden.size());
             for (int j = 0; !verdict && j < std::max(allowedCount, forbiddenCount); ++j) {
-                if (j < allowedCount && isPseudoParentOpen(cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 0, j)))
+                if (j < allowedCount && isPseudoParentOpen(parents.allowed[size_t(j)]))
                     verdict = 1;
-                else if (j < forbiddenCount &&
-                         isPseudoParentOpen(cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 1, j)))
+                else if (j < forbiddenCount && isPseudoParentOpen(parents.forbidden[size_t(j)]))
                     verdict = -1;
             }
             if (!verdict && structure) {
                 int bestAllowed = kNotOpen;
                 int bestForbidden = kNotOpen;
-                std::u16string bestForbiddenName;
+                const char16_t *bestForbiddenName = nullptr;
                 for (int j = 0; j < allowedCount; ++j) {
-                    const int parent = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 0, j);
-                    if (!validNumber(parent) || cfgStore->GetType(CFG_TABLE_TAGS, 0, parent) != CFG_TYPE_USER)
-                        continue;
-                    const char16_t *parentName = cfgStore->GetName(CFG_TABLE_TAGS, 0, parent);
-                    if (parentName)
-                        bestAllowed = std::max(bestAllowed, structure->getOpenTagComponent(parentName, mode + 4));
+                    const ListedParent &parent = parents.allowed[size_t(j)];
+                    if (parent.type == CFG_TYPE_USER && parent.name)
+                        bestAllowed = std::max(bestAllowed, structure->getOpenTagComponent(parent.name, mode + 4));
                 }
                 for (int j = 0; j < forbiddenCount; ++j) {
-                    const int parent = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 1, j);
-                    if (!validNumber(parent) || cfgStore->GetType(CFG_TABLE_TAGS, 0, parent) != CFG_TYPE_USER)
+                    const ListedParent &parent = parents.forbidden[size_t(j)];
+                    if (parent.type != CFG_TYPE_USER)
                         continue;
-                    const char16_t *parentName = cfgStore->GetName(CFG_TABLE_TAGS, 0, parent);
-                    const int open = parentName ? structure->getOpenTagComponent(parentName, mode) : kNotOpen;
+                    const int open = parent.name ? structure->getOpenTagComponent(parent.name, mode) : kNotOpen;
                     if (open > bestForbidden) {
                         bestForbidden = open;
-                        bestForbiddenName = parentName;
+                        bestForbiddenName = parent.name;
                     }
                 }
                 if (bestAllowed >= -1 && bestAllowed > bestForbidden)
@@ -443,7 +479,7 @@ bool ValEngineClassW::checkNesting(int retry)
                     verdict = -1;
                 if (verdict == -1 && bestForbidden > innermostForbidden) {
                     innermostForbidden = bestForbidden;
-                    forbiddenName = bestForbiddenName;
+                    forbiddenName = bestForbiddenName ? bestForbiddenName : u"";
                     forbiddenIsSelf = compareIgnoreCaseW(forbiddenName.c_str(), name.getString()) == 0;
                 }
             }

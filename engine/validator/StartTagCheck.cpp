@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,9 @@ constexpr int kServerTagCounter = 6;
 constexpr int kColonAttributeCounter = 8;
 constexpr int kDataAttributeCounter = 9;
 constexpr int kUnescapedLessThanId = 2010021000;
+// Up to this many records a tag's repeated attributes are found by comparing
+// their names pairwise.
+constexpr int kPairwiseRepeatLimit = 32;
 
 bool validNumber(int n)
 {
@@ -121,6 +125,8 @@ void ValEngineClassW::fileRecordNotes(int table, int slot, int column, const Int
             }
             notes.addInt(record);
         }
+        if (notes.getCount() == 0)
+            return;
         removeDuplicateRecords(table, column, notes, 0);
         for (unsigned i = 0; i < notes.getCount(); ++i) {
             messageText.setString(cfgStore->GetString(table, 0, notes[i], column));
@@ -406,6 +412,13 @@ public:
         const auto found = byName_.find(folded(name));
         return found == byName_.end() ? nullptr : &found->second;
     }
+    // Each folded name once.
+    template <typename Visit>
+    void forEachName(Visit visit) const
+    {
+        for (const auto &named : byName_)
+            visit(named.first);
+    }
 
 private:
     std::unordered_map<std::u16string, std::vector<int>> byName_;
@@ -414,7 +427,7 @@ private:
 
 }
 
-const std::vector<ValEngineClassW::ListedAttribute> &ValEngineClassW::attributesListedFor(int tag)
+const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW::attributesListedFor(int tag)
 {
     if (listedGeneration != cfgStore->GetGeneration()) {
         listedAttributes.clear();
@@ -426,7 +439,8 @@ const std::vector<ValEngineClassW::ListedAttribute> &ValEngineClassW::attributes
     if (found != listedAttributes.end())
         return found->second;
     cfgStore->ExpandTagAttributes(0, tag, 0);
-    std::vector<ListedAttribute> listed;
+    auto listing = std::make_shared<AttributeListing>();
+    std::vector<ListedAttribute> &listed = listing->entries;
     if (const IntStoreW *list = cfgStore->GetList(CFG_TABLE_TAGS, 0, tag, 3)) {
         for (unsigned i = 0; i < list->getCount(); ++i) {
             const int attribute = (*list)[i];
@@ -444,13 +458,29 @@ const std::vector<ValEngineClassW::ListedAttribute> &ValEngineClassW::attributes
                               cfgStore->GetType(CFG_TABLE_ATTRIBUTES, 0, attribute) == CFG_TYPE_BUILT_IN});
         }
     }
+    for (int i = 0; i < int(listed.size()); ++i) {
+        listing->byName[folded(listed[i].name)].push_back(i);
+        listing->anyBuiltIn = listing->anyBuiltIn || listed[i].builtIn;
+    }
+    for (int i = 0; i < int(listed.size()); ++i) {
+        const ListedAttribute &entry = listed[i];
+        if (entry.required || entry.recommended) {
+            const std::vector<int> &named = listing->byName[folded(entry.name)];
+            listing->alwaysVisited.insert(listing->alwaysVisited.end(), named.begin(), named.end());
+        } else if (entry.undefinedCategory) {
+            listing->alwaysVisited.push_back(i);
+        }
+    }
+    std::sort(listing->alwaysVisited.begin(), listing->alwaysVisited.end());
+    listing->alwaysVisited.erase(std::unique(listing->alwaysVisited.begin(), listing->alwaysVisited.end()),
+                                 listing->alwaysVisited.end());
     // An expansion that changed the generation leaves the list to the next
     // call, which reads it again.
     if (listedGeneration != cfgStore->GetGeneration()) {
         listedAttributes.clear();
         listedGeneration = cfgStore->GetGeneration();
     }
-    return listedAttributes[tag] = std::move(listed);
+    return listedAttributes[tag] = std::move(listing);
 }
 
 // The attributes of the element's records that the tag carries, are missing
@@ -463,15 +493,17 @@ void ValEngineClassW::matchAttributeRecords()
     for (int k = 1; k < tags.recordCount; ++k)
         records.add(textOf(*tags.storedRecord(k)), k);
     const bool showMissing = optionFlag(ZELCFGOUTPUTFLAGS40, kShowMissingAttributeWarnings);
+    std::vector<int> visited;
     for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
         const int tag = matchedTags[m];
         if (!validNumber(tag))
             continue;
-        // A copy: the value checks run programs, which may change the
-        // configuration; then the names are read from it again.
-        const std::vector<ListedAttribute> listed = attributesListedFor(tag);
+        const std::shared_ptr<const AttributeListing> listing = attributesListedFor(tag);
+        const std::vector<ListedAttribute> &listed = listing->entries;
         const uint64_t generation = cfgStore->GetGeneration();
-        for (const ListedAttribute &entry : listed) {
+        // Once a program run changes the configuration, the names and
+        // slots are read from it again.
+        auto visit = [&](const ListedAttribute &entry) {
             const bool current = cfgStore->GetGeneration() == generation;
             const int attribute = entry.attribute;
             const char16_t *name = current ? entry.name : cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
@@ -487,37 +519,39 @@ void ValEngineClassW::matchAttributeRecords()
                 // has its warning.
                 if (entry.undefinedCategory || !current)
                     isAttributeCategoryActive(entry.position);
-                continue;
+                return;
             }
             const bool active = isAttributeCategoryActive(entry.position);
-            for (const int k : carriedBy ? *carriedBy : std::vector<int>()) {
-                TagDisClassW &record = *tags.storedRecord(k);
-                if (active && !record.added) {
-                    presentAttributes.addInt(attribute);
-                    if (!distinctAttributes.contains(attribute))
-                        distinctAttributes.addInt(attribute);
+            if (carriedBy) {
+                for (const int k : *carriedBy) {
+                    TagDisClassW &record = *tags.storedRecord(k);
+                    if (active && !record.added) {
+                        presentAttributes.addInt(attribute);
+                        if (!distinctAttributes.contains(attribute))
+                            distinctAttributes.addInt(attribute);
+                    }
+                    if (record.known && record.accepted)
+                        continue;
+                    if (!active) {
+                        if (!record.known)
+                            record.attributeMessage = 81;
+                        continue;
+                    }
+                    record.known = true;
+                    if (record.accepted) {
+                        if (collapsedBlocks > 0)
+                            record.hasServerSideMarker();
+                        else
+                            record.setServerMarkerCache(0);
+                    } else {
+                        checkAttributeValues(k, attribute);
+                    }
+                    if (!record.accepted)
+                        invalidValueAttributes.addInt(attribute);
                 }
-                if (record.known && record.accepted)
-                    continue;
-                if (!active) {
-                    if (!record.known)
-                        record.attributeMessage = 81;
-                    continue;
-                }
-                record.known = true;
-                if (record.accepted) {
-                    if (collapsedBlocks > 0)
-                        record.hasServerSideMarker();
-                    else
-                        record.setServerMarkerCache(0);
-                } else {
-                    checkAttributeValues(k, attribute);
-                }
-                if (!record.accepted)
-                    invalidValueAttributes.addInt(attribute);
             }
             if (carried || !active)
-                continue;
+                return;
             TagDisClassW &added = *tags.record(tags.recordCount);
             added.reset();
             added.StrStoreExW::reset(0);
@@ -529,7 +563,28 @@ void ValEngineClassW::matchAttributeRecords()
                 PrintError(79, &at, textOf(*tagName), name, 0, 0, nullptr);
             else
                 PrintWarningEx(0, 107, &at, textOf(*tagName), name, 0, 0);
+        };
+        // While the configuration stays, an entry neither carried nor among
+        // those always visited has nothing to do: only these are visited, in
+        // the list's order.
+        visited = listing->alwaysVisited;
+        records.forEachName([&](const std::u16string &name) {
+            const auto named = listing->byName.find(name);
+            if (named != listing->byName.end())
+                visited.insert(visited.end(), named->second.begin(), named->second.end());
+        });
+        std::sort(visited.begin(), visited.end());
+        visited.erase(std::unique(visited.begin(), visited.end()), visited.end());
+        size_t rest = 0;
+        for (const int i : visited) {
+            if (cfgStore->GetGeneration() != generation)
+                break;
+            visit(listed[size_t(i)]);
+            rest = size_t(i) + 1;
         }
+        if (cfgStore->GetGeneration() != generation)
+            for (size_t i = rest; i < listed.size(); ++i)
+                visit(listed[i]);
     }
 }
 
@@ -699,21 +754,44 @@ bool ValEngineClassW::validateTag()
             }
         }
 
-        // Repeats are found through the folded names, so that a tag with
-        // very many attributes costs no more than one pass over them.
-        std::unordered_map<std::u16string, int> occurrences;
-        for (int i = 1; i < tags.recordCount; ++i)
-            if (*textOf(*tags.storedRecord(i)))
-                ++occurrences[folded(textOf(*tags.storedRecord(i)))];
+        // How often each name stands on the tag (ignoring case), at its
+        // first place: pairwise for the usual few attributes, through the
+        // folded names for many, so that such a tag costs one pass over them.
+        std::vector<int> repeats(size_t(std::max(tags.recordCount, 1)), 0);
+        if (tags.recordCount <= kPairwiseRepeatLimit) {
+            std::vector<std::u16string_view> names(size_t(tags.recordCount));
+            for (int i = 1; i < tags.recordCount; ++i)
+                names[size_t(i)] = textOf(*tags.storedRecord(i));
+            for (int j = 1; j < tags.recordCount; ++j) {
+                const std::u16string_view name = names[size_t(j)];
+                if (name.empty())
+                    continue;
+                auto same = [&](int i) {
+                    return compareIgnoreCaseCountedW(names[size_t(i)].data(), names[size_t(i)].size(), name.data(),
+                                                     name.size()) == 0;
+                };
+                int earlier = 1;
+                while (earlier < j && !same(earlier))
+                    ++earlier;
+                if (earlier < j)
+                    continue;
+                repeats[size_t(j)] = 1;
+                for (int k = j + 1; k < tags.recordCount; ++k)
+                    repeats[size_t(j)] += same(k) ? 1 : 0;
+            }
+        } else {
+            std::unordered_map<std::u16string, int> firstPlace;
+            for (int i = 1; i < tags.recordCount; ++i) {
+                const char16_t *name = textOf(*tags.storedRecord(i));
+                if (*name)
+                    ++repeats[size_t(firstPlace.try_emplace(folded(name), i).first->second)];
+            }
+        }
         for (int j = 1; j < tags.recordCount; ++j) {
             const char16_t *name = textOf(*tags.storedRecord(j));
-            if (!*name)
+            const int times = repeats[size_t(j)];
+            if (times < 2)
                 continue;
-            auto repeated = occurrences.find(folded(name));
-            if (repeated == occurrences.end() || repeated->second < 2)
-                continue;
-            const int times = repeated->second;
-            occurrences.erase(repeated);
             if (collapsedBlocks > 0 && hasServerSideMarker(name, 8))
                 continue;
             const SpecificLocationW at = locationOf(*tags.storedRecord(j));

@@ -41,6 +41,17 @@ bool isBlank(char16_t c)
     return (charTypeBits(c) & C1_SPACE) != 0;
 }
 
+// Whether the last character other than white space is a slash, which
+// stripSelfClosingSlash cuts off.
+bool endsWithSlash(const StrStoreExW &text)
+{
+    const char16_t *units = textOf(text);
+    int last = int(text.getStringLength()) - 1;
+    while (last >= 0 && isSpaceW(units[last]))
+        --last;
+    return last >= 0 && units[last] == u'/';
+}
+
 SpecificLocationW locationOf(const StrStoreExW &text, int index, int mode = 0)
 {
     SpecificLocationW at;
@@ -82,19 +93,37 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         matchedTags.clear();
         distinctAttributes.clear();
         matchedValueTypes.clear();
-        StrStoreExW &work = t.scratch1;
         StrStoreExW &read = t.scratch2;
         read.reset(1);
-        work = token;
-        work.readPos = 0;
+        // The tag is read from the token itself, and from a copy only when
+        // its end must be cut off: copying every tag's located text costs
+        // more than reading it. The token's read position is its own again
+        // afterwards.
+        struct KeepReadPosition {
+            StrStoreExW &text;
+            const uint32_t kept;
+            ~KeepReadPosition() { text.readPos = kept; }
+        } keepTokenPosition{token, token.readPos};
+        StrStoreExW *source = &token;
+        auto cutCopy = [&]() -> StrStoreExW & {
+            if (source == &token) {
+                t.scratch1 = token;
+                source = &t.scratch1;
+            }
+            return *source;
+        };
+        token.readPos = 0;
         // The "?" of the declaration's closing "?>" ends the token; it is not
         // text after the last value.
-        if (mode == 2 && work.getStringLength() > 0 && work.getString()[work.getStringLength() - 1] == u'?')
-            cut(work, work, 0, int(work.getStringLength()) - 2);
+        if (mode == 2 && token.getStringLength() > 0 && token.getString()[token.getStringLength() - 1] == u'?') {
+            StrStoreExW &copy = cutCopy();
+            cut(copy, copy, 0, int(copy.getStringLength()) - 2);
+        }
 
         bool emptyElement = false;
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility))
-            stripSelfClosingSlash(work, emptyElement);
+        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) && endsWithSlash(*source))
+            stripSelfClosingSlash(cutCopy(), emptyElement);
+        StrStoreExW &work = *source;
         TagDisClassW &name = *t.record(0);
         name.reset();
         name.emptyElement = emptyElement;
@@ -325,14 +354,12 @@ void ValEngineClassW::stripSelfClosingSlash(StrStoreExW &work, bool &emptyElemen
 {
     try {
         emptyElement = false;
-        if (!optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility))
+        if (!optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) || !endsWithSlash(work))
             return;
         const char16_t *text = textOf(work);
         int last = int(work.getStringLength()) - 1;
-        while (last >= 0 && isSpaceW(text[last]))
+        while (isSpaceW(text[last]))
             --last;
-        if (last < 0 || text[last] != u'/')
-            return;
         emptyElement = true;
         const SpecificLocationW slash = oneCharacterAt(work, last);
         const bool spaceMissing = last > 0 && !isSpaceW(text[last - 1]);

@@ -205,13 +205,12 @@ void ValEngineClassW::setTokenFlag(unsigned index, int value)
 ValEngineClassW::TokenOptions ValEngineClassW::readTokenOptions()
 {
     TokenOptions o;
-    const auto word = [&](int id) { return unsigned(ZELGetFlag(privateHandle, id, 0xffffffffu)); };
-    const unsigned validator = word(ZELCFGVALIDATORFLAGS40WORD);
+    const unsigned validator = optionWord(ZELCFGVALIDATORFLAGS40WORD);
     o.multiLineQuotes = validator & kMultiLineQuotes;
     o.percents = validator & kIgnoreTextInPercents;
-    o.commentWarnings = (word(ZELCFGOUTPUTFLAGS40WORD) & kShowCommentWarnings) &&
+    o.commentWarnings = (optionWord(ZELCFGOUTPUTFLAGS40WORD) & kShowCommentWarnings) &&
                         (docKind == DOCUMENT_KIND_HTML || docKind == DOCUMENT_KIND_STYLE_SHEET);
-    o.allowDoubleQuote = word(ZELCFGENTITYFLAGS40WORD) & kAllowDoubleQuote;
+    o.allowDoubleQuote = optionWord(ZELCFGENTITYFLAGS40WORD) & kAllowDoubleQuote;
     o.recoverQuotes = optionFlag(ZELCFGVALIDATORFLAGS250, kRecoverQuotes);
     return o;
 }
@@ -852,7 +851,7 @@ int ValEngineClassW::validateTags()
                 collapseServerCode();
             else
                 collapsedInTag = 0;
-            const uint32_t word = unsigned(ZELGetFlag(privateHandle, ZELCFGVALIDATORFLAGS40WORD, 0xffffffffu));
+            const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
             int p = 0;
             while (p < int(token.getStringLength()) && isSpaceW(token.getString()[p]))
                 ++p;
@@ -1018,7 +1017,7 @@ void ValEngineClassW::reportUnclosedElements()
     StructureStoreW *store = structureStore();
     if (!store)
         return;
-    const uint32_t word = unsigned(ZELGetFlag(privateHandle, ZELCFGVALIDATORFLAGS40WORD, 0xffffffffu));
+    const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
     for (unsigned i = 0; i < store->getComponentCount(); ++i) {
         const int c = int(i);
         if (store->getComponentKind(c, 0) != StructureStoreW::KindStartTag ||

@@ -137,6 +137,14 @@ int ValEngineClassW::Initialize(int flags)
         cfgStore = config->cfgStore.get();
         if (cfgStore)
             cfgStore->ExpandAllTagAttributes(0);
+        // What was kept of another run's records: this run's store may be
+        // another one that has come to the same generation.
+        listedAttributes.clear();
+        listedGeneration = ~uint64_t(0);
+        listedParents.clear();
+        listedParentsGeneration = ~uint64_t(0);
+        elementRecords.clear();
+        elementRecordsGeneration = ~uint64_t(0);
 
         freePrivateHandle();
         int handle = newHandle(ZELNEWCONFIG);
@@ -239,9 +247,37 @@ void ValEngineClassW::restoreConfiguration()
     }
 }
 
+// The option words the checks read for every tag and token, read in the
+// private configuration itself: its handle stays locked for the engine's
+// life, and a call through the interface costs more than the test it serves.
+const uint32_t *ValEngineClassW::everyTagOptionWord(int id) const
+{
+    if (!privateConfig || privateHandle < 0)
+        return nullptr;
+    switch (id) {
+    case ZELCFGVALIDATORFLAGS40:
+    case ZELCFGVALIDATORFLAGS40WORD: return &privateConfig->validator.validatorFlags;
+    case ZELCFGOUTPUTFLAGS40:
+    case ZELCFGOUTPUTFLAGS40WORD: return &privateConfig->validator.outputFlags;
+    case ZELCFGENTITYFLAGS40:
+    case ZELCFGENTITYFLAGS40WORD: return &privateConfig->validator.entityFlags;
+    case ZELCFGVALIDATORFLAGS250: return &privateConfig->validator.validatorFlags2;
+    default: return nullptr;
+    }
+}
+
 bool ValEngineClassW::optionFlag(int id, uint32_t mask)
 {
+    if (const uint32_t *word = everyTagOptionWord(id))
+        return (*word & mask) != 0;
     return privateHandle >= 0 && ZELGetFlag(privateHandle, id, mask) > 0;
+}
+
+uint32_t ValEngineClassW::optionWord(int id) const
+{
+    if (const uint32_t *word = everyTagOptionWord(id))
+        return *word;
+    return unsigned(ZELGetFlag(privateHandle, id, 0xffffffffu));
 }
 
 int ValEngineClassW::optionInteger(int id)

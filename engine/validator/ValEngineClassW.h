@@ -47,6 +47,7 @@
 #include <unordered_map>
 #include <vector>
 #include <string_view>
+#include <string>
 
 class CfgStoreW;
 class FileStoreW;
@@ -243,6 +244,8 @@ public:
     // Options, read on the private option handle.
     int getPrivateOptionHandle() const { return privateHandle; }
     bool optionFlag(int id, uint32_t mask) override;
+    // A whole option word (the ...WORD identifiers).
+    uint32_t optionWord(int id) const;
     int optionInteger(int id) override;
     MsgStoreW *getMessageStore() const;
     InterpreterW &getInterpreter() { return *interpreter; }
@@ -373,7 +376,33 @@ public:
     bool checkNesting(int retry);
     void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
     void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
-    bool isPseudoParentOpen(int record);
+    // What the nesting check reads of a tag record's allowed and forbidden
+    // parents, kept per tag record for as long as the configuration's
+    // generation stays: most elements list a dozen forbidden parents.
+    struct ListedParent {
+        int record;
+        int type;
+        const char16_t *name;
+    };
+    struct ParentListing {
+        std::vector<ListedParent> allowed;
+        std::vector<ListedParent> forbidden;
+    };
+    std::unordered_map<int, ParentListing> listedParents;
+    uint64_t listedParentsGeneration = ~uint64_t(0);
+    const ParentListing &parentsListedFor(int tag);
+    bool isPseudoParentOpen(const ListedParent &parent);
+    // The tag records of an element name: the position of the first (-1
+    // none) and those of a usable category, kept by the name as written for
+    // as long as the configuration's generation stays (activating or
+    // deactivating a category changes it).
+    struct ElementRecords {
+        int first = -1;
+        std::vector<int> usable;
+    };
+    std::unordered_map<std::u16string, ElementRecords> elementRecords;
+    uint64_t elementRecordsGeneration = ~uint64_t(0);
+    const ElementRecords &elementRecordsNamed(const char16_t *name);
     // Bit 1 implied outer elements were opened, 2 the structure refused.
     int checkFirstTagRange(const IntStoreW &allowed);
     int effectiveEndTagKind(int kind, bool &slashMisuse);
@@ -629,9 +658,21 @@ public:
         // Of the built-in type: the tag's attributes go unchecked.
         bool builtIn;
     };
-    std::unordered_map<int, std::vector<ListedAttribute>> listedAttributes;
+    // A tag record's list with what finds its entries fast: the entries by
+    // folded name, and those the check visits whatever the tag carries (the
+    // required and recommended ones, those of an undefined category and
+    // every entry named as one of these, which a missing attribute's
+    // stand-in may match). Shared, so that a check keeps its list while a
+    // program it runs makes the configuration drop the cached ones.
+    struct AttributeListing {
+        std::vector<ListedAttribute> entries;
+        std::unordered_map<std::u16string, std::vector<int>> byName;
+        std::vector<int> alwaysVisited;
+        bool anyBuiltIn = false;
+    };
+    std::unordered_map<int, std::shared_ptr<const AttributeListing>> listedAttributes;
     uint64_t listedGeneration = ~uint64_t(0);
-    const std::vector<ListedAttribute> &attributesListedFor(int tag);
+    const std::shared_ptr<const AttributeListing> &attributesListedFor(int tag);
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
     IntStoreW shownTagNotes;
@@ -643,6 +684,7 @@ public:
     bool unknownValueCodeReported = false;
 
 private:
+    const uint32_t *everyTagOptionWord(int id) const;
     // A marker of collapsed server-side code and whether its option is on.
     struct ServerSideMarker {
         std::u16string_view marker;

@@ -146,7 +146,7 @@ bool ValEngineClassW::lastDoctypeText(StrStoreW &out) const
 
 unsigned ValEngineClassW::validatorOptionFlags() const
 {
-    return privateHandle >= 0 ? unsigned(ZELGetFlag(privateHandle, ZELCFGVALIDATORFLAGS40WORD, 0xffffffffu)) : 0;
+    return privateHandle >= 0 ? optionWord(ZELCFGVALIDATORFLAGS40WORD) : 0;
 }
 
 bool ValEngineClassW::isScriptMediaType(const StrStoreW &text) const

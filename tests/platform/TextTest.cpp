@@ -5,6 +5,7 @@
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
 
+#include <cctype>
 #include <clocale>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,52 @@ TEST(CharClass, FixedWhiteSpaceAndClasses)
     EXPECT_TRUE(charTypeBits(u'\x1F') & C1_CNTRL);
     EXPECT_TRUE(charTypeBits(u'\t') & C1_BLANK);
     EXPECT_EQ(charTypeBits(0xDC00), 0u);
+}
+
+// ASCII is answered without ICU; the C library's classes in the "C" locale
+// are the independent account of what those answers must be.
+TEST(CharClass, AsciiUnitsAnswerAsTheCLocaleClassesThem)
+{
+    std::setlocale(LC_ALL, "C");
+    for (int c = 0; c < 0x80; ++c) {
+        unsigned expected = (std::isupper(c) ? C1_UPPER : 0u) | (std::islower(c) ? C1_LOWER : 0u)
+                            | (std::isdigit(c) ? C1_DIGIT : 0u) | (std::isspace(c) ? C1_SPACE : 0u)
+                            | (std::ispunct(c) ? C1_PUNCT : 0u) | (std::iscntrl(c) ? C1_CNTRL : 0u)
+                            | (std::isblank(c) ? C1_BLANK : 0u) | (std::isxdigit(c) ? C1_XDIGIT : 0u)
+                            | (std::isalpha(c) ? C1_ALPHA : 0u);
+        EXPECT_EQ(charTypeBits(char16_t(c)), expected) << c;
+        EXPECT_EQ(toLowerW(char16_t(c)), char16_t(std::tolower(c))) << c;
+        EXPECT_EQ(toUpperW(char16_t(c)), char16_t(std::toupper(c))) << c;
+        EXPECT_EQ(foldCaseW(char16_t(c)), char16_t(std::tolower(c))) << c;
+    }
+}
+
+// Equal units skip the folding; the order of unequal ones must not change.
+TEST(TextCase, ComparisonsOrderByFoldedUnitsBeyondAscii)
+{
+    struct Case {
+        const char16_t *a, *b;
+        int sign;
+    } cases[] = {
+        {u"\u212A", u"k", 0},        // KELVIN SIGN folds to k
+        {u"stra\u017Fe", u"STRASE", 0}, // LONG S folds to s
+        {u"\u00C9t\u00E9", u"\u00E9T\u00C9", 0},
+        {u"ab\u00E9", u"AB\u00C9x", -1},
+        {u"\u03A9", u"\u03C9", 0},
+        {u"z", u"\u00E0", -1},
+        {u"abc", u"abc", 0},
+        {u"abd", u"ABC", 1},
+    };
+    auto sign = [](int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); };
+    for (const Case &t : cases) {
+        EXPECT_EQ(sign(compareIgnoreCaseW(t.a, t.b)), t.sign) << int(t.a[0]);
+        EXPECT_EQ(sign(compareIgnoreCaseW(t.b, t.a)), -t.sign) << int(t.a[0]);
+        size_t na = std::char_traits<char16_t>::length(t.a), nb = std::char_traits<char16_t>::length(t.b);
+        EXPECT_EQ(sign(compareIgnoreCaseCountedW(t.a, na, t.b, nb)), t.sign) << int(t.a[0]);
+        if (t.sign == 0) {
+            EXPECT_EQ(compareIgnoreCaseNW(t.a, t.b, na), 0) << int(t.a[0]);
+        }
+    }
 }
 
 TEST(AnsiCodePage, Windows1252BothWays)

@@ -284,6 +284,16 @@ TEST_F(CfgStoreWQueries, ActiveCategoriesStayInThisStoresPositionOrder)
     EXPECT_FALSE(store.IsUnchanged());
 }
 
+TEST_F(CfgStoreWQueries, RestoringActiveCategoriesTellsCachingReaders)
+{
+    IntStoreW saved = store.GetActiveCategories();
+    store.ActivateCategory(4);
+    const uint64_t before = store.GetGeneration();
+    store.RestoreActiveCategories(saved);
+    EXPECT_FALSE(store.IsCategoryActive(4));
+    EXPECT_GT(store.GetGeneration(), before);
+}
+
 TEST_F(CfgStoreWQueries, SlotsAndColumnsRefuseWhatTheyCannotHold)
 {
     EXPECT_EQ(store.SetSlot(0, 0, 5, 7, 3), 1);

@@ -132,6 +132,12 @@ TEST(DocumentTypePrograms, ObsoleteAttributesNameTheFirstWrittenWithItsAdvice)
          "information. The HTML5 obsolete attributes for \"table\" include: \"align\", \"background\", \"bgcolor\", "
          "\"cellpadding\", \"cellspacing\", \"dataformatas\", \"datapagesize\", \"datasrc\", \"frame\", \"rules\", "
          "\"summary\", and \"width\". This message is displayed only once."},
+        // The element is found whatever its case.
+        {u"BR",
+         {{u"clear", u"all"}},
+         "[122] The \"BR\" element contains the entirely obsolete (in HTML5) attribute \"clear\". Consider not using "
+         "obsolete HTML5 attributes for better future compatibility. Consider using the CSS \"clear\" property "
+         "instead of the \"clear\" attribute. This message is displayed only once."},
         // HTML5 keeps these.
         {u"th", {{u"abbr", u"Name"}}, nullptr},
         {u"ol", {{u"type", u"a"}}, nullptr},

@@ -60,6 +60,27 @@ TEST(InterpreterRun, ProgramKeyTurnsOnTheSkipCacheAndConstantsEmptyIt)
     EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
 }
 
+// A run's buffer may be freed or given other text once the run is over:
+// what is read after it is never answered from what the run read.
+TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
+{
+    InterpreterW interpreter;
+    interpreter.defineConstants(1);
+    StrStoreExW program(u"#v = 1 + 2; $s = 'a' + 'b';");
+    ErrorStoreW errors;
+    int key = 0;
+    for (int run = 0; run < 2; ++run) {
+        interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
+        ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
+        int32_t v = 0;
+        EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&v, u"v", 0));
+        EXPECT_EQ(v, 3);
+        EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"s", 0)), "ab");
+        EXPECT_EQ(interpreter.getParser().getTextStart(), nullptr);
+    }
+    EXPECT_GT(interpreter.getParser().getTokensRemembered(), 10u);
+}
+
 TEST(InterpreterRun, RefusedBuiltinsAndWordLists)
 {
     InterpreterW interpreter;

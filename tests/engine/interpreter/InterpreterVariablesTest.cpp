@@ -1,6 +1,7 @@
 #include "InterpreterTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -148,4 +149,22 @@ TEST(InterpreterVariables, ConfigurationStoreFunctionsServeOnlyTheLoadProgram)
     EXPECT_TRUE(interpreter.getSymbols().findSymbol(u"loaded", nullptr, nullptr));
 }
 
+}
+
+// The first definition whose name matches ignoring case, whatever unit the
+// names first differ in.
+TEST(InterpreterVariables, FunctionsAreFoundByTheirFirstDefinitionIgnoringCase)
+{
+    const std::vector<ProgramFunctionEntry> entries = {
+        {u"aB", 1}, {u"bb", 2}, {u"AC", 3}, {u"ab", 4}, {u"abc", 5}, {u"\u00E9t\u00E9", 6},
+    };
+    struct Case {
+        const char16_t *name;
+        int position;
+    } cases[] = {
+        {u"ab", 1}, {u"AB", 1}, {u"Bb", 2}, {u"ac", 3}, {u"ABC", 5}, {u"ad", -1}, {u"a", -1},
+        {u"\u00C9T\u00C9", 6}, {u"", -1}, {nullptr, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(findProgramFunctionEntry(entries, c.name), c.position) << "case " << &c - cases;
 }

@@ -306,3 +306,127 @@ TEST(ParserW, SkipsStayCorrectWhenTheCacheIsFull)
 }
 
 }
+
+namespace {
+
+// Every token of the text with its flags, the read position after it and the
+// position its read began at, each token read in both modes first.
+std::string readings(ParserW &parser, StrStoreExW &c)
+{
+    ErrorStoreW errors;
+    StrStoreW token;
+    std::string out;
+    c.readPos = 0;
+    for (int guard = 0; guard < 50; ++guard) {
+        unsigned flags = 0;
+        const unsigned at = c.readPos;
+        for (int mode : {1, 0}) {
+            c.readPos = at;
+            if (!parser.getToken(token, &flags, c, mode, errors))
+                return out + "error " + std::to_string(errors.getNumber());
+            out += u8(token) + "/" + std::to_string(flags) + "/" + std::to_string(c.readPos) + "/"
+                   + std::to_string(c.userValue) + " ";
+        }
+        if (flags & TOKEN_AT_END)
+            break;
+    }
+    return out;
+}
+
+}
+
+TEST(ParserW, RememberedTokensAnswerAsReadingThemAgain)
+{
+    const char16_t *text = u" /* c */ #a=+1; $s = 'it\\'s' + \"x\"; if (#a<=-2) { f(); } /**/";
+    ParserW fresh;
+    StrStoreExW plain(text);
+    const std::string expected = readings(fresh, plain);
+    ASSERT_NE(expected.find("+1/"), std::string::npos);
+    ASSERT_NE(expected.find("+/"), std::string::npos);
+
+    ParserW parser;
+    StrStoreExW c(text);
+    int key = 0;
+    parser.startProgram(&key, c.getString());
+    EXPECT_EQ(readings(parser, c), expected);
+    EXPECT_EQ(parser.getTokensRemembered(), 0u);
+    EXPECT_EQ(readings(parser, c), expected);
+    EXPECT_GT(parser.getTokensRemembered(), 20u);
+}
+
+TEST(ParserW, TokensOfAReplacedTextAreNotAnsweredFromTheOldOne)
+{
+    ParserW parser;
+    StrStoreExW c(u"#ab = 1;");
+    const char16_t *buffer = c.getString();
+    int key = 0;
+    parser.startProgram(&key, buffer);
+    readings(parser, c);
+
+    // The program's text was replaced while it ran: the old text goes on
+    // being read under its key, and must not be taken for the new one.
+    parser.forgetSkips(&key);
+    const std::string oldText = readings(parser, c);
+    c.setString(u"$xy+'q';");
+    ASSERT_EQ(c.getString(), buffer);
+    parser.startProgram(&key, buffer);
+    ParserW fresh;
+    StrStoreExW plain(u"$xy+'q';");
+    EXPECT_EQ(readings(parser, c), readings(fresh, plain));
+    EXPECT_NE(readings(parser, c), oldText);
+
+    // The owner of the buffer clears the caches before giving it other text.
+    c.setString(u"{ }; ; x");
+    ASSERT_EQ(c.getString(), buffer);
+    parser.clearSkipCache();
+    parser.startProgram(&key, buffer);
+    StrStoreExW plain2(u"{ }; ; x");
+    EXPECT_EQ(readings(parser, c), readings(fresh, plain2));
+}
+
+TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)
+{
+    ParserW parser;
+    StrStoreExW c(u"#a = 'open");
+    int key = 0;
+    parser.startProgram(&key, c.getString());
+    for (int round = 0; round < 2; ++round) {
+        const std::string read = readings(parser, c);
+        EXPECT_EQ(read.substr(read.rfind(' ') + 1), "98012904") << read;
+    }
+}
+
+TEST(ParserW, NameLookupsAreRememberedOnlyForTheTokenJustRead)
+{
+    ParserW parser;
+    StrStoreExW c(u"alpha beta");
+    ErrorStoreW errors;
+    StrStoreW token;
+    int key = 0;
+    int finds = 0;
+    auto lookUp = [&](const StrStoreW &t) {
+        return parser.findName(ParserW::NAMES_INTEGER, t, [&] {
+            ++finds;
+            return int(t.getStringLength());
+        });
+    };
+    parser.startProgram(&key, c.getString());
+    for (int run = 0; run < 3; ++run) {
+        c.readPos = 0;
+        ASSERT_TRUE(parser.getToken(token, nullptr, c, 0, errors));
+        EXPECT_EQ(lookUp(token), 5);
+        EXPECT_EQ(lookUp(token), 5);
+    }
+    EXPECT_EQ(finds, 1);
+
+    // Another text than the token just read, another table, or a token
+    // read outside the remembered text: looked up again.
+    EXPECT_EQ(lookUp(StrStoreW(u"gamma!")), 6);
+    EXPECT_EQ(finds, 2);
+    EXPECT_EQ(parser.findName(ParserW::NAMES_STRING, token, [&] { return ++finds, 7; }), 7);
+    EXPECT_EQ(finds, 3);
+    StrStoreExW elsewhere(u"alpha");
+    ASSERT_TRUE(parser.getToken(token, nullptr, elsewhere, 0, errors));
+    EXPECT_EQ(lookUp(token), 5);
+    EXPECT_EQ(finds, 4);
+}

@@ -105,6 +105,15 @@ TEST_F(NestingCheck, AnElementOfAnInactiveCategoryGets66)
     run.engine->checkNesting(0);
     EXPECT_EQ(run.ids(), std::vector<int>{66});
     EXPECT_TRUE(run.engine->elementNotAllowed);
+
+    // A program that activates the category between two tags (as
+    // activateCategory() does) makes the next one of that name known.
+    ASSERT_EQ(run.cfgStore().ActivateCategory(run.number(CFG_TABLE_CATEGORIES, u"off")), 1);
+    run.setTag(u"center");
+    run.engine->checkNesting(0);
+    EXPECT_EQ(run.ids(), std::vector<int>{66});
+    EXPECT_FALSE(run.engine->elementNotAllowed);
+    EXPECT_EQ(run.engine->matchedTags.getCount(), 1u);
 }
 
 TEST_F(NestingCheck, ContainmentAndItsReasons)

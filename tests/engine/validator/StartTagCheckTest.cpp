@@ -69,6 +69,22 @@ TEST_F(StartTagCheck, RepeatedAttributesAreCountedWithoutEmptyingTheRecords)
     EXPECT_EQ(u8(tags.storedRecord(4)->getString()), "href");
 }
 
+TEST_F(StartTagCheck, RepeatsAreTheSameOnATagOfFewAndOfVeryManyAttributes)
+{
+    for (const int filler : {0, 40}) {
+        std::u16string tag = u"<a href=\"a\" title=\"t\" HREF=\"b\"";
+        for (int i = 0; i < filler; ++i)
+            tag += u" data-x" + utf8ToUtf16(std::to_string(i)) + u"=\"v\"";
+        tag += u" Title=\"u\" href=\"c\">x</a>";
+        html5(tag);
+        EXPECT_EQ(messages(103), (std::vector<std::string>{
+                                     "3:4 The \"href\" attribute appears 3 times in the \"a\" tag.",
+                                     "3:13 The \"title\" attribute appears 2 times in the \"a\" tag.",
+                                 }))
+            << filler << run.summary();
+    }
+}
+
 TEST_F(StartTagCheck, ValuesOfBuiltInTypesAndLiterals)
 {
     html5(u"<table><tr><td colspan=\"0\">a</td><td colspan=\"010\">b</td><td colspan=\"3px\">c</td>"

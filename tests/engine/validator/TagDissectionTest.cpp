@@ -58,7 +58,12 @@ protected:
         located::addRange(e.token, tag, 1, 2);
         e.token.ensureNumbers().resizeFill(3, 0);
         e.token.ensureNumbers()[1] = recovery ? 1 : 0;
+        e.token.readPos = 1;
         EXPECT_TRUE(e.dissectTag(mode, 1));
+        // The parts are read from the token, which stays as it was: a slash
+        // or "?" cut off leaves it whole.
+        EXPECT_EQ(u8(e.token.getString()), u8(tag));
+        EXPECT_EQ(e.token.readPos, 1u);
     }
 
     std::vector<Record> records()

@@ -22,6 +22,16 @@ TEST(ValEngineClassW, InitializeLinksTheRunsResultOptionsAndInterpreter)
     ZELSetFlag(run.configHandle, ZELCFGOUTPUTFLAGS40, 0x8, 0);
     EXPECT_TRUE(e.optionFlag(ZELCFGOUTPUTFLAGS40, 0x8));
     EXPECT_EQ(e.optionInteger(4001), 20);
+    // The checks read what is set through the private handle, bit and word.
+    const int options = e.getPrivateOptionHandle();
+    for (const uint32_t on : {1u, 0u}) {
+        ZELSetFlag(options, ZELCFGVALIDATORFLAGS250, 0x4, on);
+        ZELSetFlag(options, ZELCFGENTITYFLAGS40, 0x20000, on);
+        EXPECT_EQ(e.optionFlag(ZELCFGVALIDATORFLAGS250, 0x4), on == 1);
+        EXPECT_EQ(e.optionWord(ZELCFGENTITYFLAGS40WORD),
+                  uint32_t(ZELGetFlag(options, ZELCFGENTITYFLAGS40WORD, 0xffffffffu)));
+        EXPECT_EQ((e.optionWord(ZELCFGENTITYFLAGS40WORD) & 0x20000) != 0, on == 1);
+    }
 
     // A second run on the same result starts from an empty store.
     e.PrintError(88, nullptr, nullptr, nullptr, 0, 0, nullptr);
