@@ -47,31 +47,43 @@ int StructureStoreTagRangeClass::positionOf(const char16_t *name, size_t length,
     return int(low);
 }
 
-uint64_t StructureStoreTagRangeClass::fold(const char16_t *name, size_t length) const
+// Names are asked about for every tag and every parent a tag may have, so a
+// lookup folds the name twice without writing it anywhere: once for the hash
+// (a short multiply-add, mixed once at the end) and once more only to confirm
+// a slot whose hash and length match.
+uint64_t StructureStoreTagRangeClass::hashFolded(const char16_t *name, size_t &length)
 {
-    folded_.clear();
-    uint64_t hash = 0xcbf29ce484222325u;
-    for (size_t i = 0; i != length; ++i) {
-        if (length == kTerminated && !name[i])
+    uint64_t hash = 0;
+    size_t i = 0;
+    for (; i != length; ++i) {
+        const char16_t unit = name[i];
+        if (length == kTerminated && !unit)
             break;
-        const char16_t c = foldCaseW(name[i]);
-        folded_.push_back(c);
-        hash = (hash ^ c) * 0x100000001b3u;
+        hash = hash * 31 + foldCaseW(unit);
     }
-    return hash ^ (hash >> 32);
+    length = i;
+    hash *= 0x9e3779b97f4a7c15u;
+    return hash ^ (hash >> 29);
 }
 
-const StructureStoreTagRangeClass::Slot &StructureStoreTagRangeClass::slotOf(uint64_t hash) const
+size_t StructureStoreTagRangeClass::slotIndexOf(const char16_t *name, size_t length, uint64_t hash) const
 {
     const size_t mask = slots_.size() - 1;
     for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
         const Slot &slot = slots_[at];
-        if (!slot.entry || (slot.hash == hash && slot.folded == folded_))
-            return slot;
+        if (!slot.entry)
+            return at;
+        if (slot.hash != hash || slot.folded.size() != length)
+            continue;
+        size_t i = 0;
+        while (i < length && slot.folded[i] == foldCaseW(name[i]))
+            ++i;
+        if (i == length)
+            return at;
     }
 }
 
-void StructureStoreTagRangeClass::addSlot(uint64_t hash, StructureStoreTagRangeDataClass *entry)
+void StructureStoreTagRangeClass::addSlot(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry)
 {
     if (entries_.getCount() * 2 > slots_.size()) {
         std::vector<Slot> old(std::max<size_t>(16, slots_.size() * 2));
@@ -86,18 +98,26 @@ void StructureStoreTagRangeClass::addSlot(uint64_t hash, StructureStoreTagRangeD
             slots_[at] = std::move(slot);
         }
     }
-    Slot &slot = const_cast<Slot &>(slotOf(hash));
+    const uint64_t hash = hashFolded(name, length);
+    Slot &slot = slots_[slotIndexOf(name, length, hash)];
     slot.hash = hash;
     slot.entry = entry;
-    slot.folded = folded_;
+    slot.folded.resize(length);
+    for (size_t i = 0; i < length; ++i)
+        slot.folded[i] = foldCaseW(name[i]);
+}
+
+StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::find(const char16_t *name, size_t &length) const
+{
+    if (!name)
+        return nullptr;
+    const uint64_t hash = hashFolded(name, length);
+    return slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
 {
-    if (!name)
-        return nullptr;
-    const uint64_t hash = fold(name, length);
-    return slots_.empty() ? nullptr : slotOf(hash).entry;
+    return find(name, length);
 }
 
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
@@ -121,7 +141,7 @@ StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_
         entry = made.get();
         entries_.insertAt(entry, unsigned(at));
         made.release();
-        addSlot(fold(name, length), entry);
+        addSlot(name, length, entry);
     }
     if (!(options & kEmptyElement)) {
         entry->open.addInt(component);
@@ -170,10 +190,11 @@ int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeD
 
 int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t length, unsigned flags) const
 {
-    if (const StructureStoreTagRangeDataClass *entry = findEntry(name, length))
+    if (const StructureStoreTagRangeDataClass *entry = find(name, length))
         return findOpenComponent(*entry, flags);
     // A body that the document never wrote may still be implied around it.
-    if ((flags & kBodyMayBeImplied) == kBodyMayBeImplied && name && folded_ == u"body")
+    if ((flags & kBodyMayBeImplied) == kBodyMayBeImplied && name &&
+        compareIgnoreCaseCountedW(name, length, u"body", 4) == 0)
         return -1;
     return kNotOpen;
 }

@@ -94,17 +94,18 @@ private:
     };
 
     int positionOf(const char16_t *name, size_t length, bool *found) const;
-    // Folds the name into folded_ and answers the hash of the folded text:
-    // two names collate equal exactly when their folded texts are equal.
-    uint64_t fold(const char16_t *name, size_t length) const;
-    // The slot of folded_ with its hash: its entry's, or the empty one it
+    // The hash of the folded name; a kTerminated length becomes the name's.
+    // Two names collate equal exactly when their folded texts are equal.
+    static uint64_t hashFolded(const char16_t *name, size_t &length);
+    // The slot of the name (length counted): its entry's, or the empty one it
     // would take.
-    const Slot &slotOf(uint64_t hash) const;
-    void addSlot(uint64_t hash, StructureStoreTagRangeDataClass *entry);
+    size_t slotIndexOf(const char16_t *name, size_t length, uint64_t hash) const;
+    void addSlot(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry);
+    // findEntry, leaving a kTerminated length counted.
+    StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 
     PointerArrayManagerW entries_;
     // A power of two long, at most half full.
     std::vector<Slot> slots_;
-    mutable std::u16string folded_;
     int lastOpened_ = kNotOpen;
 };
