@@ -195,14 +195,41 @@ int StructureStoreW::addTextNode(const StructureNewComponent &record)
 // The sets behind findUnclosedBefore follow the three integers it reads.
 void StructureStoreW::noteStartTagState(int index, const StructureComponentW &c)
 {
-    if (c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1)
-        unclosed_.insert(index);
-    else
-        unclosed_.erase(index);
-    if (c.getSlotInt(IntMisnested, 0) == 1)
-        misnested_.insert(index);
-    else
-        misnested_.erase(index);
+    unclosed_.set(index, c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1);
+    misnested_.set(index, c.getSlotInt(IntMisnested, 0) == 1);
+}
+
+void StructureStoreW::NewestSet::set(int index, bool member)
+{
+    if (index < 0)
+        return;
+    if (size_t(index) >= members_.size()) {
+        if (!member)
+            return;
+        members_.resize(size_t(index) + 1);
+    }
+    if (members_[size_t(index)] == member)
+        return;
+    members_[size_t(index)] = member;
+    if (member) {
+        heap_.push_back(index);
+        std::push_heap(heap_.begin(), heap_.end());
+    }
+}
+
+int StructureStoreW::NewestSet::newest() const
+{
+    while (!heap_.empty() && !members_[size_t(heap_.front())]) {
+        std::pop_heap(heap_.begin(), heap_.end());
+        heap_.pop_back();
+    }
+    return heap_.empty() ? -1 : heap_.front();
+}
+
+void StructureStoreW::NewestSet::clear()
+{
+    members_.clear();
+    heap_.clear();
 }
 
 // The location of a name's first character; unset when the name carries no
@@ -375,9 +402,9 @@ int StructureStoreW::findUnclosedBefore(int index, bool stop) const
     // Walking back from the last component, the newest candidate of either set
     // is met first; a marked element stops the search before it is reported
     // again.
-    const int unclosed = unclosed_.empty() ? -1 : *unclosed_.rbegin();
-    if (stop && !misnested_.empty()) {
-        const int marked = *misnested_.rbegin();
+    const int unclosed = unclosed_.newest();
+    if (stop) {
+        const int marked = misnested_.newest();
         if (marked > index && marked >= unclosed)
             return kNone;
     }

@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -247,9 +246,24 @@ private:
     std::unique_ptr<JXNodeClassW> root_;
 
     std::vector<OpenElement> openPath_;
+    // Component indexes and the newest of them, without an allocation per
+    // member: members are flagged, and a heap of the indexes once added keeps
+    // those no longer members until they come to the top.
+    class NewestSet {
+    public:
+        void set(int index, bool member);
+        // -1 when empty.
+        int newest() const;
+        void clear();
+
+    private:
+        std::vector<bool> members_;
+        mutable std::vector<int> heap_;
+    };
+
     // Start tags that are normal and not closed, and those marked misnested.
-    std::set<int> unclosed_;
-    std::set<int> misnested_;
+    NewestSet unclosed_;
+    NewestSet misnested_;
     int lastStartComponent_ = -1;
     // Every start-tag component in document order, for the forward searches.
     std::vector<int> startTags_;
