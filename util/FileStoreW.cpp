@@ -360,8 +360,13 @@ int FileStoreW::loadFileEx(FILE *stream, bool close, int codePage, unsigned flag
             recordError(2006040606, u"loadWholeFile() document has too many lines");
             result = kFailed;
         }
-        if (result == 1)
+        if (result == 1) {
             splitIntoLines();
+            // Everything reads the lines from here on; a document held twice
+            // would double what a big page costs.
+            wholeText_.reset(1);
+            wholeText_.minimizeMemory();
+        }
     } catch (...) {
         if (close)
             std::fclose(stream);

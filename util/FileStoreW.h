@@ -138,7 +138,6 @@ public:
     void setWriteMark(bool mark) { writeMark_ = mark; }
     const char16_t *getCurrentLine() const { return currentLine_; }
     const StrStoreW &getFileName() const { return fileName_; }
-    const StrStoreExW &getWholeText() const { return wholeText_; }
     SpecificLocationW &getCursor() { return cursor_; }
     // Null when no error was recorded since the last reset.
     ErrorStoreW *getErrorStore() const { return errors_.get(); }
@@ -152,6 +151,7 @@ private:
     const char16_t *currentLine_ = nullptr;
     IntStoreW info_;
     StrStoreW fileName_;
+    // The loaded text, held only while it is split into lines.
     StrStoreExW wholeText_;
     StrStoreExW work_;
     SpecificLocationW cursor_;

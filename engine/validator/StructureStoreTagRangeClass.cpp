@@ -2,6 +2,7 @@
 
 #include "platform/TextCase.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -11,6 +12,7 @@ void shrinkEntry(void *item)
     auto *entry = static_cast<StructureStoreTagRangeDataClass *>(item);
     entry->name.minimizeMemory();
     entry->open.minimizeMemory();
+    entry->starts.shrink_to_fit();
 }
 
 int collate(const StructureStoreTagRangeDataClass &entry, const char16_t *name, size_t length)
@@ -45,31 +47,77 @@ int StructureStoreTagRangeClass::positionOf(const char16_t *name, size_t length,
     return int(low);
 }
 
-StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::bySpelling(const char16_t *name, size_t length) const
+// Names are asked about for every tag and every parent a tag may have, so a
+// lookup folds the name twice without writing it anywhere: once for the hash
+// (a short multiply-add, mixed once at the end) and once more only to confirm
+// a slot whose hash and length match.
+uint64_t StructureStoreTagRangeClass::hashFolded(const char16_t *name, size_t &length)
 {
-    auto known = spellings_.find(std::u16string_view(name, length));
-    return known == spellings_.end() ? nullptr : known->second;
+    uint64_t hash = 0;
+    size_t i = 0;
+    for (; i != length; ++i) {
+        const char16_t unit = name[i];
+        if (length == kTerminated && !unit)
+            break;
+        hash = hash * 31 + foldCaseW(unit);
+    }
+    length = i;
+    hash *= 0x9e3779b97f4a7c15u;
+    return hash ^ (hash >> 29);
 }
 
-void StructureStoreTagRangeClass::noteSpelling(const char16_t *name, size_t length,
-                                               StructureStoreTagRangeDataClass *entry) const
+size_t StructureStoreTagRangeClass::slotIndexOf(const char16_t *name, size_t length, uint64_t hash) const
 {
-    spellings_.emplace(std::u16string(name, length), entry);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (!slot.entry)
+            return at;
+        if (slot.hash != hash || slot.folded.size() != length)
+            continue;
+        size_t i = 0;
+        while (i < length && slot.folded[i] == foldCaseW(name[i]))
+            ++i;
+        if (i == length)
+            return at;
+    }
+}
+
+void StructureStoreTagRangeClass::addSlot(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry)
+{
+    if (entries_.getCount() * 2 > slots_.size()) {
+        std::vector<Slot> old(std::max<size_t>(16, slots_.size() * 2));
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (Slot &slot : old) {
+            if (!slot.entry)
+                continue;
+            size_t at = size_t(slot.hash) & mask;
+            while (slots_[at].entry)
+                at = (at + 1) & mask;
+            slots_[at] = std::move(slot);
+        }
+    }
+    const uint64_t hash = hashFolded(name, length);
+    Slot &slot = slots_[slotIndexOf(name, length, hash)];
+    slot.hash = hash;
+    slot.entry = entry;
+    slot.folded.resize(length);
+    for (size_t i = 0; i < length; ++i)
+        slot.folded[i] = foldCaseW(name[i]);
+}
+
+StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::find(const char16_t *name, size_t &length) const
+{
+    if (!name)
+        return nullptr;
+    const uint64_t hash = hashFolded(name, length);
+    return slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
 {
-    if (!name)
-        return nullptr;
-    if (StructureStoreTagRangeDataClass *known = bySpelling(name, length))
-        return known;
-    bool found = false;
-    int at = positionOf(name, length, &found);
-    if (!found)
-        return nullptr;
-    auto *entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
-    noteSpelling(name, length, entry);
-    return entry;
+    return find(name, length);
 }
 
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
@@ -79,27 +127,21 @@ const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int 
     return static_cast<const StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(index)));
 }
 
-int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t length, int component, unsigned options)
+StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_t *name, size_t length,
+                                                                   int component, unsigned options)
 {
     if (!name)
         name = u"";
-    StructureStoreTagRangeDataClass *entry = bySpelling(name, length);
-    bool found = entry != nullptr;
-    int at = 0;
-    // An empty element answers its entry's position.
-    if (!entry || (options & kEmptyElement))
-        at = positionOf(name, length, &found);
+    StructureStoreTagRangeDataClass *entry = findEntry(name, length);
     if (!entry) {
-        if (found) {
-            entry = static_cast<StructureStoreTagRangeDataClass *>(entries_.getPointer(unsigned(at)));
-        } else {
-            auto made = std::make_unique<StructureStoreTagRangeDataClass>();
-            made->name.setStringAndStringLength(name, int(length));
-            entry = made.get();
-            entries_.insertAt(entry, unsigned(at));
-            made.release();
-        }
-        noteSpelling(name, length, entry);
+        bool found = false;
+        const int at = positionOf(name, length, &found);
+        auto made = std::make_unique<StructureStoreTagRangeDataClass>();
+        made->name.setStringAndStringLength(name, int(length));
+        entry = made.get();
+        entries_.insertAt(entry, unsigned(at));
+        made.release();
+        addSlot(name, length, entry);
     }
     if (!(options & kEmptyElement)) {
         entry->open.addInt(component);
@@ -108,7 +150,20 @@ int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t lengt
     if (component >= 0)
         ++entry->total;
     lastOpened_ = component;
-    return !found || (options & kEmptyElement) ? at : component;
+    return *entry;
+}
+
+int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t length, int component, unsigned options)
+{
+    if (!name)
+        name = u"";
+    const bool known = findEntry(name, length) != nullptr;
+    push(name, length, component, options);
+    // A new entry or an empty element answers the entry's position.
+    if (known && !(options & kEmptyElement))
+        return component;
+    bool found = false;
+    return positionOf(name, length, &found);
 }
 
 int StructureStoreTagRangeClass::popTagRange(const char16_t *name, size_t length)
@@ -135,7 +190,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeD
 
 int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t length, unsigned flags) const
 {
-    if (const StructureStoreTagRangeDataClass *entry = findEntry(name, length))
+    if (const StructureStoreTagRangeDataClass *entry = find(name, length))
         return findOpenComponent(*entry, flags);
     // A body that the document never wrote may still be implied around it.
     if ((flags & kBodyMayBeImplied) == kBodyMayBeImplied && name &&
@@ -146,7 +201,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t 
 
 void StructureStoreTagRangeClass::reset()
 {
-    spellings_.clear();
+    slots_.clear();
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
 }

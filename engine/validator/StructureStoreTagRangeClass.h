@@ -1,8 +1,9 @@
 // StructureStoreTagRangeClass: per tag name of a document, the stack of its
 // start tags still open and three counts (the tag count table of a result).
 // Entries are kept sorted by name ignoring case and are owned by the class.
-// Every spelling a name was found by leads to its entry without the sorted
-// search; entries live until reset, so a spelling never leads astray.
+// A name is found by its folded text in a hash, so that a lookup costs the
+// same whether the name has an entry or not: names are asked about far more
+// often than a new one is met.
 #pragma once
 
 #include "util/IntStoreW.h"
@@ -10,10 +11,9 @@
 #include "util/StrStoreW.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 class JXNodeClassW;
 
@@ -33,6 +33,9 @@ public:
     int lastStartComponent = -1;
     JXNodeClassW *lastNode = nullptr;
     int openOnPath = 0;
+    // Every start-tag component of the name in document order, so that a
+    // forward search for the name need not walk the components between.
+    std::vector<int> starts;
 };
 
 class StructureStoreTagRangeClass {
@@ -56,16 +59,22 @@ public:
     // counts in the total. Answers the entry's position for a new entry or an
     // empty element, else the component.
     int pushTagRange(const char16_t *name, size_t length, int component, unsigned options);
+    // pushTagRange without the position: answers the entry.
+    StructureStoreTagRangeDataClass &push(const char16_t *name, size_t length, int component, unsigned options);
     // Pops the top of the name's stack (if any) and counts the end tag when the
     // name has an entry. Answers 1.
     int popTagRange(const char16_t *name, size_t length);
-    // The innermost open component of the name; without kIncludeLast the one
-    // below it when it is the one opened last. kNotOpen for none; -1 for a
-    // "body" never seen when both kBodyMayBeImplied flags are set.
+    // The innermost open component of the name (length may be kTerminated);
+    // without kIncludeLast the one below it when it is the one opened last.
+    // kNotOpen for none; -1 for a "body" never seen when both
+    // kBodyMayBeImplied flags are set.
     int findOpenComponent(const char16_t *name, size_t length, unsigned flags) const;
     int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const;
 
-    // Null when the name has no entry.
+    // A length for a name that ends at its terminator.
+    static constexpr size_t kTerminated = SIZE_MAX;
+
+    // Null when the name has no entry; length may be kTerminated.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
     unsigned getCount() const { return entries_.getCount(); }
     // In sorted order; null for an index outside the entries.
@@ -77,17 +86,26 @@ public:
     void minimizeMemory();
 
 private:
-    struct SpellingHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    // A slot of the open hash of folded names; an empty slot has no entry.
+    struct Slot {
+        uint64_t hash = 0;
+        StructureStoreTagRangeDataClass *entry = nullptr;
+        std::u16string folded;
     };
 
     int positionOf(const char16_t *name, size_t length, bool *found) const;
-    StructureStoreTagRangeDataClass *bySpelling(const char16_t *name, size_t length) const;
-    void noteSpelling(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry) const;
+    // The hash of the folded name; a kTerminated length becomes the name's.
+    // Two names collate equal exactly when their folded texts are equal.
+    static uint64_t hashFolded(const char16_t *name, size_t &length);
+    // The slot of the name (length counted): its entry's, or the empty one it
+    // would take.
+    size_t slotIndexOf(const char16_t *name, size_t length, uint64_t hash) const;
+    void addSlot(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry);
+    // findEntry, leaving a kTerminated length counted.
+    StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 
     PointerArrayManagerW entries_;
-    mutable std::unordered_map<std::u16string, StructureStoreTagRangeDataClass *, SpellingHash, std::equal_to<>>
-        spellings_;
+    // A power of two long, at most half full.
+    std::vector<Slot> slots_;
     int lastOpened_ = kNotOpen;
 };

@@ -8,11 +8,14 @@
 #include "util/FileStoreW.h"
 #include "util/JXNodeClassW.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
 
 constexpr int kHighestKind = 255;
+constexpr size_t kTerminated = StructureStoreTagRangeClass::kTerminated;
 
 void shrinkLocatedText(void *item)
 {
@@ -41,11 +44,6 @@ unsigned textNodeFlags(int kind)
     }
 }
 
-size_t lengthOf(const char16_t *name)
-{
-    return name ? u16len(name) : 0;
-}
-
 const char16_t *textOf(const StrStoreW &s)
 {
     return s.getString() ? s.getString() : u"";
@@ -72,6 +70,8 @@ bool StructureStoreW::reset(ErrorStoreW *errors)
     typeCounters_.resizeFill(9, 0);
     lastComponent_ = -1;
     lastStartComponent_ = -1;
+    startTags_.clear();
+    nulInStartTagName_ = false;
     errors_ = errors;
     styleDeclarations_->clear(true, 0);
     // A store reused for a second run must not answer from the first one.
@@ -165,8 +165,12 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
         lastStartComponent_ = index;
         noteStartTagState(index, *c);
         const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
-        if (openTagRange(tagName, index, options)) {
-            tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength())->lastStartComponent = index;
+        startTags_.push_back(index);
+        if (tagName && !nulInStartTagName_)
+            nulInStartTagName_ = u16len(textOf(*tagName)) != tagName->getStringLength();
+        if (StructureStoreTagRangeDataClass *range = openElement(tagName, index, options)) {
+            range->lastStartComponent = index;
+            range->starts.push_back(index);
             if (lastNode_)
                 lastNode_->callerValue = record.nodeFlags;
         }
@@ -191,14 +195,41 @@ int StructureStoreW::addTextNode(const StructureNewComponent &record)
 // The sets behind findUnclosedBefore follow the three integers it reads.
 void StructureStoreW::noteStartTagState(int index, const StructureComponentW &c)
 {
-    if (c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1)
-        unclosed_.insert(index);
-    else
-        unclosed_.erase(index);
-    if (c.getSlotInt(IntMisnested, 0) == 1)
-        misnested_.insert(index);
-    else
-        misnested_.erase(index);
+    unclosed_.set(index, c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1);
+    misnested_.set(index, c.getSlotInt(IntMisnested, 0) == 1);
+}
+
+void StructureStoreW::NewestSet::set(int index, bool member)
+{
+    if (index < 0)
+        return;
+    if (size_t(index) >= members_.size()) {
+        if (!member)
+            return;
+        members_.resize(size_t(index) + 1);
+    }
+    if (members_[size_t(index)] == member)
+        return;
+    members_[size_t(index)] = member;
+    if (member) {
+        heap_.push_back(index);
+        std::push_heap(heap_.begin(), heap_.end());
+    }
+}
+
+int StructureStoreW::NewestSet::newest() const
+{
+    while (!heap_.empty() && !members_[size_t(heap_.front())]) {
+        std::pop_heap(heap_.begin(), heap_.end());
+        heap_.pop_back();
+    }
+    return heap_.empty() ? -1 : heap_.front();
+}
+
+void StructureStoreW::NewestSet::clear()
+{
+    members_.clear();
+    heap_.clear();
 }
 
 // The location of a name's first character; unset when the name carries no
@@ -233,8 +264,14 @@ void StructureStoreW::closeElementNamed(const StrStoreExW &name)
 
 bool StructureStoreW::openTagRange(const StrStoreExW *name, int component, unsigned options)
 {
+    return openElement(name, component, options) != nullptr;
+}
+
+StructureStoreTagRangeDataClass *StructureStoreW::openElement(const StrStoreExW *name, int component,
+                                                              unsigned options)
+{
     if (!name)
-        return false;
+        return nullptr;
     JXNodeClassW *child = nullptr;
     if (currentNode_) {
         child = currentNode_->AddChild(name, 0);
@@ -242,18 +279,17 @@ bool StructureStoreW::openTagRange(const StrStoreExW *name, int component, unsig
             throw EOutOfMemoryError(u"StructureStoreW::openTagRange()");
         lastNode_ = child;
     }
-    const char16_t *text = textOf(*name);
-    tagRanges_.pushTagRange(text, name->getStringLength(), component, options);
+    StructureStoreTagRangeDataClass &range =
+        tagRanges_.push(textOf(*name), name->getStringLength(), component, options);
     if (child) {
-        StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(text, name->getStringLength());
-        range->lastNode = child;
+        range.lastNode = child;
         if (!(options & StructureStoreTagRangeClass::kEmptyElement)) {
-            openPath_.push_back({child, range});
-            ++range->openOnPath;
+            openPath_.push_back({child, &range});
+            ++range.openOnPath;
             currentNode_ = child;
         }
     }
-    return true;
+    return &range;
 }
 
 int StructureStoreW::addUsedCssProperty(const StrStoreExW *name)
@@ -355,7 +391,7 @@ int StructureStoreW::findLastComponentNamed(const char16_t *name) const
 {
     if (!name)
         return lastStartComponent_ >= 0 ? lastStartComponent_ : kNone;
-    const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+    const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
     return range && range->lastStartComponent >= 0 ? range->lastStartComponent : kNone;
 }
 
@@ -366,29 +402,21 @@ int StructureStoreW::findUnclosedBefore(int index, bool stop) const
     // Walking back from the last component, the newest candidate of either set
     // is met first; a marked element stops the search before it is reported
     // again.
-    const int unclosed = unclosed_.empty() ? -1 : *unclosed_.rbegin();
-    if (stop && !misnested_.empty()) {
-        const int marked = *misnested_.rbegin();
+    const int unclosed = unclosed_.newest();
+    if (stop) {
+        const int marked = misnested_.newest();
         if (marked > index && marked >= unclosed)
             return kNone;
     }
     return unclosed > index ? unclosed : kNone;
 }
 
-int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t *const *skip, int start,
-                                            unsigned flags) const
+// The walk that defines the forward search: start tags from the one at from,
+// skipped ones passed over with their content when closed.
+int StructureStoreW::findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end,
+                                    bool anyName) const
 {
-    const bool anyName = flags & 2;
-    if (!name && !anyName)
-        return -1;
-    int end = int(components_.size());
-    if (flags & 4)
-        --end;
-    // The start comes from configuration programs too: past the end there is
-    // nothing to find, and start + 1 must not overflow.
-    if (start >= end)
-        return -1;
-    for (int i = start < 0 ? 1 : start + 1; i < end; ++i) {
+    for (int i = from; i < end; ++i) {
         const StructureComponentW *c = component(i, 0);
         if (!c || c->getKind(0) != KindStartTag)
             continue;
@@ -414,12 +442,80 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
     return -1;
 }
 
+namespace {
+
+// The first index in the ascending list that is at least from; INT_MAX when none.
+int firstFrom(const std::vector<int> &indexes, int from)
+{
+    auto at = std::lower_bound(indexes.begin(), indexes.end(), from);
+    return at == indexes.end() ? INT_MAX : *at;
+}
+
+}
+
+// Takes the walk's steps by the start tags of the name and of the skipped
+// names alone: each step lands on the next candidate or the next skipped
+// element, whichever comes first, and a skipped element is passed over as
+// the walk passes it.
+int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t *const *skip, int start,
+                                            unsigned flags) const
+{
+    const bool anyName = flags & 2;
+    if (!name && !anyName)
+        return -1;
+    int end = int(components_.size());
+    if (flags & 4)
+        --end;
+    // The start comes from configuration programs too: past the end there is
+    // nothing to find, and start + 1 must not overflow.
+    if (start >= end)
+        return -1;
+    const int from = start < 0 ? 1 : start + 1;
+    if (nulInStartTagName_)
+        return findNextByWalk(name, skip, from, end, anyName);
+
+    const std::vector<int> *candidates = &startTags_;
+    if (!anyName) {
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
+        if (!range)
+            return -1;
+        candidates = &range->starts;
+    }
+    const StructureStoreTagRangeDataClass *skipped[8];
+    size_t skipCount = 0;
+    for (const char16_t *const *s = skip; s && *s && **s; ++s) {
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(*s, kTerminated);
+        if (!range)
+            continue;
+        if (skipCount == std::size(skipped))
+            return findNextByWalk(name, skip, from, end, anyName);
+        skipped[skipCount++] = range;
+    }
+
+    for (int i = from; i < end;) {
+        const int candidate = firstFrom(*candidates, i);
+        if (candidate >= end)
+            return -1;
+        int next = INT_MAX;
+        for (size_t k = 0; k < skipCount; ++k)
+            next = std::min(next, firstFrom(skipped[k]->starts, i));
+        if (next > candidate)
+            return candidate;
+        const StructureComponentW *c = component(next, 0);
+        const int endTag = c->getSlotInt(IntEndTag, 0);
+        const int passed = c->getSlotInt(IntClosed, 0) == 1 && endTag > next ? endTag : next;
+        if (passed >= end)
+            return -1;
+        i = passed + 1;
+    }
+    return -1;
+}
+
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    const size_t length = lengthOf(name);
-    int open = tagRanges_.findOpenComponent(name, length, flags);
+    int open = tagRanges_.findOpenComponent(name, kTerminated, flags);
     if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && name &&
-        compareIgnoreCaseCountedW(name, length, u"head", 4) == 0 && !tagRanges_.findEntry(u"head", 4) &&
+        compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
         const StrStoreExW *current = currentNode_->getName();
         if (current && compareIgnoreCaseCountedW(textOf(*current), current->getStringLength(), u"html", 4) == 0)
@@ -436,7 +532,7 @@ JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
     if (!from)
         return nullptr;
     if (name && compareIgnoreCaseW(name, kRootName) != 0) {
-        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, u16len(name));
+        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
         if (!range || range->openOnPath == 0)
             return nullptr;
     }
@@ -445,7 +541,7 @@ JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
 
 JXNodeClassW *StructureStoreW::findPreviousNodeNamed(const char16_t *name) const
 {
-    const StructureStoreTagRangeDataClass *range = name ? tagRanges_.findEntry(name, u16len(name)) : nullptr;
+    const StructureStoreTagRangeDataClass *range = name ? tagRanges_.findEntry(name, kTerminated) : nullptr;
     return range ? range->lastNode : nullptr;
 }
 

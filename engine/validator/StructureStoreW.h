@@ -30,7 +30,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -219,6 +218,9 @@ private:
     void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
     void closeElementNamed(const StrStoreExW &name);
+    // openTagRange answering the name's tag range (null for a null name).
+    StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
+    int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;
     int addTextNode(const StructureNewComponent &record);
     void writeIndent(int level);
     static std::u16string foldedKey(const char16_t *text, size_t length);
@@ -244,9 +246,29 @@ private:
     std::unique_ptr<JXNodeClassW> root_;
 
     std::vector<OpenElement> openPath_;
+    // Component indexes and the newest of them, without an allocation per
+    // member: members are flagged, and a heap of the indexes once added keeps
+    // those no longer members until they come to the top.
+    class NewestSet {
+    public:
+        void set(int index, bool member);
+        // -1 when empty.
+        int newest() const;
+        void clear();
+
+    private:
+        std::vector<bool> members_;
+        mutable std::vector<int> heap_;
+    };
+
     // Start tags that are normal and not closed, and those marked misnested.
-    std::set<int> unclosed_;
-    std::set<int> misnested_;
+    NewestSet unclosed_;
+    NewestSet misnested_;
     int lastStartComponent_ = -1;
+    // Every start-tag component in document order, for the forward searches.
+    std::vector<int> startTags_;
+    // Names are compared as zero-terminated texts by the forward search: a
+    // start tag whose name holds a zero unit leaves it to walk the components.
+    bool nulInStartTagName_ = false;
     std::unordered_map<std::u16string, int> usedCssIndex_;
 };

@@ -29,6 +29,31 @@ std::u16string componentName(const StructureStoreW &s, int index)
     return name ? located::str(*name) : u"<none>";
 }
 
+// The forward search as defined: every start tag after start, a skipped one
+// passed over with its content when it was closed.
+int walkForward(const StructureStoreW &s, const char16_t *name, const std::vector<std::u16string> &skip, int start,
+                unsigned flags)
+{
+    const int end = int(s.getComponentCount()) - ((flags & 4) ? 1 : 0);
+    for (int i = start < 0 ? 1 : start + 1; i < end; ++i) {
+        if (s.getComponentKind(i, 0) != StructureStoreW::KindStartTag)
+            continue;
+        const std::u16string own = componentName(s, i);
+        bool skipped = false;
+        for (const std::u16string &k : skip)
+            skipped = skipped || compareIgnoreCaseW(own.c_str(), k.c_str()) == 0;
+        if (skipped) {
+            const int endTag = s.getComponentInt(i, StructureStoreW::IntEndTag, 0, 0);
+            if (s.getComponentInt(i, StructureStoreW::IntClosed, 0, 0) == 1 && endTag > i)
+                i = endTag;
+            continue;
+        }
+        if ((flags & 2) || compareIgnoreCaseW(own.c_str(), name) == 0)
+            return i;
+    }
+    return -1;
+}
+
 struct FreshStore {
     ErrorStoreW errors;
     StructureStoreW store{&errors};
@@ -387,9 +412,8 @@ TEST(StructureStoreW, LastComponentNamedIsTheNewestStartTag)
     EXPECT_EQ(g.store.findLastComponentNamed(nullptr), StructureStoreW::kNone);
 }
 
-// The store answers end tags' lookups by name; on any page they must agree
-// with walking back over the components and the tree as the lookups are
-// defined.
+// The store answers lookups by name; on any page they must agree with
+// walking over the components and the tree as the lookups are defined.
 TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
 {
     const std::vector<std::u16string> names = {u"div", u"P", u"p", u"span", u"b", u"br", u"li", u"ul"};
@@ -429,6 +453,20 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
             if (f.store.getLastComponent() < 0)
                 continue;
             const int from = int(random() % (f.store.getLastComponent() + 1));
+            std::vector<std::u16string> skip;
+            for (int k = int(random() % 3); k > 0; --k)
+                skip.push_back(names[random() % names.size()]);
+            std::vector<const char16_t *> skipList;
+            for (const std::u16string &k : skip)
+                skipList.push_back(k.c_str());
+            skipList.push_back(u"");
+            const std::u16string &sought = names[random() % names.size()];
+            for (unsigned flags : {0u, 2u, 4u}) {
+                const int start = from - 1 - int(random() % 2);
+                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), skipList.data(), start, flags),
+                          walkForward(f.store, sought.c_str(), skip, start, flags))
+                    << "page " << page << " start " << start << " flags " << flags;
+            }
             for (bool stop : {false, true}) {
                 int unclosed = StructureStoreW::kNone;
                 for (int i = f.store.getLastComponent(); i > from; --i) {
@@ -540,4 +578,35 @@ TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
     EXPECT_EQ(ranges.pushTagRange(u"br", 2, 0, StructureStoreTagRangeClass::kEmptyElement), 0);
     EXPECT_EQ(ranges.getCount(), 1u);
     EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
+}
+
+// The hash of folded names grows as names are met: every name must still be
+// found by any spelling through the growths, a name never met must not be,
+// and the table stays sorted.
+TEST(StructureStoreW, TagRangesFindEveryNameThroughTheHashGrowing)
+{
+    StructureStoreTagRangeClass ranges;
+    auto nameFor = [](int i, bool upper) {
+        std::u16string name = u"t" + located::str(StrStoreW(i));
+        if (upper)
+            name[0] = u'T';
+        return name;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const std::u16string name = nameFor(i, i % 2 == 1);
+        ranges.pushTagRange(name.c_str(), name.size(), i, 0);
+    }
+    ASSERT_EQ(ranges.getCount(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        const std::u16string other = nameFor(i, i % 2 == 0);
+        const StructureStoreTagRangeDataClass *entry = ranges.findEntry(other.c_str(), other.size());
+        ASSERT_NE(entry, nullptr) << i;
+        EXPECT_EQ(ranges.findOpenComponent(*entry, StructureStoreTagRangeClass::kIncludeLast), i);
+    }
+    EXPECT_EQ(ranges.findEntry(u"t300", 4), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"t1", 1), nullptr);
+    for (int i = 1; i < 300; ++i)
+        EXPECT_LT(compareIgnoreCaseW(ranges.entryAt(i - 1)->name.getString(), ranges.entryAt(i)->name.getString()), 0);
+    ranges.reset();
+    EXPECT_EQ(ranges.findEntry(u"t7", 2), nullptr);
 }
