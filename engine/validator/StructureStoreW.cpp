@@ -66,6 +66,7 @@ StructureStoreW::~StructureStoreW() = default;
 bool StructureStoreW::reset(ErrorStoreW *errors)
 {
     components_.clear();
+    names_.clear();
     typeCounters_.clear();
     typeCounters_.resizeFill(9, 0);
     lastComponent_ = -1;

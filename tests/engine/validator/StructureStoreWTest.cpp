@@ -115,6 +115,11 @@ TEST(StructureStoreW, ResetForgetsEverythingOfTheRunBefore)
     EXPECT_EQ(f.store.cssFlags, 0);
     EXPECT_EQ(f.store.getRootNode().childCount(), 0u);
     EXPECT_EQ(f.store.getCurrentNode(), &f.store.getRootNode());
+
+    // Names interned before the reset are let go; the next run interns its own.
+    EXPECT_EQ(f.feeder.start(u"p"), 0);
+    EXPECT_EQ(nameOf(f.store.getCurrentNode()), u"p");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"p", 1), 0);
 }
 
 TEST(StructureStoreW, StartAndEndTagsCountOpenAndCloseTheirElement)
