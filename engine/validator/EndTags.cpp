@@ -163,9 +163,7 @@ bool ValEngineClassW::ValidateEndTag()
         if (record3 >= 0 && cfgStore) {
             const StrStoreW *program = cfgStore->GetStringRef(CFG_TABLE_TAGS, 0, record3, 2);
             if (program && program->getStringLength()) {
-                programCopy.setString(program->getString());
-                interpreter->executeProgram(programCopy, programErrors, program, PROGRAM_TAG_NAME_CLOSE);
-                if (programErrors.hasError())
+                if (!runProgramText(program, program, PROGRAM_TAG_NAME_CLOSE))
                     reportProgramFailure(309, programErrors, record3, nullptr, &at);
             }
         }
@@ -223,9 +221,7 @@ void ValEngineClassW::runTagPrograms(int which)
                     tags.storedRecord(0)->getLocation(at, 0, kMarkToken);
                 place = at.line >= 0 ? &at : nullptr;
             }
-            programCopy.setString(program->getString());
-            interpreter->executeProgram(programCopy, programErrors, program, type);
-            return !programErrors.hasError();
+            return runProgramText(program, program, type);
         };
 
         if (which & 1) {
