@@ -14,6 +14,7 @@
 #include "util/StrStoreWView.h"
 #include "util/TextTests.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -102,7 +103,11 @@ bool ValEngineClassW::ValidateEndTag()
         }
         // The element name, with its locations.
         if (first.hasLocationData()) {
-            first.getStringWithLoc(first, first.getString() + 1, nullptr, false);
+            // Cut through a kept copy rather than one made for every end
+            // tag; the record keeps its numbers, as a cut in place does.
+            first.getStringWithLoc(endTagName, first.getString() + 1, nullptr, false);
+            endTagName.numbers = first.numbers ? std::make_unique<IntStoreW>(*first.numbers) : nullptr;
+            static_cast<StrStoreExW &>(first) = endTagName;
         } else {
             const std::u16string name(textView(first).substr(1));
             first.setStringAndStringLength(name.c_str(), int(name.size()));

@@ -628,6 +628,8 @@ public:
     std::unordered_map<const StrStoreW *, StrStoreExW> programCursors;
     // Runs under way from those copies: the table is not emptied under one.
     int programRunDepth = 0;
+    // Where an end tag's name is cut from its "/name".
+    StrStoreExW endTagName;
 
     // The current attribute: its index in the tag's dissection (-1 none) and
     // its name as the configuration record spells it.
