@@ -14,6 +14,7 @@
 #include "util/StrStoreWView.h"
 #include "util/TextTests.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -102,7 +103,11 @@ bool ValEngineClassW::ValidateEndTag()
         }
         // The element name, with its locations.
         if (first.hasLocationData()) {
-            first.getStringWithLoc(first, first.getString() + 1, nullptr, false);
+            // Cut through a kept copy rather than one made for every end
+            // tag; the record keeps its numbers, as a cut in place does.
+            first.getStringWithLoc(endTagName, first.getString() + 1, nullptr, false);
+            endTagName.numbers = first.numbers ? std::make_unique<IntStoreW>(*first.numbers) : nullptr;
+            static_cast<StrStoreExW &>(first) = endTagName;
         } else {
             const std::u16string name(textView(first).substr(1));
             first.setStringAndStringLength(name.c_str(), int(name.size()));
@@ -163,9 +168,7 @@ bool ValEngineClassW::ValidateEndTag()
         if (record3 >= 0 && cfgStore) {
             const StrStoreW *program = cfgStore->GetStringRef(CFG_TABLE_TAGS, 0, record3, 2);
             if (program && program->getStringLength()) {
-                programCopy.setString(program->getString());
-                interpreter->executeProgram(programCopy, programErrors, program, PROGRAM_TAG_NAME_CLOSE);
-                if (programErrors.hasError())
+                if (!runProgramText(program, program, PROGRAM_TAG_NAME_CLOSE))
                     reportProgramFailure(309, programErrors, record3, nullptr, &at);
             }
         }
@@ -223,9 +226,7 @@ void ValEngineClassW::runTagPrograms(int which)
                     tags.storedRecord(0)->getLocation(at, 0, kMarkToken);
                 place = at.line >= 0 ? &at : nullptr;
             }
-            programCopy.setString(program->getString());
-            interpreter->executeProgram(programCopy, programErrors, program, type);
-            return !programErrors.hasError();
+            return runProgramText(program, program, type);
         };
 
         if (which & 1) {

@@ -411,9 +411,19 @@ bool ValEngineClassW::checkNesting(int retry)
         TagDisClassW *record = tags.storedRecord(0);
         if (!record)
             return true;
-        StrStoreW name(record->getString() ? record->getString() : u"");
-        if (collapsedBlocks > 0 && hasServerSideMarker(name.getString(), 4))
-            removeServerSideMarkers(name);
+        // The element name is read from the tag's own record, and copied only
+        // when server-side markers must come out of it (or it has no text, or
+        // a NUL ends it early): a copy for every start tag costs an allocation.
+        const char16_t *written = record->getString() ? record->getString() : u"";
+        StrStoreW_NoPreAlloc edited;
+        const bool copied = !record->getString() || (collapsedBlocks > 0 && hasServerSideMarker(written, 4)) ||
+                            u16len(written) != record->getStringLength();
+        if (copied) {
+            edited.setString(written);
+            if (collapsedBlocks > 0 && hasServerSideMarker(edited.getString(), 4))
+                removeServerSideMarkers(edited);
+        }
+        const StrStoreW &name = copied ? static_cast<const StrStoreW &>(edited) : *record;
         SpecificLocationW at;
         record->getLocation(at);
 

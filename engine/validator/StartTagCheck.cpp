@@ -16,6 +16,7 @@
 #include "util/StrStoreWView.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -602,9 +603,10 @@ bool ValEngineClassW::validateTag()
             return true;
         TagDisClassW &tagName = *tags.storedRecord(0);
         const char16_t *tag = textOf(tagName);
-        const SpecificLocationW tagAt = locationOf(tagName);
-        if (noAttributesWarning && dissectedCount == 1)
+        if (noAttributesWarning && dissectedCount == 1) {
+            const SpecificLocationW tagAt = locationOf(tagName);
             PrintWarningEx(0, 108, &tagAt, tag, nullptr, 0, 0);
+        }
 
         bool serverTag = false;
         for (int i = 0; i < dissectedCount; ++i) {
@@ -757,9 +759,15 @@ bool ValEngineClassW::validateTag()
         // How often each name stands on the tag (ignoring case), at its
         // first place: pairwise for the usual few attributes, through the
         // folded names for many, so that such a tag costs one pass over them.
-        std::vector<int> repeats(size_t(std::max(tags.recordCount, 1)), 0);
+        // A tag of few attributes counts them on the stack, not in two
+        // arrays allocated for every tag.
+        std::array<int, kPairwiseRepeatLimit + 1> fewRepeats{};
+        std::vector<int> manyRepeats;
+        if (tags.recordCount > kPairwiseRepeatLimit)
+            manyRepeats.assign(size_t(tags.recordCount), 0);
+        int *const repeats = tags.recordCount > kPairwiseRepeatLimit ? manyRepeats.data() : fewRepeats.data();
         if (tags.recordCount <= kPairwiseRepeatLimit) {
-            std::vector<std::u16string_view> names(size_t(tags.recordCount));
+            std::array<std::u16string_view, kPairwiseRepeatLimit + 1> names{};
             for (int i = 1; i < tags.recordCount; ++i)
                 names[size_t(i)] = textOf(*tags.storedRecord(i));
             for (int j = 1; j < tags.recordCount; ++j) {

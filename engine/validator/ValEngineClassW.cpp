@@ -164,6 +164,8 @@ int ValEngineClassW::Initialize(int flags)
         distinctAttributes.clear();
         matchedValueTypes.clear();
         programCopy.setString(u"");
+        if (programRunDepth == 0)
+            programCursors.clear();
         programErrors = ErrorStoreW();
         engineErrors = ErrorStoreW();
 

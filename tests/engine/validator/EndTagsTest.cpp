@@ -24,6 +24,19 @@ int tagRecord(DocumentRun &run, const char16_t *name)
     return run.cfgStore().SearchForName(CFG_TABLE_TAGS, 0, name);
 }
 
+// The "p" record with the tag program given and no other program; -1 when
+// the configuration has no such record.
+int paragraphWithTagProgram(DocumentRun &run, const char16_t *program)
+{
+    run.withoutPrograms();
+    const int p = tagRecord(run, u"p");
+    if (p < 0)
+        return -1;
+    setColumn(run.cfgStore(), CFG_TABLE_TAGS, p, 1, program);
+    run.cfgStore().SetSlot(CFG_TABLE_TAGS, 0, p, 4, 1);
+    return p;
+}
+
 TEST(EndTags, AnImpliedOuterElementIsClosedWithoutItsComponent)
 {
     DocumentRun run;
@@ -145,12 +158,9 @@ TEST(EndTags, TagCloseAttributeAndValuePrograms)
 {
     DocumentRun run;
     ASSERT_TRUE(run.loaded);
-    run.withoutPrograms();
-    CfgStoreW &store = run.cfgStore();
-    const int p = tagRecord(run, u"p");
+    const int p = paragraphWithTagProgram(run, u"#ran++;");
     ASSERT_GE(p, 0);
-    setColumn(store, CFG_TABLE_TAGS, p, 1, u"#ran++;");
-    store.SetSlot(CFG_TABLE_TAGS, 0, p, 4, 1);
+    CfgStoreW &store = run.cfgStore();
     setColumn(store, CFG_TABLE_TAGS, p, 2, u"#closed++;");
     store.SetSlot(CFG_TABLE_TAGS, 0, p, 6, 1);
     run.run(u"<p>x</p><p>y</p><p>z");
@@ -191,4 +201,35 @@ TEST(EndTags, TagCloseAttributeAndValuePrograms)
     EXPECT_NE(run.first(430).text.find("value type record 0"), std::string::npos) << run.summary();
 }
 
+}
+
+TEST(EndTags, AProgramTextChangedInPlaceRunsAsItNowReads)
+{
+    // A program's working copy is kept between runs: a text replaced in its
+    // store, or cut short by a zero unit, must run as it then reads.
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    const int p = paragraphWithTagProgram(run, u"#first++;");
+    ASSERT_GE(p, 0);
+    ASSERT_EQ(run.prepare(u"x"), 0);
+    ValEngineClassW &e = *run.engine;
+    e.matchedTags.addInt(p);
+    StrStoreW &text = *run.cfgStore().GetStringRef(CFG_TABLE_TAGS, 0, p, 1);
+    const struct {
+        std::u16string program;
+        int first, second;
+    } steps[] = {
+        {u"#first++;", 1, -1},
+        {u"#second++;", 1, 1},
+        {std::u16string(u"#second++;\0#first++;", 20), 1, 2},
+        {u"#second++;#first++;", 2, 3},
+        {u"#first++;", 3, 3},
+    };
+    for (const auto &step : steps) {
+        text.setStringAndStringLength(step.program.data(), int(step.program.size()));
+        e.runTagPrograms(1);
+        EXPECT_FALSE(e.programErrors.hasError()) << u8(step.program.c_str());
+        EXPECT_EQ(symbolInt(run, u"first"), step.first) << u8(step.program.c_str());
+        EXPECT_EQ(symbolInt(run, u"second"), step.second) << u8(step.program.c_str());
+    }
 }
