@@ -248,7 +248,7 @@ private:
     StrStoreW fileName_;
     StrStoreW emptyName_;
     std::array<StrStoreW_NoPreAlloc, kStrings> strings_;
-    ProgramFunctions functions_;
+    std::vector<ProgramFunctionEntry> functions_;
     int formatVersion_ = kFormatVersion;
     int stateWord_ = 0;
     StringArrayStoreW textList_;

@@ -17,12 +17,12 @@ void CfgStoreW::IndexProgramFunctions()
 {
     // An error of an earlier text would otherwise stop indexing for good.
     ownErrors_ = ErrorStoreW();
-    functions_ = ProgramFunctions(indexProgramFunctions(strings_[5], &ownErrors_));
+    functions_ = indexProgramFunctions(strings_[5], &ownErrors_);
 }
 
 int CfgStoreW::FindProgramFunction(const char16_t *name) const
 {
-    return functions_.find(name);
+    return findProgramFunctionEntry(functions_, name);
 }
 
 void CfgStoreW::runLoadHook(int handle)

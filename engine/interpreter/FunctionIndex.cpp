@@ -43,27 +43,32 @@ std::vector<ProgramFunctionEntry> indexProgramFunctions(const StrStoreW &text, E
     return entries;
 }
 
-ProgramFunctions::ProgramFunctions(std::vector<ProgramFunctionEntry> entries)
-    : entries_(std::move(entries)),
-      byName_(std::make_shared<const FoldedNameIndex>(entries_,
-                                                      [](const ProgramFunctionEntry &f) { return f.name.c_str(); }))
+int findProgramFunctionEntry(const std::vector<ProgramFunctionEntry> &entries, const char16_t *name)
 {
-}
-
-int ProgramFunctions::find(const char16_t *name) const
-{
-    if (!name || !byName_)
+    if (!name)
         return -1;
-    const int found = byName_->find(name);
-    return found < 0 ? -1 : entries_[size_t(found)].position;
+    size_t length = u16len(name);
+    if (!length) {
+        for (const ProgramFunctionEntry &f : entries)
+            if (f.name.empty())
+                return f.position;
+        return -1;
+    }
+    // Most names of the same length already differ in their first unit.
+    const char16_t first = foldCaseW(name[0]);
+    for (const ProgramFunctionEntry &f : entries)
+        if (f.name.size() == length && foldCaseW(f.name[0]) == first
+            && compareIgnoreCaseCountedW(f.name.data() + 1, length - 1, name + 1, length - 1) == 0)
+            return f.position;
+    return -1;
 }
 
 FunctionIndex::FunctionIndex(const StrStoreW &programText)
-    : text_(programText), functions_(indexProgramFunctions(text_, nullptr))
+    : text_(programText), entries_(indexProgramFunctions(text_, nullptr))
 {
 }
 
 int FunctionIndex::findProgramFunction(const char16_t *name) const
 {
-    return functions_.find(name);
+    return findProgramFunctionEntry(entries_, name);
 }

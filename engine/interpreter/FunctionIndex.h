@@ -6,11 +6,9 @@
 // Owns a copy of the text; the interpreter borrows it as its configuration.
 #pragma once
 
-#include "engine/interpreter/FoldedNameIndex.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "util/StrStoreW.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,24 +24,9 @@ struct ProgramFunctionEntry {
 // a text it cannot read is not guessed at); without one, every line is read
 // on its own.
 std::vector<ProgramFunctionEntry> indexProgramFunctions(const StrStoreW &text, ErrorStoreW *errors);
-
-// The definitions of a text found by their folded names: every call of a
-// configuration function looks its name up here.
-class ProgramFunctions {
-public:
-    ProgramFunctions() = default;
-    explicit ProgramFunctions(std::vector<ProgramFunctionEntry> entries);
-
-    // The position after the name of the first definition of name (ignoring
-    // case), or -1.
-    int find(const char16_t *name) const;
-    size_t size() const { return entries_.size(); }
-
-private:
-    std::vector<ProgramFunctionEntry> entries_;
-    // Shared by copies: it never changes once built.
-    std::shared_ptr<const FoldedNameIndex> byName_;
-};
+// The position after the name of the first definition of name (ignoring
+// case), or -1.
+int findProgramFunctionEntry(const std::vector<ProgramFunctionEntry> &entries, const char16_t *name);
 
 class FunctionIndex : public InterpreterConfiguration {
 public:
@@ -51,9 +34,9 @@ public:
 
     const StrStoreW *programText() const override { return &text_; }
     int findProgramFunction(const char16_t *name) const override;
-    size_t count() const { return functions_.size(); }
+    size_t count() const { return entries_.size(); }
 
 private:
     StrStoreW text_;
-    ProgramFunctions functions_;
+    std::vector<ProgramFunctionEntry> entries_;
 };

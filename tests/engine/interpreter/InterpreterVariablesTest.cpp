@@ -155,9 +155,9 @@ TEST(InterpreterVariables, ConfigurationStoreFunctionsServeOnlyTheLoadProgram)
 // names first differ in.
 TEST(InterpreterVariables, FunctionsAreFoundByTheirFirstDefinitionIgnoringCase)
 {
-    const ProgramFunctions functions({
+    const std::vector<ProgramFunctionEntry> entries = {
         {u"aB", 1}, {u"bb", 2}, {u"AC", 3}, {u"ab", 4}, {u"abc", 5}, {u"\u00E9t\u00E9", 6},
-    });
+    };
     struct Case {
         const char16_t *name;
         int position;
@@ -166,5 +166,5 @@ TEST(InterpreterVariables, FunctionsAreFoundByTheirFirstDefinitionIgnoringCase)
         {u"\u00C9T\u00C9", 6}, {u"", -1}, {nullptr, -1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(functions.find(c.name), c.position) << "case " << &c - cases;
+        EXPECT_EQ(findProgramFunctionEntry(entries, c.name), c.position) << "case " << &c - cases;
 }
