@@ -238,10 +238,8 @@ bool InterpreterW::spendDocumentBudget(ErrorStoreW &errors, std::u16string messa
     return false;
 }
 
-bool InterpreterW::withinRunTime(ErrorStoreW &errors)
+bool InterpreterW::clockWithinRunTime(ErrorStoreW &errors)
 {
-    if (runDepth == 0 || (++timePolls & 63) != 0)
-        return true;
     auto time = now();
     if (documentBudgeted && time > documentDeadline)
         return spendDocumentBudget(
