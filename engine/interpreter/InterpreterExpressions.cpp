@@ -392,6 +392,8 @@ int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &t
         found = entry != nullptr;
         if (!entry)
             return 0;
+        if (entry->kind == IntegerName::Handler)
+            return (this->*entry->handler)(c, errors);
         int docType = engine ? engine->docTypeFlags() : 0;
         switch (entry->kind) {
         case IntegerName::Zero: return 0;
@@ -411,7 +413,7 @@ int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &t
         case IntegerName::AttributeHasEqual:
             return engine && engine->currentAttributeIndex() >= 0 && engine->currentAttributeHasEqual();
         case IntegerName::AttributeCount: return engine ? engine->attributeCount() : -1;
-        case IntegerName::Handler: return (this->*entry->handler)(c, errors);
+        case IntegerName::Handler: break;
         }
         return 0;
     } catch (...) {

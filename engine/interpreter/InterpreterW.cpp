@@ -169,6 +169,13 @@ const char16_t *InterpreterW::nextListText(int &index, const char16_t *const *te
     return nullptr;
 }
 
+namespace {
+
+// The capacity above which setting a short text gives a buffer back.
+constexpr unsigned kLongestKeptPoolBuffer = 1024;
+
+}
+
 StrStoreW &InterpreterW::takePoolBuffer()
 {
     if (tokenPoolDepth == tokenPoolSize) {
@@ -179,7 +186,9 @@ StrStoreW &InterpreterW::takePoolBuffer()
     auto *buffer = static_cast<StrStoreW *>(tokenPool.getPointer(unsigned(tokenPoolDepth)));
     ++tokenPoolDepth;
     // What an earlier holder left is neither kept alive nor counted as held.
-    buffer->setString(u"");
+    // An empty buffer of a short text's size is already what emptying makes.
+    if (!buffer->getString() || buffer->getStringLength() != 0 || buffer->getCapacity() > kLongestKeptPoolBuffer)
+        buffer->setString(u"");
     return *buffer;
 }
 
@@ -229,10 +238,8 @@ bool InterpreterW::spendDocumentBudget(ErrorStoreW &errors, std::u16string messa
     return false;
 }
 
-bool InterpreterW::withinRunTime(ErrorStoreW &errors)
+bool InterpreterW::clockWithinRunTime(ErrorStoreW &errors)
 {
-    if (runDepth == 0 || (++timePolls & 63) != 0)
-        return true;
     auto time = now();
     if (documentBudgeted && time > documentDeadline)
         return spendDocumentBudget(

@@ -360,7 +360,13 @@ private:
     void startRunBudget();
     void finishRunBudget();
     bool countStep(ErrorStoreW &errors);
-    bool withinRunTime(ErrorStoreW &errors);
+    // The clock is read only every 64th call, so the other calls are answered
+    // here without a call.
+    bool withinRunTime(ErrorStoreW &errors)
+    {
+        return runDepth == 0 || (++timePolls & 63) != 0 || clockWithinRunTime(errors);
+    }
+    bool clockWithinRunTime(ErrorStoreW &errors);
     bool spendDocumentBudget(ErrorStoreW &errors, std::u16string message);
     bool enterNesting(ErrorStoreW &errors);
     void leaveNesting() { --nestingDepth; }

@@ -126,11 +126,15 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
         return readToken(out, flagsOut, c, mode, errors);
     const unsigned at = cursor::pos(c);
     ProgramTokens &program = tokensOf(programKey_, length);
-    uint32_t &slot = program.slots[2 * size_t(at) + (unsigned(mode) & 1u)];
-    if (slot) {
-        const RememberedToken &r = program.tokens[slot - 1];
+    const uint32_t slotKey = 2 * at + (unsigned(mode) & 1u);
+    uint32_t index = program.next;
+    if (index >= program.tokens.size() || program.tokens[index].slotKey != slotKey)
+        index = program.slots[slotKey] - 1;
+    if (index != UINT32_MAX) {
+        const RememberedToken &r = program.tokens[index];
+        program.next = index + 1;
         lastProgram_ = &program;
-        lastIndex_ = slot - 1;
+        lastIndex_ = index;
         lastText_ = cursor::text(c);
         ++tokensRemembered_;
         cursor::setTokenStart(c, r.tokenStart);
@@ -144,10 +148,13 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
     TokenSpan span;
     int answer = readToken(out, flagsOut, c, mode, errors, &span);
     if (answer && programKey_ != refusedKey_) {
-        program.tokens.push_back({cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
-        slot = uint32_t(program.tokens.size());
+        program.tokens.push_back(
+            {slotKey, cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
+        index = uint32_t(program.tokens.size() - 1);
+        program.slots[slotKey] = index + 1;
+        program.next = index + 1;
         lastProgram_ = &program;
-        lastIndex_ = slot - 1;
+        lastIndex_ = index;
         lastText_ = cursor::text(c);
     }
     return answer;
@@ -168,6 +175,9 @@ int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
+    if (key == currentKey_ && currentTokens_ && currentTokens_->textLength == textLength
+        && !currentTokens_->slots.empty())
+        return *currentTokens_;
     RecentTokens &recent =
         recentTokens_[(uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentKeyBits)];
     if (!recent.tokens || recent.key != key)
@@ -177,7 +187,10 @@ ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
         program.textLength = textLength;
         program.slots.assign(2 * (size_t(textLength) + 1), 0);
         program.tokens.clear();
+        program.next = 0;
     }
+    currentKey_ = key;
+    currentTokens_ = &program;
     return program;
 }
 
@@ -310,6 +323,8 @@ void ParserW::forgetRecentTokens()
 {
     for (RecentTokens &r : recentTokens_)
         r = RecentTokens();
+    currentKey_ = nullptr;
+    currentTokens_ = nullptr;
     lastProgram_ = nullptr;
 }
 

@@ -128,6 +128,8 @@ private:
     };
     static constexpr int16_t kNameUnknown = -2;
     struct RememberedToken {
+        // 2 * position + mode bit 0 of the read: the slot that names it.
+        uint32_t slotKey;
         uint32_t tokenStart;
         uint32_t first;
         uint32_t last;
@@ -143,6 +145,10 @@ private:
         // 2 * position + mode bit 0: 0, or the index of the token + 1.
         std::vector<uint32_t> slots;
         std::vector<RememberedToken> tokens;
+        // The index of the token after the one last answered: a run mostly
+        // reads on where it left off, and that entry is checked before the
+        // slots, whose scattered reads cost cache misses.
+        uint32_t next = 0;
     };
 
     // The tokens of the program key (made empty for a text of another length).
@@ -179,6 +185,9 @@ private:
     static constexpr int kRecentKeyBits = 6;
     RecentTokens recentTokens_[1 << kRecentKeyBits];
     void forgetRecentTokens();
+    // The entry of the key tokensOf answered last, found without a probe.
+    const void *currentKey_ = nullptr;
+    ProgramTokens *currentTokens_ = nullptr;
     unsigned long long tokensRemembered_ = 0;
     // The token the last getToken gave, when it is remembered: its program's
     // entry, its index there and the text it was read in.

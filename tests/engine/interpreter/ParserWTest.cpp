@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -352,6 +353,42 @@ TEST(ParserW, RememberedTokensAnswerAsReadingThemAgain)
     EXPECT_EQ(parser.getTokensRemembered(), 0u);
     EXPECT_EQ(readings(parser, c), expected);
     EXPECT_GT(parser.getTokensRemembered(), 20u);
+}
+
+// A run goes back and forth between its program and the functions it calls:
+// each text's tokens stay its own however the reads of two keys interleave.
+TEST(ParserW, RememberedTokensOfTwoProgramsReadInTurnStayApart)
+{
+    ParserW fresh, parser;
+    StrStoreExW plainA(u"#a = 1; f();"), plainB(u"if (x) yz();");
+    const std::string expectedA = readings(fresh, plainA), expectedB = readings(fresh, plainB);
+    StrStoreExW a(u"#a = 1; f();"), b(u"if (x) yz();");
+    int keyA = 0, keyB = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::string readA, readB;
+        ErrorStoreW errors;
+        StrStoreW token;
+        a.readPos = b.readPos = 0;
+        for (bool more = true; more;) {
+            more = false;
+            for (auto [c, key, read] : {std::tuple(&a, &keyA, &readA), std::tuple(&b, &keyB, &readB)}) {
+                if (c->readPos >= c->getStringLength())
+                    continue;
+                parser.setProgramKey(key, c->getString());
+                unsigned flags = 0;
+                ASSERT_TRUE(parser.getToken(token, &flags, *c, 0, errors));
+                *read += u8(token) + "/" + std::to_string(c->readPos) + " ";
+                more = true;
+            }
+        }
+        EXPECT_EQ(readA, "#/1 a/3 =/5 1/6 ;/8 f/9 (/10 )/11 ;/12 ") << round;
+        EXPECT_EQ(readB, "if/3 (/4 x/5 )/7 yz/9 (/10 )/11 ;/12 ") << round;
+    }
+    EXPECT_GT(parser.getTokensRemembered(), 20u);
+    parser.setProgramKey(&keyA, a.getString());
+    EXPECT_EQ(readings(parser, a), expectedA);
+    parser.setProgramKey(&keyB, b.getString());
+    EXPECT_EQ(readings(parser, b), expectedB);
 }
 
 TEST(ParserW, TokensOfAReplacedTextAreNotAnsweredFromTheOldOne)
