@@ -521,12 +521,16 @@ int CfgStoreW::ExpandTagAttributes(int mode, int n, int force)
     const IntStoreW &attributes = numberIndex_[CFG_TABLE_ATTRIBUTES];
     // Lists come from files and may be long: membership is a lookup.
     NumberSet inResult{}, visited{}, collected{};
-    IntStoreW result, members;
+    IntStoreW members;
+    // (position, number) pairs, sorted once at the end: the list in the
+    // attribute table's order, as inserting each one in its place would give.
+    std::vector<std::pair<int, int>> found;
     auto add = [&](int number) {
         // An entry that names no attribute cannot be matched or named.
-        if (positionInIndex(attributes, number) >= 0 && !inResult[size_t(number)]) {
+        int position = positionInIndex(attributes, number);
+        if (position >= 0 && !inResult[size_t(number)]) {
             inResult[size_t(number)] = 1;
-            insertByPosition(result, CFG_TABLE_ATTRIBUTES, number);
+            found.emplace_back(position, number);
         }
     };
     for (unsigned i = 0; i < tag.lists[2].getCount(); ++i) {
@@ -542,7 +546,11 @@ int CfgStoreW::ExpandTagAttributes(int mode, int n, int force)
             add(a);
         }
     }
-    tag.lists[3] = result;
+    std::sort(found.begin(), found.end());
+    IntStoreW &result = tag.lists[3];
+    result.clear();
+    for (const auto &entry : found)
+        result.addInt(entry.second);
     tag.SetSlot(5, 1);
     unchanged_ = unchanged;
     return 1;
