@@ -72,12 +72,12 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
 {
     const bool kept = !(flags & kLocatedTextOnly);
     std::unique_ptr<IntStoreW> newNumbers =
-        kept && other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
+        kept && other.numbers() ? std::make_unique<IntStoreW>(*other.numbers()) : nullptr;
 
     std::unique_ptr<PointerArrayManagerW> newSubs;
-    if (kept && other.subStrings) {
+    if (kept && other.subStrings()) {
         newSubs = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
-        const PointerArrayManagerW &from = *other.subStrings;
+        const PointerArrayManagerW &from = *other.subStrings();
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i) {
             auto *sub = static_cast<const StrStoreExW *>(from.getPointer(i));
             auto copy = sub ? std::make_unique<StrStoreExW>(*sub, 1u) : nullptr;
@@ -92,15 +92,23 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
     }
 
     std::unique_ptr<PointerArrayManagerW> newExtras;
-    if (kept && other.extraStrings_) {
+    if (kept && other.extraStrings()) {
         newExtras = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
-        const PointerArrayManagerW &from = *other.extraStrings_;
+        const PointerArrayManagerW &from = *other.extraStrings();
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i)
             if (auto *s = static_cast<const StrStoreW *>(from.getPointer(i))) {
                 auto copy = std::make_unique<StrStoreW>(*s, 1u);
                 newExtras->push(copy.get());
                 copy.release();
             }
+    }
+
+    std::unique_ptr<Kept> newKept;
+    if (newNumbers || newSubs || newExtras) {
+        newKept = std::make_unique<Kept>();
+        newKept->numbers = std::move(newNumbers);
+        newKept->subStrings = std::move(newSubs);
+        newKept->extraStrings = std::move(newExtras);
     }
 
     std::unique_ptr<PointerArrayManagerW> newLocations;
@@ -124,10 +132,8 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
             newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
     }
 
-    numbers = std::move(newNumbers);
     assignStart(other.getStartLocation());
-    subStrings = std::move(newSubs);
-    extraStrings_ = std::move(newExtras);
+    kept_ = std::move(newKept);
     locations_ = std::move(newLocations);
     runsValid_ = false;
     readPos = other.readPos;
@@ -141,11 +147,11 @@ void StrStoreExW::reset(unsigned flags)
     setStringAndStringLength(u"", 0);
     readPos = userFlags = userValue = userData = userTag = 0;
     dropLocationData();
-    if (flags & 1) {
-        if (numbers)
-            numbers->clear();
-        extraStrings_.reset();
-        subStrings.reset();
+    if ((flags & 1) && kept_) {
+        if (kept_->numbers)
+            kept_->numbers->clear();
+        kept_->extraStrings.reset();
+        kept_->subStrings.reset();
     }
 }
 
@@ -153,26 +159,35 @@ void StrStoreExW::minimizeMemory()
 {
     if (getCapacity() > getStringLength() + 1)
         StrStoreW::minimizeMemory();
-    if (extraStrings_)
-        extraStrings_->minimizeMemory([](void *item) { static_cast<StrStoreW *>(item)->minimizeMemory(); });
-    if (subStrings)
-        subStrings->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
-    if (numbers)
-        numbers->minimizeMemory();
+    if (PointerArrayManagerW *extras = extraStrings())
+        extras->minimizeMemory([](void *item) { static_cast<StrStoreW *>(item)->minimizeMemory(); });
+    if (PointerArrayManagerW *subs = subStrings())
+        subs->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
+    if (IntStoreW *values = numbers())
+        values->minimizeMemory();
+}
+
+StrStoreExW::Kept &StrStoreExW::kept()
+{
+    if (!kept_)
+        kept_ = std::make_unique<Kept>();
+    return *kept_;
 }
 
 PointerArrayManagerW &StrStoreExW::ensureSubStrings()
 {
-    if (!subStrings)
-        subStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
-    return *subStrings;
+    Kept &k = kept();
+    if (!k.subStrings)
+        k.subStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
+    return *k.subStrings;
 }
 
 IntStoreW &StrStoreExW::ensureNumbers()
 {
-    if (!numbers)
-        numbers = std::make_unique<IntStoreW>();
-    return *numbers;
+    Kept &k = kept();
+    if (!k.numbers)
+        k.numbers = std::make_unique<IntStoreW>();
+    return *k.numbers;
 }
 
 // --- The run index ---
@@ -553,8 +568,8 @@ void StrStoreExW::getStringWithLoc(StrStoreExW &target, const char16_t *start, c
     try {
         if (&target == this) {
             StrStoreExW work;
-            if (target.numbers)
-                work.numbers = std::make_unique<IntStoreW>(*target.numbers);
+            if (const IntStoreW *values = target.numbers())
+                work.ensureNumbers() = *values;
             extractInto(work, start, end, trim);
             target = work;
             return;
@@ -623,3 +638,7 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
     if (s == 0 && readPos <= target.getStringLength())
         target.readPos = readPos;
 }
+
+// Within malloc's 128-byte class: a document tree keeps one for every text
+// and element.
+static_assert(sizeof(StrStoreExW) <= 120);

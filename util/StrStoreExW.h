@@ -169,15 +169,26 @@ public:
     uint32_t readPos = 0;
     uint32_t userData = 0;
     // Located strings kept with this one by its owner (owned StrStoreExW,
-    // made by ensureSubStrings).
-    std::unique_ptr<PointerArrayManagerW> subStrings;
-    // Integers kept with the string (made by ensureNumbers).
-    std::unique_ptr<IntStoreW> numbers;
+    // made by ensureSubStrings); null when there are none.
+    PointerArrayManagerW *subStrings() const { return kept_ ? kept_->subStrings.get() : nullptr; }
+    // Integers kept with the string (made by ensureNumbers); null when none.
+    IntStoreW *numbers() const { return kept_ ? kept_->numbers.get() : nullptr; }
 
     PointerArrayManagerW &ensureSubStrings();
     IntStoreW &ensureNumbers();
 
 private:
+    // What few strings have, held apart: a document tree keeps hundreds of
+    // thousands of located strings, and one pointer instead of three brings
+    // each into a smaller allocation.
+    struct Kept {
+        std::unique_ptr<PointerArrayManagerW> subStrings;
+        std::unique_ptr<IntStoreW> numbers;
+        std::unique_ptr<PointerArrayManagerW> extraStrings;
+    };
+    Kept &kept();
+    PointerArrayManagerW *extraStrings() const { return kept_ ? kept_->extraStrings.get() : nullptr; }
+
     // The run starts of the location data in slot order (slot 0 is the start
     // location), each with the position of the first later run on another
     // line. Rebuilt from the slots when stale; kept up to date by appends.
@@ -238,7 +249,7 @@ private:
     int expectCharAt(char16_t c, SpecificLocationW *location);
     void addUnresolvedReference(std::unique_ptr<PointerArrayManagerW> *unresolved, unsigned flags, unsigned at) const;
 
-    std::unique_ptr<PointerArrayManagerW> extraStrings_;
+    std::unique_ptr<Kept> kept_;
     std::unique_ptr<PointerArrayManagerW> locations_;
     // Kept in place: nearly every located string has one.
     SpecificLocationW start_;
