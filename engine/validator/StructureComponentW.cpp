@@ -21,11 +21,15 @@ namespace {
 
 // A name located by one run: the start location alone, the run covering
 // every character and the terminator. Rebuilding it from its text and that
-// run gives the same answers to every location query.
+// run gives the same answers to every location query. A tag's name ends on
+// the line it starts on and has no extra value; a name that does otherwise
+// keeps a located copy, so that the component leaves no room for them.
 bool locatedByOneRun(const StrStoreExW &name)
 {
     const unsigned length = name.getStringLength();
-    if (!name.getStartLocation() || name.getStartLocation()->text || name.getLocationList() || length == 0)
+    const SpecificLocationW *start = name.getStartLocation();
+    if (!start || start->text || start->secondLine != start->line || start->extraValue != -1 || name.getLocationList() ||
+        length == 0)
         return false;
     const char16_t *text = name.getString();
     for (unsigned i = 0; i < length; ++i)
@@ -46,7 +50,7 @@ StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, Stru
             const char16_t *text = name->getString() ? name->getString() : u"";
             name_ = &names.intern(text, name->getStringLength());
             if (const SpecificLocationW *start = name->getStartLocation()) {
-                start_ = {start->markedLength, start->line, start->charLocation, start->secondLine, start->extraValue};
+                start_ = {start->markedLength, start->line, start->charLocation};
                 hasStart_ = true;
             }
         } else {
@@ -132,8 +136,8 @@ void StructureComponentW::startLocation(SpecificLocationW &target) const
     target.markedLength = start_.markedLength;
     target.line = start_.line;
     target.charLocation = start_.charLocation;
-    target.secondLine = start_.secondLine;
-    target.extraValue = start_.extraValue;
+    target.secondLine = start_.line;
+    target.extraValue = -1;
 }
 
 void StructureComponentW::minimizeMemory()
@@ -144,3 +148,6 @@ void StructureComponentW::minimizeMemory()
         rare_->moreInts.shrink_to_fit();
     }
 }
+
+// Eight to a block of the store's deque: a page has one for nearly every tag.
+static_assert(sizeof(StructureComponentW) <= 64);

@@ -72,14 +72,13 @@ public:
 private:
     static constexpr unsigned kInlineInts = 8;
 
-    // A run's start location without its text (a name whose run carries a
-    // text keeps a located copy instead).
+    // A run's start location without its text, its second line (the line
+    // itself) and its extra value (-1); a name whose run has other ones keeps
+    // a located copy instead.
     struct RunStart {
         int32_t markedLength;
         int32_t line;
         int32_t charLocation;
-        int32_t secondLine;
-        int32_t extraValue;
     };
     void startLocation(SpecificLocationW &target) const;
 
