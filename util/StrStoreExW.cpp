@@ -206,17 +206,21 @@ const SpecificLocationW *StrStoreExW::entryOf(const Run &run) const
 
 void StrStoreExW::RunList::push_back(const Run &run)
 {
-    if (size_ == capacity_) {
-        if (capacity_ >= (uint32_t(1) << 30))
+    const uint32_t capacity = block_ ? block_->capacity : 0;
+    if (size() == capacity) {
+        if (capacity >= (uint32_t(1) << 30))
             throw EOutOfMemoryError(u"StrStoreExW: location runs");
-        uint32_t grown = capacity_ ? capacity_ * 2 : 1;
-        void *more = std::realloc(items_, size_t(grown) * sizeof(Run));
+        uint32_t grown = capacity ? capacity * 2 : 1;
+        void *more = std::realloc(block_, sizeof(Block) + size_t(grown) * sizeof(Run));
         if (!more)
             throw EOutOfMemoryError(u"StrStoreExW: location runs");
-        items_ = static_cast<Run *>(more);
-        capacity_ = grown;
+        const bool fresh = !block_;
+        block_ = static_cast<Block *>(more);
+        if (fresh)
+            block_->size = block_->tailStart = 0;
+        block_->capacity = grown;
     }
-    items_[size_++] = run;
+    items()[block_->size++] = run;
 }
 
 const StrStoreExW::RunList &StrStoreExW::runs() const
@@ -233,9 +237,10 @@ const StrStoreExW::RunList &StrStoreExW::runs() const
         const Run &next = runs_[p];
         runs_[p - 1].nextOtherLine = next.line != runs_[p - 1].line ? uint32_t(p) : next.nextOtherLine;
     }
-    tailStart_ = uint32_t(runs_.size());
-    while (tailStart_ > 0 && runs_[tailStart_ - 1].nextOtherLine == kNoRun)
-        --tailStart_;
+    uint32_t tail = runs_.size();
+    while (tail > 0 && runs_[tail - 1].nextOtherLine == kNoRun)
+        --tail;
+    runs_.setTailStart(tail);
     runsValid_ = true;
     return runs_;
 }
@@ -253,12 +258,12 @@ void StrStoreExW::noteRunAdded(uint32_t slot, int32_t line)
     runs_.push_back({slot, line, kNoRun});
     // The runs without a later line change all share the last run's line.
     if (pos > 0 && runs_[pos - 1].line != line) {
-        for (uint32_t q = tailStart_; q < pos; ++q)
+        for (uint32_t q = runs_.tailStart(); q < pos; ++q)
             runs_[q].nextOtherLine = pos;
-        tailStart_ = pos;
+        runs_.setTailStart(pos);
     }
     if (pos == 0)
-        tailStart_ = 0;
+        runs_.setTailStart(0);
 }
 
 // Deletes the runs at slot and beyond (slot > 0).
@@ -273,12 +278,13 @@ void StrStoreExW::dropRunsFrom(uint32_t slot)
         locations_->setPointer(nullptr, runs_.back().slot, true, false, 1);
         runs_.pop_back();
     }
-    uint32_t size = uint32_t(runs_.size());
-    tailStart_ = size;
-    while (tailStart_ > 0 && runs_[tailStart_ - 1].nextOtherLine >= size) {
-        runs_[tailStart_ - 1].nextOtherLine = kNoRun;
-        --tailStart_;
+    uint32_t size = runs_.size();
+    uint32_t tail = size;
+    while (tail > 0 && runs_[tail - 1].nextOtherLine >= size) {
+        runs_[tail - 1].nextOtherLine = kNoRun;
+        --tail;
     }
+    runs_.setTailStart(tail);
 }
 
 PointerArrayManagerW &StrStoreExW::ensureLocationList()
@@ -312,7 +318,7 @@ void StrStoreExW::setStartLocation(const SpecificLocationW *location)
     runs_.clear();
     if (hasStart_)
         runs_.push_back({0, start_.line, kNoRun});
-    tailStart_ = 0;
+    runs_.setTailStart(0);
 }
 
 // Stores a run at a slot after all others (slot > 0).
@@ -336,7 +342,6 @@ void StrStoreExW::dropLocationData()
     assignStart(nullptr);
     locations_.reset();
     runs_.clear();
-    tailStart_ = 0;
     runsValid_ = true;
 }
 
@@ -639,6 +644,6 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
         target.readPos = readPos;
 }
 
-// Within malloc's 128-byte class: a document tree keeps one for every text
+// Within malloc's 112-byte class: a document tree keeps one for every text
 // and element.
-static_assert(sizeof(StrStoreExW) <= 120);
+static_assert(sizeof(StrStoreExW) <= 104);
