@@ -543,11 +543,19 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
     odd.secondLine = 8;
     odd.extraValue = 7;
     spanning.addLocationRange(u"td", u"td" + 1, odd);
-    const StrStoreExW *names[] = {&oneRun, &twoRuns, &lower, &unlocated, &oneRun, &spanning};
+    // A reference's name marks itself whole; a part marked is another start.
+    StrStoreExW whole, part;
+    SpecificLocationW marked = located::at(6, 3);
+    marked.secondLine = 6;
+    marked.markedLength = 3;
+    whole.addLocationRange(u"amp", u"amp" + 2, marked);
+    marked.markedLength = 2;
+    part.addLocationRange(u"amp", u"amp" + 2, marked);
+    const StrStoreExW *names[] = {&oneRun, &twoRuns, &lower, &unlocated, &oneRun, &spanning, &whole, &part};
     for (const StrStoreExW *name : names)
         f.store.addNewComponent(StructureStoreW::KindCharReference, name, -1, 0, -1, 0);
 
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < 8; ++c) {
         const StrStoreExW &name = *names[c];
         EXPECT_EQ(componentName(f.store, c), located::str(name));
         if (!name.hasLocationData()) {
@@ -563,6 +571,7 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
                                                                        << " index " << i;
                 EXPECT_EQ(stored.secondLine, own.secondLine);
                 EXPECT_EQ(stored.extraValue, own.extraValue);
+                EXPECT_EQ(stored.markedLength, own.markedLength);
             }
     }
     EXPECT_EQ(f.store.getComponentLine(1, 0), 4);
