@@ -72,12 +72,12 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
 {
     const bool kept = !(flags & kLocatedTextOnly);
     std::unique_ptr<IntStoreW> newNumbers =
-        kept && other.numbers ? std::make_unique<IntStoreW>(*other.numbers) : nullptr;
+        kept && other.numbers() ? std::make_unique<IntStoreW>(*other.numbers()) : nullptr;
 
     std::unique_ptr<PointerArrayManagerW> newSubs;
-    if (kept && other.subStrings) {
+    if (kept && other.subStrings()) {
         newSubs = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
-        const PointerArrayManagerW &from = *other.subStrings;
+        const PointerArrayManagerW &from = *other.subStrings();
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i) {
             auto *sub = static_cast<const StrStoreExW *>(from.getPointer(i));
             auto copy = sub ? std::make_unique<StrStoreExW>(*sub, 1u) : nullptr;
@@ -92,15 +92,23 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
     }
 
     std::unique_ptr<PointerArrayManagerW> newExtras;
-    if (kept && other.extraStrings_) {
+    if (kept && other.extraStrings()) {
         newExtras = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
-        const PointerArrayManagerW &from = *other.extraStrings_;
+        const PointerArrayManagerW &from = *other.extraStrings();
         for (unsigned i = 0, n = from.walkLength(); i < n; ++i)
             if (auto *s = static_cast<const StrStoreW *>(from.getPointer(i))) {
                 auto copy = std::make_unique<StrStoreW>(*s, 1u);
                 newExtras->push(copy.get());
                 copy.release();
             }
+    }
+
+    std::unique_ptr<Kept> newKept;
+    if (newNumbers || newSubs || newExtras) {
+        newKept = std::make_unique<Kept>();
+        newKept->numbers = std::move(newNumbers);
+        newKept->subStrings = std::move(newSubs);
+        newKept->extraStrings = std::move(newExtras);
     }
 
     std::unique_ptr<PointerArrayManagerW> newLocations;
@@ -124,10 +132,8 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
             newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
     }
 
-    numbers = std::move(newNumbers);
     assignStart(other.getStartLocation());
-    subStrings = std::move(newSubs);
-    extraStrings_ = std::move(newExtras);
+    kept_ = std::move(newKept);
     locations_ = std::move(newLocations);
     runsValid_ = false;
     readPos = other.readPos;
@@ -141,11 +147,11 @@ void StrStoreExW::reset(unsigned flags)
     setStringAndStringLength(u"", 0);
     readPos = userFlags = userValue = userData = userTag = 0;
     dropLocationData();
-    if (flags & 1) {
-        if (numbers)
-            numbers->clear();
-        extraStrings_.reset();
-        subStrings.reset();
+    if ((flags & 1) && kept_) {
+        if (kept_->numbers)
+            kept_->numbers->clear();
+        kept_->extraStrings.reset();
+        kept_->subStrings.reset();
     }
 }
 
@@ -153,26 +159,35 @@ void StrStoreExW::minimizeMemory()
 {
     if (getCapacity() > getStringLength() + 1)
         StrStoreW::minimizeMemory();
-    if (extraStrings_)
-        extraStrings_->minimizeMemory([](void *item) { static_cast<StrStoreW *>(item)->minimizeMemory(); });
-    if (subStrings)
-        subStrings->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
-    if (numbers)
-        numbers->minimizeMemory();
+    if (PointerArrayManagerW *extras = extraStrings())
+        extras->minimizeMemory([](void *item) { static_cast<StrStoreW *>(item)->minimizeMemory(); });
+    if (PointerArrayManagerW *subs = subStrings())
+        subs->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
+    if (IntStoreW *values = numbers())
+        values->minimizeMemory();
+}
+
+StrStoreExW::Kept &StrStoreExW::kept()
+{
+    if (!kept_)
+        kept_ = std::make_unique<Kept>();
+    return *kept_;
 }
 
 PointerArrayManagerW &StrStoreExW::ensureSubStrings()
 {
-    if (!subStrings)
-        subStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
-    return *subStrings;
+    Kept &k = kept();
+    if (!k.subStrings)
+        k.subStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
+    return *k.subStrings;
 }
 
 IntStoreW &StrStoreExW::ensureNumbers()
 {
-    if (!numbers)
-        numbers = std::make_unique<IntStoreW>();
-    return *numbers;
+    Kept &k = kept();
+    if (!k.numbers)
+        k.numbers = std::make_unique<IntStoreW>();
+    return *k.numbers;
 }
 
 // --- The run index ---
@@ -191,17 +206,21 @@ const SpecificLocationW *StrStoreExW::entryOf(const Run &run) const
 
 void StrStoreExW::RunList::push_back(const Run &run)
 {
-    if (size_ == capacity_) {
-        if (capacity_ >= (uint32_t(1) << 30))
+    const uint32_t capacity = block_ ? block_->capacity : 0;
+    if (size() == capacity) {
+        if (capacity >= (uint32_t(1) << 30))
             throw EOutOfMemoryError(u"StrStoreExW: location runs");
-        uint32_t grown = capacity_ ? capacity_ * 2 : 1;
-        void *more = std::realloc(items_, size_t(grown) * sizeof(Run));
+        uint32_t grown = capacity ? capacity * 2 : 1;
+        void *more = std::realloc(block_, sizeof(Block) + size_t(grown) * sizeof(Run));
         if (!more)
             throw EOutOfMemoryError(u"StrStoreExW: location runs");
-        items_ = static_cast<Run *>(more);
-        capacity_ = grown;
+        const bool fresh = !block_;
+        block_ = static_cast<Block *>(more);
+        if (fresh)
+            block_->size = block_->tailStart = 0;
+        block_->capacity = grown;
     }
-    items_[size_++] = run;
+    items()[block_->size++] = run;
 }
 
 const StrStoreExW::RunList &StrStoreExW::runs() const
@@ -218,9 +237,10 @@ const StrStoreExW::RunList &StrStoreExW::runs() const
         const Run &next = runs_[p];
         runs_[p - 1].nextOtherLine = next.line != runs_[p - 1].line ? uint32_t(p) : next.nextOtherLine;
     }
-    tailStart_ = uint32_t(runs_.size());
-    while (tailStart_ > 0 && runs_[tailStart_ - 1].nextOtherLine == kNoRun)
-        --tailStart_;
+    uint32_t tail = runs_.size();
+    while (tail > 0 && runs_[tail - 1].nextOtherLine == kNoRun)
+        --tail;
+    runs_.setTailStart(tail);
     runsValid_ = true;
     return runs_;
 }
@@ -238,12 +258,12 @@ void StrStoreExW::noteRunAdded(uint32_t slot, int32_t line)
     runs_.push_back({slot, line, kNoRun});
     // The runs without a later line change all share the last run's line.
     if (pos > 0 && runs_[pos - 1].line != line) {
-        for (uint32_t q = tailStart_; q < pos; ++q)
+        for (uint32_t q = runs_.tailStart(); q < pos; ++q)
             runs_[q].nextOtherLine = pos;
-        tailStart_ = pos;
+        runs_.setTailStart(pos);
     }
     if (pos == 0)
-        tailStart_ = 0;
+        runs_.setTailStart(0);
 }
 
 // Deletes the runs at slot and beyond (slot > 0).
@@ -258,12 +278,13 @@ void StrStoreExW::dropRunsFrom(uint32_t slot)
         locations_->setPointer(nullptr, runs_.back().slot, true, false, 1);
         runs_.pop_back();
     }
-    uint32_t size = uint32_t(runs_.size());
-    tailStart_ = size;
-    while (tailStart_ > 0 && runs_[tailStart_ - 1].nextOtherLine >= size) {
-        runs_[tailStart_ - 1].nextOtherLine = kNoRun;
-        --tailStart_;
+    uint32_t size = runs_.size();
+    uint32_t tail = size;
+    while (tail > 0 && runs_[tail - 1].nextOtherLine >= size) {
+        runs_[tail - 1].nextOtherLine = kNoRun;
+        --tail;
     }
+    runs_.setTailStart(tail);
 }
 
 PointerArrayManagerW &StrStoreExW::ensureLocationList()
@@ -297,7 +318,7 @@ void StrStoreExW::setStartLocation(const SpecificLocationW *location)
     runs_.clear();
     if (hasStart_)
         runs_.push_back({0, start_.line, kNoRun});
-    tailStart_ = 0;
+    runs_.setTailStart(0);
 }
 
 // Stores a run at a slot after all others (slot > 0).
@@ -321,7 +342,6 @@ void StrStoreExW::dropLocationData()
     assignStart(nullptr);
     locations_.reset();
     runs_.clear();
-    tailStart_ = 0;
     runsValid_ = true;
 }
 
@@ -553,8 +573,8 @@ void StrStoreExW::getStringWithLoc(StrStoreExW &target, const char16_t *start, c
     try {
         if (&target == this) {
             StrStoreExW work;
-            if (target.numbers)
-                work.numbers = std::make_unique<IntStoreW>(*target.numbers);
+            if (const IntStoreW *values = target.numbers())
+                work.ensureNumbers() = *values;
             extractInto(work, start, end, trim);
             target = work;
             return;
@@ -623,3 +643,7 @@ void StrStoreExW::extractInto(StrStoreExW &target, const char16_t *start, const 
     if (s == 0 && readPos <= target.getStringLength())
         target.readPos = readPos;
 }
+
+// Within malloc's 112-byte class: a document tree keeps one for every text
+// and element.
+static_assert(sizeof(StrStoreExW) <= 104);

@@ -169,15 +169,26 @@ public:
     uint32_t readPos = 0;
     uint32_t userData = 0;
     // Located strings kept with this one by its owner (owned StrStoreExW,
-    // made by ensureSubStrings).
-    std::unique_ptr<PointerArrayManagerW> subStrings;
-    // Integers kept with the string (made by ensureNumbers).
-    std::unique_ptr<IntStoreW> numbers;
+    // made by ensureSubStrings); null when there are none.
+    PointerArrayManagerW *subStrings() const { return kept_ ? kept_->subStrings.get() : nullptr; }
+    // Integers kept with the string (made by ensureNumbers); null when none.
+    IntStoreW *numbers() const { return kept_ ? kept_->numbers.get() : nullptr; }
 
     PointerArrayManagerW &ensureSubStrings();
     IntStoreW &ensureNumbers();
 
 private:
+    // What few strings have, held apart: a document tree keeps hundreds of
+    // thousands of located strings, and one pointer instead of three brings
+    // each into a smaller allocation.
+    struct Kept {
+        std::unique_ptr<PointerArrayManagerW> subStrings;
+        std::unique_ptr<IntStoreW> numbers;
+        std::unique_ptr<PointerArrayManagerW> extraStrings;
+    };
+    Kept &kept();
+    PointerArrayManagerW *extraStrings() const { return kept_ ? kept_->extraStrings.get() : nullptr; }
+
     // The run starts of the location data in slot order (slot 0 is the start
     // location), each with the position of the first later run on another
     // line. Rebuilt from the slots when stale; kept up to date by appends.
@@ -187,32 +198,49 @@ private:
         uint32_t nextOtherLine;
     };
     static constexpr uint32_t kNoRun = UINT32_MAX;
-    // The runs, as a vector of two words would keep them: every located
-    // string has them, and a document tree keeps hundreds of thousands.
+    // The runs in one block behind one pointer, with their count, room and
+    // tail start (the first run of the last line, see noteRunAdded): every
+    // located string has the list, and a document tree keeps hundreds of
+    // thousands of strings, most of them without a run ever built.
     class RunList {
     public:
         RunList() = default;
         RunList(const RunList &) = delete;
         RunList &operator=(const RunList &) = delete;
-        ~RunList() { std::free(items_); }
+        ~RunList() { std::free(block_); }
 
-        uint32_t size() const { return size_; }
-        bool empty() const { return size_ == 0; }
-        Run &operator[](size_t i) { return items_[i]; }
-        const Run &operator[](size_t i) const { return items_[i]; }
-        Run &back() { return items_[size_ - 1]; }
-        const Run &back() const { return items_[size_ - 1]; }
-        const Run *begin() const { return items_; }
-        const Run *end() const { return items_ + size_; }
+        uint32_t size() const { return block_ ? block_->size : 0; }
+        bool empty() const { return size() == 0; }
+        Run &operator[](size_t i) { return items()[i]; }
+        const Run &operator[](size_t i) const { return items()[i]; }
+        Run &back() { return items()[block_->size - 1]; }
+        const Run &back() const { return items()[block_->size - 1]; }
+        const Run *begin() const { return block_ ? items() : nullptr; }
+        const Run *end() const { return block_ ? items() + block_->size : nullptr; }
         void push_back(const Run &run);
-        void pop_back() { --size_; }
+        void pop_back() { --block_->size; }
         // Keeps the room.
-        void clear() { size_ = 0; }
+        void clear()
+        {
+            if (block_)
+                block_->size = block_->tailStart = 0;
+        }
+        uint32_t tailStart() const { return block_ ? block_->tailStart : 0; }
+        // At most size().
+        void setTailStart(uint32_t start)
+        {
+            if (block_)
+                block_->tailStart = start;
+        }
 
     private:
-        Run *items_ = nullptr;
-        uint32_t size_ = 0;
-        uint32_t capacity_ = 0;
+        struct Block {
+            uint32_t size;
+            uint32_t capacity;
+            uint32_t tailStart;
+        };
+        Run *items() const { return reinterpret_cast<Run *>(block_ + 1); }
+        Block *block_ = nullptr;
     };
 
     void copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags = 0);
@@ -238,15 +266,15 @@ private:
     int expectCharAt(char16_t c, SpecificLocationW *location);
     void addUnresolvedReference(std::unique_ptr<PointerArrayManagerW> *unresolved, unsigned flags, unsigned at) const;
 
-    std::unique_ptr<PointerArrayManagerW> extraStrings_;
+    // First, in the padding after the owner's words.
+    mutable bool runsValid_ = true;
+    bool hasStart_ = false;
+    std::unique_ptr<Kept> kept_;
     std::unique_ptr<PointerArrayManagerW> locations_;
     // Kept in place: nearly every located string has one.
     SpecificLocationW start_;
 
     mutable RunList runs_;
-    mutable uint32_t tailStart_ = 0;
-    mutable bool runsValid_ = true;
-    bool hasStart_ = false;
 };
 
 // Replaces every segment from startDelimiter to the next endDelimiter

@@ -520,18 +520,20 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
 
 void StrStoreExW::setExtraString(unsigned index, const char16_t *text)
 {
-    if (!extraStrings_)
-        extraStrings_ = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
+    Kept &k = kept();
+    if (!k.extraStrings)
+        k.extraStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
     auto copy = std::make_unique<StrStoreW>(text, 1u);
-    if (extraStrings_->setPointer(copy.get(), index, true, true, 0))
+    if (k.extraStrings->setPointer(copy.get(), index, true, true, 0))
         copy.release();
 }
 
 StrStoreW *StrStoreExW::getExtraStringSlot(unsigned index) const
 {
-    if (!extraStrings_ || index >= extraStrings_->walkLength())
+    const PointerArrayManagerW *extras = extraStrings();
+    if (!extras || index >= extras->walkLength())
         return nullptr;
-    return static_cast<StrStoreW *>(extraStrings_->getPointer(index));
+    return static_cast<StrStoreW *>(extras->getPointer(index));
 }
 
 const char16_t *StrStoreExW::getExtraString(unsigned index) const

@@ -189,7 +189,7 @@ void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const cha
 StrStoreW::~StrStoreW()
 {
     std::free(buffer_);
-    delete[] ansiCopy_;
+    freeAnsiCopy();
 }
 
 StrStoreW_NoPreAlloc::StrStoreW_NoPreAlloc() : StrStoreW(NoAllocation{}) {}
@@ -477,7 +477,15 @@ void StrStoreW::minimizeMemory()
             capacity_ = length_ + 1;
         }
     }
-    delete[] ansiCopy_;
+    freeAnsiCopy();
+}
+
+// The byte copy's length is kept in front of its bytes: only a few strings
+// ever make one, and every string would carry the field.
+void StrStoreW::freeAnsiCopy()
+{
+    if (ansiCopy_)
+        delete[] (ansiCopy_ - sizeof(uint32_t));
     ansiCopy_ = nullptr;
 }
 
@@ -486,18 +494,22 @@ const char *StrStoreW::getStringA()
     if (length_ == 0 || !buffer_)
         return kEmptyAnsi;
     std::string bytes = wideToAnsi(std::u16string_view(buffer_, length_));
-    char *fresh = new (std::nothrow) char[bytes.size() + 1];
-    if (!fresh)
+    if (ansiCopy_) {
+        uint32_t keptLength;
+        std::memcpy(&keptLength, ansiCopy_ - sizeof(uint32_t), sizeof(uint32_t));
+        if (keptLength == bytes.size() && std::memcmp(ansiCopy_, bytes.data(), bytes.size()) == 0)
+            return ansiCopy_;
+    }
+    char *block = new (std::nothrow) char[sizeof(uint32_t) + bytes.size() + 1];
+    if (!block)
         throw EOutOfMemoryError(u"StrStoreW::getStringA(): can't allocate memory");
+    const uint32_t length = uint32_t(bytes.size());
+    std::memcpy(block, &length, sizeof(uint32_t));
+    char *fresh = block + sizeof(uint32_t);
     std::memcpy(fresh, bytes.data(), bytes.size());
     fresh[bytes.size()] = 0;
-    if (ansiCopy_ && ansiCopyLength_ == bytes.size() && std::memcmp(ansiCopy_, fresh, bytes.size()) == 0) {
-        delete[] fresh;
-        return ansiCopy_;
-    }
-    delete[] ansiCopy_;
+    freeAnsiCopy();
     ansiCopy_ = fresh;
-    ansiCopyLength_ = uint32_t(bytes.size());
     return ansiCopy_;
 }
 

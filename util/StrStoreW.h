@@ -206,14 +206,14 @@ private:
     void growFor(uint64_t n, const char16_t *site);
     void setUnits(const char16_t *text, unsigned n, const char16_t *site);
     bool inBuffer(const char16_t *p) const;
+    void freeAnsiCopy();
 
     char16_t *buffer_ = nullptr;
     uint32_t length_ = 0;
     uint32_t capacity_ = 0;
+    // The bytes of the last getStringA, their length in the four bytes before
+    // them (see freeAnsiCopy).
     char *ansiCopy_ = nullptr;
-    // 32 bits, like the length: a derived string's first fields fill the
-    // padding after it, and there are many strings.
-    uint32_t ansiCopyLength_ = 0;
 };
 
 class StrStoreW_NoPreAlloc : public StrStoreW {

@@ -70,16 +70,16 @@ public:
     void minimizeMemory();
 
 private:
-    static constexpr unsigned kInlineInts = 8;
+    // The store's own integers (form to end tag) are seven.
+    static constexpr unsigned kInlineInts = 7;
 
-    // A run's start location without its text (a name whose run carries a
-    // text keeps a located copy instead).
+    // A run's start location without its text, its second line (the line
+    // itself), its marked length (none or the name's, see marksWhole_) and its
+    // extra value (-1); a name whose run has other ones keeps a located copy
+    // instead.
     struct RunStart {
-        int32_t markedLength;
         int32_t line;
         int32_t charLocation;
-        int32_t secondLine;
-        int32_t extraValue;
     };
     void startLocation(SpecificLocationW &target) const;
 
@@ -94,11 +94,13 @@ private:
     Rare &rare();
 
     std::array<int32_t, kInlineInts> ints_;
+    // Beside the odd number of integers.
+    uint8_t kind_;
+    bool hasStart_ = false;
+    bool marksWhole_ = false;
     // The shared text, or the located copy.
     const StrStoreW *name_ = nullptr;
     // The name's only run, when hasStart_.
     RunStart start_{};
-    uint8_t kind_;
-    bool hasStart_ = false;
     std::unique_ptr<Rare> rare_;
 };

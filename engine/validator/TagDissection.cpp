@@ -260,8 +260,8 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
         read = AttributeReadResult();
         const char16_t *text = textOf(work);
         const int length = int(work.getStringLength());
-        const bool recovery = work.numbers && work.numbers->getCount() > 1 && (*work.numbers)[1] == 1;
-        const bool skipQuotes = work.numbers && work.numbers->getCount() > 2 && (*work.numbers)[2] == 1;
+        const bool recovery = work.numbers() && work.numbers()->getCount() > 1 && (*work.numbers())[1] == 1;
+        const bool skipQuotes = work.numbers() && work.numbers()->getCount() > 2 && (*work.numbers())[2] == 1;
         int pos = int(work.readPos);
         for (;;) {
             while (pos < length && isBlank(text[pos])) {

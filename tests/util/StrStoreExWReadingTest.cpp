@@ -231,7 +231,7 @@ TEST(StrStoreExWReading, PlainDecodingDropsLocations)
 
     EXPECT_EQ(s.decodeEntities(nullptr, nullptr, nullptr, nullptr, 2), 1);
     EXPECT_EQ(str(s), u"\"x\" &zz");
-    EXPECT_EQ(s.numbers->getCount(), 0u);
+    EXPECT_EQ(s.numbers()->getCount(), 0u);
 
     StrStoreExW nbsp(u"a&nbsp;b");
     EXPECT_EQ(nbsp.decodeEntities(nullptr, nullptr, nullptr, nullptr, 8), 0);
@@ -337,7 +337,7 @@ TEST(StrStoreExWReading, NumberListTextRoundTrips)
 
     // The string's own numbers may be written into it.
     s.ensureNumbers().addInt(-7);
-    s.setNumberList(*s.numbers);
+    s.setNumberList(*s.numbers());
     EXPECT_EQ(str(s), u"1,1,-7,");
 
     StrStoreExW empty;

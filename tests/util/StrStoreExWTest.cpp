@@ -283,8 +283,8 @@ TEST(StrStoreExW, CutsARangeWithItsLocations)
     EXPECT_EQ(str(s), u"yz");
     EXPECT_EQ(whereOf(s, 0, 0), (Where{4, 8, -1}));
     EXPECT_EQ(whereOf(s, 1, 0), (Where{5, 1, -1}));
-    ASSERT_NE(s.numbers, nullptr);
-    EXPECT_EQ(s.numbers->getCount(), 1u);
+    ASSERT_NE(s.numbers(), nullptr);
+    EXPECT_EQ(s.numbers()->getCount(), 1u);
 }
 
 TEST(StrStoreExW, CuttingOutsideTheTextRaisesAtItsSite)
@@ -403,10 +403,10 @@ TEST(StrStoreExW, CopiesCarryLocationsNumbersAndKeptStrings)
     EXPECT_EQ(copy.userData, 4u);
     EXPECT_EQ(copy.readPos, 5u);
     EXPECT_EQ(whereOf(copy, indexOf(copy, u"title"), 0), (Where{3, 6, -1}));
-    ASSERT_NE(copy.numbers, nullptr);
-    EXPECT_EQ((*copy.numbers)[0], 9);
-    ASSERT_NE(copy.subStrings, nullptr);
-    auto *copiedSub = static_cast<StrStoreExW *>(copy.subStrings->getPointer(0));
+    ASSERT_NE(copy.numbers(), nullptr);
+    EXPECT_EQ((*copy.numbers())[0], 9);
+    ASSERT_NE(copy.subStrings(), nullptr);
+    auto *copiedSub = static_cast<StrStoreExW *>(copy.subStrings()->getPointer(0));
     ASSERT_NE(copiedSub, nullptr);
     EXPECT_NE(copiedSub, sub);
     EXPECT_EQ(whereOf(*copiedSub, 2, 0), (Where{4, 6, -1}));
@@ -419,17 +419,17 @@ TEST(StrStoreExW, CopiesCarryLocationsNumbersAndKeptStrings)
     EXPECT_EQ(whereOf(target, indexOf(target, u"title"), 0), (Where{3, 6, -1}));
     target = StrStoreExW(u"none");
     EXPECT_FALSE(target.hasLocationData());
-    EXPECT_EQ(target.numbers, nullptr);
+    EXPECT_EQ(target.numbers(), nullptr);
 
     s.reset();
     EXPECT_EQ(s.getStringLength(), 0u);
     EXPECT_FALSE(s.hasLocationData());
     EXPECT_EQ(s.userTag + s.userFlags + s.userValue + s.userData + s.readPos, 0u);
-    EXPECT_EQ(s.numbers->getCount(), 1u);
-    EXPECT_NE(s.subStrings, nullptr);
+    EXPECT_EQ(s.numbers()->getCount(), 1u);
+    EXPECT_NE(s.subStrings(), nullptr);
     s.reset(1);
-    EXPECT_EQ(s.numbers->getCount(), 0u);
-    EXPECT_EQ(s.subStrings, nullptr);
+    EXPECT_EQ(s.numbers()->getCount(), 0u);
+    EXPECT_EQ(s.subStrings(), nullptr);
 }
 
 TEST(StrStoreExW, PresizedLocationListStillLocatesEveryRun)
@@ -474,7 +474,7 @@ TEST(StrStoreExW, ALocatedTextCopyLeavesTheKeptStringsAndNumbersBehind)
     EXPECT_EQ(str(copy), str(s));
     EXPECT_EQ(copy.userFlags, 2u);
     EXPECT_EQ(whereOf(copy, indexOf(copy, u"title"), 0), (Where{3, 6, -1}));
-    EXPECT_EQ(copy.numbers, nullptr);
-    EXPECT_EQ(copy.subStrings, nullptr);
+    EXPECT_EQ(copy.numbers(), nullptr);
+    EXPECT_EQ(copy.subStrings(), nullptr);
     EXPECT_EQ(copy.getExtraString(0), nullptr);
 }

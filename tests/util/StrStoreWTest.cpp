@@ -184,6 +184,9 @@ TEST(StrStoreW, NumbersAndAnsiText)
     EXPECT_EQ(a.getStringA(), first);
     a.appendString(u"\u4E2D");
     EXPECT_STREQ(a.getStringA(), "caf\xE9 \x80?");
+    // A kept copy of the same length is no answer for a changed text.
+    a.setStringAndStringLength(u"ABCDEFG");
+    EXPECT_STREQ(a.getStringA(), "ABCDEFG");
     StrStoreW e;
     EXPECT_STREQ(e.getStringA(), "");
 }

@@ -537,11 +537,25 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
     located::addRange(twoRuns, u"v x", 6, 1);
     StrStoreExW lower = locatedName(u"div", 7, 2);
     StrStoreExW unlocated(u"div");
-    const StrStoreExW *names[] = {&oneRun, &twoRuns, &lower, &unlocated, &oneRun};
+    // One run, but a start a component does not keep in place.
+    StrStoreExW spanning;
+    SpecificLocationW odd = located::at(5, 4);
+    odd.secondLine = 8;
+    odd.extraValue = 7;
+    spanning.addLocationRange(u"td", u"td" + 1, odd);
+    // A reference's name marks itself whole; a part marked is another start.
+    StrStoreExW whole, part;
+    SpecificLocationW marked = located::at(6, 3);
+    marked.secondLine = 6;
+    marked.markedLength = 3;
+    whole.addLocationRange(u"amp", u"amp" + 2, marked);
+    marked.markedLength = 2;
+    part.addLocationRange(u"amp", u"amp" + 2, marked);
+    const StrStoreExW *names[] = {&oneRun, &twoRuns, &lower, &unlocated, &oneRun, &spanning, &whole, &part};
     for (const StrStoreExW *name : names)
         f.store.addNewComponent(StructureStoreW::KindCharReference, name, -1, 0, -1, 0);
 
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < 8; ++c) {
         const StrStoreExW &name = *names[c];
         EXPECT_EQ(componentName(f.store, c), located::str(name));
         if (!name.hasLocationData()) {
@@ -556,6 +570,8 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
                 EXPECT_EQ(located::where(stored), located::where(own)) << "component " << c << " mode " << mode
                                                                        << " index " << i;
                 EXPECT_EQ(stored.secondLine, own.secondLine);
+                EXPECT_EQ(stored.extraValue, own.extraValue);
+                EXPECT_EQ(stored.markedLength, own.markedLength);
             }
     }
     EXPECT_EQ(f.store.getComponentLine(1, 0), 4);
