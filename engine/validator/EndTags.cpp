@@ -106,7 +106,10 @@ bool ValEngineClassW::ValidateEndTag()
             // Cut through a kept copy rather than one made for every end
             // tag; the record keeps its numbers, as a cut in place does.
             first.getStringWithLoc(endTagName, first.getString() + 1, nullptr, false);
-            endTagName.numbers = first.numbers ? std::make_unique<IntStoreW>(*first.numbers) : nullptr;
+            if (const IntStoreW *numbers = first.numbers())
+                endTagName.ensureNumbers() = *numbers;
+            else if (IntStoreW *stale = endTagName.numbers())
+                stale->clear();
             static_cast<StrStoreExW &>(first) = endTagName;
         } else {
             const std::u16string name(textView(first).substr(1));
