@@ -217,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"CommentsInHtml5", kHtml5Head, "<!----> <!-- a -- b --> <!-- c -- >",
                     {"3:34: warning -1: HTML 4.01 allows whitespace between \"--\" and"}},
         ContentCase{"CommentsInHtml401", kHtml401Head, "<!----> <!-- a -- b -->\n<!-- c -- >\n<!-- d --><p>x</p>",
-                    {"3:16: error -1: HTML 4.01 warns that it is a common error",
+                    {"3:16: error -1: HTML 4.01 warns that it is a common error to include",
                      "4:10: warning -1: HTML 4.01 allows whitespace between \"--\" and"}},
         ContentCase{"CommentsInXhtml", kXhtmlHead, "<!-- a --- b --><p>x</p>",
-                    {"3:8: error -1: HTML 4.01 warns that it is a common error"}},
+                    {"3:8: error -1: HTML 4.01 warns that it is a common error to include"}},
         ContentCase{"StyleSheetsAndStyleAttributes",
                     "<!DOCTYPE html>\n<html><head><title>t</title><style>p { margin: 0 }</style></head><body>\n",
                     "<p style=\"margin: 1em\">x</p>", {}}));
