@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kReturnFirstAttIndex = 8;
 constexpr int kDeprecatedNoteLimit = 3;
 
 // Trimmed, with each run of white space one blank.
@@ -81,7 +80,7 @@ int numbered_programs::deprecatedAttributes(ProgramRun &run)
     std::vector<const char16_t *> names{row->element};
     names.insert(names.end(), row->attributes.begin(), row->attributes.end());
     names.push_back(u"");
-    int reported = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, names.data(), nullptr, true);
+    int reported = run.firstAttributeOf(names.data());
     if (reported <= 0 || run.errors.hasError())
         return 0;
     if (run.count(u"html4deprecationattmessagefor" + tag + run.attributeName(reported)) > kDeprecatedNoteLimit)

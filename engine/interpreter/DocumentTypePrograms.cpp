@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kReturnFirstAttIndex = 8;
 
 struct Advice {
     const char16_t *const *names; // ended by null
@@ -300,7 +299,7 @@ int numbered_programs::xhtmlAttributeUses(ProgramRun &run)
     const char16_t *const *names = tag == u"script" ? scriptNames : tag == u"table" ? tableNames : nullptr;
     if (!names || run.errors.hasError())
         return 0;
-    const int index = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, names, nullptr, true);
+    const int index = run.firstAttributeOf(names);
     if (index > 0)
         run.fileAtAttribute(MSG_ERROR, index, programText(ProgramText::XhtmlAttribute, {run.attributeName(index), tag}));
     return 0;
@@ -339,8 +338,7 @@ int numbered_programs::obsoleteAttribute(ProgramRun &run)
     const ObsoleteRow *row = obsoleteRowOf(element);
     if (!row)
         return 0;
-    const int index = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, row->endedAttributes.data(),
-                                                   nullptr, true);
+    const int index = run.firstAttributeOf(row->endedAttributes.data());
     if (index <= 0 || run.errors.hasError())
         return 0;
     const std::u16string a = run.attributeName(index);

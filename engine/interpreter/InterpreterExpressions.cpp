@@ -200,23 +200,22 @@ bool nameMatches(const StrStoreW &token, const char16_t *name, bool exactCase)
     return exactCase ? u16cmp(token.getString(), name) == 0 : compareIgnoreCaseW(token.getString(), name) == 0;
 }
 
-// The first entry whose name the token matches (an exact-case entry only in
-// its own case), as a walk of the table would find it.
-const IntegerNameEntry *findIntegerName(const StrStoreW &token)
+// The index of the first entry whose name the token matches (an exact-case
+// entry only in its own case), as a walk of the table would find it; -1 when
+// none does.
+int integerNameIndex(const StrStoreW &token)
 {
     static const FoldedNameIndex index(kIntegerNames, [](const IntegerNameEntry &e) { return e.name; });
     const char16_t *text = token.getString();
-    int found = index.find(text, [&](int i) {
+    return index.find(text, [&](int i) {
         return !kIntegerNames[i].exactCase || u16cmp(text, kIntegerNames[i].name) == 0;
     });
-    return found < 0 ? nullptr : &kIntegerNames[found];
 }
 
-const StringNameEntry *findStringName(const StrStoreW &token)
+int stringNameIndex(const StrStoreW &token)
 {
     static const FoldedNameIndex index(kStringNames, [](const StringNameEntry &e) { return e.name; });
-    int found = index.find(token.getString());
-    return found < 0 ? nullptr : &kStringNames[found];
+    return index.find(token.getString());
 }
 
 const FloatNameEntry *findFloatName(const StrStoreW &token)
@@ -384,10 +383,7 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
 int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token, bool &found)
 {
     try {
-        const int index = parser.findName(ParserW::NAMES_INTEGER, token, [&] {
-            const IntegerNameEntry *e = findIntegerName(token);
-            return e ? int(e - kIntegerNames) : -1;
-        });
+        const int index = parser.findName(ParserW::NAMES_INTEGER, token, [&] { return integerNameIndex(token); });
         const IntegerNameEntry *entry = index < 0 ? nullptr : &kIntegerNames[index];
         found = entry != nullptr;
         if (!entry)
@@ -468,12 +464,9 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
 
 bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
 {
-    const int index = parser.findName(ParserW::NAMES_STRING, out, [&] {
-        const StringNameEntry *e = findStringName(out);
-        return e ? int(e - kStringNames) : -1;
-    });
-    if (const StringNameEntry *entry = index < 0 ? nullptr : &kStringNames[index]) {
-        const StringNameEntry &e = *entry;
+    const int index = parser.findName(ParserW::NAMES_STRING, out, [&] { return stringNameIndex(out); });
+    if (index >= 0) {
+        const StringNameEntry &e = kStringNames[index];
         switch (e.kind) {
         case StringName::TagName:
             if (!engine)

@@ -90,11 +90,11 @@ const Keyword kKeywords[] = {
     {u"writeFile", Statement::Handler, false, &InterpreterW::processWriteFile},
 };
 
-const Keyword *findKeyword(const StrStoreW &token)
+// The keyword's index in kKeywords; -1 when the token names none.
+int keywordIndex(const StrStoreW &token)
 {
     static const FoldedNameIndex index(kKeywords, [](const Keyword &k) { return k.name; });
-    int found = index.find(token.getString());
-    return found < 0 ? nullptr : &kKeywords[found];
+    return index.find(token.getString());
 }
 
 bool isWord(const StrStoreW &token, const char16_t *word)
@@ -156,10 +156,7 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
             }
         }
     case CLASS_KEYWORD: {
-        const int index = parser.findName(ParserW::NAMES_KEYWORD, token, [&] {
-            const Keyword *k = findKeyword(token);
-            return k ? int(k - kKeywords) : -1;
-        });
+        const int index = parser.findName(ParserW::NAMES_KEYWORD, token, [&] { return keywordIndex(token); });
         const Keyword *keyword = index < 0 ? nullptr : &kKeywords[index];
         if (!keyword)
             return parser.reportError(c, errors, u"unknown function, procedure, or structure name \"%s\"",
@@ -335,5 +332,5 @@ bool isStatementBuiltIn(const char16_t *name)
 {
     if (!name || statementClass(name[0]) != CLASS_KEYWORD)
         return false;
-    return findKeyword(StrStoreW(name)) != nullptr;
+    return keywordIndex(StrStoreW(name)) >= 0;
 }

@@ -7,10 +7,13 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
+#include "engine/interpreter/StringCheckText.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
 
 namespace {
+
+using string_checks::startsWithNoCase;
 
 constexpr int kInsecureLimit = 5;
 
@@ -22,11 +25,6 @@ const char16_t *const kSystemColours[] = {
     u"ThreeDDarkShadow",  u"ThreeDFace",      u"ThreeDHighlight",  u"ThreeDLightShadow",   u"ThreeDShadow",
     u"Window",            u"WindowFrame",     u"WindowText",       u""};
 
-bool startsNoCase(std::u16string_view text, std::u16string_view prefix)
-{
-    return text.size() >= prefix.size() && sameNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 // Warns about a link fetched without HTTPS into a page requested with it;
 // 76 and 78 share the count.
 void insecureContent(ProgramRun &run, int index, int id)
@@ -34,7 +32,7 @@ void insecureContent(ProgramRun &run, int index, int id)
     if (!run.engine->isHttpsRequested())
         return;
     const std::u16string value = run.value(index);
-    if (!startsNoCase(value, u"http:") && !startsNoCase(value, u"ftp:"))
+    if (!startsWithNoCase(value, u"http:") && !startsWithNoCase(value, u"ftp:"))
         return;
     const int n = run.count(u"insecurecontentonsecurepagemsg");
     if (n > kInsecureLimit)
@@ -159,7 +157,7 @@ int numbered_programs::anchorBookkeeping(ProgramRun &run)
         setInt(u"mailtohref", 0);
         return 0;
     }
-    const bool mailto = startsNoCase(value, u"mailto:");
+    const bool mailto = startsWithNoCase(value, u"mailto:");
     setInt(u"mailtohref", mailto ? 1 : 0);
     if (mailto)
         run.count(u"mailtotipmsg");

@@ -168,6 +168,12 @@ int ProgramRun::attribute(const char16_t *name)
     return in.getAttIndexByName(errors, name);
 }
 
+int ProgramRun::firstAttributeOf(const char16_t *const *names)
+{
+    constexpr int kReturnFirstAttIndex = 8;
+    return in.requireOneAttributeRP(errors, 0, kReturnFirstAttIndex, names, nullptr, true);
+}
+
 TagDisClassW *ProgramRun::record(int index)
 {
     TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;

@@ -60,6 +60,9 @@ public:
     // (flags 1 the working value, 2 as written) and its name as written.
     std::u16string tagName();
     int attribute(const char16_t *name);
+    // The first of the names (ended by an empty text) that the current tag
+    // has: its index, else 0 or less.
+    int firstAttributeOf(const char16_t *const *names);
     TagDisClassW *record(int index);
     std::u16string value(int index, int flags = 1);
     std::u16string attributeName(int index);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kReturnFirstAttIndex = 8;
 
 const char16_t *const kStrictElements[] = {
     u"applet",  u"basefont", u"bgsound", u"blink",   u"center",   u"comment", u"dir",    u"embed",  u"font",
@@ -229,7 +228,7 @@ int numbered_programs::attributesNotAllowed(ProgramRun &run)
         return 0;
     Names list = names;
     list.push_back(u"");
-    const int index = run.in.requireOneAttributeRP(run.errors, 0, kReturnFirstAttIndex, list.data(), nullptr, true);
+    const int index = run.firstAttributeOf(list.data());
     if (index <= 0 || run.errors.hasError())
         return 0;
     const std::u16string marker = tag + restriction->attributeMarker;
