@@ -20,6 +20,8 @@ import pathlib
 import re
 import sys
 
+from cpp_lists import name_array
+
 MARKUP = ["quot", "amp", "lt", "gt"]
 SPECIAL = ["amp", "bdquo", "circ", "Dagger", "dagger", "emsp", "ensp", "euro",
            "gt", "ldquo", "lrm", "lsaquo", "lsquo", "lt", "mdash", "ndash",
@@ -66,18 +68,6 @@ def allowed_ranges(derived_age):
         else:
             ranges.append([c, c])
     return ranges
-
-
-def name_array(symbol, names):
-    rows, row = [], ""
-    for n in names:
-        item = f'u"{n}", '
-        if len(row) + len(item) > 100:
-            rows.append("    " + row.rstrip())
-            row = ""
-        row += item
-    rows.append("    " + row.rstrip())
-    return [f"const char16_t *const {symbol}[] = {{", *rows, "};", ""]
 
 
 def main():

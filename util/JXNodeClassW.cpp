@@ -79,18 +79,6 @@ bool startsWithText(const char16_t *text, const char16_t *prefix)
 
 }
 
-bool deleteJXNodeClassW(void *item)
-{
-    delete static_cast<JXNodeClassW *>(item);
-    return true;
-}
-
-bool deleteStrStoreExW(void *item)
-{
-    delete static_cast<StrStoreExW *>(item);
-    return true;
-}
-
 bool isServerSideText(const char16_t *text, unsigned flags)
 {
     if (!text)

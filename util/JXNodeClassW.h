@@ -10,7 +10,6 @@
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
 #include "util/OwnedPointerList.h"
-#include "util/PointerArrayManagerW.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
 
@@ -138,6 +137,3 @@ private:
 // a text starting "!--#".
 bool isServerSideText(const char16_t *text, unsigned flags);
 
-// Item deleters of node and attribute lists.
-bool deleteJXNodeClassW(void *item);
-bool deleteStrStoreExW(void *item);

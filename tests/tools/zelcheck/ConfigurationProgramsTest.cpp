@@ -61,15 +61,6 @@ std::vector<std::string> programMessages(const std::vector<std::string> &lines, 
     return found;
 }
 
-const std::vector<std::string> kProgramFailures = {" 305: ", " 306: ", " 307: ", " 308: ", " 309: ", " 310: ",
-                                                   " 430: ", " 431: ", " 435: ", " 437: ", " 460: "};
-
-void expectNoProgramFailure(const std::vector<std::string> &lines)
-{
-    for (const std::string &failure : kProgramFailures)
-        EXPECT_EQ(with(lines, failure), std::vector<std::string>{}) << joined(lines);
-}
-
 const char kNotRecognized[] = "1:2: warning -1: [65] This document's DOCTYPE is not a recognized DOCTYPE and may not be "
                               "valid. Note that DOCTYPEs are treated as being case-sensitive.";
 const char kCaseOnly[] = "1:2: warning -1: [65] This document's DOCTYPE matches a recognized DOCTYPE but without a "
@@ -424,7 +415,7 @@ protected:
                           {"--config", configuration_});
         std::vector<std::string> found = programMessages(r.lines, 200);
         std::erase(found, "3:2: warning -1: a transitional XHTML 1.0 / XHTML 1.0 Transitional");
-        for (const std::string &failure : kProgramFailures)
+        for (const std::string &failure : kProgramFailureNumbers)
             for (const std::string &l : with(r.lines, failure))
                 found.push_back(l);
         return found;

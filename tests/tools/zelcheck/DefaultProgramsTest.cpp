@@ -20,10 +20,6 @@ const char kXhtmlTransitional[] = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0
                                   "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
                                   "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title>";
 
-const std::vector<std::string> kProgramFailures = {": error 305: ", ": error 306: ", ": error 307: ", ": error 308: ",
-                                                   ": error 309: ", ": error 310: ", ": error 430: ", ": error 431: ",
-                                                   ": error 435: ", ": error 437: ", ": error 460: "};
-
 struct ProgramCase {
     const char *name;
     std::string text;
@@ -58,8 +54,7 @@ TEST_P(ZelcheckDefaultPrograms, EachNoteAsOftenAsItIsDue)
     }
     for (const std::string &a : c.absent)
         EXPECT_EQ(with(lines, a), std::vector<std::string>{}) << a;
-    for (const std::string &failure : kProgramFailures)
-        EXPECT_EQ(with(lines, failure), std::vector<std::string>{});
+    expectNoProgramFailure(lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

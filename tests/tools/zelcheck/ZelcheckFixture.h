@@ -71,3 +71,15 @@ inline std::string joined(const std::vector<std::string> &lines)
         s += l + "\n";
     return s;
 }
+
+// The message numbers that report a failing configuration program, as they
+// stand on a printed line.
+inline const std::vector<std::string> kProgramFailureNumbers = {" 305: ", " 306: ", " 307: ", " 308: ",
+                                                                " 309: ", " 310: ", " 430: ", " 431: ",
+                                                                " 435: ", " 437: ", " 460: "};
+
+inline void expectNoProgramFailure(const std::vector<std::string> &lines)
+{
+    for (const std::string &failure : kProgramFailureNumbers)
+        EXPECT_EQ(with(lines, failure), std::vector<std::string>{}) << joined(lines);
+}
