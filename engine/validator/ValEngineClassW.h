@@ -748,8 +748,10 @@ private:
     // when the store refuses it.
     int filePending(int id);
     bool isXhtml() const { return (docTypeFlagWord & 0x20) != 0; }
+    // An HTML5 document, in either syntax.
+    bool isHtml5Document() const { return (docTypeFlagWord & 0x40000) != 0; }
     // An HTML5 document in HTML's own syntax (not XHTML5).
-    bool usesHtml5Syntax() const { return (docTypeFlagWord & 0x40000) != 0 && !isXhtml(); }
+    bool usesHtml5Syntax() const { return isHtml5Document() && !isXhtml(); }
     int errorVariant(int number, const char16_t *t1, const char16_t *t2, int n, const SpecificLocationW &location);
     void fileCommentsFirst(const MessageTextEntry &entry);
     void appendNotes(const MessageTextEntry &entry);
