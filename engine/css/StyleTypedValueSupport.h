@@ -17,6 +17,9 @@ struct CaseFrame {
     bool readFirst(uint32_t mode = 1);
     // An "inherit" first token of a whole value, which the case accepts.
     bool inheritFirst() const;
+    // What the case judges: the current token in token mode, else the whole
+    // value.
+    const StrStoreW &judged() const { return tokenMode ? static_cast<const StrStoreW &>(c.valueToken) : d.value; }
     // The value core on the current token, for a yes or no.
     bool probe(const char16_t *const *keywords, uint32_t valueKinds, uint32_t extra = 0);
     // Outside token mode: accepts the declaration unless text follows what

@@ -231,11 +231,10 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
     if (const CoreCase *core = findCase(kCoreCases, id)) {
         // CSS Fonts 4 weighs any number from 1 to 1000 (variable fonts).
         if (id == 42 && modernCss()) {
-            const StrStoreW &weight = frame.tokenMode ? static_cast<const StrStoreW &>(valueToken) : d.value;
+            const StrStoreW &weight = frame.judged();
             const char16_t *t = textOf(weight);
-            unsigned start = 0, end = weight.getStringLength();
-            while (start < end && isSpace(t[start]))
-                ++start;
+            unsigned end = weight.getStringLength();
+            const unsigned start = skipSpaces(t, end, 0);
             while (end > start && isSpace(t[end - 1]))
                 --end;
             if (isPlainNumber(t + start, end - start, false, 1, 1000)) {
@@ -249,7 +248,7 @@ int StyleCheckerW::typedValue(StyleObject &d, int id, unsigned flags)
         // Only a quoted value is scanned as one, so that a misspelt keyword
         // is not told that a string was expected.
         if (id == 61 && modernCss()) {
-            const StrStoreW &type = frame.tokenMode ? static_cast<const StrStoreW &>(valueToken) : d.value;
+            const StrStoreW &type = frame.judged();
             const char16_t *t = textOf(type);
             const unsigned open = skipSpaces(t, type.getStringLength(), 0);
             if (open < type.getStringLength() && (t[open] == u'"' || t[open] == u'\''))

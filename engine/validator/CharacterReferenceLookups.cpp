@@ -20,7 +20,6 @@ constexpr uint32_t kIncludeUnicode = 0x4;
 constexpr uint32_t kHexReferences = 0x8;
 constexpr uint32_t kAllNumericReferences = 0x20;
 constexpr int32_t kLastCodePoint = 0x10FFFF;
-constexpr uint32_t kHtml5Document = 0x40000;
 
 const EntityNameTable *const kEntityTables[] = {&kLatin1EntityNames, &kSymbolEntityNames, &kSpecialEntityNames};
 
@@ -87,7 +86,7 @@ int ValEngineClassW::findEntityName(const char16_t *name, StrStoreW &suggestion)
             if (found == 2)
                 answer = 2;
         }
-        if (name && (docTypeFlagWord & kHtml5Document)) {
+        if (name && isHtml5Document()) {
             StrStoreW other;
             const int found = findHtml5EntityName(name, other);
             if (found == 1)

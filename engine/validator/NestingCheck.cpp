@@ -179,11 +179,10 @@ bool ValEngineClassW::isPseudoParentOpen(const ListedParent &parent)
 
 const ValEngineClassW::ElementRecords &ValEngineClassW::elementRecordsNamed(const char16_t *name)
 {
-    if (elementRecordsGeneration != cfgStore->GetGeneration() || elementRecords.size() >= kMaxElementNamesKept) {
-        elementRecords.clear();
-        elementRecordsGeneration = cfgStore->GetGeneration();
-    }
-    const auto [found, added] = elementRecords.try_emplace(std::u16string(name ? name : u""));
+    auto &kept = elementRecords.of(cfgStore->GetGeneration());
+    if (kept.size() >= kMaxElementNamesKept)
+        kept.clear();
+    const auto [found, added] = kept.try_emplace(std::u16string(name ? name : u""));
     if (added) {
         ElementRecords &records = found->second;
         records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
@@ -198,12 +197,9 @@ const ValEngineClassW::ElementRecords &ValEngineClassW::elementRecordsNamed(cons
 
 const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)
 {
-    if (listedParentsGeneration != cfgStore->GetGeneration()) {
-        listedParents.clear();
-        listedParentsGeneration = cfgStore->GetGeneration();
-    }
-    auto found = listedParents.find(tag);
-    if (found != listedParents.end())
+    auto &kept = listedParents.of(cfgStore->GetGeneration());
+    auto found = kept.find(tag);
+    if (found != kept.end())
         return found->second;
     ParentListing listing;
     for (int list = 0; list < 2; ++list) {
@@ -218,7 +214,7 @@ const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)
                     {parent, cfgStore->GetType(CFG_TABLE_TAGS, 0, parent), cfgStore->GetName(CFG_TABLE_TAGS, 0, parent)});
         }
     }
-    return listedParents.emplace(tag, std::move(listing)).first->second;
+    return kept.emplace(tag, std::move(listing)).first->second;
 }
 
 int ValEngineClassW::checkFirstTagRange(const IntStoreW &allowed)

@@ -430,14 +430,12 @@ private:
 
 const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW::attributesListedFor(int tag)
 {
-    if (listedGeneration != cfgStore->GetGeneration()) {
-        listedAttributes.clear();
-        // Expanding a list may itself change the generation.
+    // Expanding a list may itself change the generation.
+    if (listedAttributes.generation != cfgStore->GetGeneration())
         cfgStore->ExpandTagAttributes(0, tag, 0);
-        listedGeneration = cfgStore->GetGeneration();
-    }
-    auto found = listedAttributes.find(tag);
-    if (found != listedAttributes.end())
+    const auto &kept = listedAttributes.of(cfgStore->GetGeneration());
+    auto found = kept.find(tag);
+    if (found != kept.end())
         return found->second;
     cfgStore->ExpandTagAttributes(0, tag, 0);
     auto listing = std::make_shared<AttributeListing>();
@@ -477,11 +475,7 @@ const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW:
                                  listing->alwaysVisited.end());
     // An expansion that changed the generation leaves the list to the next
     // call, which reads it again.
-    if (listedGeneration != cfgStore->GetGeneration()) {
-        listedAttributes.clear();
-        listedGeneration = cfgStore->GetGeneration();
-    }
-    return listedAttributes[tag] = std::move(listing);
+    return listedAttributes.of(cfgStore->GetGeneration())[tag] = std::move(listing);
 }
 
 // The attributes of the element's records that the tag carries, are missing

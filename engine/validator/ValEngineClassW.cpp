@@ -139,12 +139,9 @@ int ValEngineClassW::Initialize(int flags)
             cfgStore->ExpandAllTagAttributes(0);
         // What was kept of another run's records: this run's store may be
         // another one that has come to the same generation.
-        listedAttributes.clear();
-        listedGeneration = ~uint64_t(0);
-        listedParents.clear();
-        listedParentsGeneration = ~uint64_t(0);
-        elementRecords.clear();
-        elementRecordsGeneration = ~uint64_t(0);
+        listedAttributes.forget();
+        listedParents.forget();
+        elementRecords.forget();
 
         freePrivateHandle();
         int handle = newHandle(ZELNEWCONFIG);

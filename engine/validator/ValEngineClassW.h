@@ -376,6 +376,27 @@ public:
     bool checkNesting(int retry);
     void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
     void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
+    // A table of what was read from the configuration, kept while its
+    // generation stays: of() answers it emptied first when it was filled
+    // under another generation (or none, after forget()).
+    template <typename Map>
+    struct GenerationKept {
+        Map entries;
+        uint64_t generation = ~uint64_t(0);
+        Map &of(uint64_t current)
+        {
+            if (generation != current) {
+                entries.clear();
+                generation = current;
+            }
+            return entries;
+        }
+        void forget()
+        {
+            entries.clear();
+            generation = ~uint64_t(0);
+        }
+    };
     // What the nesting check reads of a tag record's allowed and forbidden
     // parents, kept per tag record for as long as the configuration's
     // generation stays: most elements list a dozen forbidden parents.
@@ -388,8 +409,7 @@ public:
         std::vector<ListedParent> allowed;
         std::vector<ListedParent> forbidden;
     };
-    std::unordered_map<int, ParentListing> listedParents;
-    uint64_t listedParentsGeneration = ~uint64_t(0);
+    GenerationKept<std::unordered_map<int, ParentListing>> listedParents;
     const ParentListing &parentsListedFor(int tag);
     bool isPseudoParentOpen(const ListedParent &parent);
     // The tag records of an element name: the position of the first (-1
@@ -400,8 +420,7 @@ public:
         int first = -1;
         std::vector<int> usable;
     };
-    std::unordered_map<std::u16string, ElementRecords> elementRecords;
-    uint64_t elementRecordsGeneration = ~uint64_t(0);
+    GenerationKept<std::unordered_map<std::u16string, ElementRecords>> elementRecords;
     const ElementRecords &elementRecordsNamed(const char16_t *name);
     // Bit 1 implied outer elements were opened, 2 the structure refused.
     int checkFirstTagRange(const IntStoreW &allowed);
@@ -680,8 +699,7 @@ public:
         std::vector<int> alwaysVisited;
         bool anyBuiltIn = false;
     };
-    std::unordered_map<int, std::shared_ptr<const AttributeListing>> listedAttributes;
-    uint64_t listedGeneration = ~uint64_t(0);
+    GenerationKept<std::unordered_map<int, std::shared_ptr<const AttributeListing>>> listedAttributes;
     const std::shared_ptr<const AttributeListing> &attributesListedFor(int tag);
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
@@ -748,8 +766,10 @@ private:
     // when the store refuses it.
     int filePending(int id);
     bool isXhtml() const { return (docTypeFlagWord & 0x20) != 0; }
+    // An HTML5 document, in either syntax.
+    bool isHtml5Document() const { return (docTypeFlagWord & 0x40000) != 0; }
     // An HTML5 document in HTML's own syntax (not XHTML5).
-    bool usesHtml5Syntax() const { return (docTypeFlagWord & 0x40000) != 0 && !isXhtml(); }
+    bool usesHtml5Syntax() const { return isHtml5Document() && !isXhtml(); }
     int errorVariant(int number, const char16_t *t1, const char16_t *t2, int n, const SpecificLocationW &location);
     void fileCommentsFirst(const MessageTextEntry &entry);
     void appendNotes(const MessageTextEntry &entry);

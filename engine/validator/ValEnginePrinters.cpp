@@ -30,7 +30,6 @@ constexpr int kCssCategory = 0x1;
 constexpr int kCssNotAvailableNumber = 122;
 constexpr uint32_t kStrictComments = 0x4;
 constexpr uint32_t kHexReferences = 0x8;
-constexpr uint32_t kHtml5Document = 0x40000;
 
 // Every field -1: a message placed nowhere.
 SpecificLocationW noLocation()
@@ -137,7 +136,7 @@ int ValEngineClassW::errorVariant(int number, const char16_t *t1, const char16_t
 {
     switch (number) {
     case 53: return optionFlag(ZELCFGVALIDATORFLAGS40, kStrictComments) ? 1 : 0;
-    case 66: return (docTypeFlagWord & kHtml5Document) ? 1 : 0;
+    case 66: return isHtml5Document() ? 1 : 0;
     case 75: return n >= 1 && n <= 3 ? n : 0;
     case 95: return location.markedLength == 1 ? 0 : 1;
     case 98:
