@@ -20,6 +20,22 @@ UChar32 foldDefault(UChar32 c) { return u_foldCase(c, U_FOLD_CASE_DEFAULT); }
 
 }
 
+std::u16string lowerCopyW(std::u16string_view text)
+{
+    std::u16string out(text);
+    for (char16_t &c : out)
+        c = toLowerW(c);
+    return out;
+}
+
+std::u16string foldedCopyW(std::u16string_view text)
+{
+    std::u16string out(text);
+    for (char16_t &c : out)
+        c = foldCaseW(c);
+    return out;
+}
+
 char16_t text_case_detail::lowerBeyondAscii(char16_t c)
 {
     return mapUnit(c, u_tolower);

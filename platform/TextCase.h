@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace text_case_detail {
 char16_t lowerBeyondAscii(char16_t c);
@@ -34,6 +36,11 @@ inline char16_t foldCaseW(char16_t c)
         return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
     return text_case_detail::foldBeyondAscii(c);
 }
+
+// Copies of a text with every unit mapped by toLowerW or by foldCaseW: the
+// keys of sets and maps that ignore case.
+std::u16string lowerCopyW(std::u16string_view text);
+std::u16string foldedCopyW(std::u16string_view text);
 
 // Ignore-case comparisons of zero-terminated texts (null counts as empty).
 // Negative, zero or positive like strcmp, ordered by folded code units.

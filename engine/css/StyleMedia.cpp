@@ -9,6 +9,7 @@
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
+#include "util/StrStoreWView.h"
 
 #include <string>
 #include <unordered_set>
@@ -101,10 +102,7 @@ bool StyleCheckerW::checkMediaQueryList(StrStoreExW &text)
         copyRange(query, text, start, text.readPos, true);
         StrStoreW key(query);
         key.collapseSpaces(0);
-        std::u16string folded(key.getString(), key.getStringLength());
-        for (char16_t &ch : folded)
-            ch = foldCaseW(ch);
-        if (!seen.insert(folded).second)
+        if (!seen.insert(foldedCopyW(textView(key))).second)
             warning(131, query, 0, int(query.getStringLength()), key.getString());
         if (limitReached())
             return false;

@@ -333,25 +333,17 @@ const PropertyRow kRows[] = {
     core(u"zoom", normalKeyword, SVW_PERCENT | SVW_NUMBER),
 };
 
-std::u16string folded(const char16_t *name)
-{
-    std::u16string out(name);
-    for (char16_t &c : out)
-        c = toLowerW(c);
-    return out;
-}
-
 // The rows by folded name, made once.
 const PropertyRow *findRow(const char16_t *name)
 {
     static const std::vector<std::pair<std::u16string, const PropertyRow *>> index = [] {
         std::vector<std::pair<std::u16string, const PropertyRow *>> rows;
         for (const PropertyRow &row : kRows)
-            rows.emplace_back(folded(row.name), &row);
+            rows.emplace_back(lowerCopyW(row.name), &row);
         std::sort(rows.begin(), rows.end());
         return rows;
     }();
-    const std::u16string key = folded(name);
+    const std::u16string key = lowerCopyW(name);
     auto found = std::lower_bound(index.begin(), index.end(), key,
                                   [](const auto &row, const std::u16string &k) { return row.first < k; });
     return found != index.end() && found->first == key ? found->second : nullptr;

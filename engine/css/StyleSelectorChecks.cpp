@@ -11,6 +11,7 @@
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
+#include "util/StrStoreWView.h"
 
 #include <string>
 #include <unordered_set>
@@ -49,14 +50,6 @@ const char16_t *const kNthPrefixes[] = {u"nth-child", u"nth-last-child", u"nth-o
 std::u16string textOf(const StrStoreExW &text)
 {
     return text.getString() ? std::u16string(text.getString(), text.getStringLength()) : std::u16string();
-}
-
-std::u16string folded(const char16_t *t, size_t n)
-{
-    std::u16string out(t, n);
-    for (char16_t &c : out)
-        c = toLowerW(c);
-    return out;
 }
 
 template <size_t N> bool inList(const char16_t *const (&list)[N], const std::u16string &name)
@@ -172,7 +165,7 @@ void StyleCheckerW::checkStyleSelectorSimple(StyleSelectorSimple *compound)
                 int underscore = 0;
                 if (!checkNameUnderscore(*name, 7, &underscore))
                     warning(pass == 0 ? 115 : 116, *name, 0, length, name->getString());
-                if (!seen.insert(folded(name->getString(), name->getStringLength())).second)
+                if (!seen.insert(lowerCopyW(textView(*name))).second)
                     warning(pass == 0 ? 114 : 117, *name, 0, length, name->getString());
             }
         }
@@ -367,7 +360,7 @@ void StyleCheckerW::checkPseudoClasses(StyleSelectorSimple *compound)
                     // Current CSS: "an+b of S" filters by a selector list,
                     // read unparsed.
                     if (modern) {
-                        const std::u16string lowered = folded(argument.data(), argument.size());
+                        const std::u16string lowered = lowerCopyW(argument);
                         for (size_t at = lowered.find(u"of"); at != std::u16string::npos; at = lowered.find(u"of", at + 1))
                             if (at > 0 && isSpace(lowered[at - 1]) && at + 2 < lowered.size() &&
                                 isSpace(lowered[at + 2])) {
@@ -525,7 +518,7 @@ void StyleCheckerW::checkRepeatedNames(const PointerArrayManagerW &list, int num
     std::unordered_set<std::u16string> seen;
     for (unsigned i = 0; i < list.getCount(); ++i) {
         const auto &name = *static_cast<const StrStoreExW *>(list.getPointer(i));
-        if (!seen.insert(folded(name.getString() ? name.getString() : u"", name.getStringLength())).second)
+        if (!seen.insert(lowerCopyW(textView(name))).second)
             warning(number, name, 0, int(name.getStringLength()), name.getString());
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
 #include "util/ExceptionSite.h"
+#include "util/StrStoreWView.h"
 
 #include <string>
 #include <unordered_map>
@@ -41,14 +42,6 @@ const SideRule kBorderRules[] = {
     {u"border-top", borderTopProperties, 124, u"top"},
 };
 
-std::u16string folded(const StrStoreW &text)
-{
-    std::u16string out(text.getString() ? text.getString() : u"", text.getStringLength());
-    for (char16_t &c : out)
-        c = toLowerW(c);
-    return out;
-}
-
 bool inList(const char16_t *const *list, const std::u16string &name)
 {
     for (; *list; ++list)
@@ -63,7 +56,7 @@ public:
     explicit RuleSetIndex(const StyleSelectorGroup &group) : group_(group)
     {
         for (unsigned i = 0; i < group.declarations.getCount(); ++i)
-            first_.emplace(folded(group.declaration(i)->property), int(i));
+            first_.emplace(lowerCopyW(textView(group.declaration(i)->property)), int(i));
     }
     // The index of the property's first declaration, or -1.
     int find(const char16_t *name) const
