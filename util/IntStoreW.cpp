@@ -239,10 +239,16 @@ bool IntStoreW::readFromFile(FILE *stream)
     if (announced == 0)
         return true;
     // The count comes from a file: refuse one the stream cannot hold before
-    // allocating anything for it.
-    long long remaining = remainingBytes(stream);
-    if (announced < 0 || (remaining >= 0 && uint64_t(announced) * 4 > uint64_t(remaining)))
+    // allocating anything for it. Up to one chunk the reading below never
+    // allocates more than the chunk, so only longer lists cost the seeks of
+    // asking the stream (a configuration file holds thousands of short ones).
+    if (announced < 0)
         return false;
+    if (uint32_t(announced) > kReadChunk) {
+        long long remaining = remainingBytes(stream);
+        if (remaining >= 0 && uint64_t(announced) * 4 > uint64_t(remaining))
+            return false;
+    }
     uint32_t wanted = uint32_t(announced);
     while (count_ < wanted) {
         uint32_t chunk = wanted - count_ < kReadChunk ? wanted - count_ : kReadChunk;
