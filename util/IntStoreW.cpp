@@ -4,6 +4,7 @@
 #include "util/EOutOfMemoryError.h"
 #include "util/StreamReading.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,8 @@ namespace {
 
 // The most elements we ask for; beyond it a request fails like an allocation.
 constexpr uint64_t kMaxElements = uint64_t(1) << 28;
+static_assert(sizeof(int) == 4, "stored lists hold 32-bit values");
+
 // Values read from a stream per step, so that memory follows the data read.
 constexpr uint32_t kReadChunk = 4096;
 
@@ -253,14 +256,17 @@ bool IntStoreW::readFromFile(FILE *stream)
     while (count_ < wanted) {
         uint32_t chunk = wanted - count_ < kReadChunk ? wanted - count_ : kReadChunk;
         growTo(uint64_t(count_) + chunk);
-        for (uint32_t i = 0; i < chunk; ++i) {
-            int32_t value;
-            if (!readInt32LE(stream, value)) {
-                count_ = 0;
-                return false;
-            }
-            elements_[count_++] = value;
+        // The stored values are little-endian, as this host's are: read in
+        // place and turn only on a host that differs.
+        int *values = elements_ + count_;
+        if (fread_unlocked(values, sizeof(int), chunk, stream) != chunk) {
+            count_ = 0;
+            return false;
         }
+        if constexpr (std::endian::native != std::endian::little)
+            for (uint32_t i = 0; i < chunk; ++i)
+                values[i] = int(fromLittleEndian(uint32_t(values[i])));
+        count_ += chunk;
     }
     return true;
 }
