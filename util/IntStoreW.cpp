@@ -4,6 +4,7 @@
 #include "util/EOutOfMemoryError.h"
 #include "util/StreamReading.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,8 @@ namespace {
 
 // The most elements we ask for; beyond it a request fails like an allocation.
 constexpr uint64_t kMaxElements = uint64_t(1) << 28;
+static_assert(sizeof(int) == 4, "stored lists hold 32-bit values");
+
 // Values read from a stream per step, so that memory follows the data read.
 constexpr uint32_t kReadChunk = 4096;
 
@@ -239,22 +242,31 @@ bool IntStoreW::readFromFile(FILE *stream)
     if (announced == 0)
         return true;
     // The count comes from a file: refuse one the stream cannot hold before
-    // allocating anything for it.
-    long long remaining = remainingBytes(stream);
-    if (announced < 0 || (remaining >= 0 && uint64_t(announced) * 4 > uint64_t(remaining)))
+    // allocating anything for it. Up to one chunk the reading below never
+    // allocates more than the chunk, so only longer lists cost the seeks of
+    // asking the stream (a configuration file holds thousands of short ones).
+    if (announced < 0)
         return false;
+    if (uint32_t(announced) > kReadChunk) {
+        long long remaining = remainingBytes(stream);
+        if (remaining >= 0 && uint64_t(announced) * 4 > uint64_t(remaining))
+            return false;
+    }
     uint32_t wanted = uint32_t(announced);
     while (count_ < wanted) {
         uint32_t chunk = wanted - count_ < kReadChunk ? wanted - count_ : kReadChunk;
         growTo(uint64_t(count_) + chunk);
-        for (uint32_t i = 0; i < chunk; ++i) {
-            int32_t value;
-            if (!readInt32LE(stream, value)) {
-                count_ = 0;
-                return false;
-            }
-            elements_[count_++] = value;
+        // The stored values are little-endian, as this host's are: read in
+        // place and turn only on a host that differs.
+        int *values = elements_ + count_;
+        if (fread_unlocked(values, sizeof(int), chunk, stream) != chunk) {
+            count_ = 0;
+            return false;
         }
+        if constexpr (std::endian::native != std::endian::little)
+            for (uint32_t i = 0; i < chunk; ++i)
+                values[i] = int(fromLittleEndian(uint32_t(values[i])));
+        count_ += chunk;
     }
     return true;
 }

@@ -5,13 +5,26 @@
 #include <cstdint>
 #include <cstdio>
 
-// False on a short read.
+// A 32-bit value as stored (least significant byte first) in this host's
+// order.
+inline uint32_t fromLittleEndian(uint32_t stored)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(&stored);
+    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+// False on a short read. A stream of records is read by one thread, and a
+// configuration file is tens of thousands of these: no lock per field.
 inline bool readInt32LE(FILE *stream, int32_t &value)
 {
-    unsigned char b[4];
-    if (std::fread(b, 1, 4, stream) != 4)
-        return false;
-    value = int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    uint32_t bytes = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        int c = getc_unlocked(stream);
+        if (c == EOF)
+            return false;
+        bytes |= uint32_t(c) << shift;
+    }
+    value = int32_t(bytes);
     return true;
 }
 

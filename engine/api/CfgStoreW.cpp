@@ -248,11 +248,15 @@ void CfgStoreW::sortAndIndex()
 {
     for (int t = 0; t < kTables; ++t) {
         Table &table = tables_[size_t(t)];
-        std::sort(table.begin(), table.end(), [](const auto &a, const auto &b) {
+        auto before = [](const auto &a, const auto &b) {
             int c = collateNamesW(a->name.getString(), a->name.getStringLength(), b->name.getString(),
                                   b->name.getStringLength());
             return c != 0 ? c < 0 : a->number < b->number;
-        });
+        };
+        // The compiler writes the records in this order already: one pass
+        // over them costs a tenth of sorting them again.
+        if (!std::is_sorted(table.begin(), table.end(), before))
+            std::sort(table.begin(), table.end(), before);
         IntStoreW &index = numberIndex_[size_t(t)];
         index.clear();
         // Every valid number has an entry, so a list entry naming a missing

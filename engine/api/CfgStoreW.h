@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class InterpreterW;
@@ -237,6 +238,12 @@ private:
     void insertByPosition(IntStoreW &list, int table, int number) const;
     void listChanged(int table, TagStoreW &record, int list);
     int collectGroup(IntStoreW &out, NumberSet &inOut, NumberSet &visited, int group);
+    // (position, number) of the attributes each group holds, nested groups
+    // followed, by group number; valid while the attribute table stays as
+    // it is.
+    using GroupMembers = std::unordered_map<int, std::vector<std::pair<int, int>>>;
+    const std::vector<std::pair<int, int>> &groupMembers(int group, GroupMembers &groups);
+    void expandAttributes(TagStoreW &tag, GroupMembers &groups);
 
     int loaded_ = 0;
     int unchanged_ = 1;

@@ -517,51 +517,78 @@ int CfgStoreW::ExpandTagAttributes(int mode, int n, int force)
     TagStoreW &tag = *tables_[CFG_TABLE_TAGS][size_t(position)];
     if (force != 1 && tag.GetSlot(5) != 0)
         return 1;
-    int unchanged = unchanged_;
-    const IntStoreW &attributes = numberIndex_[CFG_TABLE_ATTRIBUTES];
-    // Lists come from files and may be long: membership is a lookup.
-    NumberSet inResult{}, visited{}, collected{};
-    IntStoreW members;
-    // (position, number) pairs, sorted once at the end: the list in the
-    // attribute table's order, as inserting each one in its place would give.
-    std::vector<std::pair<int, int>> found;
-    auto add = [&](int number) {
-        // An entry that names no attribute cannot be matched or named.
-        int position = positionInIndex(attributes, number);
-        if (position >= 0 && !inResult[size_t(number)]) {
-            inResult[size_t(number)] = 1;
-            found.emplace_back(position, number);
-        }
-    };
-    for (unsigned i = 0; i < tag.lists[2].getCount(); ++i) {
-        int a = tag.lists[2][i];
-        int p = positionInIndex(attributes, a);
-        if (p >= 0 && tables_[CFG_TABLE_ATTRIBUTES][size_t(p)]->type == CFG_ATTRIBUTE_GROUP) {
-            members.clear();
-            collected.fill(0);
-            collectGroup(members, collected, visited, a);
-            for (unsigned m = 0; m < members.getCount(); ++m)
-                add(members[m]);
-        } else {
-            add(a);
-        }
-    }
-    std::sort(found.begin(), found.end());
-    IntStoreW &result = tag.lists[3];
-    result.clear();
-    for (const auto &entry : found)
-        result.addInt(entry.second);
-    tag.SetSlot(5, 1);
-    unchanged_ = unchanged;
+    GroupMembers groups;
+    expandAttributes(tag, groups);
     return 1;
 }
 
 int CfgStoreW::ExpandAllTagAttributes(int force)
 {
-    for (int p = 0; p < GetCount(CFG_TABLE_TAGS); ++p)
-        if (!ExpandTagAttributes(1, p, force))
-            return 0;
+    // Nearly every tag names the same few groups: each is followed once for
+    // all of them.
+    GroupMembers groups;
+    for (auto &tag : tables_[CFG_TABLE_TAGS])
+        if (force == 1 || tag->GetSlot(5) == 0)
+            expandAttributes(*tag, groups);
     return 1;
+}
+
+const std::vector<std::pair<int, int>> &CfgStoreW::groupMembers(int group, GroupMembers &groups)
+{
+    auto [entry, added] = groups.try_emplace(group);
+    if (added) {
+        // Lists come from files and may be long: membership is a lookup.
+        NumberSet inOut{}, visited{};
+        IntStoreW members;
+        collectGroup(members, inOut, visited, group);
+        const IntStoreW &attributes = numberIndex_[CFG_TABLE_ATTRIBUTES];
+        for (unsigned m = 0; m < members.getCount(); ++m) {
+            // A member that names no attribute cannot be matched or named.
+            int p = positionInIndex(attributes, members[m]);
+            if (p >= 0)
+                entry->second.emplace_back(p, members[m]);
+        }
+    }
+    return entry->second;
+}
+
+void CfgStoreW::expandAttributes(TagStoreW &tag, GroupMembers &groups)
+{
+    int unchanged = unchanged_;
+    const IntStoreW &attributes = numberIndex_[CFG_TABLE_ATTRIBUTES];
+    const Table &table = tables_[CFG_TABLE_ATTRIBUTES];
+    // A position names one record: placing each number at its position gives
+    // the list in the attribute table's order, without duplicates and
+    // without sorting.
+    std::vector<int> byPosition(table.size(), -1);
+    unsigned count = 0;
+    auto place = [&](int position, int number) {
+        if (size_t(position) < byPosition.size() && byPosition[size_t(position)] < 0) {
+            byPosition[size_t(position)] = number;
+            ++count;
+        }
+    };
+    for (unsigned i = 0; i < tag.lists[2].getCount(); ++i) {
+        int a = tag.lists[2][i];
+        int p = positionInIndex(attributes, a);
+        if (p < 0 || size_t(p) >= table.size())
+            continue;
+        if (table[size_t(p)]->type == CFG_ATTRIBUTE_GROUP) {
+            for (const auto &[position, number] : groupMembers(a, groups))
+                place(position, number);
+        } else {
+            place(p, a);
+        }
+    }
+    IntStoreW &result = tag.lists[3];
+    result.clear();
+    result.resizeFill(count, -1);
+    unsigned at = 0;
+    for (int number : byPosition)
+        if (number >= 0)
+            result[at++] = number;
+    tag.SetSlot(5, 1);
+    unchanged_ = unchanged;
 }
 
 int CfgStoreW::CollectGroupAttributes(IntStoreW &out, IntStoreW &visited, int group)

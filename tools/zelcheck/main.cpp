@@ -100,7 +100,11 @@ void *openLibrary(std::string &reason)
     for (const std::filesystem::path &candidate : {folder / kLibraryName, folder / ".." / "lib" / kLibraryName}) {
         if (!std::filesystem::exists(candidate, error))
             continue;
-        if (void *module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
+        // Lazy binding: resolving every function the library and Qt could
+        // call, at once, costs more than checking a small page. The library
+        // is linked with no undefined symbols, so nothing is left to fail
+        // later.
+        if (void *module = dlopen(candidate.c_str(), RTLD_LAZY | RTLD_LOCAL))
             return module;
         reason = dlerror();
         return nullptr;

@@ -200,6 +200,23 @@ TEST_F(CfgStoreWQueries, ExpandedAttributesFollowGroupsAndNamesWithoutLooping)
     EXPECT_EQ(store.CollectGroupAttributes(out, visited, 900), 0);
 }
 
+TEST_F(CfgStoreWQueries, ExpandingEveryTagGivesEachTagTheWholeOfTheGroupsItShares)
+{
+    // span names the nested group that div reaches through (core): what one
+    // tag's expansion followed must not be missing from the next one's.
+    FixtureConfig c = queryConfig();
+    c.tables[0][6].lists[2] = {7, 6, 3};
+    ASSERT_EQ(readFixture(store, fixtureFile(c)), 1);
+    ASSERT_EQ(store.ExpandAllTagAttributes(0), 1);
+    EXPECT_EQ(listOf(store, 0, 5, 3), (std::vector<int>{1, 3, 5, 2}));
+    EXPECT_EQ(listOf(store, 0, 6, 3), (std::vector<int>{1, 3, 6}));
+    for (int tag : {5, 6}) {
+        std::vector<int> together = listOf(store, 0, tag, 3);
+        ASSERT_EQ(store.ExpandTagAttributes(0, tag, 1), 1);
+        EXPECT_EQ(listOf(store, 0, tag, 3), together) << "tag " << tag;
+    }
+}
+
 TEST_F(CfgStoreWQueries, UnsetSlot5KeepsTheWrittenList)
 {
     FixtureConfig c = queryConfig();
