@@ -225,6 +225,13 @@ bool SettingsFile::write(std::u16string_view section, std::u16string_view name, 
     std::lock_guard lock(mutex_);
     if (readOnly_)
         return false;
+    // Settings written again with the value they hold (the program's version,
+    // say, on every start) change nothing and are not saved, unless another
+    // process replaced the file since it was read: then the value is written
+    // over whatever that one saved.
+    const std::u16string *held = view_.findValue(section, name);
+    if (held && *held == value && (path_.empty() || identityOfPath(nativePath(path_)) == identity_))
+        return true;
     view_.writeString(section, name, value);
     changesFor(section).values[foldedName(name)] = {std::u16string(name), std::u16string(value)};
     return true;

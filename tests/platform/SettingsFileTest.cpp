@@ -27,6 +27,14 @@ struct TwoWriters {
     }
 };
 
+// A save replaces the file, so a new inode tells that it wrote.
+ino_t inodeOf(const fs::path &file)
+{
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st.st_ino;
+}
+
 std::u16string valueIn(const fs::path &file, std::u16string_view section, std::u16string_view name)
 {
     IniFile ini;
@@ -34,6 +42,25 @@ std::u16string valueIn(const fs::path &file, std::u16string_view section, std::u
     return ini.readString(section, name, u"(missing)");
 }
 
+}
+
+TEST(SettingsFile, WritingTheValueHeldIsNoChangeUnlessAnotherWriterReplacedTheFile)
+{
+    TwoWriters w("[S]\nv=1\n");
+    const ino_t before = inodeOf(w.file);
+    EXPECT_TRUE(w.a.write(u"S", u"V", u"1"));
+    EXPECT_FALSE(w.a.hasPendingChanges());
+    ASSERT_TRUE(w.a.save());
+    EXPECT_EQ(inodeOf(w.file), before) << "an unchanged value rewrote the file";
+
+    // b saves another value; a's view is stale, so its write of the value it
+    // read must still reach the file.
+    w.b.write(u"S", u"v", u"2");
+    ASSERT_TRUE(w.b.save());
+    EXPECT_TRUE(w.a.write(u"S", u"v", u"1"));
+    EXPECT_TRUE(w.a.hasPendingChanges());
+    ASSERT_TRUE(w.a.save());
+    EXPECT_EQ(valueIn(w.file, u"S", u"v"), u"1");
 }
 
 TEST(SettingsFile, SavesMergeWithWhatAnotherWriterSavedMeanwhile)
