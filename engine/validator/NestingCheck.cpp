@@ -467,13 +467,15 @@ bool ValEngineClassW::checkNesting(int retry)
                 for (int j = 0; j < allowedCount; ++j) {
                     const ListedParent &parent = parents.allowed[size_t(j)];
                     if (parent.type == CFG_TYPE_USER && parent.name)
-                        bestAllowed = std::max(bestAllowed, structure->getOpenTagComponent(parent.name, mode + 4));
+                        bestAllowed =
+                            std::max(bestAllowed, structure->getOpenTagComponent(parent.name, parent.range, mode + 4));
                 }
                 for (int j = 0; j < forbiddenCount; ++j) {
                     const ListedParent &parent = parents.forbidden[size_t(j)];
                     if (parent.type != CFG_TYPE_USER)
                         continue;
-                    const int open = parent.name ? structure->getOpenTagComponent(parent.name, mode) : kNotOpen;
+                    const int open =
+                        parent.name ? structure->getOpenTagComponent(parent.name, parent.range, mode) : kNotOpen;
                     if (open > bestForbidden) {
                         bestForbidden = open;
                         bestForbiddenName = parent.name;

@@ -514,7 +514,18 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    int open = tagRanges_.findOpenComponent(name, kTerminated, flags);
+    return openTagComponentOf(tagRanges_.findEntry(name, kTerminated), name, flags);
+}
+
+int StructureStoreW::getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
+{
+    return openTagComponentOf(name ? tagRanges_.findEntry(name, memo) : nullptr, name, flags);
+}
+
+int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name,
+                                        unsigned flags) const
+{
+    int open = tagRanges_.findOpenComponent(entry, name, kTerminated, flags);
     if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && name &&
         compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {

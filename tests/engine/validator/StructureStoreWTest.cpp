@@ -631,3 +631,35 @@ TEST(StructureStoreW, TagRangesFindEveryNameThroughTheHashGrowing)
     ranges.reset();
     EXPECT_EQ(ranges.findEntry(u"t7", 2), nullptr);
 }
+
+// A memo answers without looking the name up again; it must never answer
+// from entries that changed since: a name met after it said "none", a reset,
+// or another store.
+TEST(StructureStoreW, RememberedTagRangesFollowTheEntriesTheyCameFrom)
+{
+    FreshStore f;
+    StructureTagRangeMemo memo;
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), StructureStoreW::kNone);
+    f.feeder.feed(u"p div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 0), StructureStoreW::kNone);
+    f.feeder.feed(u"/div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), StructureStoreW::kNone);
+    f.feeder.feed(u"div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 3);
+
+    FreshStore other;
+    other.feeder.feed(u"div div");
+    EXPECT_EQ(other.store.getOpenTagComponent(u"div", memo, 1), 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 3);
+
+    f.store.reset(&f.errors);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), StructureStoreW::kNone);
+    f.feeder.feed(u"span div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 1);
+
+    // Without an entry the implied head and body still answer.
+    StructureTagRangeMemo body;
+    EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 7), -1);
+    EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 1), StructureStoreW::kNone);
+}
