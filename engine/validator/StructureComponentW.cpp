@@ -46,7 +46,8 @@ StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, Stru
                                          int firstValue, int secondIndex, int secondValue)
     : kind_(uint8_t(kind))
 {
-    ints_.fill(-1);
+    wideInts_.fill(-1);
+    smallInts_.fill(-1);
     if (name) {
         if (!name->hasLocationData() || locatedByOneRun(*name)) {
             const char16_t *text = name->getString() ? name->getString() : u"";
@@ -75,8 +76,12 @@ int StructureComponentW::getSlotInt(int element, int slot) const
         return kMissing;
     if (element < 0)
         return -1;
-    if (unsigned(element) < kInlineInts)
-        return ints_[unsigned(element)];
+    if (unsigned(element) < kInlineInts) {
+        const uint8_t at = kSlotOf[element];
+        if (at & kWideSlot)
+            return wideInts_[at & ~kWideSlot];
+        return smallInts_[at] == kTooWide ? rare_->wideSmallInts[at] : smallInts_[at];
+    }
     const unsigned more = unsigned(element) - kInlineInts;
     return rare_ && more < rare_->moreInts.size() ? rare_->moreInts[more] : -1;
 }
@@ -86,7 +91,15 @@ bool StructureComponentW::setSlotInt(int element, int value, int slot)
     if (slot != 0 || element < 0)
         return false;
     if (unsigned(element) < kInlineInts) {
-        ints_[unsigned(element)] = value;
+        const uint8_t at = kSlotOf[element];
+        if (at & kWideSlot) {
+            wideInts_[at & ~kWideSlot] = value;
+        } else if (value > kTooWide && value <= INT8_MAX) {
+            smallInts_[at] = int8_t(value);
+        } else {
+            rare().wideSmallInts[at] = value;
+            smallInts_[at] = kTooWide;
+        }
         return true;
     }
     const unsigned more = unsigned(element) - kInlineInts;
@@ -152,5 +165,5 @@ void StructureComponentW::minimizeMemory()
     }
 }
 
-// Nine to a block of the store's deque: a page has one for nearly every tag.
-static_assert(sizeof(StructureComponentW) <= 56);
+// Twelve to a block of the store's deque: a page has one for nearly every tag.
+static_assert(sizeof(StructureComponentW) <= 40);

@@ -11,14 +11,18 @@
 // whose locations are more involved keeps a located copy of its own.
 //
 // The integers live in the component itself: the few integers a tag carries
-// are not worth lists and allocations of their own. Integers past the inline
-// ones (none the validator sets) go to an overflow list.
+// are not worth lists and allocations of their own. Most of them are flags
+// and small kinds and take a byte each; the configuration record and the end
+// tag's index take four. A value too wide for its byte, and integers past the
+// inline ones (none the validator sets), go to the rare part.
 #pragma once
 
 #include "util/SpecificLocationW.h"
 #include "util/StrStoreExW.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string_view>
@@ -70,8 +74,15 @@ public:
     void minimizeMemory();
 
 private:
-    // The store's own integers (form to end tag) are seven.
+    // The store's own integers (form to end tag) are seven: two wide, the
+    // others a byte each. kSlotOf[element] is the byte's index, or
+    // kWideSlot + the wide integer's index.
     static constexpr unsigned kInlineInts = 7;
+    static constexpr unsigned kSmallInts = 5;
+    static constexpr uint8_t kWideSlot = 0x80;
+    static constexpr uint8_t kSlotOf[kInlineInts] = {0, 1, 2, kWideSlot | 0, 3, 4, kWideSlot | 1};
+    // A byte whose value is kept in the rare part.
+    static constexpr int8_t kTooWide = INT8_MIN;
 
     // A run's start location without its text, its second line (the line
     // itself), its marked length (none or the name's, see marksWhole_) and its
@@ -89,12 +100,13 @@ private:
     struct Rare {
         std::unique_ptr<StrStoreExW> located;
         std::vector<int32_t> moreInts;
+        std::array<int32_t, kSmallInts> wideSmallInts{};
     };
     const StrStoreExW *located() const { return rare_ ? rare_->located.get() : nullptr; }
     Rare &rare();
 
-    std::array<int32_t, kInlineInts> ints_;
-    // Beside the odd number of integers.
+    std::array<int32_t, 2> wideInts_;
+    std::array<int8_t, kSmallInts> smallInts_;
     uint8_t kind_;
     bool hasStart_ = false;
     bool marksWhole_ = false;

@@ -273,6 +273,27 @@ TEST(StructureStoreW, ComponentQueriesAnswerTheirMissingValues)
     EXPECT_EQ(f.store.getComponentInt(0, 8, 0, 0), -1);
 }
 
+// Components keep their flags in bytes: every integer must still hold any
+// value, and a wide value must not leak into another integer or survive a
+// narrow one written after it.
+TEST(StructureStoreW, ComponentIntegersHoldAnyValue)
+{
+    FreshStore f;
+    f.feeder.feed(u"p");
+    const int values[] = {0, 1, 2, -1, 127, -127, 128, -128, 255, 70000, INT_MAX, INT_MIN};
+    for (int element = 0; element < 9; ++element) {
+        for (int value : values) {
+            ASSERT_EQ(f.store.setComponentInt(0, element, value, 0, 0), 1);
+            EXPECT_EQ(f.store.getComponentInt(0, element, 0, 0), value) << element;
+        }
+        EXPECT_EQ(f.store.setComponentInt(0, element, 1000 + element, 0, 0), 1);
+    }
+    for (int element = 0; element < 9; ++element)
+        EXPECT_EQ(f.store.getComponentInt(0, element, 0, 0), 1000 + element);
+    EXPECT_EQ(f.store.setComponentInt(0, StructureStoreW::IntClosed, 1, 0, 0), 1);
+    EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntClosed, 0, 0), 1);
+}
+
 TEST(StructureStoreW, OpenComponentSkipsTheOneOpenedLastUnlessAsked)
 {
     FreshStore f;
