@@ -188,13 +188,17 @@ int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t lengt
 
 int StructureStoreTagRangeClass::popTagRange(const char16_t *name, size_t length)
 {
-    StructureStoreTagRangeDataClass *entry = findEntry(name, length);
-    if (entry) {
-        if (entry->open.getCount())
-            entry->open.removeAt(entry->open.getCount() - 1);
-        ++entry->closed;
-    }
+    pop(findEntry(name, length));
     return 1;
+}
+
+void StructureStoreTagRangeClass::pop(StructureStoreTagRangeDataClass *entry)
+{
+    if (!entry)
+        return;
+    if (entry->open.getCount())
+        entry->open.removeAt(entry->open.getCount() - 1);
+    ++entry->closed;
 }
 
 int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const

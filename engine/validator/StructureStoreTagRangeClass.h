@@ -74,6 +74,8 @@ public:
     // Pops the top of the name's stack (if any) and counts the end tag when the
     // name has an entry. Answers 1.
     int popTagRange(const char16_t *name, size_t length);
+    // popTagRange of the name's entry, found before (null: none).
+    void pop(StructureStoreTagRangeDataClass *entry);
     // The innermost open component of the name (length may be kTerminated);
     // without kIncludeLast the one below it when it is the one opened last.
     // kNotOpen for none; -1 for a "body" never seen when both

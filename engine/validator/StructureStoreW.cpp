@@ -176,8 +176,9 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
                 lastNode_->callerValue = record.nodeFlags;
         }
     } else if (kind == KindEndTag && tagName) {
-        tagRanges_.popTagRange(textOf(*tagName), tagName->getStringLength());
-        closeElementNamed(*tagName);
+        StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength());
+        tagRanges_.pop(range);
+        closeElementOf(range);
     }
     return index;
 }
@@ -246,12 +247,9 @@ SpecificLocationW StructureStoreW::nameStart(const StructureComponentW &c) const
 // The current node climbs out of the nearest open element of the name. Only
 // a name with an element on the way up climbs, so stray end tags under a deep
 // tree cost nothing; each element is climbed out of once.
-void StructureStoreW::closeElementNamed(const StrStoreExW &name)
+void StructureStoreW::closeElementOf(const StructureStoreTagRangeDataClass *range)
 {
-    if (!currentNode_)
-        return;
-    StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(name), name.getStringLength());
-    if (!range || range->openOnPath == 0)
+    if (!currentNode_ || !range || range->openOnPath == 0)
         return;
     while (!openPath_.empty()) {
         OpenElement closed = openPath_.back();
@@ -333,7 +331,7 @@ int StructureStoreW::setComponentInt(int index, int element, int value, int slot
     StructureComponentW *c = component(index, list);
     if (!c || !c->setSlotInt(element, value, slot))
         return kFailed;
-    if (slot == 0 && c->getKind(0) == KindStartTag)
+    if (slot == 0 && element <= IntMisnested && c->getKind(0) == KindStartTag)
         noteStartTagState(index, *c);
     return 1;
 }

@@ -219,7 +219,8 @@ private:
     StructureComponentW *component(int index, int list);
     void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
-    void closeElementNamed(const StrStoreExW &name);
+    // Climbs out of the nearest open element of the name's tag range.
+    void closeElementOf(const StructureStoreTagRangeDataClass *range);
     int openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name, unsigned flags) const;
     // openTagRange answering the name's tag range (null for a null name).
     StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
