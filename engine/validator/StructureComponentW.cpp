@@ -1,20 +1,37 @@
 #include "engine/validator/StructureComponentW.h"
 
-const StrStoreW &StructureNamePool::intern(const char16_t *text, unsigned length)
+uint32_t StructureComponentTables::intern(const char16_t *text, unsigned length)
 {
     auto found = byText_.find(std::u16string_view(text, length));
     if (found != byText_.end())
-        return *found->second;
+        return found->second;
+    const auto id = uint32_t(texts_.size());
     StrStoreW &kept = texts_.emplace_back();
     kept.setStringAndStringLength(text, int(length));
-    byText_.emplace(std::u16string_view(kept.getString(), kept.getStringLength()), &kept);
-    return kept;
+    byText_.emplace(std::u16string_view(kept.getString(), kept.getStringLength()), id);
+    return id;
 }
 
-void StructureNamePool::clear()
+uint32_t StructureComponentTables::addRare()
+{
+    rares_.emplace_back();
+    return uint32_t(rares_.size() - 1);
+}
+
+void StructureComponentTables::clear()
 {
     byText_.clear();
     texts_.clear();
+    rares_.clear();
+}
+
+void StructureComponentTables::minimizeMemory()
+{
+    for (StructureComponentRare &rare : rares_) {
+        if (rare.located)
+            rare.located->minimizeMemory();
+        rare.moreInts.shrink_to_fit();
+    }
 }
 
 namespace {
@@ -42,8 +59,8 @@ bool locatedByOneRun(const StrStoreExW &name)
 
 }
 
-StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex,
-                                         int firstValue, int secondIndex, int secondValue)
+StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, StructureComponentTables &tables,
+                                         int firstIndex, int firstValue, int secondIndex, int secondValue)
     : kind_(uint8_t(kind))
 {
     wideInts_.fill(-1);
@@ -51,26 +68,33 @@ StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, Stru
     if (name) {
         if (!name->hasLocationData() || locatedByOneRun(*name)) {
             const char16_t *text = name->getString() ? name->getString() : u"";
-            name_ = &names.intern(text, name->getStringLength());
+            name_ = tables.intern(text, name->getStringLength());
             if (const SpecificLocationW *start = name->getStartLocation()) {
                 start_ = {start->line, start->charLocation};
                 marksWhole_ = start->markedLength != -1;
                 hasStart_ = true;
             }
         } else {
-            rare().located = std::make_unique<StrStoreExW>(*name, 1u);
-            name_ = rare_->located.get();
+            rare(tables).located = std::make_unique<StrStoreExW>(*name, 1u);
+            hasLocatedCopy_ = true;
         }
     }
     if (firstIndex != -1)
-        setSlotInt(firstIndex, firstValue, 0);
+        setSlotInt(firstIndex, firstValue, 0, tables);
     if (secondIndex != -1)
-        setSlotInt(secondIndex, secondValue, 0);
+        setSlotInt(secondIndex, secondValue, 0, tables);
 }
 
-StructureComponentW::~StructureComponentW() = default;
+const StrStoreW *StructureComponentW::getText(int slot, int list, const StructureComponentTables &tables) const
+{
+    if (slot != 0 || list != 0)
+        return nullptr;
+    if (hasLocatedCopy_)
+        return rare(tables)->located.get();
+    return name_ == kNone ? nullptr : &tables.texts_[name_];
+}
 
-int StructureComponentW::getSlotInt(int element, int slot) const
+int StructureComponentW::getSlotInt(int element, int slot, const StructureComponentTables &tables) const
 {
     if (slot != 0)
         return kMissing;
@@ -80,13 +104,14 @@ int StructureComponentW::getSlotInt(int element, int slot) const
         const uint8_t at = kSlotOf[element];
         if (at & kWideSlot)
             return wideInts_[at & ~kWideSlot];
-        return smallInts_[at] == kTooWide ? rare_->wideSmallInts[at] : smallInts_[at];
+        return smallInts_[at] == kTooWide ? rare(tables)->wideSmallInts[at] : smallInts_[at];
     }
     const unsigned more = unsigned(element) - kInlineInts;
-    return rare_ && more < rare_->moreInts.size() ? rare_->moreInts[more] : -1;
+    const Rare *r = rare(tables);
+    return r && more < r->moreInts.size() ? r->moreInts[more] : -1;
 }
 
-bool StructureComponentW::setSlotInt(int element, int value, int slot)
+bool StructureComponentW::setSlotInt(int element, int value, int slot, StructureComponentTables &tables)
 {
     if (slot != 0 || element < 0)
         return false;
@@ -97,33 +122,33 @@ bool StructureComponentW::setSlotInt(int element, int value, int slot)
         } else if (value > kTooWide && value <= INT8_MAX) {
             smallInts_[at] = int8_t(value);
         } else {
-            rare().wideSmallInts[at] = value;
+            rare(tables).wideSmallInts[at] = value;
             smallInts_[at] = kTooWide;
         }
         return true;
     }
     const unsigned more = unsigned(element) - kInlineInts;
-    std::vector<int32_t> &moreInts = rare().moreInts;
+    std::vector<int32_t> &moreInts = rare(tables).moreInts;
     if (more >= moreInts.size())
         moreInts.resize(more + 1, -1);
     moreInts[more] = value;
     return true;
 }
 
-StructureComponentW::Rare &StructureComponentW::rare()
+StructureComponentW::Rare &StructureComponentW::rare(StructureComponentTables &tables)
 {
-    if (!rare_)
-        rare_ = std::make_unique<Rare>();
-    return *rare_;
+    if (rare_ == kNone)
+        rare_ = tables.addRare();
+    return tables.rares_[rare_];
 }
 
 void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
-                                          StrStoreExW &scratch) const
+                                          StrStoreExW &scratch, const StructureComponentTables &tables) const
 {
     location.reset();
-    const StrStoreW *text = getText(slot, list);
-    if (text && located()) {
-        located()->getLocation(location, charIndex, mode);
+    const StrStoreW *text = getText(slot, list, tables);
+    if (text && hasLocatedCopy_) {
+        rare(tables)->located->getLocation(location, charIndex, mode);
         return;
     }
     // A text without locations has nothing to give; asking it would file a
@@ -135,35 +160,27 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
     if (charIndex == 0 && mode == 0) {
         // What the run itself says of its first character.
         location.clear();
-        startLocation(location);
+        startLocation(location, tables);
         if (start_.charLocation > 0)
             location.setCharLocation(start_.charLocation);
         return;
     }
     SpecificLocationW start;
-    startLocation(start);
+    startLocation(start, tables);
     scratch.reset();
     scratch.addLocationRange(text->getString(), text->getString() + text->getStringLength() - 1, start);
     scratch.getLocation(location, charIndex, mode);
 }
 
-void StructureComponentW::startLocation(SpecificLocationW &target) const
+void StructureComponentW::startLocation(SpecificLocationW &target, const StructureComponentTables &tables) const
 {
-    target.markedLength = marksWhole_ ? int(name_->getStringLength()) : -1;
+    target.markedLength = marksWhole_ ? int(tables.texts_[name_].getStringLength()) : -1;
     target.line = start_.line;
     target.charLocation = start_.charLocation;
     target.secondLine = start_.line;
     target.extraValue = -1;
 }
 
-void StructureComponentW::minimizeMemory()
-{
-    if (rare_) {
-        if (rare_->located)
-            rare_->located->minimizeMemory();
-        rare_->moreInts.shrink_to_fit();
-    }
-}
-
-// Twelve to a block of the store's deque: a page has one for nearly every tag.
-static_assert(sizeof(StructureComponentW) <= 40);
+// Sixteen to a block of the store's deque: a page has one for nearly every
+// tag.
+static_assert(sizeof(StructureComponentW) <= 32);

@@ -66,7 +66,7 @@ StructureStoreW::~StructureStoreW() = default;
 bool StructureStoreW::reset(ErrorStoreW *errors)
 {
     components_.clear();
-    names_.clear();
+    tables_.clear();
     typeCounters_.clear();
     typeCounters_.resizeFill(9, 0);
     lastComponent_ = -1;
@@ -94,8 +94,7 @@ bool StructureStoreW::reset(ErrorStoreW *errors)
 
 void StructureStoreW::minimizeMemory()
 {
-    for (StructureComponentW &c : components_)
-        c.minimizeMemory();
+    tables_.minimizeMemory();
     usedCssProperties_->minimizeMemory(shrinkLocatedText);
     root_->MinimizeMemory();
     ruleSets_->minimizeMemory(minimizeStyleSelectorGroup);
@@ -152,7 +151,7 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
         return kFailed;
 
     const int index = int(components_.size());
-    StructureComponentW *c = &components_.emplace_back(kind, record.name, names_, record.firstIndex,
+    StructureComponentW *c = &components_.emplace_back(kind, record.name, tables_, record.firstIndex,
                                                        record.firstValue, record.secondIndex, record.secondValue);
 
     lastComponent_ = index;
@@ -165,7 +164,8 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
     if (kind == KindStartTag) {
         lastStartComponent_ = index;
         noteStartTagState(index, *c);
-        const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
+        const unsigned options =
+            c->getSlotInt(IntForm, 0, tables_) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
         startTags_.push_back(index);
         if (tagName && !nulInStartTagName_)
             nulInStartTagName_ = u16len(textOf(*tagName)) != tagName->getStringLength();
@@ -197,8 +197,8 @@ int StructureStoreW::addTextNode(const StructureNewComponent &record)
 // The sets behind findUnclosedBefore follow the three integers it reads.
 void StructureStoreW::noteStartTagState(int index, const StructureComponentW &c)
 {
-    unclosed_.set(index, c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1);
-    misnested_.set(index, c.getSlotInt(IntMisnested, 0) == 1);
+    unclosed_.set(index, c.getSlotInt(IntForm, 0, tables_) == 0 && c.getSlotInt(IntClosed, 0, tables_) != 1);
+    misnested_.set(index, c.getSlotInt(IntMisnested, 0, tables_) == 1);
 }
 
 void StructureStoreW::NewestSet::set(int index, bool member)
@@ -240,7 +240,7 @@ SpecificLocationW StructureStoreW::nameStart(const StructureComponentW &c) const
 {
     SpecificLocationW location;
     if (c.nameHasLocations())
-        c.getSlotLocation(location, 0, 0, 0, 0, locating_);
+        c.getSlotLocation(location, 0, 0, 0, 0, locating_, tables_);
     return location;
 }
 
@@ -329,7 +329,7 @@ int StructureStoreW::findUsedCssPropertyInList(const char16_t *const *names) con
 int StructureStoreW::setComponentInt(int index, int element, int value, int slot, int list)
 {
     StructureComponentW *c = component(index, list);
-    if (!c || !c->setSlotInt(element, value, slot))
+    if (!c || !c->setSlotInt(element, value, slot, tables_))
         return kFailed;
     if (slot == 0 && element <= IntMisnested && c->getKind(0) == KindStartTag)
         noteStartTagState(index, *c);
@@ -339,13 +339,13 @@ int StructureStoreW::setComponentInt(int index, int element, int value, int slot
 const StrStoreW *StructureStoreW::getComponentName(int index, int list, int text) const
 {
     const StructureComponentW *c = component(index, list);
-    return c ? c->getText(0, text) : nullptr;
+    return c ? c->getText(0, text, tables_) : nullptr;
 }
 
 int StructureStoreW::getComponentLine(int index, int list) const
 {
     const StructureComponentW *c = component(index, list);
-    return c && c->getText(0, 0) ? nameStart(*c).secondLine : -1;
+    return c && c->getText(0, 0, tables_) ? nameStart(*c).secondLine : -1;
 }
 
 int StructureStoreW::getComponentKind(int index, int list) const
@@ -357,7 +357,7 @@ int StructureStoreW::getComponentKind(int index, int list) const
 int StructureStoreW::getComponentInt(int index, int element, int list, int slot) const
 {
     const StructureComponentW *c = component(index, list);
-    return c ? c->getSlotInt(element, slot) : kFailed;
+    return c ? c->getSlotInt(element, slot, tables_) : kFailed;
 }
 
 int StructureStoreW::compareComponentNames(int first, int second, bool caseSensitive, int text) const
@@ -383,7 +383,7 @@ void StructureStoreW::getLocationOfSlotEx(SpecificLocationW &location, int index
         location.resetEx(1);
         return;
     }
-    c->getSlotLocation(location, slot, text, charIndex, mode, locating_);
+    c->getSlotLocation(location, slot, text, charIndex, mode, locating_, tables_);
 }
 
 int StructureStoreW::findLastComponentNamed(const char16_t *name) const
@@ -419,7 +419,7 @@ int StructureStoreW::findNextByWalk(const char16_t *name, const char16_t *const 
         const StructureComponentW *c = component(i, 0);
         if (!c || c->getKind(0) != KindStartTag)
             continue;
-        const char16_t *own = c->getText(0, 0) ? textOf(*c->getText(0, 0)) : nullptr;
+        const char16_t *own = c->getText(0, 0, tables_) ? textOf(*c->getText(0, 0, tables_)) : nullptr;
         if (skip && own) {
             bool skipped = false;
             for (const char16_t *const *s = skip; *s && **s; ++s) {
@@ -429,8 +429,8 @@ int StructureStoreW::findNextByWalk(const char16_t *name, const char16_t *const 
                 }
             }
             if (skipped) {
-                const int endTag = c->getSlotInt(IntEndTag, 0);
-                if (c->getSlotInt(IntClosed, 0) == 1 && endTag > i)
+                const int endTag = c->getSlotInt(IntEndTag, 0, tables_);
+                if (c->getSlotInt(IntClosed, 0, tables_) == 1 && endTag > i)
                     i = endTag;
                 continue;
             }
@@ -501,8 +501,8 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
         if (next > candidate)
             return candidate;
         const StructureComponentW *c = component(next, 0);
-        const int endTag = c->getSlotInt(IntEndTag, 0);
-        const int passed = c->getSlotInt(IntClosed, 0) == 1 && endTag > next ? endTag : next;
+        const int endTag = c->getSlotInt(IntEndTag, 0, tables_);
+        const int passed = c->getSlotInt(IntClosed, 0, tables_) == 1 && endTag > next ? endTag : next;
         if (passed >= end)
             return -1;
         i = passed + 1;
@@ -613,14 +613,14 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
     std::u16string text;
     for (const StructureComponentW &component : components_) {
         const StructureComponentW *c = &component;
-        const StrStoreW *name = c->getText(0, 0);
+        const StrStoreW *name = c->getText(0, 0, tables_);
         const std::u16string_view nameText(name ? textOf(*name) : u"", name ? name->getStringLength() : 0);
         int lineLevel = level;
         text.clear();
         switch (c->getKind(0)) {
         case KindStartTag:
             endPendingLine(level);
-            if (c->getSlotInt(IntClosed, 0) == 1) {
+            if (c->getSlotInt(IntClosed, 0, tables_) == 1) {
                 if (!fresh)
                     pending = true;
                 endPendingLine(level);
@@ -628,7 +628,7 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
                 level += step;
             }
             text.append(u"<").append(nameText);
-            if (c->getSlotInt(IntSelfClosing, 0) == 1)
+            if (c->getSlotInt(IntSelfClosing, 0, tables_) == 1)
                 text += u'/';
             text.append(u"> ");
             break;

@@ -234,7 +234,7 @@ private:
     IntStoreW typeCounters_;
     // Components in document order, kept by value: a deque neither moves them
     // nor allocates once per component.
-    StructureNamePool names_;
+    StructureComponentTables tables_;
     std::deque<StructureComponentW> components_;
     // Lent to the components to rebuild a located name for a query.
     mutable StrStoreExW locating_;
