@@ -1,14 +1,31 @@
 #include "engine/validator/StructureComponentW.h"
 
+#include <cstring>
+
+size_t StructureComponentTables::recentKey(const char16_t *text, unsigned length)
+{
+    return length == 0 ? 0 : (length * 7u + text[0] * 3u + text[length - 1]) & 255u;
+}
+
 uint32_t StructureComponentTables::intern(const char16_t *text, unsigned length)
 {
+    uint32_t &recent = recent_[recentKey(text, length)];
+    if (recent != kNoText) {
+        const StrStoreW &known = texts_[recent];
+        if (known.getStringLength() == length &&
+            (length == 0 || std::memcmp(known.getString(), text, length * sizeof(char16_t)) == 0))
+            return recent;
+    }
     auto found = byText_.find(std::u16string_view(text, length));
-    if (found != byText_.end())
-        return found->second;
+    if (found != byText_.end()) {
+        recent = found->second;
+        return recent;
+    }
     const auto id = uint32_t(texts_.size());
     StrStoreW &kept = texts_.emplace_back();
     kept.setStringAndStringLength(text, int(length));
     byText_.emplace(std::u16string_view(kept.getString(), kept.getStringLength()), id);
+    recent = id;
     return id;
 }
 
@@ -20,6 +37,7 @@ uint32_t StructureComponentTables::addRare()
 
 void StructureComponentTables::clear()
 {
+    recent_ = filledRecent();
     byText_.clear();
     texts_.clear();
     rares_.clear();

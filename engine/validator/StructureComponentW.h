@@ -57,8 +57,21 @@ private:
     uint32_t intern(const char16_t *text, unsigned length);
     uint32_t addRare();
 
+    static constexpr uint32_t kNoText = UINT32_MAX;
+    static size_t recentKey(const char16_t *text, unsigned length);
+
     std::deque<StrStoreW> texts_;
     std::unordered_map<std::u16string_view, uint32_t> byText_;
+    // A page spells few names, each again and again: the text last interned
+    // under a cheap key of its length and its first and last units answers
+    // most of them without hashing the whole text.
+    std::array<uint32_t, 256> recent_ = filledRecent();
+    static constexpr std::array<uint32_t, 256> filledRecent()
+    {
+        std::array<uint32_t, 256> none{};
+        none.fill(kNoText);
+        return none;
+    }
     std::deque<StructureComponentRare> rares_;
 };
 

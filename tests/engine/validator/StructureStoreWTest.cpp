@@ -600,6 +600,28 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
     EXPECT_EQ(f.store.compareComponentNames(2, 3, true, 0), 0);
 }
 
+// Names are interned through a small table keyed by their length and their
+// first and last units: names that share a key, or differ only past a zero
+// unit, must keep their own texts, before and after a reset.
+TEST(StructureStoreW, ComponentNamesSharingAKeyStayApart)
+{
+    FreshStore f;
+    const std::u16string names[] = {u"abc", u"axc", u"abc", u"Abc", u"axc", u"", std::u16string(u"a\0c", 3), u"abc"};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::u16string &name : names) {
+            StrStoreExW text;
+            text.setStringAndStringLength(name.c_str(), int(name.size()));
+            f.store.addNewComponent(StructureStoreW::KindCharReference, &text, -1, 0, -1, 0);
+        }
+        for (int c = 0; c < 8; ++c) {
+            const StrStoreW *name = f.store.getComponentName(c, 0, 0);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(std::u16string(name->getString(), name->getStringLength()), names[c]) << c;
+        }
+        f.store.reset(&f.errors);
+    }
+}
+
 // The tag ranges find a name by every spelling they met it by: a spelling
 // met before must still answer an empty element's position, and a reset
 // must forget the spellings with the entries.
