@@ -524,7 +524,8 @@ int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *e
                                         unsigned flags) const
 {
     int open = tagRanges_.findOpenComponent(entry, name, kTerminated, flags);
-    if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && name &&
+    // A head of its own entry was written: only an unwritten one is implied.
+    if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && !entry && name &&
         compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
         const StrStoreExW *current = currentNode_->getName();

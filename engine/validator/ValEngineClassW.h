@@ -411,6 +411,8 @@ public:
     struct ParentListing {
         std::vector<ListedParent> allowed;
         std::vector<ListedParent> forbidden;
+        // Whether either list names "(everywhere)" or "(first tag)".
+        bool anyPseudoParent = false;
     };
     GenerationKept<std::unordered_map<int, ParentListing>> listedParents;
     const ParentListing &parentsListedFor(int tag);
