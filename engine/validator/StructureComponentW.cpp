@@ -29,12 +29,6 @@ uint32_t StructureComponentTables::intern(const char16_t *text, unsigned length)
     return id;
 }
 
-uint32_t StructureComponentTables::addRare()
-{
-    rares_.emplace_back();
-    return uint32_t(rares_.size() - 1);
-}
-
 void StructureComponentTables::clear()
 {
     recent_ = filledRecent();
@@ -45,7 +39,7 @@ void StructureComponentTables::clear()
 
 void StructureComponentTables::minimizeMemory()
 {
-    for (StructureComponentRare &rare : rares_) {
+    for (auto &[component, rare] : rares_) {
         if (rare.located)
             rare.located->minimizeMemory();
         rare.moreInts.shrink_to_fit();
@@ -155,9 +149,8 @@ bool StructureComponentW::setSlotInt(int element, int value, int slot, Structure
 
 StructureComponentW::Rare &StructureComponentW::rare(StructureComponentTables &tables)
 {
-    if (rare_ == kNone)
-        rare_ = tables.addRare();
-    return tables.rares_[rare_];
+    hasRare_ = true;
+    return tables.rares_[this];
 }
 
 void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
@@ -199,6 +192,6 @@ void StructureComponentW::startLocation(SpecificLocationW &target, const Structu
     target.extraValue = -1;
 }
 
-// Sixteen to a block of the store's deque: a page has one for nearly every
+// Eighteen to a block of the store's deque: a page has one for nearly every
 // tag.
-static_assert(sizeof(StructureComponentW) <= 32);
+static_assert(sizeof(StructureComponentW) <= 28);

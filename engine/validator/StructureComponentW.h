@@ -43,9 +43,9 @@ struct StructureComponentRare {
 };
 
 // What the components of one store share: the distinct name texts, each kept
-// once, and the rare parts of the few components that need one. Components
-// name both by index, so that a component stays small. Everything stays
-// where it is until clear().
+// once, and the rare parts of the few components that need one. A component
+// names its text by index and finds its rare part by its own place, so that
+// it stays small. Everything stays where it is until clear().
 class StructureComponentTables {
 public:
     void clear();
@@ -55,7 +55,6 @@ private:
     friend class StructureComponentW;
 
     uint32_t intern(const char16_t *text, unsigned length);
-    uint32_t addRare();
 
     static constexpr uint32_t kNoText = UINT32_MAX;
     static size_t recentKey(const char16_t *text, unsigned length);
@@ -72,7 +71,8 @@ private:
         none.fill(kNoText);
         return none;
     }
-    std::deque<StructureComponentRare> rares_;
+    // By the component, which stays where it is until clear().
+    std::unordered_map<const StructureComponentW *, StructureComponentRare> rares_;
 };
 
 class StructureComponentW {
@@ -130,7 +130,7 @@ private:
     using Rare = StructureComponentRare;
     const Rare *rare(const StructureComponentTables &tables) const
     {
-        return rare_ == kNone ? nullptr : &tables.rares_[rare_];
+        return hasRare_ ? &tables.rares_.find(this)->second : nullptr;
     }
     Rare &rare(StructureComponentTables &tables);
 
@@ -140,9 +140,9 @@ private:
     bool hasStart_ : 1 = false;
     bool marksWhole_ : 1 = false;
     bool hasLocatedCopy_ : 1 = false;
+    bool hasRare_ : 1 = false;
     // The interned text (kNone: no name, or the located copy instead).
     uint32_t name_ = kNone;
-    uint32_t rare_ = kNone;
     // The name's only run, when hasStart_.
     RunStart start_{};
 };
