@@ -539,13 +539,28 @@ JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
 {
     if (!currentNode_)
         return nullptr;
-    JXNodeClassW *from = !(flags & 1) && currentNode_ == lastNode_ ? currentNode_->getParent() : currentNode_;
+    const bool fromParent = !(flags & 1) && currentNode_ == lastNode_;
+    JXNodeClassW *from = fromParent ? currentNode_->getParent() : currentNode_;
     if (!from)
         return nullptr;
     if (name && compareIgnoreCaseW(name, kRootName) != 0) {
         const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
         if (!range || range->openOnPath == 0)
             return nullptr;
+        // The elements above the current node are the open path's: the
+        // nearest of the name's range is found without comparing names. A
+        // name that a zero unit cuts short may stand for other ranges.
+        if (!nulInStartTagName_) {
+            size_t end = openPath_.size();
+            if (fromParent && end > 0 && openPath_[end - 1].node == currentNode_)
+                --end;
+            while (end > 0) {
+                const OpenElement &open = openPath_[--end];
+                if (open.range == range)
+                    return open.node;
+            }
+            return nullptr;
+        }
     }
     return from->FindAncestorOrSelf(name, 0);
 }

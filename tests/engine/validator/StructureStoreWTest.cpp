@@ -466,6 +466,14 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
             for (const std::u16string &probe : names) {
                 ASSERT_EQ(f.store.findPreviousNodeNamed(probe.c_str()),
                           f.store.getCurrentNode()->FindPreviousByName(probe.c_str(), 0));
+                for (unsigned flags : {0u, 1u}) {
+                    JXNodeClassW *current = f.store.getCurrentNode();
+                    JXNodeClassW *from =
+                        !(flags & 1) && current == f.store.getLastNode() ? current->getParent() : current;
+                    ASSERT_EQ(f.store.findNode(probe.c_str(), flags),
+                              from ? from->FindAncestorOrSelf(probe.c_str(), 0) : nullptr)
+                        << "page " << page << " probe " << &probe - names.data() << " flags " << flags;
+                }
                 int newest = StructureStoreW::kNone;
                 for (int i = f.store.getLastComponent(); i >= 0; --i) {
                     if (f.store.getComponentKind(i, 0) == 0 &&
