@@ -212,6 +212,8 @@ const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)
             else
                 parents.push_back(
                     {parent, cfgStore->GetType(CFG_TABLE_TAGS, 0, parent), cfgStore->GetName(CFG_TABLE_TAGS, 0, parent)});
+            const int type = parents.back().type;
+            listing.anyPseudoParent = listing.anyPseudoParent || type == kEverywhereType || type == kFirstTagType;
         }
     }
     return kept.emplace(tag, std::move(listing)).first->second;
@@ -454,7 +456,7 @@ bool ValEngineClassW::checkNesting(int retry)
             const ParentListing &parents = parentsListedFor(tag);
             const int allowedCount = verdict ? 0 : int(parents.allowed.size());
             const int forbiddenCount = verdict ? 0 : int(parents.forbidden.size());
-            for (int j = 0; !verdict && j < std::max(allowedCount, forbiddenCount); ++j) {
+            for (int j = 0; !verdict && parents.anyPseudoParent && j < std::max(allowedCount, forbiddenCount); ++j) {
                 if (j < allowedCount && isPseudoParentOpen(parents.allowed[size_t(j)]))
                     verdict = 1;
                 else if (j < forbiddenCount && isPseudoParentOpen(parents.forbidden[size_t(j)]))
@@ -467,13 +469,15 @@ bool ValEngineClassW::checkNesting(int retry)
                 for (int j = 0; j < allowedCount; ++j) {
                     const ListedParent &parent = parents.allowed[size_t(j)];
                     if (parent.type == CFG_TYPE_USER && parent.name)
-                        bestAllowed = std::max(bestAllowed, structure->getOpenTagComponent(parent.name, mode + 4));
+                        bestAllowed =
+                            std::max(bestAllowed, structure->getOpenTagComponent(parent.name, parent.range, mode + 4));
                 }
                 for (int j = 0; j < forbiddenCount; ++j) {
                     const ListedParent &parent = parents.forbidden[size_t(j)];
                     if (parent.type != CFG_TYPE_USER)
                         continue;
-                    const int open = parent.name ? structure->getOpenTagComponent(parent.name, mode) : kNotOpen;
+                    const int open =
+                        parent.name ? structure->getOpenTagComponent(parent.name, parent.range, mode) : kNotOpen;
                     if (open > bestForbidden) {
                         bestForbidden = open;
                         bestForbiddenName = parent.name;

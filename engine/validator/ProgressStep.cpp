@@ -26,7 +26,9 @@ uint32_t tickNow()
 
 void ValEngineClassW::updateProgress()
 {
-    updateProgress(tickNow());
+    // Called for every token: without a bar the clock is not worth reading.
+    if (job && job->progressBar)
+        updateProgress(tickNow());
 }
 
 void ValEngineClassW::updateProgress(uint32_t tick)

@@ -1,20 +1,49 @@
 #include "engine/validator/StructureComponentW.h"
 
-const StrStoreW &StructureNamePool::intern(const char16_t *text, unsigned length)
+#include <cstring>
+
+size_t StructureComponentTables::recentKey(const char16_t *text, unsigned length)
 {
-    auto found = byText_.find(std::u16string_view(text, length));
-    if (found != byText_.end())
-        return *found->second;
-    StrStoreW &kept = texts_.emplace_back();
-    kept.setStringAndStringLength(text, int(length));
-    byText_.emplace(std::u16string_view(kept.getString(), kept.getStringLength()), &kept);
-    return kept;
+    return length == 0 ? 0 : (length * 7u + text[0] * 3u + text[length - 1]) & 255u;
 }
 
-void StructureNamePool::clear()
+uint32_t StructureComponentTables::intern(const char16_t *text, unsigned length)
 {
+    uint32_t &recent = recent_[recentKey(text, length)];
+    if (recent != kNoText) {
+        const StrStoreW &known = texts_[recent];
+        if (known.getStringLength() == length &&
+            (length == 0 || std::memcmp(known.getString(), text, length * sizeof(char16_t)) == 0))
+            return recent;
+    }
+    auto found = byText_.find(std::u16string_view(text, length));
+    if (found != byText_.end()) {
+        recent = found->second;
+        return recent;
+    }
+    const auto id = uint32_t(texts_.size());
+    StrStoreW &kept = texts_.emplace_back();
+    kept.setStringAndStringLength(text, int(length));
+    byText_.emplace(std::u16string_view(kept.getString(), kept.getStringLength()), id);
+    recent = id;
+    return id;
+}
+
+void StructureComponentTables::clear()
+{
+    recent_ = filledRecent();
     byText_.clear();
     texts_.clear();
+    rares_.clear();
+}
+
+void StructureComponentTables::minimizeMemory()
+{
+    for (auto &[component, rare] : rares_) {
+        if (rare.located)
+            rare.located->minimizeMemory();
+        rare.moreInts.shrink_to_fit();
+    }
 }
 
 namespace {
@@ -42,75 +71,95 @@ bool locatedByOneRun(const StrStoreExW &name)
 
 }
 
-StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex,
-                                         int firstValue, int secondIndex, int secondValue)
+StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, StructureComponentTables &tables,
+                                         int firstIndex, int firstValue, int secondIndex, int secondValue)
     : kind_(uint8_t(kind))
 {
-    ints_.fill(-1);
+    wideInts_.fill(-1);
+    smallInts_.fill(-1);
     if (name) {
         if (!name->hasLocationData() || locatedByOneRun(*name)) {
             const char16_t *text = name->getString() ? name->getString() : u"";
-            name_ = &names.intern(text, name->getStringLength());
+            name_ = tables.intern(text, name->getStringLength());
             if (const SpecificLocationW *start = name->getStartLocation()) {
                 start_ = {start->line, start->charLocation};
                 marksWhole_ = start->markedLength != -1;
                 hasStart_ = true;
             }
         } else {
-            rare().located = std::make_unique<StrStoreExW>(*name, 1u);
-            name_ = rare_->located.get();
+            rare(tables).located = std::make_unique<StrStoreExW>(*name, 1u);
+            hasLocatedCopy_ = true;
         }
     }
     if (firstIndex != -1)
-        setSlotInt(firstIndex, firstValue, 0);
+        setSlotInt(firstIndex, firstValue, 0, tables);
     if (secondIndex != -1)
-        setSlotInt(secondIndex, secondValue, 0);
+        setSlotInt(secondIndex, secondValue, 0, tables);
 }
 
-StructureComponentW::~StructureComponentW() = default;
+const StrStoreW *StructureComponentW::getText(int slot, int list, const StructureComponentTables &tables) const
+{
+    if (slot != 0 || list != 0)
+        return nullptr;
+    if (hasLocatedCopy_)
+        return rare(tables)->located.get();
+    return name_ == kNone ? nullptr : &tables.texts_[name_];
+}
 
-int StructureComponentW::getSlotInt(int element, int slot) const
+int StructureComponentW::getSlotInt(int element, int slot, const StructureComponentTables &tables) const
 {
     if (slot != 0)
         return kMissing;
     if (element < 0)
         return -1;
-    if (unsigned(element) < kInlineInts)
-        return ints_[unsigned(element)];
+    if (unsigned(element) < kInlineInts) {
+        const uint8_t at = kSlotOf[element];
+        if (at & kWideSlot)
+            return wideInts_[at & ~kWideSlot];
+        return smallInts_[at] == kTooWide ? rare(tables)->wideSmallInts[at] : smallInts_[at];
+    }
     const unsigned more = unsigned(element) - kInlineInts;
-    return rare_ && more < rare_->moreInts.size() ? rare_->moreInts[more] : -1;
+    const Rare *r = rare(tables);
+    return r && more < r->moreInts.size() ? r->moreInts[more] : -1;
 }
 
-bool StructureComponentW::setSlotInt(int element, int value, int slot)
+bool StructureComponentW::setSlotInt(int element, int value, int slot, StructureComponentTables &tables)
 {
     if (slot != 0 || element < 0)
         return false;
     if (unsigned(element) < kInlineInts) {
-        ints_[unsigned(element)] = value;
+        const uint8_t at = kSlotOf[element];
+        if (at & kWideSlot) {
+            wideInts_[at & ~kWideSlot] = value;
+        } else if (value > kTooWide && value <= INT8_MAX) {
+            smallInts_[at] = int8_t(value);
+        } else {
+            rare(tables).wideSmallInts[at] = value;
+            smallInts_[at] = kTooWide;
+        }
         return true;
     }
     const unsigned more = unsigned(element) - kInlineInts;
-    std::vector<int32_t> &moreInts = rare().moreInts;
+    std::vector<int32_t> &moreInts = rare(tables).moreInts;
     if (more >= moreInts.size())
         moreInts.resize(more + 1, -1);
     moreInts[more] = value;
     return true;
 }
 
-StructureComponentW::Rare &StructureComponentW::rare()
+StructureComponentW::Rare &StructureComponentW::rare(StructureComponentTables &tables)
 {
-    if (!rare_)
-        rare_ = std::make_unique<Rare>();
-    return *rare_;
+    hasRare_ = true;
+    return tables.rares_[this];
 }
 
 void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
-                                          StrStoreExW &scratch) const
+                                          StrStoreExW &scratch, const StructureComponentTables &tables) const
 {
     location.reset();
-    const StrStoreW *text = getText(slot, list);
-    if (text && located()) {
-        located()->getLocation(location, charIndex, mode);
+    const StrStoreW *text = getText(slot, list, tables);
+    if (text && hasLocatedCopy_) {
+        rare(tables)->located->getLocation(location, charIndex, mode);
         return;
     }
     // A text without locations has nothing to give; asking it would file a
@@ -122,35 +171,27 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
     if (charIndex == 0 && mode == 0) {
         // What the run itself says of its first character.
         location.clear();
-        startLocation(location);
+        startLocation(location, tables);
         if (start_.charLocation > 0)
             location.setCharLocation(start_.charLocation);
         return;
     }
     SpecificLocationW start;
-    startLocation(start);
+    startLocation(start, tables);
     scratch.reset();
     scratch.addLocationRange(text->getString(), text->getString() + text->getStringLength() - 1, start);
     scratch.getLocation(location, charIndex, mode);
 }
 
-void StructureComponentW::startLocation(SpecificLocationW &target) const
+void StructureComponentW::startLocation(SpecificLocationW &target, const StructureComponentTables &tables) const
 {
-    target.markedLength = marksWhole_ ? int(name_->getStringLength()) : -1;
+    target.markedLength = marksWhole_ ? int(tables.texts_[name_].getStringLength()) : -1;
     target.line = start_.line;
     target.charLocation = start_.charLocation;
     target.secondLine = start_.line;
     target.extraValue = -1;
 }
 
-void StructureComponentW::minimizeMemory()
-{
-    if (rare_) {
-        if (rare_->located)
-            rare_->located->minimizeMemory();
-        rare_->moreInts.shrink_to_fit();
-    }
-}
-
-// Nine to a block of the store's deque: a page has one for nearly every tag.
-static_assert(sizeof(StructureComponentW) <= 56);
+// Eighteen to a block of the store's deque: a page has one for nearly every
+// tag.
+static_assert(sizeof(StructureComponentW) <= 28);

@@ -6,35 +6,73 @@
 //
 // A page has a component for nearly every tag, so a component is kept small:
 // the name's text is shared with every component of the same spelling (the
-// store's StructureNamePool owns it), and a name located by one run, as a
+// store's StructureComponentTables own it), and a name located by one run, as a
 // tag's name almost always is, keeps only that run's start. Only a name
 // whose locations are more involved keeps a located copy of its own.
 //
 // The integers live in the component itself: the few integers a tag carries
-// are not worth lists and allocations of their own. Integers past the inline
-// ones (none the validator sets) go to an overflow list.
+// are not worth lists and allocations of their own. Most of them are flags
+// and small kinds and take a byte each; the configuration record and the end
+// tag's index take four. A value too wide for its byte, and integers past the
+// inline ones (none the validator sets), go to the rare part.
 #pragma once
 
 #include "util/SpecificLocationW.h"
 #include "util/StrStoreExW.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// The distinct name texts of one store's components, each kept once. The
-// texts stay where they are until clear(), so components point at them.
-class StructureNamePool {
+class StructureComponentW;
+
+// What few components need, held apart to keep the others small: a name
+// with more than one run, or with locations that do not start at its first
+// character, keeps a located copy; integers too wide for their byte and
+// those past the inline ones.
+struct StructureComponentRare {
+    static constexpr unsigned kSmallInts = 5;
+    std::unique_ptr<StrStoreExW> located;
+    std::vector<int32_t> moreInts;
+    std::array<int32_t, kSmallInts> wideSmallInts{};
+};
+
+// What the components of one store share: the distinct name texts, each kept
+// once, and the rare parts of the few components that need one. A component
+// names its text by index and finds its rare part by its own place, so that
+// it stays small. Everything stays where it is until clear().
+class StructureComponentTables {
 public:
-    const StrStoreW &intern(const char16_t *text, unsigned length);
     void clear();
+    void minimizeMemory();
 
 private:
+    friend class StructureComponentW;
+
+    uint32_t intern(const char16_t *text, unsigned length);
+
+    static constexpr uint32_t kNoText = UINT32_MAX;
+    static size_t recentKey(const char16_t *text, unsigned length);
+
     std::deque<StrStoreW> texts_;
-    std::unordered_map<std::u16string_view, const StrStoreW *> byText_;
+    std::unordered_map<std::u16string_view, uint32_t> byText_;
+    // A page spells few names, each again and again: the text last interned
+    // under a cheap key of its length and its first and last units answers
+    // most of them without hashing the whole text.
+    std::array<uint32_t, 256> recent_ = filledRecent();
+    static constexpr std::array<uint32_t, 256> filledRecent()
+    {
+        std::array<uint32_t, 256> none{};
+        none.fill(kNoText);
+        return none;
+    }
+    // By the component, which stays where it is until clear().
+    std::unordered_map<const StructureComponentW *, StructureComponentRare> rares_;
 };
 
 class StructureComponentW {
@@ -42,36 +80,42 @@ public:
     static constexpr int kMissing = -1000000000;
 
     // A component whose slot 0 holds the name (null: none; its text is
-    // interned in names), the kind word (0 to 255) and the attribute integers
-    // whose index is not -1. Its index is its place in the store.
-    StructureComponentW(int kind, const StrStoreExW *name, StructureNamePool &names, int firstIndex, int firstValue,
-                        int secondIndex, int secondValue);
+    // interned in tables), the kind word (0 to 255) and the attribute
+    // integers whose index is not -1. Its index is its place in the store.
+    StructureComponentW(int kind, const StrStoreExW *name, StructureComponentTables &tables, int firstIndex,
+                        int firstValue, int secondIndex, int secondValue);
     StructureComponentW(const StructureComponentW &) = delete;
     StructureComponentW &operator=(const StructureComponentW &) = delete;
-    ~StructureComponentW();
 
     // -1 when unset, kMissing when the slot is missing.
-    int getSlotInt(int element, int slot) const;
+    int getSlotInt(int element, int slot, const StructureComponentTables &tables) const;
     // Sets one attribute integer of a slot; false for a missing slot or a
     // negative element.
-    bool setSlotInt(int element, int value, int slot);
+    bool setSlotInt(int element, int value, int slot, StructureComponentTables &tables);
     // Kind word 0 of the slot; kMissing when the slot is missing.
     int getKind(int slot) const { return slot == 0 ? int(kind_) : kMissing; }
     // list 0 the name, 1 the second text; null when absent.
-    const StrStoreW *getText(int slot, int list) const { return slot == 0 && list == 0 ? name_ : nullptr; }
+    const StrStoreW *getText(int slot, int list, const StructureComponentTables &tables) const;
     // Resets the location and fills it as the located name would from its
     // location data at the character. scratch is any string the caller lends
     // for rebuilding the located name.
     void getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
-                         StrStoreExW &scratch) const;
+                         StrStoreExW &scratch, const StructureComponentTables &tables) const;
 
-    bool nameHasLocations() const { return hasStart_ || located(); }
+    bool nameHasLocations() const { return hasStart_ || hasLocatedCopy_; }
     unsigned slotCount() const { return 1; }
-    void minimizeMemory();
 
 private:
-    // The store's own integers (form to end tag) are seven.
+    // The store's own integers (form to end tag) are seven: two wide, the
+    // others a byte each. kSlotOf[element] is the byte's index, or
+    // kWideSlot + the wide integer's index.
     static constexpr unsigned kInlineInts = 7;
+    static constexpr unsigned kSmallInts = StructureComponentRare::kSmallInts;
+    static constexpr uint8_t kWideSlot = 0x80;
+    static constexpr uint8_t kSlotOf[kInlineInts] = {0, 1, 2, kWideSlot | 0, 3, 4, kWideSlot | 1};
+    // A byte whose value is kept in the rare part.
+    static constexpr int8_t kTooWide = INT8_MIN;
+    static constexpr uint32_t kNone = UINT32_MAX;
 
     // A run's start location without its text, its second line (the line
     // itself), its marked length (none or the name's, see marksWhole_) and its
@@ -81,26 +125,24 @@ private:
         int32_t line;
         int32_t charLocation;
     };
-    void startLocation(SpecificLocationW &target) const;
+    void startLocation(SpecificLocationW &target, const StructureComponentTables &tables) const;
 
-    // What few components need, held apart to keep the others small: a name
-    // with more than one run, or with locations that do not start at its
-    // first character, keeps a located copy; integers past the inline ones.
-    struct Rare {
-        std::unique_ptr<StrStoreExW> located;
-        std::vector<int32_t> moreInts;
-    };
-    const StrStoreExW *located() const { return rare_ ? rare_->located.get() : nullptr; }
-    Rare &rare();
+    using Rare = StructureComponentRare;
+    const Rare *rare(const StructureComponentTables &tables) const
+    {
+        return hasRare_ ? &tables.rares_.find(this)->second : nullptr;
+    }
+    Rare &rare(StructureComponentTables &tables);
 
-    std::array<int32_t, kInlineInts> ints_;
-    // Beside the odd number of integers.
+    std::array<int32_t, 2> wideInts_;
+    std::array<int8_t, kSmallInts> smallInts_;
     uint8_t kind_;
-    bool hasStart_ = false;
-    bool marksWhole_ = false;
-    // The shared text, or the located copy.
-    const StrStoreW *name_ = nullptr;
+    bool hasStart_ : 1 = false;
+    bool marksWhole_ : 1 = false;
+    bool hasLocatedCopy_ : 1 = false;
+    bool hasRare_ : 1 = false;
+    // The interned text (kNone: no name, or the located copy instead).
+    uint32_t name_ = kNone;
     // The name's only run, when hasStart_.
     RunStart start_{};
-    std::unique_ptr<Rare> rare_;
 };

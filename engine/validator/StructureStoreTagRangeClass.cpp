@@ -3,9 +3,16 @@
 #include "platform/TextCase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
+
+uint64_t nextStamp()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 void shrinkEntry(void *item)
 {
@@ -22,7 +29,8 @@ int collate(const StructureStoreTagRangeDataClass &entry, const char16_t *name, 
 
 }
 
-StructureStoreTagRangeClass::StructureStoreTagRangeClass() : entries_(deleteObject<StructureStoreTagRangeDataClass>)
+StructureStoreTagRangeClass::StructureStoreTagRangeClass()
+    : entries_(deleteObject<StructureStoreTagRangeDataClass>), resetStamp_(nextStamp()), changeStamp_(resetStamp_)
 {
 }
 
@@ -120,6 +128,17 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const ch
     return find(name, length);
 }
 
+StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name,
+                                                                      StructureTagRangeMemo &memo) const
+{
+    if (memo.stamp == (memo.entry ? resetStamp_ : changeStamp_))
+        return memo.entry;
+    size_t length = kTerminated;
+    memo.entry = find(name, length);
+    memo.stamp = memo.entry ? resetStamp_ : changeStamp_;
+    return memo.entry;
+}
+
 const StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::entryAt(int index) const
 {
     if (index < 0 || unsigned(index) >= entries_.getCount())
@@ -142,6 +161,7 @@ StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_
         entries_.insertAt(entry, unsigned(at));
         made.release();
         addSlot(name, length, entry);
+        changeStamp_ = nextStamp();
     }
     if (!(options & kEmptyElement)) {
         entry->open.addInt(component);
@@ -168,13 +188,17 @@ int StructureStoreTagRangeClass::pushTagRange(const char16_t *name, size_t lengt
 
 int StructureStoreTagRangeClass::popTagRange(const char16_t *name, size_t length)
 {
-    StructureStoreTagRangeDataClass *entry = findEntry(name, length);
-    if (entry) {
-        if (entry->open.getCount())
-            entry->open.removeAt(entry->open.getCount() - 1);
-        ++entry->closed;
-    }
+    pop(findEntry(name, length));
     return 1;
+}
+
+void StructureStoreTagRangeClass::pop(StructureStoreTagRangeDataClass *entry)
+{
+    if (!entry)
+        return;
+    if (entry->open.getCount())
+        entry->open.removeAt(entry->open.getCount() - 1);
+    ++entry->closed;
 }
 
 int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const
@@ -190,11 +214,19 @@ int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeD
 
 int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t length, unsigned flags) const
 {
-    if (const StructureStoreTagRangeDataClass *entry = find(name, length))
+    const StructureStoreTagRangeDataClass *entry = find(name, length);
+    return findOpenComponent(entry, name, length, flags);
+}
+
+int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeDataClass *entry, const char16_t *name,
+                                                   size_t length, unsigned flags) const
+{
+    if (entry)
         return findOpenComponent(*entry, flags);
     // A body that the document never wrote may still be implied around it.
     if ((flags & kBodyMayBeImplied) == kBodyMayBeImplied && name &&
-        compareIgnoreCaseCountedW(name, length, u"body", 4) == 0)
+        (length == kTerminated ? compareIgnoreCaseW(name, u"body")
+                               : compareIgnoreCaseCountedW(name, length, u"body", 4)) == 0)
         return -1;
     return kNotOpen;
 }
@@ -204,6 +236,7 @@ void StructureStoreTagRangeClass::reset()
     slots_.clear();
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
+    resetStamp_ = changeStamp_ = nextStamp();
 }
 
 void StructureStoreTagRangeClass::minimizeMemory()

@@ -38,6 +38,16 @@ public:
     std::vector<int> starts;
 };
 
+// What a lookup of one name found, kept by a caller that asks about the same
+// name for tag after tag (a configuration record's parent names): answered
+// again without hashing the name while the entries stay as they were. An
+// entry, once made, stays until the entries are reset; a name without one
+// is looked up again once any entry is added.
+struct StructureTagRangeMemo {
+    uint64_t stamp = 0;
+    StructureStoreTagRangeDataClass *entry = nullptr;
+};
+
 class StructureStoreTagRangeClass {
 public:
     static constexpr int kNotOpen = -2;
@@ -64,18 +74,25 @@ public:
     // Pops the top of the name's stack (if any) and counts the end tag when the
     // name has an entry. Answers 1.
     int popTagRange(const char16_t *name, size_t length);
+    // popTagRange of the name's entry, found before (null: none).
+    void pop(StructureStoreTagRangeDataClass *entry);
     // The innermost open component of the name (length may be kTerminated);
     // without kIncludeLast the one below it when it is the one opened last.
     // kNotOpen for none; -1 for a "body" never seen when both
     // kBodyMayBeImplied flags are set.
     int findOpenComponent(const char16_t *name, size_t length, unsigned flags) const;
     int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const;
+    // The same for a name already looked up: entry null when it has none.
+    int findOpenComponent(const StructureStoreTagRangeDataClass *entry, const char16_t *name, size_t length,
+                          unsigned flags) const;
 
     // A length for a name that ends at its terminator.
     static constexpr size_t kTerminated = SIZE_MAX;
 
     // Null when the name has no entry; length may be kTerminated.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
+    // findEntry of a zero-terminated name, through the caller's memo of it.
+    StructureStoreTagRangeDataClass *findEntry(const char16_t *name, StructureTagRangeMemo &memo) const;
     unsigned getCount() const { return entries_.getCount(); }
     // In sorted order; null for an index outside the entries.
     const StructureStoreTagRangeDataClass *entryAt(int index) const;
@@ -108,4 +125,9 @@ private:
     // A power of two long, at most half full.
     std::vector<Slot> slots_;
     int lastOpened_ = kNotOpen;
+    // Drawn from one process-wide sequence, so that a memo made with another
+    // object, or before a reset, never matches: the stamp of the entries
+    // since the last reset, and of the last entry added.
+    uint64_t resetStamp_;
+    uint64_t changeStamp_;
 };

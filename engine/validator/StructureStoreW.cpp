@@ -66,7 +66,7 @@ StructureStoreW::~StructureStoreW() = default;
 bool StructureStoreW::reset(ErrorStoreW *errors)
 {
     components_.clear();
-    names_.clear();
+    tables_.clear();
     typeCounters_.clear();
     typeCounters_.resizeFill(9, 0);
     lastComponent_ = -1;
@@ -94,8 +94,7 @@ bool StructureStoreW::reset(ErrorStoreW *errors)
 
 void StructureStoreW::minimizeMemory()
 {
-    for (StructureComponentW &c : components_)
-        c.minimizeMemory();
+    tables_.minimizeMemory();
     usedCssProperties_->minimizeMemory(shrinkLocatedText);
     root_->MinimizeMemory();
     ruleSets_->minimizeMemory(minimizeStyleSelectorGroup);
@@ -152,7 +151,7 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
         return kFailed;
 
     const int index = int(components_.size());
-    StructureComponentW *c = &components_.emplace_back(kind, record.name, names_, record.firstIndex,
+    StructureComponentW *c = &components_.emplace_back(kind, record.name, tables_, record.firstIndex,
                                                        record.firstValue, record.secondIndex, record.secondValue);
 
     lastComponent_ = index;
@@ -165,7 +164,8 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
     if (kind == KindStartTag) {
         lastStartComponent_ = index;
         noteStartTagState(index, *c);
-        const unsigned options = c->getSlotInt(IntForm, 0) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
+        const unsigned options =
+            c->getSlotInt(IntForm, 0, tables_) == 2 ? StructureStoreTagRangeClass::kEmptyElement : 0;
         startTags_.push_back(index);
         if (tagName && !nulInStartTagName_)
             nulInStartTagName_ = u16len(textOf(*tagName)) != tagName->getStringLength();
@@ -176,8 +176,9 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
                 lastNode_->callerValue = record.nodeFlags;
         }
     } else if (kind == KindEndTag && tagName) {
-        tagRanges_.popTagRange(textOf(*tagName), tagName->getStringLength());
-        closeElementNamed(*tagName);
+        StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength());
+        tagRanges_.pop(range);
+        closeElementOf(range);
     }
     return index;
 }
@@ -196,8 +197,8 @@ int StructureStoreW::addTextNode(const StructureNewComponent &record)
 // The sets behind findUnclosedBefore follow the three integers it reads.
 void StructureStoreW::noteStartTagState(int index, const StructureComponentW &c)
 {
-    unclosed_.set(index, c.getSlotInt(IntForm, 0) == 0 && c.getSlotInt(IntClosed, 0) != 1);
-    misnested_.set(index, c.getSlotInt(IntMisnested, 0) == 1);
+    unclosed_.set(index, c.getSlotInt(IntForm, 0, tables_) == 0 && c.getSlotInt(IntClosed, 0, tables_) != 1);
+    misnested_.set(index, c.getSlotInt(IntMisnested, 0, tables_) == 1);
 }
 
 void StructureStoreW::NewestSet::set(int index, bool member)
@@ -239,19 +240,16 @@ SpecificLocationW StructureStoreW::nameStart(const StructureComponentW &c) const
 {
     SpecificLocationW location;
     if (c.nameHasLocations())
-        c.getSlotLocation(location, 0, 0, 0, 0, locating_);
+        c.getSlotLocation(location, 0, 0, 0, 0, locating_, tables_);
     return location;
 }
 
 // The current node climbs out of the nearest open element of the name. Only
 // a name with an element on the way up climbs, so stray end tags under a deep
 // tree cost nothing; each element is climbed out of once.
-void StructureStoreW::closeElementNamed(const StrStoreExW &name)
+void StructureStoreW::closeElementOf(const StructureStoreTagRangeDataClass *range)
 {
-    if (!currentNode_)
-        return;
-    StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(name), name.getStringLength());
-    if (!range || range->openOnPath == 0)
+    if (!currentNode_ || !range || range->openOnPath == 0)
         return;
     while (!openPath_.empty()) {
         OpenElement closed = openPath_.back();
@@ -331,9 +329,9 @@ int StructureStoreW::findUsedCssPropertyInList(const char16_t *const *names) con
 int StructureStoreW::setComponentInt(int index, int element, int value, int slot, int list)
 {
     StructureComponentW *c = component(index, list);
-    if (!c || !c->setSlotInt(element, value, slot))
+    if (!c || !c->setSlotInt(element, value, slot, tables_))
         return kFailed;
-    if (slot == 0 && c->getKind(0) == KindStartTag)
+    if (slot == 0 && element <= IntMisnested && c->getKind(0) == KindStartTag)
         noteStartTagState(index, *c);
     return 1;
 }
@@ -341,13 +339,13 @@ int StructureStoreW::setComponentInt(int index, int element, int value, int slot
 const StrStoreW *StructureStoreW::getComponentName(int index, int list, int text) const
 {
     const StructureComponentW *c = component(index, list);
-    return c ? c->getText(0, text) : nullptr;
+    return c ? c->getText(0, text, tables_) : nullptr;
 }
 
 int StructureStoreW::getComponentLine(int index, int list) const
 {
     const StructureComponentW *c = component(index, list);
-    return c && c->getText(0, 0) ? nameStart(*c).secondLine : -1;
+    return c && c->getText(0, 0, tables_) ? nameStart(*c).secondLine : -1;
 }
 
 int StructureStoreW::getComponentKind(int index, int list) const
@@ -359,7 +357,7 @@ int StructureStoreW::getComponentKind(int index, int list) const
 int StructureStoreW::getComponentInt(int index, int element, int list, int slot) const
 {
     const StructureComponentW *c = component(index, list);
-    return c ? c->getSlotInt(element, slot) : kFailed;
+    return c ? c->getSlotInt(element, slot, tables_) : kFailed;
 }
 
 int StructureStoreW::compareComponentNames(int first, int second, bool caseSensitive, int text) const
@@ -385,7 +383,7 @@ void StructureStoreW::getLocationOfSlotEx(SpecificLocationW &location, int index
         location.resetEx(1);
         return;
     }
-    c->getSlotLocation(location, slot, text, charIndex, mode, locating_);
+    c->getSlotLocation(location, slot, text, charIndex, mode, locating_, tables_);
 }
 
 int StructureStoreW::findLastComponentNamed(const char16_t *name) const
@@ -421,7 +419,7 @@ int StructureStoreW::findNextByWalk(const char16_t *name, const char16_t *const 
         const StructureComponentW *c = component(i, 0);
         if (!c || c->getKind(0) != KindStartTag)
             continue;
-        const char16_t *own = c->getText(0, 0) ? textOf(*c->getText(0, 0)) : nullptr;
+        const char16_t *own = c->getText(0, 0, tables_) ? textOf(*c->getText(0, 0, tables_)) : nullptr;
         if (skip && own) {
             bool skipped = false;
             for (const char16_t *const *s = skip; *s && **s; ++s) {
@@ -431,8 +429,8 @@ int StructureStoreW::findNextByWalk(const char16_t *name, const char16_t *const 
                 }
             }
             if (skipped) {
-                const int endTag = c->getSlotInt(IntEndTag, 0);
-                if (c->getSlotInt(IntClosed, 0) == 1 && endTag > i)
+                const int endTag = c->getSlotInt(IntEndTag, 0, tables_);
+                if (c->getSlotInt(IntClosed, 0, tables_) == 1 && endTag > i)
                     i = endTag;
                 continue;
             }
@@ -503,8 +501,8 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
         if (next > candidate)
             return candidate;
         const StructureComponentW *c = component(next, 0);
-        const int endTag = c->getSlotInt(IntEndTag, 0);
-        const int passed = c->getSlotInt(IntClosed, 0) == 1 && endTag > next ? endTag : next;
+        const int endTag = c->getSlotInt(IntEndTag, 0, tables_);
+        const int passed = c->getSlotInt(IntClosed, 0, tables_) == 1 && endTag > next ? endTag : next;
         if (passed >= end)
             return -1;
         i = passed + 1;
@@ -514,8 +512,20 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    int open = tagRanges_.findOpenComponent(name, kTerminated, flags);
-    if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && name &&
+    return openTagComponentOf(tagRanges_.findEntry(name, kTerminated), name, flags);
+}
+
+int StructureStoreW::getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
+{
+    return openTagComponentOf(name ? tagRanges_.findEntry(name, memo) : nullptr, name, flags);
+}
+
+int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name,
+                                        unsigned flags) const
+{
+    int open = tagRanges_.findOpenComponent(entry, name, kTerminated, flags);
+    // A head of its own entry was written: only an unwritten one is implied.
+    if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && !entry && name &&
         compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
         const StrStoreExW *current = currentNode_->getName();
@@ -529,13 +539,28 @@ JXNodeClassW *StructureStoreW::findNode(const char16_t *name, unsigned flags)
 {
     if (!currentNode_)
         return nullptr;
-    JXNodeClassW *from = !(flags & 1) && currentNode_ == lastNode_ ? currentNode_->getParent() : currentNode_;
+    const bool fromParent = !(flags & 1) && currentNode_ == lastNode_;
+    JXNodeClassW *from = fromParent ? currentNode_->getParent() : currentNode_;
     if (!from)
         return nullptr;
     if (name && compareIgnoreCaseW(name, kRootName) != 0) {
         const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
         if (!range || range->openOnPath == 0)
             return nullptr;
+        // The elements above the current node are the open path's: the
+        // nearest of the name's range is found without comparing names. A
+        // name that a zero unit cuts short may stand for other ranges.
+        if (!nulInStartTagName_) {
+            size_t end = openPath_.size();
+            if (fromParent && end > 0 && openPath_[end - 1].node == currentNode_)
+                --end;
+            while (end > 0) {
+                const OpenElement &open = openPath_[--end];
+                if (open.range == range)
+                    return open.node;
+            }
+            return nullptr;
+        }
     }
     return from->FindAncestorOrSelf(name, 0);
 }
@@ -604,14 +629,14 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
     std::u16string text;
     for (const StructureComponentW &component : components_) {
         const StructureComponentW *c = &component;
-        const StrStoreW *name = c->getText(0, 0);
+        const StrStoreW *name = c->getText(0, 0, tables_);
         const std::u16string_view nameText(name ? textOf(*name) : u"", name ? name->getStringLength() : 0);
         int lineLevel = level;
         text.clear();
         switch (c->getKind(0)) {
         case KindStartTag:
             endPendingLine(level);
-            if (c->getSlotInt(IntClosed, 0) == 1) {
+            if (c->getSlotInt(IntClosed, 0, tables_) == 1) {
                 if (!fresh)
                     pending = true;
                 endPendingLine(level);
@@ -619,7 +644,7 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
                 level += step;
             }
             text.append(u"<").append(nameText);
-            if (c->getSlotInt(IntSelfClosing, 0) == 1)
+            if (c->getSlotInt(IntSelfClosing, 0, tables_) == 1)
                 text += u'/';
             text.append(u"> ");
             break;

@@ -156,6 +156,8 @@ public:
     // The tag ranges' open component (flags as findOpenComponent, and
     // kHeadMayBeImplied); kNone for none open.
     int getOpenTagComponent(const char16_t *name, unsigned flags) const;
+    // The same for a zero-terminated name asked about again and again.
+    int getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const;
     // The nearest element of the name from the current node upward (from its
     // parent when flag 1 is clear and the current node is the last node).
     JXNodeClassW *findNode(const char16_t *name, unsigned flags);
@@ -217,7 +219,9 @@ private:
     StructureComponentW *component(int index, int list);
     void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
-    void closeElementNamed(const StrStoreExW &name);
+    // Climbs out of the nearest open element of the name's tag range.
+    void closeElementOf(const StructureStoreTagRangeDataClass *range);
+    int openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name, unsigned flags) const;
     // openTagRange answering the name's tag range (null for a null name).
     StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
     int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;
@@ -230,7 +234,7 @@ private:
     IntStoreW typeCounters_;
     // Components in document order, kept by value: a deque neither moves them
     // nor allocates once per component.
-    StructureNamePool names_;
+    StructureComponentTables tables_;
     std::deque<StructureComponentW> components_;
     // Lent to the components to rebuild a located name for a query.
     mutable StrStoreExW locating_;

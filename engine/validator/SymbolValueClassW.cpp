@@ -40,7 +40,7 @@ SymbolValueClassDataW &SymbolValueClassDataW::operator=(const SymbolValueClassDa
     if (kind == KindInteger) {
         integer = other.integer;
     } else if (kind == KindText) {
-        const StrStoreW *source = other.text.get();
+        const StrStoreW *source = other.text ? &*other.text : nullptr;
         setText(source ? source->getString() : u"", source ? int(source->getStringLength()) : 0);
     }
     return *this;
@@ -61,9 +61,8 @@ const char16_t *SymbolValueClassDataW::getText()
         return nullptr;
     std::u16string digits = decimalText(integer);
     if (!text)
-        text = std::make_unique<StrStoreW>(digits.c_str(), 1u);
-    else
-        text->setStringAndStringLength(digits.c_str(), int(digits.size()));
+        text.emplace();
+    text->setStringAndStringLength(digits.c_str(), int(digits.size()));
     return text->getString();
 }
 
@@ -86,7 +85,7 @@ int32_t SymbolValueClassDataW::asInteger() const
 void SymbolValueClassDataW::setText(const char16_t *value, int count)
 {
     if (!text)
-        text = std::make_unique<StrStoreW>();
+        text.emplace();
     text->setStringAndStringLength(value ? value : u"", value ? count : 0);
     kind = KindText;
 }

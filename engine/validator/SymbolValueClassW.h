@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -35,7 +36,9 @@ public:
     void setInteger(int32_t value);
     void minimizeMemory();
 
-    std::unique_ptr<StrStoreW> text;
+    // Kept in the value, and no longer than its text: a page's programs keep
+    // a value for nearly every tag.
+    std::optional<StrStoreW_NoPreAlloc> text;
     int32_t integer = 0;
     int32_t kind = KindNone;
 };

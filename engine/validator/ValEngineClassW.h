@@ -31,6 +31,7 @@
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/SingleMsgStoreW.h"
+#include "engine/validator/StructureStoreTagRangeClass.h"
 #include "engine/validator/TagDisArrayW.h"
 #include "engine/validator/TagDisEngineW.h"
 #include "util/ErrorStoreW.h"
@@ -404,10 +405,14 @@ public:
         int record;
         int type;
         const char16_t *name;
+        // The name's tag range in the structure store asked last.
+        mutable StructureTagRangeMemo range{};
     };
     struct ParentListing {
         std::vector<ListedParent> allowed;
         std::vector<ListedParent> forbidden;
+        // Whether either list names "(everywhere)" or "(first tag)".
+        bool anyPseudoParent = false;
     };
     GenerationKept<std::unordered_map<int, ParentListing>> listedParents;
     const ParentListing &parentsListedFor(int tag);

@@ -273,6 +273,27 @@ TEST(StructureStoreW, ComponentQueriesAnswerTheirMissingValues)
     EXPECT_EQ(f.store.getComponentInt(0, 8, 0, 0), -1);
 }
 
+// Components keep their flags in bytes: every integer must still hold any
+// value, and a wide value must not leak into another integer or survive a
+// narrow one written after it.
+TEST(StructureStoreW, ComponentIntegersHoldAnyValue)
+{
+    FreshStore f;
+    f.feeder.feed(u"p");
+    const int values[] = {0, 1, 2, -1, 127, -127, 128, -128, 255, 70000, INT_MAX, INT_MIN};
+    for (int element = 0; element < 9; ++element) {
+        for (int value : values) {
+            ASSERT_EQ(f.store.setComponentInt(0, element, value, 0, 0), 1);
+            EXPECT_EQ(f.store.getComponentInt(0, element, 0, 0), value) << element;
+        }
+        EXPECT_EQ(f.store.setComponentInt(0, element, 1000 + element, 0, 0), 1);
+    }
+    for (int element = 0; element < 9; ++element)
+        EXPECT_EQ(f.store.getComponentInt(0, element, 0, 0), 1000 + element);
+    EXPECT_EQ(f.store.setComponentInt(0, StructureStoreW::IntClosed, 1, 0, 0), 1);
+    EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntClosed, 0, 0), 1);
+}
+
 TEST(StructureStoreW, OpenComponentSkipsTheOneOpenedLastUnlessAsked)
 {
     FreshStore f;
@@ -445,6 +466,14 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
             for (const std::u16string &probe : names) {
                 ASSERT_EQ(f.store.findPreviousNodeNamed(probe.c_str()),
                           f.store.getCurrentNode()->FindPreviousByName(probe.c_str(), 0));
+                for (unsigned flags : {0u, 1u}) {
+                    JXNodeClassW *current = f.store.getCurrentNode();
+                    JXNodeClassW *from =
+                        !(flags & 1) && current == f.store.getLastNode() ? current->getParent() : current;
+                    ASSERT_EQ(f.store.findNode(probe.c_str(), flags),
+                              from ? from->FindAncestorOrSelf(probe.c_str(), 0) : nullptr)
+                        << "page " << page << " probe " << &probe - names.data() << " flags " << flags;
+                }
                 int newest = StructureStoreW::kNone;
                 for (int i = f.store.getLastComponent(); i >= 0; --i) {
                     if (f.store.getComponentKind(i, 0) == 0 &&
@@ -579,6 +608,28 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
     EXPECT_EQ(f.store.compareComponentNames(2, 3, true, 0), 0);
 }
 
+// Names are interned through a small table keyed by their length and their
+// first and last units: names that share a key, or differ only past a zero
+// unit, must keep their own texts, before and after a reset.
+TEST(StructureStoreW, ComponentNamesSharingAKeyStayApart)
+{
+    FreshStore f;
+    const std::u16string names[] = {u"abc", u"axc", u"abc", u"Abc", u"axc", u"", std::u16string(u"a\0c", 3), u"abc"};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::u16string &name : names) {
+            StrStoreExW text;
+            text.setStringAndStringLength(name.c_str(), int(name.size()));
+            f.store.addNewComponent(StructureStoreW::KindCharReference, &text, -1, 0, -1, 0);
+        }
+        for (int c = 0; c < 8; ++c) {
+            const StrStoreW *name = f.store.getComponentName(c, 0, 0);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(std::u16string(name->getString(), name->getStringLength()), names[c]) << c;
+        }
+        f.store.reset(&f.errors);
+    }
+}
+
 // The tag ranges find a name by every spelling they met it by: a spelling
 // met before must still answer an empty element's position, and a reset
 // must forget the spellings with the entries.
@@ -630,4 +681,36 @@ TEST(StructureStoreW, TagRangesFindEveryNameThroughTheHashGrowing)
         EXPECT_LT(compareIgnoreCaseW(ranges.entryAt(i - 1)->name.getString(), ranges.entryAt(i)->name.getString()), 0);
     ranges.reset();
     EXPECT_EQ(ranges.findEntry(u"t7", 2), nullptr);
+}
+
+// A memo answers without looking the name up again; it must never answer
+// from entries that changed since: a name met after it said "none", a reset,
+// or another store.
+TEST(StructureStoreW, RememberedTagRangesFollowTheEntriesTheyCameFrom)
+{
+    FreshStore f;
+    StructureTagRangeMemo memo;
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), StructureStoreW::kNone);
+    f.feeder.feed(u"p div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 0), StructureStoreW::kNone);
+    f.feeder.feed(u"/div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), StructureStoreW::kNone);
+    f.feeder.feed(u"div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 3);
+
+    FreshStore other;
+    other.feeder.feed(u"div div");
+    EXPECT_EQ(other.store.getOpenTagComponent(u"div", memo, 1), 1);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 3);
+
+    f.store.reset(&f.errors);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), StructureStoreW::kNone);
+    f.feeder.feed(u"span div");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 1);
+
+    // Without an entry the implied head and body still answer.
+    StructureTagRangeMemo body;
+    EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 7), -1);
+    EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 1), StructureStoreW::kNone);
 }
