@@ -114,9 +114,25 @@ void JXNodeClassW::destroyOwned()
         }
     }
     children_.clear();
-    text_.reset();
-    attributes_.clear();
+    destroyOwn();
     rare_.reset();
+}
+
+void JXNodeClassW::destroyOwn()
+{
+    if (own_ == OwnNone)
+        return;
+    own_ = OwnNone;
+    own()->~StrStoreExW();
+}
+
+StrStoreExW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role)
+{
+    // Until the copy stands, the node has no own string.
+    destroyOwn();
+    StrStoreExW *made = ::new (static_cast<void *>(ownStorage_)) StrStoreExW(from, copyFlags);
+    own_ = role;
+    return *made;
 }
 
 void JXNodeClassW::Reset(unsigned flags)
@@ -137,9 +153,28 @@ JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
     return index < childCount() ? children_[index] : nullptr;
 }
 
+unsigned JXNodeClassW::attributeCount() const
+{
+    const OwnedPointerList<StrStoreExW> *more = moreAttributes();
+    return (own_ == OwnName ? 1u : 0u) + (more ? more->size() : 0u);
+}
+
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    return index < attributeCount() ? attributes_[index] : nullptr;
+    if (own_ == OwnName) {
+        if (index == 0)
+            return const_cast<StrStoreExW *>(own());
+        --index;
+    }
+    const OwnedPointerList<StrStoreExW> *more = moreAttributes();
+    return more && index < more->size() ? (*more)[index] : nullptr;
+}
+
+const StrStoreExW *JXNodeClassW::getText() const
+{
+    if (const StrStoreExW *text = ownAs(OwnText))
+        return text;
+    return rare_ ? rare_->text.get() : nullptr;
 }
 
 const StrStoreExW *JXNodeClassW::getName() const
@@ -162,29 +197,36 @@ JXNodeClassW::Rare &JXNodeClassW::rare()
     return *rare_;
 }
 
-StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value,
+StrStoreExW &JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
                                                 unsigned flags)
 {
+    StrStoreExW *added;
+    if (own_ == OwnNone) {
+        added = &constructOwn(from, copyFlags, OwnName);
+    } else {
+        auto entry = std::make_unique<StrStoreExW>(from, copyFlags);
+        added = entry.get();
+        rare().attributes.push(std::move(entry));
+    }
     if (!value || (flags & 1))
-        entry->userFlags = 1;
+        added->userFlags = 1;
     else
-        entry->setExtraString(0, value);
-    StrStoreExW &added = *entry;
-    attributes_.push(std::move(entry));
+        added->setExtraString(0, value);
     kind_ = KindElement;
     isElement_ = true;
-    return added;
+    return *added;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
 {
-    appendAttributeEntry(std::make_unique<StrStoreExW>(name ? name : u"", 1u), value, flags);
+    const StrStoreExW entry(name ? name : u"", 1u);
+    appendAttributeEntry(entry, 1, value, flags);
     return 3;
 }
 
 int JXNodeClassW::AddAttribute(const StrStoreExW &name, const char16_t *value, unsigned flags)
 {
-    appendAttributeEntry(std::make_unique<StrStoreExW>(name), value, flags);
+    appendAttributeEntry(name, 0, value, flags);
     return 3;
 }
 
@@ -200,7 +242,7 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)
-        child->appendAttributeEntry(std::make_unique<StrStoreExW>(*name, kKeptTextCopy), nullptr, 1);
+        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
     added->indexInParent_ = children_.push(std::move(child));
@@ -213,10 +255,20 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         return;
     kind_ = KindText;
     isElement_ = false;
-    auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
-    if (text_)
-        kept->userTag = text_->userTag;
-    text_ = std::move(kept);
+    if (own_ == OwnName) {
+        auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
+        if (rare().text)
+            kept->userTag = rare_->text->userTag;
+        rare_->text = std::move(kept);
+    } else if (own_ == OwnText) {
+        // The text given may be this very one: copy it out before the own
+        // string is rebuilt.
+        const StrStoreExW kept(*text, kKeptTextCopy);
+        const uint32_t tag = own()->userTag;
+        constructOwn(kept, kKeptTextCopy, OwnText).userTag = tag;
+    } else {
+        constructOwn(*text, kKeptTextCopy, OwnText);
+    }
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;
@@ -510,7 +562,8 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
         return false;
     if (kind_ == KindLines)
         return lines() && lines()->hasNonBlankLine();
-    return text_ && !isBlankText(*text_);
+    const StrStoreExW *text = getText();
+    return text && !isBlankText(*text);
 }
 
 bool JXNodeClassW::HasContent(unsigned option) const
@@ -557,8 +610,8 @@ bool JXNodeClassW::HasContentOrElement(const char16_t *const *names) const
 
 void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
-    if (kind_ == KindText && text_) {
-        target = *text_;
+    if (kind_ == KindText && getText()) {
+        target = *getText();
     } else if (kind_ == KindLines && lines()) {
         lines()->joinLines(target, 1 | 2);
         if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)
@@ -570,8 +623,8 @@ void JXNodeClassW::GetOwnText(StrStoreW &target) const
 
 void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
 {
-    if (kind_ == KindText && text_)
-        target = *text_;
+    if (kind_ == KindText && getText())
+        target = *getText();
     else if (kind_ == KindLines && lines())
         lines()->copyToLocatedString(&target, 1);
     else
@@ -669,11 +722,15 @@ void JXNodeClassW::MinimizeMemory()
         n->children_.shrinkToFit();
         if (FileStoreW *lines = n->lines())
             lines->minimizeMemory();
-        for (unsigned i = 0; i < n->attributes_.size(); ++i)
-            n->attributes_[i]->minimizeMemory();
-        n->attributes_.shrinkToFit();
-        if (n->text_)
-            n->text_->minimizeMemory();
+        if (n->own_ != OwnNone)
+            n->own()->minimizeMemory();
+        if (n->rare_) {
+            for (unsigned i = 0; i < n->rare_->attributes.size(); ++i)
+                n->rare_->attributes[i]->minimizeMemory();
+            n->rare_->attributes.shrinkToFit();
+            if (n->rare_->text)
+                n->rare_->text->minimizeMemory();
+        }
     };
     shrink(this);
     forwardBelow(this, [&shrink](JXNodeClassW *n) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 class JXNodeClassW {
 public:
@@ -91,28 +92,47 @@ public:
     bool isElement() const { return isElement_; }
     // Entry 0 of the attributes; null for a node without a name.
     const StrStoreExW *getName() const;
-    const StrStoreExW *getText() const { return text_.get(); }
+    const StrStoreExW *getText() const;
     const FileStoreW *getLines() const { return lines(); }
     JXNodeClassW *getParent() const { return parent_; }
     unsigned childCount() const { return children_.size(); }
     JXNodeClassW *childAt(unsigned index) const;
-    unsigned attributeCount() const { return attributes_.size(); }
+    unsigned attributeCount() const;
     StrStoreExW *attributeAt(unsigned index) const;
     ErrorStoreW &errors();
 
     int32_t callerValue = 0;
 
 private:
+    // The node's own string, kept inside the node: the name of an element
+    // or the text of a text node, as nearly every node of a document has
+    // exactly one of them. A node that gets both keeps the later one apart.
+    enum Own : uint8_t { OwnNone, OwnName, OwnText };
+
     void destroyOwned();
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
-    StrStoreExW &appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value, unsigned flags);
+    StrStoreExW &appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
+                                      unsigned flags);
+    // Copies from into the own string; a text replacing a text keeps its userTag.
+    StrStoreExW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
+    void destroyOwn();
+    StrStoreExW *own() { return std::launder(reinterpret_cast<StrStoreExW *>(ownStorage_)); }
+    const StrStoreExW *own() const { return std::launder(reinterpret_cast<const StrStoreExW *>(ownStorage_)); }
+    StrStoreExW *ownAs(Own role) { return own_ == role ? own() : nullptr; }
+    const StrStoreExW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
+    // The attribute entries after an own name, or all of them when the own
+    // string is the text; null when there are none.
+    const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
 
     // What the nodes of a document's structure never have, held apart to
-    // keep them small: lines and an error store.
+    // keep them small: lines, an error store, attributes beside the name,
+    // and a text beside an own name.
     struct Rare {
         std::unique_ptr<FileStoreW> lines;
         std::unique_ptr<ErrorStoreW> errors;
+        OwnedPointerList<StrStoreExW> attributes;
+        std::unique_ptr<StrStoreExW> text;
     };
     Rare &rare();
     FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
@@ -120,8 +140,6 @@ private:
     // Beside callerValue, which comes first.
     int32_t textFlags_ = 0;
     OwnedPointerList<JXNodeClassW> children_;
-    OwnedPointerList<StrStoreExW> attributes_;
-    std::unique_ptr<StrStoreExW> text_;
     JXNodeClassW *parent_ = nullptr;
     std::unique_ptr<Rare> rare_;
     // Where AddChild put this node among its parent's children, so that the
@@ -131,6 +149,9 @@ private:
     // A Kind.
     uint8_t kind_ = KindEmpty;
     bool isElement_ = false;
+    // What ownStorage_ holds.
+    Own own_ = OwnNone;
+    alignas(StrStoreExW) unsigned char ownStorage_[sizeof(StrStoreExW)];
 };
 
 // True for server-side text: with flags bit 1 "%...%", else with flags bit 0

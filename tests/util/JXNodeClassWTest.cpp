@@ -322,3 +322,39 @@ TEST(JXNodeClassW, HandlesDeeplyNestedDocuments)
         node = element(*node, u"div");
     root.reset();
 }
+
+// A node keeps one string of its own; the cases below give it a second one or
+// replace it, which must keep both and lose neither.
+TEST(JXNodeClassW, KeepsANameAndATextGivenTheSameNode)
+{
+    JXNodeClassW named;
+    named.AddAttribute(u"p", nullptr, 0);
+    StrStoreExW first(u"first");
+    named.SetText(&first, 0);
+    EXPECT_EQ(nameOf(&named), "p");
+    EXPECT_EQ(str(*named.getText()), u"first");
+    EXPECT_EQ(named.attributeCount(), 1u);
+
+    JXNodeClassW *textNode = text(named, u"words");
+    const_cast<StrStoreExW *>(textNode->getText())->userTag = 7;
+    StrStoreExW replaced(u"other words");
+    textNode->SetText(&replaced, 0);
+    EXPECT_EQ(str(*textNode->getText()), u"other words");
+    EXPECT_EQ(textNode->getText()->userTag, 7u) << "a replaced text keeps its tag";
+    textNode->SetText(textNode->getText(), 0);
+    EXPECT_EQ(str(*textNode->getText()), u"other words") << "set from itself";
+
+    textNode->AddAttribute(u"span", nullptr, 0);
+    textNode->AddAttribute(u"id", u"x", 0);
+    EXPECT_EQ(nameOf(textNode), "span");
+    EXPECT_EQ(std::u16string(textNode->GetAttribute(u"id", 1)), u"x");
+    EXPECT_EQ(str(*textNode->getText()), u"other words");
+    EXPECT_EQ(textNode->attributeAt(2), nullptr);
+
+    named.Reset(2);
+    EXPECT_EQ(named.getName(), nullptr);
+    EXPECT_EQ(named.getText(), nullptr);
+    EXPECT_EQ(named.attributeCount(), 0u);
+    named.AddAttribute(u"div", nullptr, 0);
+    EXPECT_EQ(nameOf(&named), "div") << "a reset node takes a new name";
+}
