@@ -97,6 +97,21 @@ JXNodeClassW::~JXNodeClassW()
     destroyOwned();
 }
 
+void *JXNodeClassW::operator new(size_t size)
+{
+    return ::operator new(size);
+}
+
+void JXNodeClassW::operator delete(JXNodeClassW *node, std::destroying_delete_t)
+{
+    SlotArena *arena = node->inArena_ ? &SlotArena::of(node) : nullptr;
+    node->~JXNodeClassW();
+    if (arena)
+        arena->give(node);
+    else
+        ::operator delete(static_cast<void *>(node));
+}
+
 void JXNodeClassW::destroyOwned()
 {
     // Take each list of children away from its node before the list deletes
@@ -236,9 +251,28 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         if (JXNodeClassW *existing = FindChild(name->getString()))
             return existing;
     }
-    std::unique_ptr<JXNodeClassW> child(new (std::nothrow) JXNodeClassW);
-    if (!child)
+    // A node in an arena makes its children in the same one; the top of a
+    // tree makes the arena.
+    SlotArena *arena = nullptr;
+    if (inArena_) {
+        arena = &SlotArena::of(this);
+    } else {
+        Rare *r = rare_ ? rare_.get() : new (std::nothrow) Rare;
+        if (!r)
+            return nullptr;
+        if (!rare_)
+            rare_.reset(r);
+        if (!r->arena)
+            r->arena.reset(new (std::nothrow) SlotArena(sizeof(JXNodeClassW)));
+        arena = r->arena.get();
+        if (!arena)
+            return nullptr;
+    }
+    void *slot = arena->take();
+    if (!slot)
         return nullptr;
+    std::unique_ptr<JXNodeClassW> child(::new (slot) JXNodeClassW);
+    child->inArena_ = true;
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)

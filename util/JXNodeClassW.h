@@ -4,12 +4,15 @@
 // checks query it; the editor builds the same kind of tree from its own
 // files. A node owns its children, text, lines, attributes and error store;
 // destroying a node destroys its subtree. Documents nest as deep as they
-// like, so every walk over a subtree is iterative.
+// like, so every walk over a subtree is iterative. The nodes below a tree's
+// top live in slots of an arena the top keeps, so that a tree of a large
+// document is neither hundreds of thousands of heap blocks nor as many frees.
 #pragma once
 
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
 #include "util/OwnedPointerList.h"
+#include "util/SlotArena.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
 
@@ -34,6 +37,10 @@ public:
     JXNodeClassW(const JXNodeClassW &) = delete;
     JXNodeClassW &operator=(const JXNodeClassW &) = delete;
     ~JXNodeClassW();
+    // A node made with new is on the heap; AddChild puts its children in
+    // the arena. Deleting gives an arena node's slot back to its arena.
+    static void *operator new(size_t size);
+    void operator delete(JXNodeClassW *node, std::destroying_delete_t);
 
     // Flags 0 counts as 2. Bit 0: everything cleared, the parent too unless
     // bit 3. Bit 1: everything but the parent. Bit 2: both.
@@ -129,6 +136,8 @@ private:
     // keep them small: lines, an error store, attributes beside the name,
     // and a text beside an own name.
     struct Rare {
+        // The slots of the nodes below a node that is not in an arena itself.
+        std::unique_ptr<SlotArena> arena;
         std::unique_ptr<FileStoreW> lines;
         std::unique_ptr<ErrorStoreW> errors;
         OwnedPointerList<StrStoreExW> attributes;
@@ -151,6 +160,9 @@ private:
     bool isElement_ = false;
     // What ownStorage_ holds.
     Own own_ = OwnNone;
+    // Whether the node is in a slot of an arena (else the heap or a variable
+    // holds it).
+    bool inArena_ = false;
     alignas(StrStoreExW) unsigned char ownStorage_[sizeof(StrStoreExW)];
 };
 

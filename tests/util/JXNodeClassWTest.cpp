@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -357,4 +359,32 @@ TEST(JXNodeClassW, KeepsANameAndATextGivenTheSameNode)
     EXPECT_EQ(named.attributeCount(), 0u);
     named.AddAttribute(u"div", nullptr, 0);
     EXPECT_EQ(nameOf(&named), "div") << "a reset node takes a new name";
+}
+
+// The nodes below a tree's top share slots that a reset subtree gives back:
+// new nodes take them without touching the nodes that stay, and a top that
+// is reset starts again.
+TEST(JXNodeClassW, NodesMadeAfterAResetKeepTheOthersIntact)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"body", nullptr, 0);
+    JXNodeClassW *list = element(root, u"ul");
+    JXNodeClassW *after = element(root, u"p");
+    for (int i = 0; i < 500; ++i)
+        text(*element(*list, u"li"), u"item");
+    list->Reset(2);
+    for (int i = 0; i < 700; ++i)
+        element(*list, i % 2 ? u"dd" : u"dt");
+    EXPECT_EQ(nameOf(after), "p");
+    EXPECT_EQ(list->childCount(), 700u);
+    EXPECT_EQ(nameOf(list->childAt(699)), "dd");
+    EXPECT_EQ(root.FindNextByNames(std::vector<const char16_t *>{u"p", u""}.data(), nullptr, 0), after);
+
+    auto heapTop = std::make_unique<JXNodeClassW>();
+    element(*element(*heapTop, u"div"), u"span");
+    heapTop.reset();
+
+    root.Reset(2);
+    EXPECT_EQ(root.childCount(), 0u);
+    EXPECT_EQ(nameOf(element(*element(root, u"div"), u"em")->getParent()), "div");
 }
