@@ -97,6 +97,21 @@ JXNodeClassW::~JXNodeClassW()
     destroyOwned();
 }
 
+void *JXNodeClassW::operator new(size_t size)
+{
+    return ::operator new(size);
+}
+
+void JXNodeClassW::operator delete(JXNodeClassW *node, std::destroying_delete_t)
+{
+    SlotArena *arena = node->inArena_ ? &SlotArena::of(node) : nullptr;
+    node->~JXNodeClassW();
+    if (arena)
+        arena->give(node);
+    else
+        ::operator delete(static_cast<void *>(node));
+}
+
 void JXNodeClassW::destroyOwned()
 {
     // Take each list of children away from its node before the list deletes
@@ -114,9 +129,25 @@ void JXNodeClassW::destroyOwned()
         }
     }
     children_.clear();
-    text_.reset();
-    attributes_.clear();
+    destroyOwn();
     rare_.reset();
+}
+
+void JXNodeClassW::destroyOwn()
+{
+    if (own_ == OwnNone)
+        return;
+    own_ = OwnNone;
+    own()->~StrStoreExW();
+}
+
+StrStoreExW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role)
+{
+    // Until the copy stands, the node has no own string.
+    destroyOwn();
+    StrStoreExW *made = ::new (static_cast<void *>(ownStorage_)) StrStoreExW(from, copyFlags);
+    own_ = role;
+    return *made;
 }
 
 void JXNodeClassW::Reset(unsigned flags)
@@ -137,9 +168,28 @@ JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
     return index < childCount() ? children_[index] : nullptr;
 }
 
+unsigned JXNodeClassW::attributeCount() const
+{
+    const OwnedPointerList<StrStoreExW> *more = moreAttributes();
+    return (own_ == OwnName ? 1u : 0u) + (more ? more->size() : 0u);
+}
+
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    return index < attributeCount() ? attributes_[index] : nullptr;
+    if (own_ == OwnName) {
+        if (index == 0)
+            return const_cast<StrStoreExW *>(own());
+        --index;
+    }
+    const OwnedPointerList<StrStoreExW> *more = moreAttributes();
+    return more && index < more->size() ? (*more)[index] : nullptr;
+}
+
+const StrStoreExW *JXNodeClassW::getText() const
+{
+    if (const StrStoreExW *text = ownAs(OwnText))
+        return text;
+    return rare_ ? rare_->text.get() : nullptr;
 }
 
 const StrStoreExW *JXNodeClassW::getName() const
@@ -162,29 +212,36 @@ JXNodeClassW::Rare &JXNodeClassW::rare()
     return *rare_;
 }
 
-StrStoreExW &JXNodeClassW::appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value,
+StrStoreExW &JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
                                                 unsigned flags)
 {
+    StrStoreExW *added;
+    if (own_ == OwnNone) {
+        added = &constructOwn(from, copyFlags, OwnName);
+    } else {
+        auto entry = std::make_unique<StrStoreExW>(from, copyFlags);
+        added = entry.get();
+        rare().attributes.push(std::move(entry));
+    }
     if (!value || (flags & 1))
-        entry->userFlags = 1;
+        added->userFlags = 1;
     else
-        entry->setExtraString(0, value);
-    StrStoreExW &added = *entry;
-    attributes_.push(std::move(entry));
+        added->setExtraString(0, value);
     kind_ = KindElement;
     isElement_ = true;
-    return added;
+    return *added;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
 {
-    appendAttributeEntry(std::make_unique<StrStoreExW>(name ? name : u"", 1u), value, flags);
+    const StrStoreExW entry(name ? name : u"", 1u);
+    appendAttributeEntry(entry, 1, value, flags);
     return 3;
 }
 
 int JXNodeClassW::AddAttribute(const StrStoreExW &name, const char16_t *value, unsigned flags)
 {
-    appendAttributeEntry(std::make_unique<StrStoreExW>(name), value, flags);
+    appendAttributeEntry(name, 0, value, flags);
     return 3;
 }
 
@@ -194,13 +251,32 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         if (JXNodeClassW *existing = FindChild(name->getString()))
             return existing;
     }
-    std::unique_ptr<JXNodeClassW> child(new (std::nothrow) JXNodeClassW);
-    if (!child)
+    // A node in an arena makes its children in the same one; the top of a
+    // tree makes the arena.
+    SlotArena *arena = nullptr;
+    if (inArena_) {
+        arena = &SlotArena::of(this);
+    } else {
+        Rare *r = rare_ ? rare_.get() : new (std::nothrow) Rare;
+        if (!r)
+            return nullptr;
+        if (!rare_)
+            rare_.reset(r);
+        if (!r->arena)
+            r->arena.reset(new (std::nothrow) SlotArena(sizeof(JXNodeClassW)));
+        arena = r->arena.get();
+        if (!arena)
+            return nullptr;
+    }
+    void *slot = arena->take();
+    if (!slot)
         return nullptr;
+    std::unique_ptr<JXNodeClassW> child(::new (slot) JXNodeClassW);
+    child->inArena_ = true;
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)
-        child->appendAttributeEntry(std::make_unique<StrStoreExW>(*name, kKeptTextCopy), nullptr, 1);
+        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
     added->indexInParent_ = children_.push(std::move(child));
@@ -213,10 +289,20 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         return;
     kind_ = KindText;
     isElement_ = false;
-    auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
-    if (text_)
-        kept->userTag = text_->userTag;
-    text_ = std::move(kept);
+    if (own_ == OwnName) {
+        auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
+        if (rare().text)
+            kept->userTag = rare_->text->userTag;
+        rare_->text = std::move(kept);
+    } else if (own_ == OwnText) {
+        // The text given may be this very one: copy it out before the own
+        // string is rebuilt.
+        const StrStoreExW kept(*text, kKeptTextCopy);
+        const uint32_t tag = own()->userTag;
+        constructOwn(kept, kKeptTextCopy, OwnText).userTag = tag;
+    } else {
+        constructOwn(*text, kKeptTextCopy, OwnText);
+    }
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;
@@ -510,7 +596,8 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
         return false;
     if (kind_ == KindLines)
         return lines() && lines()->hasNonBlankLine();
-    return text_ && !isBlankText(*text_);
+    const StrStoreExW *text = getText();
+    return text && !isBlankText(*text);
 }
 
 bool JXNodeClassW::HasContent(unsigned option) const
@@ -557,8 +644,8 @@ bool JXNodeClassW::HasContentOrElement(const char16_t *const *names) const
 
 void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
-    if (kind_ == KindText && text_) {
-        target = *text_;
+    if (kind_ == KindText && getText()) {
+        target = *getText();
     } else if (kind_ == KindLines && lines()) {
         lines()->joinLines(target, 1 | 2);
         if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)
@@ -570,8 +657,8 @@ void JXNodeClassW::GetOwnText(StrStoreW &target) const
 
 void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
 {
-    if (kind_ == KindText && text_)
-        target = *text_;
+    if (kind_ == KindText && getText())
+        target = *getText();
     else if (kind_ == KindLines && lines())
         lines()->copyToLocatedString(&target, 1);
     else
@@ -669,11 +756,15 @@ void JXNodeClassW::MinimizeMemory()
         n->children_.shrinkToFit();
         if (FileStoreW *lines = n->lines())
             lines->minimizeMemory();
-        for (unsigned i = 0; i < n->attributes_.size(); ++i)
-            n->attributes_[i]->minimizeMemory();
-        n->attributes_.shrinkToFit();
-        if (n->text_)
-            n->text_->minimizeMemory();
+        if (n->own_ != OwnNone)
+            n->own()->minimizeMemory();
+        if (n->rare_) {
+            for (unsigned i = 0; i < n->rare_->attributes.size(); ++i)
+                n->rare_->attributes[i]->minimizeMemory();
+            n->rare_->attributes.shrinkToFit();
+            if (n->rare_->text)
+                n->rare_->text->minimizeMemory();
+        }
     };
     shrink(this);
     forwardBelow(this, [&shrink](JXNodeClassW *n) {

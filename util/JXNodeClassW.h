@@ -4,17 +4,21 @@
 // checks query it; the editor builds the same kind of tree from its own
 // files. A node owns its children, text, lines, attributes and error store;
 // destroying a node destroys its subtree. Documents nest as deep as they
-// like, so every walk over a subtree is iterative.
+// like, so every walk over a subtree is iterative. The nodes below a tree's
+// top live in slots of an arena the top keeps, so that a tree of a large
+// document is neither hundreds of thousands of heap blocks nor as many frees.
 #pragma once
 
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
 #include "util/OwnedPointerList.h"
+#include "util/SlotArena.h"
 #include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 class JXNodeClassW {
 public:
@@ -33,6 +37,10 @@ public:
     JXNodeClassW(const JXNodeClassW &) = delete;
     JXNodeClassW &operator=(const JXNodeClassW &) = delete;
     ~JXNodeClassW();
+    // A node made with new is on the heap; AddChild puts its children in
+    // the arena. Deleting gives an arena node's slot back to its arena.
+    static void *operator new(size_t size);
+    void operator delete(JXNodeClassW *node, std::destroying_delete_t);
 
     // Flags 0 counts as 2. Bit 0: everything cleared, the parent too unless
     // bit 3. Bit 1: everything but the parent. Bit 2: both.
@@ -91,28 +99,49 @@ public:
     bool isElement() const { return isElement_; }
     // Entry 0 of the attributes; null for a node without a name.
     const StrStoreExW *getName() const;
-    const StrStoreExW *getText() const { return text_.get(); }
+    const StrStoreExW *getText() const;
     const FileStoreW *getLines() const { return lines(); }
     JXNodeClassW *getParent() const { return parent_; }
     unsigned childCount() const { return children_.size(); }
     JXNodeClassW *childAt(unsigned index) const;
-    unsigned attributeCount() const { return attributes_.size(); }
+    unsigned attributeCount() const;
     StrStoreExW *attributeAt(unsigned index) const;
     ErrorStoreW &errors();
 
     int32_t callerValue = 0;
 
 private:
+    // The node's own string, kept inside the node: the name of an element
+    // or the text of a text node, as nearly every node of a document has
+    // exactly one of them. A node that gets both keeps the later one apart.
+    enum Own : uint8_t { OwnNone, OwnName, OwnText };
+
     void destroyOwned();
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
-    StrStoreExW &appendAttributeEntry(std::unique_ptr<StrStoreExW> entry, const char16_t *value, unsigned flags);
+    StrStoreExW &appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
+                                      unsigned flags);
+    // Copies from into the own string; a text replacing a text keeps its userTag.
+    StrStoreExW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
+    void destroyOwn();
+    StrStoreExW *own() { return std::launder(reinterpret_cast<StrStoreExW *>(ownStorage_)); }
+    const StrStoreExW *own() const { return std::launder(reinterpret_cast<const StrStoreExW *>(ownStorage_)); }
+    StrStoreExW *ownAs(Own role) { return own_ == role ? own() : nullptr; }
+    const StrStoreExW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
+    // The attribute entries after an own name, or all of them when the own
+    // string is the text; null when there are none.
+    const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
 
     // What the nodes of a document's structure never have, held apart to
-    // keep them small: lines and an error store.
+    // keep them small: lines, an error store, attributes beside the name,
+    // and a text beside an own name.
     struct Rare {
+        // The slots of the nodes below a node that is not in an arena itself.
+        std::unique_ptr<SlotArena> arena;
         std::unique_ptr<FileStoreW> lines;
         std::unique_ptr<ErrorStoreW> errors;
+        OwnedPointerList<StrStoreExW> attributes;
+        std::unique_ptr<StrStoreExW> text;
     };
     Rare &rare();
     FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
@@ -120,8 +149,6 @@ private:
     // Beside callerValue, which comes first.
     int32_t textFlags_ = 0;
     OwnedPointerList<JXNodeClassW> children_;
-    OwnedPointerList<StrStoreExW> attributes_;
-    std::unique_ptr<StrStoreExW> text_;
     JXNodeClassW *parent_ = nullptr;
     std::unique_ptr<Rare> rare_;
     // Where AddChild put this node among its parent's children, so that the
@@ -131,6 +158,12 @@ private:
     // A Kind.
     uint8_t kind_ = KindEmpty;
     bool isElement_ = false;
+    // What ownStorage_ holds.
+    Own own_ = OwnNone;
+    // Whether the node is in a slot of an arena (else the heap or a variable
+    // holds it).
+    bool inArena_ = false;
+    alignas(StrStoreExW) unsigned char ownStorage_[sizeof(StrStoreExW)];
 };
 
 // True for server-side text: with flags bit 1 "%...%", else with flags bit 0

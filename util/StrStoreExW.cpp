@@ -103,16 +103,8 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
             }
     }
 
-    std::unique_ptr<Kept> newKept;
-    if (newNumbers || newSubs || newExtras) {
-        newKept = std::make_unique<Kept>();
-        newKept->numbers = std::move(newNumbers);
-        newKept->subStrings = std::move(newSubs);
-        newKept->extraStrings = std::move(newExtras);
-    }
-
     std::unique_ptr<PointerArrayManagerW> newLocations;
-    if (other.locations_) {
+    if (other.locationList()) {
         // Slots up to the terminator's; what lies beyond belongs to no character.
         uint64_t limit = uint64_t(other.getStringLength()) + 1;
         for (const Run &run : other.runs()) {
@@ -132,9 +124,15 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
             newLocations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
     }
 
+    // A string that has a side keeps it, and the room of its runs with it.
+    if (newNumbers || newSubs || newExtras || newLocations || side_) {
+        Side &kept = side();
+        kept.numbers = std::move(newNumbers);
+        kept.subStrings = std::move(newSubs);
+        kept.extraStrings = std::move(newExtras);
+        kept.locations = std::move(newLocations);
+    }
     assignStart(other.getStartLocation());
-    kept_ = std::move(newKept);
-    locations_ = std::move(newLocations);
     runsValid_ = false;
     readPos = other.readPos;
     userFlags = other.userFlags;
@@ -147,11 +145,11 @@ void StrStoreExW::reset(unsigned flags)
     setStringAndStringLength(u"", 0);
     readPos = userFlags = userValue = userData = userTag = 0;
     dropLocationData();
-    if ((flags & 1) && kept_) {
-        if (kept_->numbers)
-            kept_->numbers->clear();
-        kept_->extraStrings.reset();
-        kept_->subStrings.reset();
+    if ((flags & 1) && side_) {
+        if (side_->numbers)
+            side_->numbers->clear();
+        side_->extraStrings.reset();
+        side_->subStrings.reset();
     }
 }
 
@@ -167,16 +165,16 @@ void StrStoreExW::minimizeMemory()
         values->minimizeMemory();
 }
 
-StrStoreExW::Kept &StrStoreExW::kept()
+StrStoreExW::Side &StrStoreExW::side() const
 {
-    if (!kept_)
-        kept_ = std::make_unique<Kept>();
-    return *kept_;
+    if (!side_)
+        side_ = std::make_unique<Side>();
+    return *side_;
 }
 
 PointerArrayManagerW &StrStoreExW::ensureSubStrings()
 {
-    Kept &k = kept();
+    Side &k = side();
     if (!k.subStrings)
         k.subStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreExW>);
     return *k.subStrings;
@@ -184,7 +182,7 @@ PointerArrayManagerW &StrStoreExW::ensureSubStrings()
 
 IntStoreW &StrStoreExW::ensureNumbers()
 {
-    Kept &k = kept();
+    Side &k = side();
     if (!k.numbers)
         k.numbers = std::make_unique<IntStoreW>();
     return *k.numbers;
@@ -194,14 +192,15 @@ IntStoreW &StrStoreExW::ensureNumbers()
 
 unsigned StrStoreExW::slotCount() const
 {
-    return locations_ ? locations_->walkLength() : 0;
+    const PointerArrayManagerW *list = locationList();
+    return list ? list->walkLength() : 0;
 }
 
 const SpecificLocationW *StrStoreExW::entryOf(const Run &run) const
 {
     if (run.slot == 0)
         return getStartLocation();
-    return static_cast<const SpecificLocationW *>(locations_->getPointer(run.slot));
+    return static_cast<const SpecificLocationW *>(side_->locations->getPointer(run.slot));
 }
 
 void StrStoreExW::RunList::push_back(const Run &run)
@@ -225,13 +224,19 @@ void StrStoreExW::RunList::push_back(const Run &run)
 
 const StrStoreExW::RunList &StrStoreExW::runs() const
 {
+    static const RunList kNone;
     if (runsValid_)
-        return runs_;
+        return side_ ? side_->runs : kNone;
+    if (!side_ && !hasStart_) {
+        runsValid_ = true;
+        return kNone;
+    }
+    RunList &runs_ = side().runs;
     runs_.clear();
     if (hasStart_)
         runs_.push_back({0, start_.line, kNoRun});
     for (unsigned k = 1, n = slotCount(); k < n; ++k)
-        if (auto *entry = static_cast<const SpecificLocationW *>(locations_->getPointer(k)))
+        if (auto *entry = static_cast<const SpecificLocationW *>(side_->locations->getPointer(k)))
             runs_.push_back({k, entry->line, kNoRun});
     for (size_t p = runs_.size(); p-- > 1;) {
         const Run &next = runs_[p];
@@ -250,6 +255,7 @@ void StrStoreExW::noteRunAdded(uint32_t slot, int32_t line)
 {
     if (!runsValid_)
         return;
+    RunList &runs_ = side().runs;
     if (!runs_.empty() && runs_.back().slot >= slot) {
         runsValid_ = false;
         return;
@@ -269,13 +275,14 @@ void StrStoreExW::noteRunAdded(uint32_t slot, int32_t line)
 // Deletes the runs at slot and beyond (slot > 0).
 void StrStoreExW::dropRunsFrom(uint32_t slot)
 {
-    if (!locations_)
+    if (!locationList())
         return;
     const RunList &all = runs();
     if (all.empty() || all.back().slot < slot)
         return;
+    RunList &runs_ = side_->runs;
     while (!runs_.empty() && runs_.back().slot >= slot) {
-        locations_->setPointer(nullptr, runs_.back().slot, true, false, 1);
+        side_->locations->setPointer(nullptr, runs_.back().slot, true, false, 1);
         runs_.pop_back();
     }
     uint32_t size = runs_.size();
@@ -289,9 +296,10 @@ void StrStoreExW::dropRunsFrom(uint32_t slot)
 
 PointerArrayManagerW &StrStoreExW::ensureLocationList()
 {
-    if (!locations_)
-        locations_ = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
-    return *locations_;
+    Side &kept = side();
+    if (!kept.locations)
+        kept.locations = std::make_unique<PointerArrayManagerW>(deleteSpecificLocation, cloneSpecificLocation);
+    return *kept.locations;
 }
 
 void StrStoreExW::assignStart(const SpecificLocationW *location)
@@ -309,7 +317,13 @@ void StrStoreExW::assignStart(const SpecificLocationW *location)
 void StrStoreExW::setStartLocation(const SpecificLocationW *location)
 {
     assignStart(location);
-    // Only the start run itself is cheap to keep up to date.
+    // Only the start run itself is cheap to keep up to date; a string
+    // without a side builds its runs when first asked.
+    if (!side_) {
+        runsValid_ = !hasStart_;
+        return;
+    }
+    RunList &runs_ = side_->runs;
     bool onlyStart = runs_.empty() || (runs_.size() == 1 && runs_[0].slot == 0);
     if (!runsValid_ || !onlyStart) {
         runsValid_ = false;
@@ -340,8 +354,10 @@ void StrStoreExW::reserveLocationSlots(unsigned n)
 void StrStoreExW::dropLocationData()
 {
     assignStart(nullptr);
-    locations_.reset();
-    runs_.clear();
+    if (side_) {
+        side_->locations.reset();
+        side_->runs.clear();
+    }
     runsValid_ = true;
 }
 
@@ -360,7 +376,8 @@ void StrStoreExW::locate(SpecificLocationW &target, unsigned i, int mode, unsign
     uint32_t pos = runIndexOf(i);
     if (pos == kNoRun)
         return;
-    const Run &run = runs_[pos];
+    const RunList &all = runs();
+    const Run &run = all[pos];
     const SpecificLocationW *entry = entryOf(run);
     target = *entry;
     if (entry->charLocation > 0)
@@ -376,8 +393,8 @@ void StrStoreExW::locate(SpecificLocationW &target, unsigned i, int mode, unsign
         return;
     }
     uint64_t end = viewEnd - 1;
-    if (run.nextOtherLine != kNoRun && runs_[run.nextOtherLine].slot < viewEnd)
-        end = runs_[run.nextOtherLine].slot - 1;
+    if (run.nextOtherLine != kNoRun && all[run.nextOtherLine].slot < viewEnd)
+        end = all[run.nextOtherLine].slot - 1;
     if (mode == 1) {
         const char16_t *text = getString();
         while (end > i && isSpaceW(text[end]))

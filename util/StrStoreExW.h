@@ -57,10 +57,10 @@ public:
 
     // --- Location data ---
 
-    bool hasLocationData() const { return hasStart_ || locations_; }
+    bool hasLocationData() const { return hasStart_ || locationList(); }
     const SpecificLocationW *getStartLocation() const { return hasStart_ ? &start_ : nullptr; }
     // Null when the string has no location list.
-    const PointerArrayManagerW *getLocationList() const { return locations_.get(); }
+    const PointerArrayManagerW *getLocationList() const { return locationList(); }
     // Makes the location list when missing and gives it room for n slots.
     void reserveLocationSlots(unsigned n);
     // Frees the start location and the location list.
@@ -170,24 +170,14 @@ public:
     uint32_t userData = 0;
     // Located strings kept with this one by its owner (owned StrStoreExW,
     // made by ensureSubStrings); null when there are none.
-    PointerArrayManagerW *subStrings() const { return kept_ ? kept_->subStrings.get() : nullptr; }
+    PointerArrayManagerW *subStrings() const { return side_ ? side_->subStrings.get() : nullptr; }
     // Integers kept with the string (made by ensureNumbers); null when none.
-    IntStoreW *numbers() const { return kept_ ? kept_->numbers.get() : nullptr; }
+    IntStoreW *numbers() const { return side_ ? side_->numbers.get() : nullptr; }
 
     PointerArrayManagerW &ensureSubStrings();
     IntStoreW &ensureNumbers();
 
 private:
-    // What few strings have, held apart: a document tree keeps hundreds of
-    // thousands of located strings, and one pointer instead of three brings
-    // each into a smaller allocation.
-    struct Kept {
-        std::unique_ptr<PointerArrayManagerW> subStrings;
-        std::unique_ptr<IntStoreW> numbers;
-        std::unique_ptr<PointerArrayManagerW> extraStrings;
-    };
-    Kept &kept();
-    PointerArrayManagerW *extraStrings() const { return kept_ ? kept_->extraStrings.get() : nullptr; }
 
     // The run starts of the location data in slot order (slot 0 is the start
     // location), each with the position of the first later run on another
@@ -199,9 +189,9 @@ private:
     };
     static constexpr uint32_t kNoRun = UINT32_MAX;
     // The runs in one block behind one pointer, with their count, room and
-    // tail start (the first run of the last line, see noteRunAdded): every
-    // located string has the list, and a document tree keeps hundreds of
-    // thousands of strings, most of them without a run ever built.
+    // tail start (the first run of the last line, see noteRunAdded): a
+    // document tree keeps hundreds of thousands of strings, most of them
+    // without a run ever built.
     class RunList {
     public:
         RunList() = default;
@@ -243,6 +233,20 @@ private:
         Block *block_ = nullptr;
     };
 
+    // What a string keeps beyond its text and start location, held apart
+    // behind one pointer: a document tree keeps hundreds of thousands of
+    // located strings with none of it.
+    struct Side {
+        std::unique_ptr<PointerArrayManagerW> subStrings;
+        std::unique_ptr<IntStoreW> numbers;
+        std::unique_ptr<PointerArrayManagerW> extraStrings;
+        std::unique_ptr<PointerArrayManagerW> locations;
+        RunList runs;
+    };
+    Side &side() const;
+    PointerArrayManagerW *extraStrings() const { return side_ ? side_->extraStrings.get() : nullptr; }
+    PointerArrayManagerW *locationList() const { return side_ ? side_->locations.get() : nullptr; }
+
     void copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags = 0);
     unsigned slotCount() const;
     const SpecificLocationW *entryOf(const Run &run) const;
@@ -269,12 +273,11 @@ private:
     // First, in the padding after the owner's words.
     mutable bool runsValid_ = true;
     bool hasStart_ = false;
-    std::unique_ptr<Kept> kept_;
-    std::unique_ptr<PointerArrayManagerW> locations_;
+    // Made on first need; the runs are built in it lazily, so that it may
+    // come into being in a reading member.
+    mutable std::unique_ptr<Side> side_;
     // Kept in place: nearly every located string has one.
     SpecificLocationW start_;
-
-    mutable RunList runs_;
 };
 
 // Replaces every segment from startDelimiter to the next endDelimiter

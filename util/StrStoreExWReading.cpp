@@ -189,8 +189,9 @@ bool StrStoreExW::skipToNextLine()
     // Characters change line only where a run starts.
     unsigned length = getStringLength();
     uint32_t pos = runIndexOf(readPos);
-    uint32_t next = pos == kNoRun ? kNoRun : runs_[pos].nextOtherLine;
-    readPos = next != kNoRun && runs_[next].slot < length ? runs_[next].slot : length;
+    const RunList &all = runs();
+    uint32_t next = pos == kNoRun ? kNoRun : all[pos].nextOtherLine;
+    readPos = next != kNoRun && all[next].slot < length ? all[next].slot : length;
     return true;
 }
 
@@ -483,8 +484,8 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
                 }
                 if (next < segments.size() && segments[next].start < run.slot)
                     continue;
-                std::unique_ptr<SpecificLocationW> entry(static_cast<SpecificLocationW *>(s->locations_->getPointer(run.slot)));
-                s->locations_->setPointer(nullptr, run.slot, false, false, 1);
+                std::unique_ptr<SpecificLocationW> entry(static_cast<SpecificLocationW *>(s->side_->locations->getPointer(run.slot)));
+                s->side_->locations->setPointer(nullptr, run.slot, false, false, 1);
                 uint32_t slot = uint32_t(int64_t(run.slot) - shift);
                 if (slot == 0)
                     start = std::move(entry);
@@ -506,7 +507,7 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
                 }
             }
             s->assignStart(start.get());
-            s->locations_ = std::move(moved);
+            s->side().locations = std::move(moved);
             s->runsValid_ = false;
         }
         s->setStringAndStringLength(rewritten.c_str(), int(rewritten.size()));
@@ -520,7 +521,7 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
 
 void StrStoreExW::setExtraString(unsigned index, const char16_t *text)
 {
-    Kept &k = kept();
+    Side &k = side();
     if (!k.extraStrings)
         k.extraStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
     auto copy = std::make_unique<StrStoreW>(text, 1u);

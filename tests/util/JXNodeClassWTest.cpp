@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -321,4 +323,68 @@ TEST(JXNodeClassW, HandlesDeeplyNestedDocuments)
     for (int i = 0; i < kDepth; ++i)
         node = element(*node, u"div");
     root.reset();
+}
+
+// A node keeps one string of its own; the cases below give it a second one or
+// replace it, which must keep both and lose neither.
+TEST(JXNodeClassW, KeepsANameAndATextGivenTheSameNode)
+{
+    JXNodeClassW named;
+    named.AddAttribute(u"p", nullptr, 0);
+    StrStoreExW first(u"first");
+    named.SetText(&first, 0);
+    EXPECT_EQ(nameOf(&named), "p");
+    EXPECT_EQ(str(*named.getText()), u"first");
+    EXPECT_EQ(named.attributeCount(), 1u);
+
+    JXNodeClassW *textNode = text(named, u"words");
+    const_cast<StrStoreExW *>(textNode->getText())->userTag = 7;
+    StrStoreExW replaced(u"other words");
+    textNode->SetText(&replaced, 0);
+    EXPECT_EQ(str(*textNode->getText()), u"other words");
+    EXPECT_EQ(textNode->getText()->userTag, 7u) << "a replaced text keeps its tag";
+    textNode->SetText(textNode->getText(), 0);
+    EXPECT_EQ(str(*textNode->getText()), u"other words") << "set from itself";
+
+    textNode->AddAttribute(u"span", nullptr, 0);
+    textNode->AddAttribute(u"id", u"x", 0);
+    EXPECT_EQ(nameOf(textNode), "span");
+    EXPECT_EQ(std::u16string(textNode->GetAttribute(u"id", 1)), u"x");
+    EXPECT_EQ(str(*textNode->getText()), u"other words");
+    EXPECT_EQ(textNode->attributeAt(2), nullptr);
+
+    named.Reset(2);
+    EXPECT_EQ(named.getName(), nullptr);
+    EXPECT_EQ(named.getText(), nullptr);
+    EXPECT_EQ(named.attributeCount(), 0u);
+    named.AddAttribute(u"div", nullptr, 0);
+    EXPECT_EQ(nameOf(&named), "div") << "a reset node takes a new name";
+}
+
+// The nodes below a tree's top share slots that a reset subtree gives back:
+// new nodes take them without touching the nodes that stay, and a top that
+// is reset starts again.
+TEST(JXNodeClassW, NodesMadeAfterAResetKeepTheOthersIntact)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"body", nullptr, 0);
+    JXNodeClassW *list = element(root, u"ul");
+    JXNodeClassW *after = element(root, u"p");
+    for (int i = 0; i < 500; ++i)
+        text(*element(*list, u"li"), u"item");
+    list->Reset(2);
+    for (int i = 0; i < 700; ++i)
+        element(*list, i % 2 ? u"dd" : u"dt");
+    EXPECT_EQ(nameOf(after), "p");
+    EXPECT_EQ(list->childCount(), 700u);
+    EXPECT_EQ(nameOf(list->childAt(699)), "dd");
+    EXPECT_EQ(root.FindNextByNames(std::vector<const char16_t *>{u"p", u""}.data(), nullptr, 0), after);
+
+    auto heapTop = std::make_unique<JXNodeClassW>();
+    element(*element(*heapTop, u"div"), u"span");
+    heapTop.reset();
+
+    root.Reset(2);
+    EXPECT_EQ(root.childCount(), 0u);
+    EXPECT_EQ(nameOf(element(*element(root, u"div"), u"em")->getParent()), "div");
 }

@@ -432,6 +432,27 @@ TEST(StrStoreExW, CopiesCarryLocationsNumbersAndKeptStrings)
     EXPECT_EQ(s.subStrings(), nullptr);
 }
 
+// A string keeps what it holds besides its text in one place that an
+// assignment reuses: nothing of the old runs may survive into the new text.
+TEST(StrStoreExW, AssignmentKeepsNoRunOfTheOldText)
+{
+    StrStoreExW oneRun;
+    addRange(oneRun, u"abcdefghijklmnopqrstuvwxyz", 5, 1);
+    StrStoreExW target = tagFromDocument();
+    ASSERT_EQ(whereOf(target, indexOf(target, u"title"), 0), (Where{3, 6, -1}));
+    target = oneRun;
+    EXPECT_EQ(target.getLocationList(), nullptr);
+    EXPECT_EQ(whereOf(target, 20, 0), (Where{5, 21, -1}));
+    EXPECT_EQ(whereOf(target, 0, 2), (Where{5, 1, 26}));
+
+    target = tagFromDocument();
+    EXPECT_EQ(whereOf(target, indexOf(target, u"title"), 0), (Where{3, 6, -1}));
+    target = StrStoreExW(u"plain text without a location");
+    EXPECT_FALSE(target.hasLocationData());
+    addRange(target, u"!", 8, 2);
+    EXPECT_EQ(whereOf(target, int(target.getStringLength()) - 1, 0), (Where{8, 2, -1}));
+}
+
 TEST(StrStoreExW, PresizedLocationListStillLocatesEveryRun)
 {
     StrStoreExW s;
