@@ -187,8 +187,12 @@ StrStoreW &InterpreterW::takePoolBuffer()
     ++tokenPoolDepth;
     // What an earlier holder left is neither kept alive nor counted as held.
     // An empty buffer of a short text's size is already what emptying makes.
-    if (!buffer->getString() || buffer->getStringLength() != 0 || buffer->getCapacity() > kLongestKeptPoolBuffer)
+    // Emptying in place is enough below the size at which setting a short
+    // text gives the buffer back.
+    if (!buffer->getString() || buffer->getCapacity() > kLongestKeptPoolBuffer)
         buffer->setString(u"");
+    else if (buffer->getStringLength() != 0)
+        buffer->resetWithLength(1);
     return *buffer;
 }
 

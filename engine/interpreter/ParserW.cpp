@@ -125,7 +125,10 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
     if (length > kLongestRememberedText)
         return readToken(out, flagsOut, c, mode, errors);
     const unsigned at = cursor::pos(c);
-    ProgramTokens &program = tokensOf(programKey_, length);
+    // Nearly every read is in the text the last one was in: that entry is
+    // taken without the call.
+    ProgramTokens *current = currentTokensOf(programKey_, length);
+    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
     const uint32_t slotKey = 2 * at + (unsigned(mode) & 1u);
     uint32_t index = program.next;
     if (index >= program.tokens.size() || program.tokens[index].slotKey != slotKey)
@@ -175,9 +178,8 @@ int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
-    if (key == currentKey_ && currentTokens_ && currentTokens_->textLength == textLength
-        && !currentTokens_->slots.empty())
-        return *currentTokens_;
+    if (ProgramTokens *current = currentTokensOf(key, textLength))
+        return *current;
     RecentTokens &recent =
         recentTokens_[(uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentKeyBits)];
     if (!recent.tokens || recent.key != key)

@@ -153,6 +153,15 @@ private:
 
     // The tokens of the program key (made empty for a text of another length).
     ProgramTokens &tokensOf(const void *key, unsigned textLength);
+    // The entry tokensOf answered last when it is the one it would answer
+    // now; else null.
+    ProgramTokens *currentTokensOf(const void *key, unsigned textLength) const
+    {
+        return key == currentKey_ && currentTokens_ && currentTokens_->textLength == textLength
+                       && !currentTokens_->slots.empty()
+                   ? currentTokens_
+                   : nullptr;
+    }
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
                   TokenSpan *span = nullptr);
     int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
