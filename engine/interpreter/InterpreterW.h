@@ -378,7 +378,10 @@ private:
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
     int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
-    int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token, bool &found);
+    // The token is read where it stands; nameText is the buffer that holds
+    // its text when the name must be looked up.
+    int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
+                     bool &found);
     bool namedString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
     int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
@@ -386,7 +389,9 @@ private:
     int stepIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int delta);
     bool storeStringVariable(ErrorStoreW &errors, const StrStoreW &name, int index, const StrStoreW &value);
     int findFunctionPosition(const char16_t *name) const;
-    int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
+    // view: the statement's token as read; buffer: where its text is put
+    // when it is needed.
+    int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, ParserW::TokenView &view, StrStoreW &buffer);
 
     int listMatch(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     void changeCase(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors, bool upper);

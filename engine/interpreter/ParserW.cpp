@@ -107,23 +107,56 @@ ParserW::~ParserW() = default;
 int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
-        lastProgram_ = nullptr;
-        if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
-            return rememberedToken(out, flags, cursor, mode, errors);
-        return readToken(out, flags, cursor, mode, errors);
+        TokenSpan span;
+        return copyToken(out, cursor, span, tokenSpan(span, flags, cursor, mode, errors));
     } catch (...) {
         rethrowAtSite(u"2011041183");
     }
 }
 
-// What readToken would do, from the entry of an earlier read at the same
+int ParserW::getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+{
+    try {
+        TokenSpan span;
+        int answer = tokenSpan(span, flags, cursor, mode, errors);
+        out = answer ? TokenView{cursor::text(cursor) + span.first, span.last - span.first} : TokenView();
+        return answer;
+    } catch (...) {
+        rethrowAtSite(u"2011041183");
+    }
+}
+
+int ParserW::readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+{
+    TokenSpan span;
+    return copyToken(out, cursor, span, scanToken(span, flags, cursor, mode, errors));
+}
+
+int ParserW::copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer)
+{
+    if (answer)
+        out.setStringAndStringLength(cursor::text(cursor) + span.first, int(span.last - span.first));
+    else
+        out.setString(u"");
+    return answer;
+}
+
+int ParserW::tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+{
+    lastProgram_ = nullptr;
+    if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
+        return rememberedToken(span, flags, cursor, mode, errors);
+    return scanToken(span, flags, cursor, mode, errors);
+}
+
+// What scanToken would do, from the entry of an earlier read at the same
 // place of the same program's text when there is one. Only tokens read
 // without an error are remembered: an error is found (and worded) again.
-int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
+int ParserW::rememberedToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
 {
     const unsigned length = cursor::length(c);
     if (length > kLongestRememberedText)
-        return readToken(out, flagsOut, c, mode, errors);
+        return scanToken(span, flagsOut, c, mode, errors);
     const unsigned at = cursor::pos(c);
     // Nearly every read is in the text the last one was in: that entry is
     // taken without the call.
@@ -141,15 +174,14 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
         lastText_ = cursor::text(c);
         ++tokensRemembered_;
         cursor::setTokenStart(c, r.tokenStart);
-        out.setStringAndStringLength(cursor::text(c) + r.first, int(r.last - r.first));
+        span = {r.first, r.last};
         cursor::setPos(c, r.end);
         cursor::setFlags(c, r.flags);
         if (flagsOut)
             *flagsOut = r.flags;
         return 1;
     }
-    TokenSpan span;
-    int answer = readToken(out, flagsOut, c, mode, errors, &span);
+    int answer = scanToken(span, flagsOut, c, mode, errors);
     if (answer && programKey_ != refusedKey_) {
         program.tokens.push_back(
             {slotKey, cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
@@ -165,15 +197,24 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
 
 int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
 {
-    if (!lastProgram_ || lastIndex_ >= lastProgram_->tokens.size())
+    RememberedToken *r = lastRemembered();
+    if (!r)
         return nullptr;
-    RememberedToken &r = lastProgram_->tokens[lastIndex_];
-    const unsigned length = r.last - r.first;
+    const unsigned length = r->last - r->first;
     const char16_t *text = token.getString();
     if (token.getStringLength() != length || !text
-        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r.first, length) != 0))
+        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r->first, length) != 0))
         return nullptr;
-    return &r.names[table];
+    return &r->names[table];
+}
+
+int16_t *ParserW::rememberedName(NameTable table, const TokenView &token)
+{
+    // A view of the last token stands where that token was read.
+    RememberedToken *r = lastRemembered();
+    if (!r || token.units != lastText_ + r->first || token.length != r->last - r->first)
+        return nullptr;
+    return &r->names[table];
 }
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
@@ -196,23 +237,20 @@ ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
     return program;
 }
 
-int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors,
-                       TokenSpan *span)
+int ParserW::scanToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
 {
     unsigned flags = 0;
+    span = {};
     auto finish = [&](int answer) {
         cursor::setFlags(c, flags);
         if (flagsOut)
             *flagsOut = flags;
-        if (!answer)
-            out.setString(u"");
         return answer;
     };
     if (errors.hasError())
         return finish(0);
 
     const Units u(c);
-    const char16_t *text = u.text;
     unsigned p = cursor::pos(c);
     for (;;) {
         cursor::setTokenStart(c, p);
@@ -283,9 +321,7 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
         return finish(0);
     }
 
-    out.setStringAndStringLength(text + first, int(last - first));
-    if (span)
-        *span = {first, last};
+    span = {first, last};
     if (isBlank(at(u, end)))
         end = skipBlanksFrom(u, end);
     if (!at(u, end))

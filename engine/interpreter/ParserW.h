@@ -17,6 +17,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,10 +43,21 @@ public:
     ParserW &operator=(const ParserW &) = delete;
     ~ParserW();
 
+    // A token's units where they stand in the text read, not terminated;
+    // they hold while that text is unchanged.
+    struct TokenView {
+        const char16_t *units = u"";
+        unsigned length = 0;
+        char16_t first() const { return length ? units[0] : char16_t(0); }
+        bool is(std::u16string_view text) const { return std::u16string_view(units, length) == text; }
+    };
+
     // Mode bit 0: "+" and "-" are operators instead of beginning numbers.
     // Answers 1 with the token in out, 0 (and an empty token) when the error
     // flag was already set or an error is found.
     int getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // getToken without copying the token out of the text.
+    int getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     void ungetToken(StrStoreExW &cursor);
     static const char16_t *getTokenQuote(const StrStoreExW &cursor);
 
@@ -102,16 +114,12 @@ public:
     template <class Find>
     int findName(NameTable table, const StrStoreW &token, Find find)
     {
-        int16_t *known = rememberedName(table, token);
-        if (!known)
-            return find();
-        if (*known == kNameUnknown) {
-            int found = find();
-            if (found < -1 || found > INT16_MAX)
-                return found;
-            *known = int16_t(found);
-        }
-        return *known;
+        return rememberedOrFound(rememberedName(table, token), find);
+    }
+    template <class Find>
+    int findName(NameTable table, const TokenView &token, Find find)
+    {
+        return rememberedOrFound(rememberedName(table, token), find);
     }
 
 private:
@@ -162,12 +170,36 @@ private:
                    ? currentTokens_
                    : nullptr;
     }
-    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
-                  TokenSpan *span = nullptr);
-    int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // readToken answering where the token stands (an empty span when it
+    // answers 0) instead of copying it.
+    int scanToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    int rememberedToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // answer, with the token of the span in out (empty when answer is 0).
+    static int copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer);
+    // The span of the next token, from the entries when they can answer.
+    int tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     // The remembered answer of the table for the token the last getToken
     // gave, when token is that one and it is remembered; else null.
     int16_t *rememberedName(NameTable table, const StrStoreW &token);
+    int16_t *rememberedName(NameTable table, const TokenView &token);
+    RememberedToken *lastRemembered()
+    {
+        return lastProgram_ && lastIndex_ < lastProgram_->tokens.size() ? &lastProgram_->tokens[lastIndex_] : nullptr;
+    }
+    template <class Find>
+    static int rememberedOrFound(int16_t *known, Find find)
+    {
+        if (!known)
+            return find();
+        if (*known == kNameUnknown) {
+            int found = find();
+            if (found < -1 || found > INT16_MAX)
+                return found;
+            *known = int16_t(found);
+        }
+        return *known;
+    }
     // reportError naming the token that begins at foundAt. The expect
     // operations name the token where their character should have stood: one
     // character back would be the end of the token before it when nothing

@@ -433,6 +433,41 @@ TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)
     }
 }
 
+// A view shares the remembered name only of the token it views, even when
+// an earlier token of the same text is viewed again.
+TEST(ParserW, ViewsStandInTheTextAndShareOnlyTheirOwnTokensName)
+{
+    ParserW parser;
+    StrStoreExW c(u"alpha alpha+");
+    ErrorStoreW errors;
+    int key = 0;
+    int finds = 0;
+    auto lookUp = [&](const ParserW::TokenView &t) {
+        return parser.findName(ParserW::NAMES_KEYWORD, t, [&] { return ++finds, int(t.units - c.getString()); });
+    };
+    parser.startProgram(&key, c.getString());
+    for (int run = 0; run < 2; ++run) {
+        c.readPos = 0;
+        ParserW::TokenView first, second, plus;
+        unsigned flags = 0;
+        ASSERT_TRUE(parser.getTokenView(first, nullptr, c, 0, errors));
+        EXPECT_EQ(lookUp(first), 0);
+        ASSERT_TRUE(parser.getTokenView(second, nullptr, c, 0, errors));
+        EXPECT_EQ(lookUp(second), 6);
+        EXPECT_EQ(lookUp(first), 0) << "no longer the token just read";
+        ASSERT_TRUE(parser.getTokenView(plus, &flags, c, 1, errors));
+        EXPECT_TRUE(second.is(u"alpha") && plus.is(u"+"));
+        EXPECT_EQ(plus.units, c.getString() + 11);
+        EXPECT_EQ(flags, unsigned(TOKEN_AT_END));
+    }
+    EXPECT_EQ(finds, 4);
+
+    ParserW::TokenView past;
+    ASSERT_TRUE(parser.getTokenView(past, nullptr, c, 0, errors));
+    EXPECT_EQ(past.length, 0u);
+    EXPECT_EQ(past.first(), u'\0');
+}
+
 TEST(ParserW, NameLookupsAreRememberedOnlyForTheTokenJustRead)
 {
     ParserW parser;
