@@ -114,7 +114,7 @@ int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int 
     }
 }
 
-int ParserW::getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+int ParserW::readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
         TokenSpan span;
@@ -162,23 +162,12 @@ int ParserW::rememberedToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c
     // taken without the call.
     ProgramTokens *current = currentTokensOf(programKey_, length);
     ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
-    const uint32_t slotKey = 2 * at + (unsigned(mode) & 1u);
+    const uint32_t slotKey = slotKeyOf(at, mode);
     uint32_t index = program.next;
     if (index >= program.tokens.size() || program.tokens[index].slotKey != slotKey)
         index = program.slots[slotKey] - 1;
     if (index != UINT32_MAX) {
-        const RememberedToken &r = program.tokens[index];
-        program.next = index + 1;
-        lastProgram_ = &program;
-        lastIndex_ = index;
-        lastText_ = cursor::text(c);
-        ++tokensRemembered_;
-        cursor::setTokenStart(c, r.tokenStart);
-        span = {r.first, r.last};
-        cursor::setPos(c, r.end);
-        cursor::setFlags(c, r.flags);
-        if (flagsOut)
-            *flagsOut = r.flags;
+        span = answerRemembered(program, index, c, flagsOut);
         return 1;
     }
     int answer = scanToken(span, flagsOut, c, mode, errors);

@@ -14,6 +14,8 @@
 // answered without being read again.
 #pragma once
 
+#include "engine/interpreter/Cursor.h"
+#include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
 
 #include <cstdint>
@@ -21,8 +23,6 @@
 #include <unordered_map>
 #include <vector>
 
-class ErrorStoreW;
-class StrStoreExW;
 
 // Token flags, kept in the cursor and answered by getToken.
 enum : unsigned {
@@ -56,8 +56,17 @@ public:
     // Answers 1 with the token in out, 0 (and an empty token) when the error
     // flag was already set or an error is found.
     int getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
-    // getToken without copying the token out of the text.
-    int getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // getToken without copying the token out of the text. The token after
+    // the one last answered, as a run reads on, is answered without a call.
+    int getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+    {
+        if (ProgramTokens *program = readsOn(cursor, mode, errors)) {
+            const TokenSpan span = answerRemembered(*program, program->next, cursor, flags);
+            out = {cursor::text(cursor) + span.first, span.last - span.first};
+            return 1;
+        }
+        return readTokenView(out, flags, cursor, mode, errors);
+    }
     void ungetToken(StrStoreExW &cursor);
     static const char16_t *getTokenQuote(const StrStoreExW &cursor);
 
@@ -159,6 +168,38 @@ private:
         uint32_t next = 0;
     };
 
+    int readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // The program whose next entry is the token a read at the cursor in the
+    // mode would answer; null when the entries cannot answer that read so.
+    ProgramTokens *readsOn(const StrStoreExW &c, int mode, const ErrorStoreW &errors) const
+    {
+        if (!textStart_ || c.getString() != textStart_ || errors.hasError())
+            return nullptr;
+        const unsigned length = cursor::length(c);
+        ProgramTokens *program = length <= kLongestRememberedText ? currentTokensOf(programKey_, length) : nullptr;
+        if (!program || program->next >= program->tokens.size()
+            || program->tokens[program->next].slotKey != slotKeyOf(cursor::pos(c), mode))
+            return nullptr;
+        return program;
+    }
+    static uint32_t slotKeyOf(unsigned position, int mode) { return 2 * position + (unsigned(mode) & 1u); }
+    // Answers the entry as the read: the cursor moves as reading the token
+    // would have moved it.
+    TokenSpan answerRemembered(ProgramTokens &program, uint32_t index, StrStoreExW &c, unsigned *flags)
+    {
+        const RememberedToken &r = program.tokens[index];
+        program.next = index + 1;
+        lastProgram_ = &program;
+        lastIndex_ = index;
+        lastText_ = cursor::text(c);
+        ++tokensRemembered_;
+        cursor::setTokenStart(c, r.tokenStart);
+        cursor::setPos(c, r.end);
+        cursor::setFlags(c, r.flags);
+        if (flags)
+            *flags = r.flags;
+        return {r.first, r.last};
+    }
     // The tokens of the program key (made empty for a text of another length).
     ProgramTokens &tokensOf(const void *key, unsigned textLength);
     // The entry tokensOf answered last when it is the one it would answer
