@@ -143,6 +143,10 @@ int ParserW::copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpa
 
 int ParserW::tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
+    if (ProgramTokens *program = readsOn(cursor, mode, errors)) {
+        span = answerRemembered(*program, program->next, cursor, flags);
+        return 1;
+    }
     lastProgram_ = nullptr;
     if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
         return rememberedToken(span, flags, cursor, mode, errors);
@@ -511,26 +515,6 @@ int ParserW::expectChar(StrStoreExW &c, ErrorStoreW &errors, char16_t expected, 
     return 1;
 }
 
-int ParserW::expectOpenParen(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u'(', true, u"opening parenthesis", 98012902, context);
-}
-
-int ParserW::expectCloseParen(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u')', true, u"closing parenthesis", 98012903, context);
-}
-
-int ParserW::expectComma(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u',', false, u"comma", 98081402, context);
-}
-
-int ParserW::expectSemicolon(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u';', false, u"semicolon", 98081401, context);
-}
-
 int ParserW::expectCloseBracket(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
 {
     if (errors.hasError())
@@ -542,7 +526,7 @@ int ParserW::expectCloseBracket(StrStoreExW &c, ErrorStoreW &errors, const char1
     return 1;
 }
 
-bool ParserW::nextIsComma(StrStoreExW &c)
+bool ParserW::nextIsCommaAfterBlanks(StrStoreExW &c)
 {
     unsigned p = cursor::pos(c);
     if (at(c, p) == u')')
@@ -554,9 +538,7 @@ bool ParserW::nextIsComma(StrStoreExW &c)
     return true;
 }
 
-namespace {
-
-bool consumeAfterBlanks(StrStoreExW &c, char16_t expected)
+bool ParserW::consumeAfterBlanks(StrStoreExW &c, char16_t expected)
 {
     unsigned p = skipBlanksFrom(c, cursor::pos(c));
     if (at(c, p) != expected)
@@ -565,48 +547,9 @@ bool consumeAfterBlanks(StrStoreExW &c, char16_t expected)
     return true;
 }
 
-}
-
-bool ParserW::skipSemicolon(StrStoreExW &c)
-{
-    return consumeAfterBlanks(c, u';');
-}
-
-bool ParserW::skipCloseParen(StrStoreExW &c)
-{
-    return consumeAfterBlanks(c, u')');
-}
-
-char16_t ParserW::peekChar(StrStoreExW &c)
+char16_t ParserW::peekCharAfterBlanks(StrStoreExW &c)
 {
     return at(c, skipBlanksFrom(c, cursor::pos(c)));
-}
-
-bool ParserW::peekCloseParen(StrStoreExW &c)
-{
-    return peekChar(c) == u')';
-}
-
-bool ParserW::peekPlus(StrStoreExW &c)
-{
-    return peekChar(c) == u'+';
-}
-
-bool ParserW::peekElse(StrStoreExW &c)
-{
-    char16_t ch = peekChar(c);
-    return ch == u'e' || ch == u'E';
-}
-
-bool ParserW::nextIsVariablePrefix(StrStoreExW &c)
-{
-    char16_t ch = peekChar(c);
-    return (ch == u'#' || ch == u'$') && consumeAfterBlanks(c, ch);
-}
-
-bool ParserW::nextIsDollar(StrStoreExW &c)
-{
-    return consumeAfterBlanks(c, u'$');
 }
 
 void ParserW::skipBlanks(StrStoreExW &c)

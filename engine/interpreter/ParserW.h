@@ -78,23 +78,58 @@ public:
     int reportError(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *text, const char16_t *argument,
                     int number, int mode);
 
-    int expectOpenParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
-    int expectCloseParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
-    int expectComma(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
-    int expectSemicolon(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+    // The character standing at the read position is taken without a call.
+    int expectOpenParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u'(') || expectChar(cursor, errors, u'(', true, u"opening parenthesis",
+                                                              98012902, context);
+    }
+    int expectCloseParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u')') || expectChar(cursor, errors, u')', true, u"closing parenthesis",
+                                                              98012903, context);
+    }
+    int expectComma(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u',') || expectChar(cursor, errors, u',', false, u"comma", 98081402, context);
+    }
+    int expectSemicolon(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u';')
+               || expectChar(cursor, errors, u';', false, u"semicolon", 98081401, context);
+    }
     int expectCloseBracket(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
 
-    // Lookaheads; none reports an error.
-    static bool nextIsComma(StrStoreExW &cursor);
-    static bool skipSemicolon(StrStoreExW &cursor);
-    static bool skipCloseParen(StrStoreExW &cursor);
-    static bool peekCloseParen(StrStoreExW &cursor);
-    static bool peekPlus(StrStoreExW &cursor);
-    static bool peekElse(StrStoreExW &cursor);
-    static bool nextIsVariablePrefix(StrStoreExW &cursor);
-    static bool nextIsDollar(StrStoreExW &cursor);
+    // Lookaheads; none reports an error. What stands at the read position
+    // answers them without a call unless it is a blank.
+    static bool nextIsComma(StrStoreExW &cursor)
+    {
+        const char16_t ch = cursor::at(cursor, cursor::pos(cursor));
+        if (ch == u',' || ch == u')' || !cursor::isBlank(ch))
+            return ch == u',' && takeNext(cursor);
+        return nextIsCommaAfterBlanks(cursor);
+    }
+    static bool skipSemicolon(StrStoreExW &cursor) { return consumeNext(cursor, u';'); }
+    static bool skipCloseParen(StrStoreExW &cursor) { return consumeNext(cursor, u')'); }
+    static bool peekCloseParen(StrStoreExW &cursor) { return peekChar(cursor) == u')'; }
+    static bool peekPlus(StrStoreExW &cursor) { return peekChar(cursor) == u'+'; }
+    static bool peekElse(StrStoreExW &cursor)
+    {
+        const char16_t ch = peekChar(cursor);
+        return ch == u'e' || ch == u'E';
+    }
+    static bool nextIsVariablePrefix(StrStoreExW &cursor)
+    {
+        const char16_t ch = peekChar(cursor);
+        return (ch == u'#' || ch == u'$') && consumeNext(cursor, ch);
+    }
+    static bool nextIsDollar(StrStoreExW &cursor) { return consumeNext(cursor, u'$'); }
     // The next character after blanks, not consumed (0 at the end).
-    static char16_t peekChar(StrStoreExW &cursor);
+    static char16_t peekChar(StrStoreExW &cursor)
+    {
+        const char16_t ch = cursor::at(cursor, cursor::pos(cursor));
+        return cursor::isBlank(ch) ? peekCharAfterBlanks(cursor) : ch;
+    }
     static void skipBlanks(StrStoreExW &cursor);
 
     // Skip and token caches: entries are valid for one program key and,
@@ -249,6 +284,28 @@ private:
                       int number, int mode, unsigned foundAt);
     int expectChar(StrStoreExW &cursor, ErrorStoreW &errors, char16_t c, bool lookAtPositionFirst,
                    const char16_t *what, int number, const char16_t *context);
+    // Past the expected character when it stands at the read position and no
+    // error is recorded.
+    static bool takeHere(StrStoreExW &cursor, const ErrorStoreW &errors, char16_t expected)
+    {
+        return !errors.hasError() && cursor::at(cursor, cursor::pos(cursor)) == expected && takeNext(cursor);
+    }
+    static bool takeNext(StrStoreExW &cursor)
+    {
+        cursor::setPos(cursor, cursor::pos(cursor) + 1);
+        return true;
+    }
+    // Past the expected character when it is the next one after blanks.
+    static bool consumeNext(StrStoreExW &cursor, char16_t expected)
+    {
+        const char16_t ch = cursor::at(cursor, cursor::pos(cursor));
+        if (ch == expected)
+            return takeNext(cursor);
+        return cursor::isBlank(ch) && consumeAfterBlanks(cursor, expected);
+    }
+    static bool consumeAfterBlanks(StrStoreExW &cursor, char16_t expected);
+    static bool nextIsCommaAfterBlanks(StrStoreExW &cursor);
+    static char16_t peekCharAfterBlanks(StrStoreExW &cursor);
 
     StrStoreW token_;
     SkipEntry cache_[kSkipCacheSize];

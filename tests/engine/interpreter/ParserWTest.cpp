@@ -195,6 +195,29 @@ TEST(ParserW, LookaheadsConsumeOnlyWhatTheyFind)
     EXPECT_FALSE(ParserW::peekPlus(e));
 }
 
+// The character at the read position answers at once unless it is a
+// blank; behind blanks each lookahead must answer as it does without them.
+TEST(ParserW, LookaheadsAnswerAlikeBehindBlanks)
+{
+    using Lookahead = bool (*)(StrStoreExW &);
+    const std::pair<const char *, Lookahead> lookaheads[] = {
+        {"nextIsComma", ParserW::nextIsComma},       {"skipSemicolon", ParserW::skipSemicolon},
+        {"skipCloseParen", ParserW::skipCloseParen}, {"peekCloseParen", ParserW::peekCloseParen},
+        {"peekPlus", ParserW::peekPlus},             {"peekElse", ParserW::peekElse},
+        {"nextIsVariablePrefix", ParserW::nextIsVariablePrefix},
+        {"nextIsDollar", ParserW::nextIsDollar},
+    };
+    for (const char16_t *rest : {u",x", u";x", u")x", u"+x", u"ex", u"#x", u"$x", u"x", u""}) {
+        for (const auto &[name, lookahead] : lookaheads) {
+            StrStoreExW bare(rest), behind((std::u16string(u" \t\n") + rest).c_str());
+            const bool answer = lookahead(bare);
+            EXPECT_EQ(lookahead(behind), answer) << name << " before \"" << u8(rest) << '"';
+            EXPECT_EQ(behind.readPos - (answer && bare.readPos ? 3 : 0), bare.readPos) << name;
+            EXPECT_EQ(ParserW::peekChar(behind), ParserW::peekChar(bare)) << name;
+        }
+    }
+}
+
 struct SkipCase {
     const char16_t *text;
     const char *rest; // what follows the skipped statement
