@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -350,8 +351,26 @@ private:
     friend class NestingGuard;
     friend class RunBudgetScope;
 
-    StrStoreW &takePoolBuffer();
+    // A buffer of the pool, empty. What an earlier holder left is neither
+    // kept alive nor counted as held: a buffer of a short text's size is
+    // emptied in place, a larger one gives its room back.
+    StrStoreW &takePoolBuffer()
+    {
+        if (size_t(tokenPoolDepth) < tokenPool.size()) {
+            StrStoreW &buffer = *tokenPool[size_t(tokenPoolDepth)];
+            if (buffer.getString() && buffer.getCapacity() <= kLongestKeptPoolBuffer) {
+                ++tokenPoolDepth;
+                if (buffer.getStringLength())
+                    buffer.resetWithLength(1);
+                return buffer;
+            }
+        }
+        return takeOtherPoolBuffer();
+    }
+    StrStoreW &takeOtherPoolBuffer();
     void givePoolBuffer() { --tokenPoolDepth; }
+    // The capacity above which setting a short text gives a buffer back.
+    static constexpr unsigned kLongestKeptPoolBuffer = 1024;
 
     // Bounds that keep a hostile program from running, nesting or growing
     // without end.
@@ -359,7 +378,19 @@ private:
     void startDocumentBudget();
     void startRunBudget();
     void finishRunBudget();
-    bool countStep(ErrorStoreW &errors);
+    // The steps of a run with budget left are counted without a call.
+    bool countStep(ErrorStoreW &errors)
+    {
+        if (documentSpent || (documentBudgeted && documentStepsLeft <= 0) || stepsLeft <= 0)
+            return countLastStep(errors);
+        if (!withinRunTime(errors))
+            return false;
+        if (documentBudgeted)
+            --documentStepsLeft;
+        --stepsLeft;
+        return true;
+    }
+    bool countLastStep(ErrorStoreW &errors);
     // The clock is read only every 64th call, so the other calls are answered
     // here without a call.
     bool withinRunTime(ErrorStoreW &errors)
@@ -368,7 +399,14 @@ private:
     }
     bool clockWithinRunTime(ErrorStoreW &errors);
     bool spendDocumentBudget(ErrorStoreW &errors, std::u16string message);
-    bool enterNesting(ErrorStoreW &errors);
+    bool enterNesting(ErrorStoreW &errors)
+    {
+        if (nestingDepth >= interpreter_limits::kMaxNestingDepth)
+            return refuseNesting(errors);
+        ++nestingDepth;
+        return true;
+    }
+    bool refuseNesting(ErrorStoreW &errors);
     void leaveNesting() { --nestingDepth; }
     bool admitArrayIndex(ErrorStoreW &errors, const char16_t *name, int index);
     bool admitText(ErrorStoreW &errors, unsigned long long length);
@@ -484,9 +522,9 @@ private:
     SpecificLocationW contentLocation;
     StrStoreExW functionsText;
     SpecificLocationW scratchLocation;
-    PointerArrayManagerW tokenPool;
+    // Buffers stay where they are while the pool grows.
+    std::vector<std::unique_ptr<StrStoreW>> tokenPool;
     int tokenPoolDepth = 0;
-    int tokenPoolSize = 0;
     FoldedNameSet reportedFontList;
     FoldedNameSet typefaceList;
     int engineHandle = -1;

@@ -294,3 +294,34 @@ TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)
 }
 
 }
+
+namespace {
+
+// A pool buffer is handed out empty whatever its last holder left in it, and
+// one that grew past a short text's size gives that room back.
+TEST(InterpreterRun, PoolBuffersComeEmptyAndGiveLongTextsRoomBack)
+{
+    InterpreterW interpreter;
+    const std::u16string longText(5000, u'x');
+    for (const std::u16string &left : {std::u16string(u"short"), longText, std::u16string()}) {
+        {
+            PooledToken outer(interpreter);
+            PooledToken inner(interpreter);
+            outer.text().setString(left.c_str());
+            inner.text().setString(left.c_str());
+        }
+        PooledToken outer(interpreter);
+        PooledToken inner(interpreter);
+        PooledToken deeper(interpreter);
+        for (PooledToken *t : {&outer, &inner, &deeper}) {
+            ASSERT_NE(t->text().getString(), nullptr);
+            EXPECT_EQ(t->text().getStringLength(), 0u) << left.size();
+            EXPECT_EQ(t->text().getString()[0], u'\0');
+            EXPECT_LE(t->text().getCapacity(), 1024u);
+        }
+        EXPECT_EQ(interpreter.getTokenPoolDepth(), 3);
+    }
+    EXPECT_EQ(interpreter.getTokenPoolDepth(), 0);
+}
+
+}
