@@ -451,16 +451,18 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
         if (ParserW::nextIsDollar(c)) {
             processStringVariable(out, c, errors);
         } else {
+            // A name is looked up where it stands in the text; the token is
+            // copied where it is the value or stands for it until replaced.
             unsigned flags = 0;
-            if (!parser.getToken(out, &flags, c, 0, errors))
+            ParserW::TokenView token;
+            const int read = parser.getTokenView(token, &flags, c, 0, errors);
+            if (!read || (flags & TOKEN_QUOTED) || !namedString(out, token, c, errors))
+                out.setStringAndStringLength(token.units, int(token.length));
+            if (!read)
                 return;
-            if (!(flags & TOKEN_QUOTED)) {
-                if (isToken(out, u"(")) {
-                    getString(out, c, errors);
-                    parser.expectCloseParen(c, errors, u" for string expression");
-                } else {
-                    namedString(out, c, errors);
-                }
+            if (!(flags & TOKEN_QUOTED) && token.is(u"(")) {
+                getString(out, c, errors);
+                parser.expectCloseParen(c, errors, u" for string expression");
             }
         }
         if (errors.hasError() || !admitHeldText(errors, out) || !ParserW::peekPlus(c))
@@ -483,9 +485,12 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
     }
 }
 
-bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+bool InterpreterW::namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &c, ErrorStoreW &errors)
 {
-    const int index = parser.findName(ParserW::NAMES_STRING, out, [&] { return stringNameIndex(out); });
+    const int index = parser.findName(ParserW::NAMES_STRING, name, [&] {
+        out.setStringAndStringLength(name.units, int(name.length));
+        return stringNameIndex(out);
+    });
     if (index >= 0) {
         const StringNameEntry &e = kStringNames[index];
         switch (e.kind) {
@@ -505,6 +510,8 @@ bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &erro
             engine->currentAttributeValue(out);
             return true;
         case StringName::Handler:
+            // A handler starts from the name, as it did when it was read.
+            out.setStringAndStringLength(name.units, int(name.length));
             (this->*e.handler)(out, c, errors);
             return true;
         }

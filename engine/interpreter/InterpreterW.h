@@ -420,7 +420,8 @@ private:
     // its text when the name must be looked up.
     int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
                      bool &found);
-    bool namedString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    // False, leaving out as it was, when the name names no string here.
+    bool namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
     int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
     // "++" (delta 1) and "--" (delta -1) on the value at index 0.
