@@ -499,6 +499,7 @@ private:
     // Index of the current tag's first attribute of the name (ignoring
     // case); -1 when it has none or there is no engine.
     int attributeRecordOf(const StrStoreW &name) const;
+    int attributeRecordOf(const char16_t *name) const;
     // The checks' messages: the message core's show bit, id -1, kind
     // MSG_ERROR or MSG_WARNING; fileAtCurrentTag places them at the first
     // character of the current tag.
