@@ -206,16 +206,19 @@ private:
     int readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     // The program whose next entry is the token a read at the cursor in the
     // mode would answer; null when the entries cannot answer that read so.
+    // An entry of the text exists only once its slots do, so the one after
+    // the last answered needs no look at them.
     ProgramTokens *readsOn(const StrStoreExW &c, int mode, const ErrorStoreW &errors) const
     {
-        if (!textStart_ || c.getString() != textStart_ || errors.hasError())
+        if (!textStart_ || c.getString() != textStart_ || errors.hasError() || programKey_ != currentKey_
+            || !currentTokens_)
             return nullptr;
-        const unsigned length = cursor::length(c);
-        ProgramTokens *program = length <= kLongestRememberedText ? currentTokensOf(programKey_, length) : nullptr;
-        if (!program || program->next >= program->tokens.size()
-            || program->tokens[program->next].slotKey != slotKeyOf(cursor::pos(c), mode))
+        ProgramTokens &program = *currentTokens_;
+        const unsigned length = c.getStringLength();
+        if (program.textLength != length || length > kLongestRememberedText || program.next >= program.tokens.size()
+            || program.tokens[program.next].slotKey != slotKeyOf(cursor::pos(c), mode))
             return nullptr;
-        return program;
+        return &program;
     }
     static uint32_t slotKeyOf(unsigned position, int mode) { return 2 * position + (unsigned(mode) & 1u); }
     // Answers the entry as the read: the cursor moves as reading the token
@@ -229,7 +232,8 @@ private:
         lastText_ = cursor::text(c);
         ++tokensRemembered_;
         cursor::setTokenStart(c, r.tokenStart);
-        cursor::setPos(c, r.end);
+        // The entry was read in a text of this length.
+        c.readPos = r.end;
         cursor::setFlags(c, r.flags);
         if (flags)
             *flags = r.flags;
