@@ -11,7 +11,8 @@
 // A program's text is read again every time it runs (for each tag), so the
 // tokens read in a program's text are remembered by program key and position
 // under the same rule as the skips: once read, a token of that text is
-// answered without being read again.
+// answered without being read again. A token can be answered as a view of
+// the text instead of a copy.
 #pragma once
 
 #include "engine/interpreter/Cursor.h"
@@ -22,7 +23,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
 
 // Token flags, kept in the cursor and answered by getToken.
 enum : unsigned {
@@ -255,7 +255,7 @@ private:
     // answers 0) instead of copying it.
     int scanToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     int rememberedToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
-    // answer, with the token of the span in out (empty when answer is 0).
+    // Passes answer on with the span's token in out (empty when answer is 0).
     static int copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer);
     // The span of the next token, from the entries when they can answer.
     int tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
