@@ -104,7 +104,7 @@ public:
     // answers them without a call unless it is a blank.
     static bool nextIsComma(StrStoreExW &cursor)
     {
-        const char16_t ch = cursor::at(cursor, cursor::pos(cursor));
+        const char16_t ch = cursor::current(cursor);
         if (ch == u',' || ch == u')' || !cursor::isBlank(ch))
             return ch == u',' && takeNext(cursor);
         return nextIsCommaAfterBlanks(cursor);
@@ -127,7 +127,7 @@ public:
     // The next character after blanks, not consumed (0 at the end).
     static char16_t peekChar(StrStoreExW &cursor)
     {
-        const char16_t ch = cursor::at(cursor, cursor::pos(cursor));
+        const char16_t ch = cursor::current(cursor);
         return cursor::isBlank(ch) ? peekCharAfterBlanks(cursor) : ch;
     }
     static void skipBlanks(StrStoreExW &cursor);
@@ -292,7 +292,7 @@ private:
     // error is recorded.
     static bool takeHere(StrStoreExW &cursor, const ErrorStoreW &errors, char16_t expected)
     {
-        return !errors.hasError() && cursor::at(cursor, cursor::pos(cursor)) == expected && takeNext(cursor);
+        return !errors.hasError() && cursor::current(cursor) == expected && takeNext(cursor);
     }
     static bool takeNext(StrStoreExW &cursor)
     {
@@ -302,7 +302,7 @@ private:
     // Past the expected character when it is the next one after blanks.
     static bool consumeNext(StrStoreExW &cursor, char16_t expected)
     {
-        const char16_t ch = cursor::at(cursor, cursor::pos(cursor));
+        const char16_t ch = cursor::current(cursor);
         if (ch == expected)
             return takeNext(cursor);
         return cursor::isBlank(ch) && consumeAfterBlanks(cursor, expected);
