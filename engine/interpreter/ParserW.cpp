@@ -201,15 +201,6 @@ int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
     return &r->names[table];
 }
 
-int16_t *ParserW::rememberedName(NameTable table, const TokenView &token)
-{
-    // A view of the last token stands where that token was read.
-    RememberedToken *r = lastRemembered();
-    if (!r || token.units != lastText_ + r->first || token.length != r->last - r->first)
-        return nullptr;
-    return &r->names[table];
-}
-
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
     if (ProgramTokens *current = currentTokensOf(key, textLength))

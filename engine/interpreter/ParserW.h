@@ -262,7 +262,14 @@ private:
     // The remembered answer of the table for the token the last getToken
     // gave, when token is that one and it is remembered; else null.
     int16_t *rememberedName(NameTable table, const StrStoreW &token);
-    int16_t *rememberedName(NameTable table, const TokenView &token);
+    // A view of the last token stands where that token was read.
+    int16_t *rememberedName(NameTable table, const TokenView &token)
+    {
+        RememberedToken *r = lastRemembered();
+        if (!r || token.units != lastText_ + r->first || token.length != r->last - r->first)
+            return nullptr;
+        return &r->names[table];
+    }
     RememberedToken *lastRemembered()
     {
         return lastProgram_ && lastIndex_ < lastProgram_->tokens.size() ? &lastProgram_->tokens[lastIndex_] : nullptr;
