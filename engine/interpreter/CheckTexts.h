@@ -19,6 +19,15 @@ public:
     // is taken only when the list goes on. False at the end of the texts or
     // on an error.
     virtual bool next(StrStoreW &out, ErrorStoreW &errors, bool required) = 0;
+    // next answering the text itself, null where next answers false: a
+    // source that holds its texts answers its own without copying them into
+    // scratch.
+    virtual const char16_t *nextText(StrStoreW &scratch, ErrorStoreW &errors, bool required)
+    {
+        if (!next(scratch, errors, required))
+            return nullptr;
+        return scratch.getString() ? scratch.getString() : u"";
+    }
     // Passes over the texts not read yet.
     virtual void skipRest(ErrorStoreW &) { skipped = true; }
 
@@ -79,8 +88,17 @@ public:
 
     bool next(StrStoreW &out, ErrorStoreW &errors, bool required) override
     {
-        if (errors.hasError() || skipped)
+        const char16_t *text = nextText(out, errors, required);
+        if (!text)
             return false;
+        out.setString(text);
+        return true;
+    }
+
+    const char16_t *nextText(StrStoreW &, ErrorStoreW &errors, bool required) override
+    {
+        if (errors.hasError() || skipped)
+            return nullptr;
         const char16_t *text = nullptr;
         if (single_) {
             if (!required && !singleTaken_) {
@@ -90,13 +108,12 @@ public:
         } else {
             text = InterpreterW::nextListText(index_, texts_, list_, errors);
             if (errors.hasError())
-                return false;
+                return nullptr;
         }
         if (!text && !required)
-            return false;
+            return nullptr;
         ended = ended || !text;
-        out.setString(text ? text : u"");
-        return true;
+        return text ? text : u"";
     }
 
 private:

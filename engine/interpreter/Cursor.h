@@ -24,6 +24,12 @@ inline char16_t at(const StrStoreExW &c, unsigned pos)
     return pos < length(c) ? text(c)[pos] : char16_t(0);
 }
 
+// The unit at the read position (0 at the end).
+inline char16_t current(const StrStoreExW &c)
+{
+    return c.readPos < length(c) ? c.getString()[c.readPos] : char16_t(0);
+}
+
 inline unsigned pos(const StrStoreExW &c)
 {
     return c.readPos <= length(c) ? c.readPos : length(c);

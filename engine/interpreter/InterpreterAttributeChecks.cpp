@@ -134,9 +134,10 @@ int InterpreterW::requireOneAttributeCore(ErrorStoreW &errors, int flags, int mo
     int remembered = -1;
     int looked = 0;
     std::u16string listed;
-    for (int k = 1; names.next(name.text(), errors, false); ++k) {
+    int k = 1;
+    for (const char16_t *text; (text = names.nextText(name.text(), errors, false)); ++k) {
         looked = k;
-        const int record = attributeRecordOf(name.text());
+        const int record = attributeRecordOf(text);
         if (record > 0) {
             if (remembered < 0 || record < remembered)
                 remembered = record;
@@ -145,7 +146,7 @@ int InterpreterW::requireOneAttributeCore(ErrorStoreW &errors, int flags, int mo
                 break;
             }
         } else if (remembered < 0 && (flags & 0x1)) {
-            addListed(listed, str(name.text()));
+            addListed(listed, text);
         }
     }
     if (remembered < 0) {

@@ -268,38 +268,42 @@ int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
             return 0;
         if ((cursor::flags(c) & TOKEN_AT_END) || !isIntegerOperatorStart(ParserW::peekChar(c)))
             return value;
+        // The operator is read where it stands; the buffer gets its text
+        // only when an exception leaves with it.
+        ParserW::TokenView op;
         try {
-            StrStoreW &op = token.text();
-            if (!parser.getToken(op, nullptr, c, 1, errors))
+            if (!parser.getTokenView(op, nullptr, c, 1, errors)) {
+                token.text().setString(u"");
                 return 0;
+            }
             enum { Eq, Ne, Lt, Le, Gt, Ge, And, Or, BitAnd, BitOr, Add, Sub, Mul, Div, None } kind = None;
-            if (isToken(op, u"=="))
+            if (op.is(u"=="))
                 kind = Eq;
-            else if (isToken(op, u"!=") || isToken(op, u"<>"))
+            else if (op.is(u"!=") || op.is(u"<>"))
                 kind = Ne;
-            else if (isToken(op, u"<"))
+            else if (op.is(u"<"))
                 kind = Lt;
-            else if (isToken(op, u"<="))
+            else if (op.is(u"<="))
                 kind = Le;
-            else if (isToken(op, u">"))
+            else if (op.is(u">"))
                 kind = Gt;
-            else if (isToken(op, u">="))
+            else if (op.is(u">="))
                 kind = Ge;
-            else if (isToken(op, u"&&"))
+            else if (op.is(u"&&"))
                 kind = And;
-            else if (isToken(op, u"||"))
+            else if (op.is(u"||"))
                 kind = Or;
-            else if (isToken(op, u"&"))
+            else if (op.is(u"&"))
                 kind = BitAnd;
-            else if (isToken(op, u"|"))
+            else if (op.is(u"|"))
                 kind = BitOr;
-            else if (isToken(op, u"+"))
+            else if (op.is(u"+"))
                 kind = Add;
-            else if (isToken(op, u"-"))
+            else if (op.is(u"-"))
                 kind = Sub;
-            else if (isToken(op, u"*"))
+            else if (op.is(u"*"))
                 kind = Mul;
-            else if (isToken(op, u"/"))
+            else if (op.is(u"/"))
                 kind = Div;
             if (kind == None) {
                 parser.ungetToken(c);
@@ -332,6 +336,7 @@ int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
             }
             return value;
         } catch (...) {
+            token.text().setStringAndStringLength(op.units, int(op.length));
             rethrowAtSite(u"2011041303");
         }
     } catch (...) {
@@ -343,6 +348,13 @@ int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
 
 int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token)
 {
+    // The term's token is read where it stands; the buffer gets its text
+    // where the text is needed, and when an exception leaves with it.
+    ParserW::TokenView term;
+    auto termText = [&]() -> const StrStoreW & {
+        token.setStringAndStringLength(term.units, int(term.length));
+        return token;
+    };
     try {
         if (ParserW::nextIsVariablePrefix(c)) {
             try {
@@ -351,9 +363,11 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
                 rethrowAtSite(u"2011041304");
             }
         }
-        if (!parser.getToken(token, nullptr, c, 0, errors))
+        if (!parser.getTokenView(term, nullptr, c, 0, errors)) {
+            termText();
             return 0;
-        char16_t first = token.getString()[0];
+        }
+        char16_t first = term.first();
         if (first == u'!')
             return getInteger(c, errors) == 0;
         if (first == u'(') {
@@ -361,29 +375,36 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
             parser.expectCloseParen(c, errors, u" for integer expression");
             return value;
         }
-        if (first == u'-' && token.getStringLength() == 1)
+        if (first == u'-' && term.length == 1)
             return wrapSub(0, getInteger(c, errors));
+        // A number token ends before anything the reading could take as a
+        // digit, so the text after it stops the reading as a terminator would.
         if (isDigitUnit(first) || first == u'-')
-            return skipSpaceReadInt(token.getString());
+            return skipSpaceReadInt(term.units);
         if (!isLetterUnit(first)) {
-            errors.setError(98081405, u"bad token '%s' in integer expression", token.getString());
+            errors.setError(98081405, u"bad token '%s' in integer expression", termText().getString());
             return 0;
         }
         bool found = false;
-        int value = namedInteger(c, errors, token, found);
+        int value = namedInteger(c, errors, term, token, found);
         if (found)
             return value;
         parser.ungetToken(c);
         return processIntVariable(c, errors);
     } catch (...) {
+        termText();
         rethrowAtSite(u"2011041181");
     }
 }
 
-int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token, bool &found)
+int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, const ParserW::TokenView &name,
+                               StrStoreW &nameText, bool &found)
 {
     try {
-        const int index = parser.findName(ParserW::NAMES_INTEGER, token, [&] { return integerNameIndex(token); });
+        const int index = parser.findName(ParserW::NAMES_INTEGER, name, [&] {
+            nameText.setStringAndStringLength(name.units, int(name.length));
+            return integerNameIndex(nameText);
+        });
         const IntegerNameEntry *entry = index < 0 ? nullptr : &kIntegerNames[index];
         found = entry != nullptr;
         if (!entry)
@@ -430,16 +451,18 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
         if (ParserW::nextIsDollar(c)) {
             processStringVariable(out, c, errors);
         } else {
+            // A name is looked up where it stands in the text; the token is
+            // copied where it is the value or stands for it until replaced.
             unsigned flags = 0;
-            if (!parser.getToken(out, &flags, c, 0, errors))
+            ParserW::TokenView token;
+            const int read = parser.getTokenView(token, &flags, c, 0, errors);
+            if (!read || (flags & TOKEN_QUOTED) || !namedString(out, token, c, errors))
+                out.setStringAndStringLength(token.units, int(token.length));
+            if (!read)
                 return;
-            if (!(flags & TOKEN_QUOTED)) {
-                if (isToken(out, u"(")) {
-                    getString(out, c, errors);
-                    parser.expectCloseParen(c, errors, u" for string expression");
-                } else {
-                    namedString(out, c, errors);
-                }
+            if (!(flags & TOKEN_QUOTED) && token.is(u"(")) {
+                getString(out, c, errors);
+                parser.expectCloseParen(c, errors, u" for string expression");
             }
         }
         if (errors.hasError() || !admitHeldText(errors, out) || !ParserW::peekPlus(c))
@@ -462,9 +485,12 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
     }
 }
 
-bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+bool InterpreterW::namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &c, ErrorStoreW &errors)
 {
-    const int index = parser.findName(ParserW::NAMES_STRING, out, [&] { return stringNameIndex(out); });
+    const int index = parser.findName(ParserW::NAMES_STRING, name, [&] {
+        out.setStringAndStringLength(name.units, int(name.length));
+        return stringNameIndex(out);
+    });
     if (index >= 0) {
         const StringNameEntry &e = kStringNames[index];
         switch (e.kind) {
@@ -484,6 +510,8 @@ bool InterpreterW::namedString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &erro
             engine->currentAttributeValue(out);
             return true;
         case StringName::Handler:
+            // A handler starts from the name, as it did when it was read.
+            out.setStringAndStringLength(name.units, int(name.length));
             (this->*e.handler)(out, c, errors);
             return true;
         }

@@ -117,22 +117,31 @@ int InterpreterW::processProgramFunction(StrStoreExW &c, ErrorStoreW &errors)
     } catch (...) {
         rethrowAtSite(u"2011041180");
     }
+    // The statement's token is read where it stands; the buffer gets its
+    // text where the text is needed, and when an exception leaves with it.
+    ParserW::TokenView view;
     try {
-        int answer = dispatchStatement(c, errors, *token);
+        int answer = dispatchStatement(c, errors, view, *token);
         givePoolBuffer();
         return answer;
     } catch (...) {
         givePoolBuffer();
+        token->setStringAndStringLength(view.units, int(view.length));
         rethrowAtSiteWithToken(u"2011041297) in InterpreterW::processProgramFunction()", *token);
     }
 }
 
-int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token)
+int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, ParserW::TokenView &view,
+                                    StrStoreW &buffer)
 {
     unsigned flags = 0;
-    if (!parser.getToken(token, &flags, c, 0, errors))
+    if (!parser.getTokenView(view, &flags, c, 0, errors))
         return 0;
-    char16_t first = token.getString()[0];
+    auto tokenText = [&] {
+        buffer.setStringAndStringLength(view.units, int(view.length));
+        return buffer.getString();
+    };
+    char16_t first = view.first();
     int kind = statementClass(first);
     bool control = false;
     switch (kind) {
@@ -145,7 +154,7 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
     case CLASS_BLOCK:
         if (flags & TOKEN_QUOTED)
             return parser.reportError(c, errors, u"unknown function, procedure, or structure name \"%s\"",
-                                      token.getString(), 98081301, 2);
+                                      tokenText(), 98081301, 2);
         for (;;) {
             int answer = processProgramFunction(c, errors);
             if (errors.hasError() || answer == 1)
@@ -156,11 +165,14 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
             }
         }
     case CLASS_KEYWORD: {
-        const int index = parser.findName(ParserW::NAMES_KEYWORD, token, [&] { return keywordIndex(token); });
+        const int index = parser.findName(ParserW::NAMES_KEYWORD, view, [&] {
+            tokenText();
+            return keywordIndex(buffer);
+        });
         const Keyword *keyword = index < 0 ? nullptr : &kKeywords[index];
         if (!keyword)
             return parser.reportError(c, errors, u"unknown function, procedure, or structure name \"%s\"",
-                                      token.getString(), 98081301, 2);
+                                      tokenText(), 98081301, 2);
         control = keyword->control;
         switch (keyword->statement) {
         case Statement::If: processIf(c, errors); break;
@@ -197,7 +209,7 @@ int InterpreterW::dispatchStatement(StrStoreExW &c, ErrorStoreW &errors, StrStor
         break;
     default:
         return parser.reportError(c, errors, u"unknown function, procedure, or structure name \"%s\"",
-                                  token.getString(), 98081301, 2);
+                                  tokenText(), 98081301, 2);
     }
     if (errors.hasError())
         return 0;

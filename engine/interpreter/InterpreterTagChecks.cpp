@@ -508,6 +508,11 @@ void InterpreterW::checkStyleRP(ErrorStoreW &errors, int flags)
 
 int InterpreterW::attributeRecordOf(const StrStoreW &name) const
 {
+    return attributeRecordOf(chars(name));
+}
+
+int InterpreterW::attributeRecordOf(const char16_t *name) const
+{
     TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
-    return tags ? tags->findTagDisByName(chars(name), 1) : -1;
+    return tags ? tags->findTagDisByName(name, 1) : -1;
 }

@@ -83,7 +83,7 @@ bool InterpreterW::admitHeldText(ErrorStoreW &errors, const StrStoreW &latest)
         return true;
     unsigned long long held = latest.getStringLength();
     for (int i = 0; i < tokenPoolDepth; ++i)
-        held += static_cast<const StrStoreW *>(tokenPool.getPointer(unsigned(i)))->getStringLength();
+        held += tokenPool[size_t(i)]->getStringLength();
     if (held <= kMaxHeldText)
         return true;
     recordErrorText(errors, ERROR_TOO_MUCH_TEXT_HELD,

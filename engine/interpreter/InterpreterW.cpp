@@ -39,7 +39,7 @@ const Constant kConstants[] = {
 }
 
 InterpreterW::InterpreterW()
-    : runCounters(1, 0), tokenPool(deleteObject<StrStoreW>)
+    : runCounters(1, 0)
 {
     stepsLeft = runBounds.statementsPerRun;
     attachEngine(nullptr);
@@ -169,27 +169,17 @@ const char16_t *InterpreterW::nextListText(int &index, const char16_t *const *te
     return nullptr;
 }
 
-namespace {
-
-// The capacity above which setting a short text gives a buffer back.
-constexpr unsigned kLongestKeptPoolBuffer = 1024;
-
-}
-
-StrStoreW &InterpreterW::takePoolBuffer()
+StrStoreW &InterpreterW::takeOtherPoolBuffer()
 {
-    if (tokenPoolDepth == tokenPoolSize) {
-        auto *buffer = new StrStoreW();
-        tokenPool.push(buffer);
-        ++tokenPoolSize;
-    }
-    auto *buffer = static_cast<StrStoreW *>(tokenPool.getPointer(unsigned(tokenPoolDepth)));
+    if (size_t(tokenPoolDepth) == tokenPool.size())
+        tokenPool.push_back(std::make_unique<StrStoreW>());
+    StrStoreW &buffer = *tokenPool[size_t(tokenPoolDepth)];
     ++tokenPoolDepth;
-    // What an earlier holder left is neither kept alive nor counted as held.
-    // An empty buffer of a short text's size is already what emptying makes.
-    if (!buffer->getString() || buffer->getStringLength() != 0 || buffer->getCapacity() > kLongestKeptPoolBuffer)
-        buffer->setString(u"");
-    return *buffer;
+    if (!buffer.getString() || buffer.getCapacity() > kLongestKeptPoolBuffer)
+        buffer.setString(u"");
+    else if (buffer.getStringLength() != 0)
+        buffer.resetWithLength(1);
+    return buffer;
 }
 
 std::chrono::steady_clock::time_point InterpreterW::now() const
@@ -255,7 +245,7 @@ bool InterpreterW::clockWithinRunTime(ErrorStoreW &errors)
     return false;
 }
 
-bool InterpreterW::countStep(ErrorStoreW &errors)
+bool InterpreterW::countLastStep(ErrorStoreW &errors)
 {
     // A run that goes on after one inside it spent the document's budget.
     if (documentSpent) {
@@ -279,17 +269,13 @@ bool InterpreterW::countStep(ErrorStoreW &errors)
     return false;
 }
 
-bool InterpreterW::enterNesting(ErrorStoreW &errors)
+bool InterpreterW::refuseNesting(ErrorStoreW &errors)
 {
-    if (nestingDepth >= kMaxNestingDepth) {
-        if (!errors.hasError())
-            errors.setError(ERROR_NESTED_TOO_DEEP, u"%s",
-                            formatW(u"program nested too deeply (more than %d levels of statements, blocks or "
-                                    u"expressions)",
-                                    {kMaxNestingDepth})
-                                .c_str());
-        return false;
-    }
-    ++nestingDepth;
-    return true;
+    if (!errors.hasError())
+        errors.setError(ERROR_NESTED_TOO_DEEP, u"%s",
+                        formatW(u"program nested too deeply (more than %d levels of statements, blocks or "
+                                u"expressions)",
+                                {kMaxNestingDepth})
+                            .c_str());
+    return false;
 }

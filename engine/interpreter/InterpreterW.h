@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -350,8 +351,26 @@ private:
     friend class NestingGuard;
     friend class RunBudgetScope;
 
-    StrStoreW &takePoolBuffer();
+    // A buffer of the pool, empty. What an earlier holder left is neither
+    // kept alive nor counted as held: a buffer of a short text's size is
+    // emptied in place, a larger one gives its room back.
+    StrStoreW &takePoolBuffer()
+    {
+        if (size_t(tokenPoolDepth) < tokenPool.size()) {
+            StrStoreW &buffer = *tokenPool[size_t(tokenPoolDepth)];
+            if (buffer.getString() && buffer.getCapacity() <= kLongestKeptPoolBuffer) {
+                ++tokenPoolDepth;
+                if (buffer.getStringLength())
+                    buffer.resetWithLength(1);
+                return buffer;
+            }
+        }
+        return takeOtherPoolBuffer();
+    }
+    StrStoreW &takeOtherPoolBuffer();
     void givePoolBuffer() { --tokenPoolDepth; }
+    // The capacity above which setting a short text gives a buffer back.
+    static constexpr unsigned kLongestKeptPoolBuffer = 1024;
 
     // Bounds that keep a hostile program from running, nesting or growing
     // without end.
@@ -359,7 +378,19 @@ private:
     void startDocumentBudget();
     void startRunBudget();
     void finishRunBudget();
-    bool countStep(ErrorStoreW &errors);
+    // The steps of a run with budget left are counted without a call.
+    bool countStep(ErrorStoreW &errors)
+    {
+        if (documentSpent || (documentBudgeted && documentStepsLeft <= 0) || stepsLeft <= 0)
+            return countLastStep(errors);
+        if (!withinRunTime(errors))
+            return false;
+        if (documentBudgeted)
+            --documentStepsLeft;
+        --stepsLeft;
+        return true;
+    }
+    bool countLastStep(ErrorStoreW &errors);
     // The clock is read only every 64th call, so the other calls are answered
     // here without a call.
     bool withinRunTime(ErrorStoreW &errors)
@@ -368,7 +399,14 @@ private:
     }
     bool clockWithinRunTime(ErrorStoreW &errors);
     bool spendDocumentBudget(ErrorStoreW &errors, std::u16string message);
-    bool enterNesting(ErrorStoreW &errors);
+    bool enterNesting(ErrorStoreW &errors)
+    {
+        if (nestingDepth >= interpreter_limits::kMaxNestingDepth)
+            return refuseNesting(errors);
+        ++nestingDepth;
+        return true;
+    }
+    bool refuseNesting(ErrorStoreW &errors);
     void leaveNesting() { --nestingDepth; }
     bool admitArrayIndex(ErrorStoreW &errors, const char16_t *name, int index);
     bool admitText(ErrorStoreW &errors, unsigned long long length);
@@ -378,15 +416,21 @@ private:
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
     int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
-    int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token, bool &found);
-    bool namedString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    // The token is read where it stands; nameText is the buffer that holds
+    // its text when the name must be looked up.
+    int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
+                     bool &found);
+    // False, leaving out as it was, when the name names no string here.
+    bool namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
     int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
     // "++" (delta 1) and "--" (delta -1) on the value at index 0.
     int stepIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int delta);
     bool storeStringVariable(ErrorStoreW &errors, const StrStoreW &name, int index, const StrStoreW &value);
     int findFunctionPosition(const char16_t *name) const;
-    int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
+    // view: the statement's token as read; buffer: where its text is put
+    // when it is needed.
+    int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, ParserW::TokenView &view, StrStoreW &buffer);
 
     int listMatch(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
     void changeCase(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors, bool upper);
@@ -455,6 +499,7 @@ private:
     // Index of the current tag's first attribute of the name (ignoring
     // case); -1 when it has none or there is no engine.
     int attributeRecordOf(const StrStoreW &name) const;
+    int attributeRecordOf(const char16_t *name) const;
     // The checks' messages: the message core's show bit, id -1, kind
     // MSG_ERROR or MSG_WARNING; fileAtCurrentTag places them at the first
     // character of the current tag.
@@ -479,9 +524,9 @@ private:
     SpecificLocationW contentLocation;
     StrStoreExW functionsText;
     SpecificLocationW scratchLocation;
-    PointerArrayManagerW tokenPool;
+    // Buffers stay where they are while the pool grows.
+    std::vector<std::unique_ptr<StrStoreW>> tokenPool;
     int tokenPoolDepth = 0;
-    int tokenPoolSize = 0;
     FoldedNameSet reportedFontList;
     FoldedNameSet typefaceList;
     int engineHandle = -1;

@@ -107,46 +107,74 @@ ParserW::~ParserW() = default;
 int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
-        lastProgram_ = nullptr;
-        if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
-            return rememberedToken(out, flags, cursor, mode, errors);
-        return readToken(out, flags, cursor, mode, errors);
+        TokenSpan span;
+        return copyToken(out, cursor, span, tokenSpan(span, flags, cursor, mode, errors));
     } catch (...) {
         rethrowAtSite(u"2011041183");
     }
 }
 
-// What readToken would do, from the entry of an earlier read at the same
+int ParserW::readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+{
+    try {
+        TokenSpan span;
+        int answer = tokenSpan(span, flags, cursor, mode, errors);
+        out = answer ? TokenView{cursor::text(cursor) + span.first, span.last - span.first} : TokenView();
+        return answer;
+    } catch (...) {
+        rethrowAtSite(u"2011041183");
+    }
+}
+
+int ParserW::readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+{
+    TokenSpan span;
+    return copyToken(out, cursor, span, scanToken(span, flags, cursor, mode, errors));
+}
+
+int ParserW::copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer)
+{
+    if (answer)
+        out.setStringAndStringLength(cursor::text(cursor) + span.first, int(span.last - span.first));
+    else
+        out.setString(u"");
+    return answer;
+}
+
+int ParserW::tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+{
+    if (ProgramTokens *program = readsOn(cursor, mode, errors)) {
+        span = answerRemembered(*program, program->next, cursor, flags);
+        return 1;
+    }
+    lastProgram_ = nullptr;
+    if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
+        return rememberedToken(span, flags, cursor, mode, errors);
+    return scanToken(span, flags, cursor, mode, errors);
+}
+
+// What scanToken would do, from the entry of an earlier read at the same
 // place of the same program's text when there is one. Only tokens read
 // without an error are remembered: an error is found (and worded) again.
-int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
+int ParserW::rememberedToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
 {
     const unsigned length = cursor::length(c);
     if (length > kLongestRememberedText)
-        return readToken(out, flagsOut, c, mode, errors);
+        return scanToken(span, flagsOut, c, mode, errors);
     const unsigned at = cursor::pos(c);
-    ProgramTokens &program = tokensOf(programKey_, length);
-    const uint32_t slotKey = 2 * at + (unsigned(mode) & 1u);
+    // Nearly every read is in the text the last one was in: that entry is
+    // taken without the call.
+    ProgramTokens *current = currentTokensOf(programKey_, length);
+    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
+    const uint32_t slotKey = slotKeyOf(at, mode);
     uint32_t index = program.next;
     if (index >= program.tokens.size() || program.tokens[index].slotKey != slotKey)
         index = program.slots[slotKey] - 1;
     if (index != UINT32_MAX) {
-        const RememberedToken &r = program.tokens[index];
-        program.next = index + 1;
-        lastProgram_ = &program;
-        lastIndex_ = index;
-        lastText_ = cursor::text(c);
-        ++tokensRemembered_;
-        cursor::setTokenStart(c, r.tokenStart);
-        out.setStringAndStringLength(cursor::text(c) + r.first, int(r.last - r.first));
-        cursor::setPos(c, r.end);
-        cursor::setFlags(c, r.flags);
-        if (flagsOut)
-            *flagsOut = r.flags;
+        span = answerRemembered(program, index, c, flagsOut);
         return 1;
     }
-    TokenSpan span;
-    int answer = readToken(out, flagsOut, c, mode, errors, &span);
+    int answer = scanToken(span, flagsOut, c, mode, errors);
     if (answer && programKey_ != refusedKey_) {
         program.tokens.push_back(
             {slotKey, cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
@@ -162,22 +190,21 @@ int ParserW::rememberedToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c,
 
 int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
 {
-    if (!lastProgram_ || lastIndex_ >= lastProgram_->tokens.size())
+    RememberedToken *r = lastRemembered();
+    if (!r)
         return nullptr;
-    RememberedToken &r = lastProgram_->tokens[lastIndex_];
-    const unsigned length = r.last - r.first;
+    const unsigned length = r->last - r->first;
     const char16_t *text = token.getString();
     if (token.getStringLength() != length || !text
-        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r.first, length) != 0))
+        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r->first, length) != 0))
         return nullptr;
-    return &r.names[table];
+    return &r->names[table];
 }
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
-    if (key == currentKey_ && currentTokens_ && currentTokens_->textLength == textLength
-        && !currentTokens_->slots.empty())
-        return *currentTokens_;
+    if (ProgramTokens *current = currentTokensOf(key, textLength))
+        return *current;
     RecentTokens &recent =
         recentTokens_[(uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentKeyBits)];
     if (!recent.tokens || recent.key != key)
@@ -194,23 +221,20 @@ ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
     return program;
 }
 
-int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors,
-                       TokenSpan *span)
+int ParserW::scanToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
 {
     unsigned flags = 0;
+    span = {};
     auto finish = [&](int answer) {
         cursor::setFlags(c, flags);
         if (flagsOut)
             *flagsOut = flags;
-        if (!answer)
-            out.setString(u"");
         return answer;
     };
     if (errors.hasError())
         return finish(0);
 
     const Units u(c);
-    const char16_t *text = u.text;
     unsigned p = cursor::pos(c);
     for (;;) {
         cursor::setTokenStart(c, p);
@@ -281,9 +305,7 @@ int ParserW::readToken(StrStoreW &out, unsigned *flagsOut, StrStoreExW &c, int m
         return finish(0);
     }
 
-    out.setStringAndStringLength(text + first, int(last - first));
-    if (span)
-        *span = {first, last};
+    span = {first, last};
     if (isBlank(at(u, end)))
         end = skipBlanksFrom(u, end);
     if (!at(u, end))
@@ -484,26 +506,6 @@ int ParserW::expectChar(StrStoreExW &c, ErrorStoreW &errors, char16_t expected, 
     return 1;
 }
 
-int ParserW::expectOpenParen(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u'(', true, u"opening parenthesis", 98012902, context);
-}
-
-int ParserW::expectCloseParen(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u')', true, u"closing parenthesis", 98012903, context);
-}
-
-int ParserW::expectComma(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u',', false, u"comma", 98081402, context);
-}
-
-int ParserW::expectSemicolon(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
-{
-    return expectChar(c, errors, u';', false, u"semicolon", 98081401, context);
-}
-
 int ParserW::expectCloseBracket(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context)
 {
     if (errors.hasError())
@@ -515,7 +517,7 @@ int ParserW::expectCloseBracket(StrStoreExW &c, ErrorStoreW &errors, const char1
     return 1;
 }
 
-bool ParserW::nextIsComma(StrStoreExW &c)
+bool ParserW::nextIsCommaAfterBlanks(StrStoreExW &c)
 {
     unsigned p = cursor::pos(c);
     if (at(c, p) == u')')
@@ -527,9 +529,7 @@ bool ParserW::nextIsComma(StrStoreExW &c)
     return true;
 }
 
-namespace {
-
-bool consumeAfterBlanks(StrStoreExW &c, char16_t expected)
+bool ParserW::consumeAfterBlanks(StrStoreExW &c, char16_t expected)
 {
     unsigned p = skipBlanksFrom(c, cursor::pos(c));
     if (at(c, p) != expected)
@@ -538,48 +538,9 @@ bool consumeAfterBlanks(StrStoreExW &c, char16_t expected)
     return true;
 }
 
-}
-
-bool ParserW::skipSemicolon(StrStoreExW &c)
-{
-    return consumeAfterBlanks(c, u';');
-}
-
-bool ParserW::skipCloseParen(StrStoreExW &c)
-{
-    return consumeAfterBlanks(c, u')');
-}
-
-char16_t ParserW::peekChar(StrStoreExW &c)
+char16_t ParserW::peekCharAfterBlanks(StrStoreExW &c)
 {
     return at(c, skipBlanksFrom(c, cursor::pos(c)));
-}
-
-bool ParserW::peekCloseParen(StrStoreExW &c)
-{
-    return peekChar(c) == u')';
-}
-
-bool ParserW::peekPlus(StrStoreExW &c)
-{
-    return peekChar(c) == u'+';
-}
-
-bool ParserW::peekElse(StrStoreExW &c)
-{
-    char16_t ch = peekChar(c);
-    return ch == u'e' || ch == u'E';
-}
-
-bool ParserW::nextIsVariablePrefix(StrStoreExW &c)
-{
-    char16_t ch = peekChar(c);
-    return (ch == u'#' || ch == u'$') && consumeAfterBlanks(c, ch);
-}
-
-bool ParserW::nextIsDollar(StrStoreExW &c)
-{
-    return consumeAfterBlanks(c, u'$');
 }
 
 void ParserW::skipBlanks(StrStoreExW &c)

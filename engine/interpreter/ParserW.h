@@ -11,17 +11,18 @@
 // A program's text is read again every time it runs (for each tag), so the
 // tokens read in a program's text are remembered by program key and position
 // under the same rule as the skips: once read, a token of that text is
-// answered without being read again.
+// answered without being read again. A token can be answered as a view of
+// the text instead of a copy.
 #pragma once
 
+#include "engine/interpreter/Cursor.h"
+#include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
-
-class ErrorStoreW;
-class StrStoreExW;
 
 // Token flags, kept in the cursor and answered by getToken.
 enum : unsigned {
@@ -42,10 +43,30 @@ public:
     ParserW &operator=(const ParserW &) = delete;
     ~ParserW();
 
+    // A token's units where they stand in the text read, not terminated;
+    // they hold while that text is unchanged.
+    struct TokenView {
+        const char16_t *units = u"";
+        unsigned length = 0;
+        char16_t first() const { return length ? units[0] : char16_t(0); }
+        bool is(std::u16string_view text) const { return std::u16string_view(units, length) == text; }
+    };
+
     // Mode bit 0: "+" and "-" are operators instead of beginning numbers.
     // Answers 1 with the token in out, 0 (and an empty token) when the error
     // flag was already set or an error is found.
     int getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // getToken without copying the token out of the text. The token after
+    // the one last answered, as a run reads on, is answered without a call.
+    int getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+    {
+        if (ProgramTokens *program = readsOn(cursor, mode, errors)) {
+            const TokenSpan span = answerRemembered(*program, program->next, cursor, flags);
+            out = {cursor::text(cursor) + span.first, span.last - span.first};
+            return 1;
+        }
+        return readTokenView(out, flags, cursor, mode, errors);
+    }
     void ungetToken(StrStoreExW &cursor);
     static const char16_t *getTokenQuote(const StrStoreExW &cursor);
 
@@ -57,23 +78,58 @@ public:
     int reportError(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *text, const char16_t *argument,
                     int number, int mode);
 
-    int expectOpenParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
-    int expectCloseParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
-    int expectComma(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
-    int expectSemicolon(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
+    // The character standing at the read position is taken without a call.
+    int expectOpenParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u'(') || expectChar(cursor, errors, u'(', true, u"opening parenthesis",
+                                                              98012902, context);
+    }
+    int expectCloseParen(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u')') || expectChar(cursor, errors, u')', true, u"closing parenthesis",
+                                                              98012903, context);
+    }
+    int expectComma(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u',') || expectChar(cursor, errors, u',', false, u"comma", 98081402, context);
+    }
+    int expectSemicolon(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context)
+    {
+        return takeHere(cursor, errors, u';')
+               || expectChar(cursor, errors, u';', false, u"semicolon", 98081401, context);
+    }
     int expectCloseBracket(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context);
 
-    // Lookaheads; none reports an error.
-    static bool nextIsComma(StrStoreExW &cursor);
-    static bool skipSemicolon(StrStoreExW &cursor);
-    static bool skipCloseParen(StrStoreExW &cursor);
-    static bool peekCloseParen(StrStoreExW &cursor);
-    static bool peekPlus(StrStoreExW &cursor);
-    static bool peekElse(StrStoreExW &cursor);
-    static bool nextIsVariablePrefix(StrStoreExW &cursor);
-    static bool nextIsDollar(StrStoreExW &cursor);
+    // Lookaheads; none reports an error. What stands at the read position
+    // answers them without a call unless it is a blank.
+    static bool nextIsComma(StrStoreExW &cursor)
+    {
+        const char16_t ch = cursor::current(cursor);
+        if (ch == u',' || ch == u')' || !cursor::isBlank(ch))
+            return ch == u',' && takeNext(cursor);
+        return nextIsCommaAfterBlanks(cursor);
+    }
+    static bool skipSemicolon(StrStoreExW &cursor) { return consumeNext(cursor, u';'); }
+    static bool skipCloseParen(StrStoreExW &cursor) { return consumeNext(cursor, u')'); }
+    static bool peekCloseParen(StrStoreExW &cursor) { return peekChar(cursor) == u')'; }
+    static bool peekPlus(StrStoreExW &cursor) { return peekChar(cursor) == u'+'; }
+    static bool peekElse(StrStoreExW &cursor)
+    {
+        const char16_t ch = peekChar(cursor);
+        return ch == u'e' || ch == u'E';
+    }
+    static bool nextIsVariablePrefix(StrStoreExW &cursor)
+    {
+        const char16_t ch = peekChar(cursor);
+        return (ch == u'#' || ch == u'$') && consumeNext(cursor, ch);
+    }
+    static bool nextIsDollar(StrStoreExW &cursor) { return consumeNext(cursor, u'$'); }
     // The next character after blanks, not consumed (0 at the end).
-    static char16_t peekChar(StrStoreExW &cursor);
+    static char16_t peekChar(StrStoreExW &cursor)
+    {
+        const char16_t ch = cursor::current(cursor);
+        return cursor::isBlank(ch) ? peekCharAfterBlanks(cursor) : ch;
+    }
     static void skipBlanks(StrStoreExW &cursor);
 
     // Skip and token caches: entries are valid for one program key and,
@@ -102,16 +158,12 @@ public:
     template <class Find>
     int findName(NameTable table, const StrStoreW &token, Find find)
     {
-        int16_t *known = rememberedName(table, token);
-        if (!known)
-            return find();
-        if (*known == kNameUnknown) {
-            int found = find();
-            if (found < -1 || found > INT16_MAX)
-                return found;
-            *known = int16_t(found);
-        }
-        return *known;
+        return rememberedOrFound(rememberedName(table, token), find);
+    }
+    template <class Find>
+    int findName(NameTable table, const TokenView &token, Find find)
+    {
+        return rememberedOrFound(rememberedName(table, token), find);
     }
 
 private:
@@ -151,14 +203,90 @@ private:
         uint32_t next = 0;
     };
 
+    int readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // The program whose next entry is the token a read at the cursor in the
+    // mode would answer; null when the entries cannot answer that read so.
+    // An entry of the text exists only once its slots do, so the one after
+    // the last answered needs no look at them.
+    ProgramTokens *readsOn(const StrStoreExW &c, int mode, const ErrorStoreW &errors) const
+    {
+        if (!textStart_ || c.getString() != textStart_ || errors.hasError() || programKey_ != currentKey_
+            || !currentTokens_)
+            return nullptr;
+        ProgramTokens &program = *currentTokens_;
+        const unsigned length = c.getStringLength();
+        if (program.textLength != length || length > kLongestRememberedText || program.next >= program.tokens.size()
+            || program.tokens[program.next].slotKey != slotKeyOf(cursor::pos(c), mode))
+            return nullptr;
+        return &program;
+    }
+    static uint32_t slotKeyOf(unsigned position, int mode) { return 2 * position + (unsigned(mode) & 1u); }
+    // Answers the entry as the read: the cursor moves as reading the token
+    // would have moved it.
+    TokenSpan answerRemembered(ProgramTokens &program, uint32_t index, StrStoreExW &c, unsigned *flags)
+    {
+        const RememberedToken &r = program.tokens[index];
+        program.next = index + 1;
+        lastProgram_ = &program;
+        lastIndex_ = index;
+        lastText_ = cursor::text(c);
+        ++tokensRemembered_;
+        cursor::setTokenStart(c, r.tokenStart);
+        // The entry was read in a text of this length.
+        c.readPos = r.end;
+        cursor::setFlags(c, r.flags);
+        if (flags)
+            *flags = r.flags;
+        return {r.first, r.last};
+    }
     // The tokens of the program key (made empty for a text of another length).
     ProgramTokens &tokensOf(const void *key, unsigned textLength);
-    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors,
-                  TokenSpan *span = nullptr);
-    int rememberedToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // The entry tokensOf answered last when it is the one it would answer
+    // now; else null.
+    ProgramTokens *currentTokensOf(const void *key, unsigned textLength) const
+    {
+        return key == currentKey_ && currentTokens_ && currentTokens_->textLength == textLength
+                       && !currentTokens_->slots.empty()
+                   ? currentTokens_
+                   : nullptr;
+    }
+    int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // readToken answering where the token stands (an empty span when it
+    // answers 0) instead of copying it.
+    int scanToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    int rememberedToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // Passes answer on with the span's token in out (empty when answer is 0).
+    static int copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer);
+    // The span of the next token, from the entries when they can answer.
+    int tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
     // The remembered answer of the table for the token the last getToken
     // gave, when token is that one and it is remembered; else null.
     int16_t *rememberedName(NameTable table, const StrStoreW &token);
+    // A view of the last token stands where that token was read.
+    int16_t *rememberedName(NameTable table, const TokenView &token)
+    {
+        RememberedToken *r = lastRemembered();
+        if (!r || token.units != lastText_ + r->first || token.length != r->last - r->first)
+            return nullptr;
+        return &r->names[table];
+    }
+    RememberedToken *lastRemembered()
+    {
+        return lastProgram_ && lastIndex_ < lastProgram_->tokens.size() ? &lastProgram_->tokens[lastIndex_] : nullptr;
+    }
+    template <class Find>
+    static int rememberedOrFound(int16_t *known, Find find)
+    {
+        if (!known)
+            return find();
+        if (*known == kNameUnknown) {
+            int found = find();
+            if (found < -1 || found > INT16_MAX)
+                return found;
+            *known = int16_t(found);
+        }
+        return *known;
+    }
     // reportError naming the token that begins at foundAt. The expect
     // operations name the token where their character should have stood: one
     // character back would be the end of the token before it when nothing
@@ -167,6 +295,28 @@ private:
                       int number, int mode, unsigned foundAt);
     int expectChar(StrStoreExW &cursor, ErrorStoreW &errors, char16_t c, bool lookAtPositionFirst,
                    const char16_t *what, int number, const char16_t *context);
+    // Past the expected character when it stands at the read position and no
+    // error is recorded.
+    static bool takeHere(StrStoreExW &cursor, const ErrorStoreW &errors, char16_t expected)
+    {
+        return !errors.hasError() && cursor::current(cursor) == expected && takeNext(cursor);
+    }
+    static bool takeNext(StrStoreExW &cursor)
+    {
+        cursor::setPos(cursor, cursor::pos(cursor) + 1);
+        return true;
+    }
+    // Past the expected character when it is the next one after blanks.
+    static bool consumeNext(StrStoreExW &cursor, char16_t expected)
+    {
+        const char16_t ch = cursor::current(cursor);
+        if (ch == expected)
+            return takeNext(cursor);
+        return cursor::isBlank(ch) && consumeAfterBlanks(cursor, expected);
+    }
+    static bool consumeAfterBlanks(StrStoreExW &cursor, char16_t expected);
+    static bool nextIsCommaAfterBlanks(StrStoreExW &cursor);
+    static char16_t peekCharAfterBlanks(StrStoreExW &cursor);
 
     StrStoreW token_;
     SkipEntry cache_[kSkipCacheSize];

@@ -81,6 +81,32 @@ TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
     EXPECT_GT(interpreter.getParser().getTokensRemembered(), 10u);
 }
 
+// Names are looked up where they stand; a run answered from the remembered
+// tokens gives what the first run read.
+TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
+{
+    InterpreterW interpreter;
+    interpreter.defineConstants(1);
+    StrStoreExW program(u"$a = hello; $b = CurrentTagName + toUpper('x'); $c = ('c' + d) + CurrentAttValue; "
+                        u"#n = (TRUE + t) * numattributes; if (strlen($a) == 5) { #m = 2 * MSG_ERROR; }");
+    ErrorStoreW errors;
+    int key = 0;
+    for (int run = 0; run < 3; ++run) {
+        interpreter.getSymbols().addSymbolValueEx(u"numattributes", int32_t(run + 1), 0, 0);
+        interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
+        ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
+        EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"a", 0)), "hello");
+        EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"b", 0)), "CurrentTagNameX");
+        EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"c", 0)), "cdCurrentAttValue");
+        int32_t n = 0, m = 0;
+        EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&n, u"n", 0));
+        EXPECT_EQ(n, 2 * (run + 1));
+        EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&m, u"m", 0));
+        EXPECT_EQ(m, 32);
+    }
+    EXPECT_GT(interpreter.getParser().getTokensRemembered(), 40u);
+}
+
 TEST(InterpreterRun, RefusedBuiltinsAndWordLists)
 {
     InterpreterW interpreter;
@@ -291,6 +317,37 @@ TEST(InterpreterRun, EveryRunGetsAFreshStatementBudget)
     EXPECT_EQ(in.intVar(u"m"), 3000);
     EXPECT_FALSE(in.run(u"while (1) ;"));
     EXPECT_EQ(in.errorText(), "program stopped after running 10000 statements (endless loop?)");
+}
+
+}
+
+namespace {
+
+// A pool buffer is handed out empty whatever its last holder left in it, and
+// one that grew past a short text's size gives that room back.
+TEST(InterpreterRun, PoolBuffersComeEmptyAndGiveLongTextsRoomBack)
+{
+    InterpreterW interpreter;
+    const std::u16string longText(5000, u'x');
+    for (const std::u16string &left : {std::u16string(u"short"), longText, std::u16string()}) {
+        {
+            PooledToken outer(interpreter);
+            PooledToken inner(interpreter);
+            outer.text().setString(left.c_str());
+            inner.text().setString(left.c_str());
+        }
+        PooledToken outer(interpreter);
+        PooledToken inner(interpreter);
+        PooledToken deeper(interpreter);
+        for (PooledToken *t : {&outer, &inner, &deeper}) {
+            ASSERT_NE(t->text().getString(), nullptr);
+            EXPECT_EQ(t->text().getStringLength(), 0u) << left.size();
+            EXPECT_EQ(t->text().getString()[0], u'\0');
+            EXPECT_LE(t->text().getCapacity(), 1024u);
+        }
+        EXPECT_EQ(interpreter.getTokenPoolDepth(), 3);
+    }
+    EXPECT_EQ(interpreter.getTokenPoolDepth(), 0);
 }
 
 }

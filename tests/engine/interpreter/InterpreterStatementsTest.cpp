@@ -90,3 +90,44 @@ TEST(InterpreterStatements, ExceptionsCarryEverySiteAndTheStatementToken)
 }
 
 }
+
+namespace {
+
+// Integer expressions read their terms and operators where they stand; an
+// exception leaving through them still names each one, in a run read afresh
+// and in one answered from the remembered tokens.
+TEST(InterpreterStatements, ExceptionsNameTheTermAndOperatorTokensOfIntegerExpressions)
+{
+    const struct {
+        const char16_t *program;
+        const char *tokens; // the tokens the sites name, outermost first
+    } cases[] = {
+        {u"#a = 1 + strlen($('') = 'x');", "# + strlen"},
+        {u"#a = (strlen($('') = 'x'));", "# ( strlen"},
+        {u"if (2 * strlen($('') = 'x')) #a = 1;", "if ( * strlen"},
+    };
+    for (const auto &p : cases) {
+        InterpreterW interpreter;
+        interpreter.defineConstants(1);
+        StrStoreExW program(p.program);
+        int key = 0;
+        for (int run = 0; run < 2; ++run) {
+            ErrorStoreW errors;
+            std::string named;
+            try {
+                interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
+                ADD_FAILURE() << u8(p.program) << ": no exception";
+            } catch (const Exception &e) {
+                const std::string text = u8(e.message().c_str());
+                const std::string marker = "Token is \"";
+                for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
+                    at += marker.size();
+                    named += (named.empty() ? "" : " ") + text.substr(at, text.find('"', at) - at);
+                }
+            }
+            EXPECT_EQ(named, p.tokens) << u8(p.program) << " run " << run;
+        }
+    }
+}
+
+}

@@ -195,6 +195,29 @@ TEST(ParserW, LookaheadsConsumeOnlyWhatTheyFind)
     EXPECT_FALSE(ParserW::peekPlus(e));
 }
 
+// The character at the read position answers at once unless it is a
+// blank; behind blanks each lookahead must answer as it does without them.
+TEST(ParserW, LookaheadsAnswerAlikeBehindBlanks)
+{
+    using Lookahead = bool (*)(StrStoreExW &);
+    const std::pair<const char *, Lookahead> lookaheads[] = {
+        {"nextIsComma", ParserW::nextIsComma},       {"skipSemicolon", ParserW::skipSemicolon},
+        {"skipCloseParen", ParserW::skipCloseParen}, {"peekCloseParen", ParserW::peekCloseParen},
+        {"peekPlus", ParserW::peekPlus},             {"peekElse", ParserW::peekElse},
+        {"nextIsVariablePrefix", ParserW::nextIsVariablePrefix},
+        {"nextIsDollar", ParserW::nextIsDollar},
+    };
+    for (const char16_t *rest : {u",x", u";x", u")x", u"+x", u"ex", u"#x", u"$x", u"x", u""}) {
+        for (const auto &[name, lookahead] : lookaheads) {
+            StrStoreExW bare(rest), behind((std::u16string(u" \t\n") + rest).c_str());
+            const bool answer = lookahead(bare);
+            EXPECT_EQ(lookahead(behind), answer) << name << " before \"" << u8(rest) << '"';
+            EXPECT_EQ(behind.readPos - (answer && bare.readPos ? 3 : 0), bare.readPos) << name;
+            EXPECT_EQ(ParserW::peekChar(behind), ParserW::peekChar(bare)) << name;
+        }
+    }
+}
+
 struct SkipCase {
     const char16_t *text;
     const char *rest; // what follows the skipped statement
@@ -431,6 +454,41 @@ TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)
         const std::string read = readings(parser, c);
         EXPECT_EQ(read.substr(read.rfind(' ') + 1), "98012904") << read;
     }
+}
+
+// A view shares the remembered name only of the token it views, even when
+// an earlier token of the same text is viewed again.
+TEST(ParserW, ViewsStandInTheTextAndShareOnlyTheirOwnTokensName)
+{
+    ParserW parser;
+    StrStoreExW c(u"alpha alpha+");
+    ErrorStoreW errors;
+    int key = 0;
+    int finds = 0;
+    auto lookUp = [&](const ParserW::TokenView &t) {
+        return parser.findName(ParserW::NAMES_KEYWORD, t, [&] { return ++finds, int(t.units - c.getString()); });
+    };
+    parser.startProgram(&key, c.getString());
+    for (int run = 0; run < 2; ++run) {
+        c.readPos = 0;
+        ParserW::TokenView first, second, plus;
+        unsigned flags = 0;
+        ASSERT_TRUE(parser.getTokenView(first, nullptr, c, 0, errors));
+        EXPECT_EQ(lookUp(first), 0);
+        ASSERT_TRUE(parser.getTokenView(second, nullptr, c, 0, errors));
+        EXPECT_EQ(lookUp(second), 6);
+        EXPECT_EQ(lookUp(first), 0) << "no longer the token just read";
+        ASSERT_TRUE(parser.getTokenView(plus, &flags, c, 1, errors));
+        EXPECT_TRUE(second.is(u"alpha") && plus.is(u"+"));
+        EXPECT_EQ(plus.units, c.getString() + 11);
+        EXPECT_EQ(flags, unsigned(TOKEN_AT_END));
+    }
+    EXPECT_EQ(finds, 4);
+
+    ParserW::TokenView past;
+    ASSERT_TRUE(parser.getTokenView(past, nullptr, c, 0, errors));
+    EXPECT_EQ(past.length, 0u);
+    EXPECT_EQ(past.first(), u'\0');
 }
 
 TEST(ParserW, NameLookupsAreRememberedOnlyForTheTokenJustRead)
