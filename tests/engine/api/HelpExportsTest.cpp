@@ -85,7 +85,9 @@ TEST_F(HelpExportsTest, FlagPagesSplitAt600AndKeepTheirAnchorThroughTheRedirectP
     size_t n = 0;
     for (const auto &[flag, page] : cases) {
         EXPECT_EQ(zel.DisplayHelp(0, 35000, flag, 0), 0);
-        EXPECT_EQ(opened(++n).back(), "1|" + redirectPage()) << flag;
+        const std::vector<std::string> calls = opened(++n);
+        ASSERT_EQ(calls.size(), n) << flag;
+        EXPECT_EQ(calls.back(), "1|" + redirectPage()) << flag;
         EXPECT_TRUE(has(readText(redirectPage()), "content=\"0;url=file://" + docs() + "/" + page + "\"")) << flag;
     }
 }
