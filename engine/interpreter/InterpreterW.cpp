@@ -8,6 +8,8 @@
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
 
+#include <ctime>
+
 using namespace interpreter_limits;
 
 namespace {
@@ -182,9 +184,20 @@ StrStoreW &InterpreterW::takeOtherPoolBuffer()
     return buffer;
 }
 
+// Every program run reads the clock when it starts and ends, thousands of
+// times a page, for bounds counted in seconds: the coarse reading of the
+// same monotonic clock (a few milliseconds fine) costs a fraction of the
+// precise one.
 std::chrono::steady_clock::time_point InterpreterW::now() const
 {
-    return clock ? clock() : std::chrono::steady_clock::now();
+    if (clock)
+        return clock();
+    timespec coarse;
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &coarse) != 0)
+        return std::chrono::steady_clock::now();
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::seconds(coarse.tv_sec) + std::chrono::nanoseconds(coarse.tv_nsec)));
 }
 
 void InterpreterW::startDocumentBudget()
