@@ -482,7 +482,7 @@ private:
     void alignAdvice(ErrorStoreW &errors, StrStoreW &out, bool textAlign);
     void floatAdvice(ErrorStoreW &errors, StrStoreW &out);
     void doctypeRecognition(StrStoreW &out);
-    JXNodeClassW *findEnclosingElement(const char16_t *name);
+    JXNodeClassW *findEnclosingElement(const char16_t *name, StructureTagRangeMemo *memo = nullptr);
     int rangeQuery(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW *found);
     int readAttributeIndex(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *refusal,
                            const char16_t *context, unsigned mask);
