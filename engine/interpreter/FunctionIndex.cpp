@@ -6,6 +6,8 @@
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreExW.h"
 
+#include <cstring>
+
 std::vector<ProgramFunctionEntry> indexProgramFunctions(const StrStoreW &text, ErrorStoreW *errors)
 {
     std::vector<ProgramFunctionEntry> entries;
@@ -54,11 +56,14 @@ int findProgramFunctionEntry(const std::vector<ProgramFunctionEntry> &entries, c
                 return f.position;
         return -1;
     }
-    // Most names of the same length already differ in their first unit.
+    // Most names of the same length already differ in their first unit, and
+    // a call mostly spells the name as its definition does: the units are
+    // compared as they stand before their cases are folded.
     const char16_t first = foldCaseW(name[0]);
     for (const ProgramFunctionEntry &f : entries)
         if (f.name.size() == length && foldCaseW(f.name[0]) == first
-            && compareIgnoreCaseCountedW(f.name.data() + 1, length - 1, name + 1, length - 1) == 0)
+            && (std::memcmp(f.name.data(), name, length * sizeof(char16_t)) == 0
+                || compareIgnoreCaseCountedW(f.name.data() + 1, length - 1, name + 1, length - 1) == 0))
             return f.position;
     return -1;
 }

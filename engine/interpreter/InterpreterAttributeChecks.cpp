@@ -236,7 +236,20 @@ int InterpreterW::processCheckRange(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-int InterpreterW::checkRangeRP(ErrorStoreW &errors, int flags, int, const char16_t *const *names)
+StructureTagRangeMemo *InterpreterW::constantNameMemos(const char16_t *const *names)
+{
+    std::vector<StructureTagRangeMemo> &memos = constantNameMemos_[names];
+    if (memos.empty()) {
+        size_t count = 0;
+        while (names[count] && *names[count])
+            ++count;
+        memos.resize(count + 1);
+    }
+    return memos.data();
+}
+
+int InterpreterW::checkRangeRP(ErrorStoreW &errors, int flags, int, const char16_t *const *names,
+                               StructureTagRangeMemo *memos)
 {
     try {
         if (!(programType & kRangeTypes))
@@ -244,14 +257,18 @@ int InterpreterW::checkRangeRP(ErrorStoreW &errors, int flags, int, const char16
         StructureStoreW *store = engine ? engine->structureStore() : nullptr;
         if (!store || !names || !names[0])
             return 0;
-        const int outer = store->getOpenTagComponent(names[0], (flags & 0x2) ? 0 : 1);
+        auto openComponent = [&](int k, unsigned open) {
+            return memos ? store->getOpenTagComponent(names[k], memos[k], open)
+                         : store->getOpenTagComponent(names[k], open);
+        };
+        const int outer = openComponent(0, (flags & 0x2) ? 0 : 1);
         if (outer < -1)
             return 0;
         std::u16string listed;
         for (int k = 1; names[k] && *names[k]; ++k) {
             if (flags & 0x1)
                 addListed(listed, names[k]);
-            const int inner = store->getOpenTagComponent(names[k], 1);
+            const int inner = openComponent(k, 1);
             if (inner > outer || (inner == -1 && outer == -1))
                 return k + 1;
         }

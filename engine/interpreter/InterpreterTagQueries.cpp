@@ -277,11 +277,20 @@ int InterpreterW::isNChildTagRP(ErrorStoreW &errors, int n)
 // The open element of the name around the current position. In the programs
 // of a start tag the tag's own element does not enclose it; in every other
 // program the current node is where the position lies.
-JXNodeClassW *InterpreterW::findEnclosingElement(const char16_t *name)
+JXNodeClassW *InterpreterW::findEnclosingElement(const char16_t *name, StructureTagRangeMemo *memo)
 {
     StructureStoreW *store = engine ? engine->structureStore() : nullptr;
     if (!store || !name)
         return nullptr;
+    // Most names asked about are not open: the memo tells so without
+    // hashing the name. The store's root answers by another way.
+    if (memo) {
+        const StructureStoreTagRangeDataClass *range = store->getTagRanges().findEntry(name, *memo);
+        const char16_t *root = StructureStoreW::kRootName;
+        if ((!range || range->openOnPath == 0)
+            && (foldCaseW(name[0]) != foldCaseW(root[0]) || compareIgnoreCaseW(name, root) != 0))
+            return nullptr;
+    }
     return store->findNode(name, programTypeIn(kStartTagPrograms) ? 0 : 1);
 }
 
@@ -295,7 +304,8 @@ int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *fou
         getString(name.text(), c, errors);
         if (errors.hasError())
             return 0;
-        if (JXNodeClassW *node = findEnclosingElement(textOrEmpty(&name.text()))) {
+        if (JXNodeClassW *node =
+                findEnclosingElement(textOrEmpty(&name.text()), parser.rememberedRangeMemo(name.text()))) {
             if (found) {
                 const StrStoreExW *own = node->getName();
                 *found = own ? static_cast<const StrStoreW &>(*own) : name.text();

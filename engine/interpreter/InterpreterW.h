@@ -15,6 +15,7 @@
 #include "engine/interpreter/InterpreterLimits.h"
 #include "engine/interpreter/ParserW.h"
 #include "engine/interpreter/TypefaceNames.h"
+#include "engine/validator/StructureStoreTagRangeClass.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/PointerArrayManagerW.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CheckTextSource;
@@ -283,7 +285,14 @@ public:
     // a null or empty text (checkRangeRP: the tag first).
     int requireOneAttributeRP(ErrorStoreW &errors, int flags, int mode, const char16_t *const *names,
                               const PointerArrayManagerW *list, bool useArray);
-    int checkRangeRP(ErrorStoreW &errors, int flags, int n, const char16_t *const *names);
+    // memos, when given, holds one lookup memo per name (constantNameMemos).
+    int checkRangeRP(ErrorStoreW &errors, int flags, int n, const char16_t *const *names,
+                     StructureTagRangeMemo *memos = nullptr);
+    // The memos of a list of names that never changes (a static table ended
+    // by a null or empty text), found by the list's address: the numbered
+    // programs ask the store about the same lists for every text, and a memo
+    // answers without hashing the name again.
+    StructureTagRangeMemo *constantNameMemos(const char16_t *const *names);
     // checkRangeEx's work; its error stands at the engine's current text.
     int openTagIndexRP(int flags, const char16_t *const *names);
 
@@ -473,7 +482,7 @@ private:
     void alignAdvice(ErrorStoreW &errors, StrStoreW &out, bool textAlign);
     void floatAdvice(ErrorStoreW &errors, StrStoreW &out);
     void doctypeRecognition(StrStoreW &out);
-    JXNodeClassW *findEnclosingElement(const char16_t *name);
+    JXNodeClassW *findEnclosingElement(const char16_t *name, StructureTagRangeMemo *memo = nullptr);
     int rangeQuery(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW *found);
     int readAttributeIndex(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *refusal,
                            const char16_t *context, unsigned mask);
@@ -524,6 +533,7 @@ private:
     SpecificLocationW contentLocation;
     StrStoreExW functionsText;
     SpecificLocationW scratchLocation;
+    std::unordered_map<const char16_t *const *, std::vector<StructureTagRangeMemo>> constantNameMemos_;
     // Buffers stay where they are while the pool grows.
     std::vector<std::unique_ptr<StrStoreW>> tokenPool;
     int tokenPoolDepth = 0;

@@ -171,6 +171,10 @@ int ProgramRun::attribute(const char16_t *name)
 int ProgramRun::firstAttributeOf(const char16_t *const *names)
 {
     constexpr int kReturnFirstAttIndex = 8;
+    // Most tags have no attributes: then no name of the list is among them.
+    const TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
+    if (!tags || tags->recordCount <= 1)
+        return -1;
     return in.requireOneAttributeRP(errors, 0, kReturnFirstAttIndex, names, nullptr, true);
 }
 

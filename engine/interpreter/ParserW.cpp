@@ -188,7 +188,7 @@ int ParserW::rememberedToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c
     return answer;
 }
 
-int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
+ParserW::RememberedToken *ParserW::lastRememberedAs(const StrStoreW &token)
 {
     RememberedToken *r = lastRemembered();
     if (!r)
@@ -198,7 +198,28 @@ int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
     if (token.getStringLength() != length || !text
         || (length && std::char_traits<char16_t>::compare(text, lastText_ + r->first, length) != 0))
         return nullptr;
-    return &r->names[table];
+    return r;
+}
+
+int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
+{
+    RememberedToken *r = lastRememberedAs(token);
+    return r ? &r->names[table] : nullptr;
+}
+
+StructureTagRangeMemo *ParserW::rememberedRangeMemo(const StrStoreW &text)
+{
+    RememberedToken *r = lastRememberedAs(text);
+    if (!r)
+        return nullptr;
+    std::vector<StructureTagRangeMemo> &memos = lastProgram_->rangeMemos;
+    if (!r->rangeMemo) {
+        if (memos.size() >= UINT16_MAX)
+            return nullptr;
+        memos.emplace_back();
+        r->rangeMemo = uint16_t(memos.size());
+    }
+    return &memos[r->rangeMemo - 1u];
 }
 
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
@@ -214,6 +235,7 @@ ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
         program.textLength = textLength;
         program.slots.assign(2 * (size_t(textLength) + 1), 0);
         program.tokens.clear();
+        program.rangeMemos.clear();
         program.next = 0;
     }
     currentKey_ = key;

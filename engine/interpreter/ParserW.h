@@ -16,6 +16,7 @@
 #pragma once
 
 #include "engine/interpreter/Cursor.h"
+#include "engine/validator/StructureStoreTagRangeClass.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
 
@@ -166,6 +167,12 @@ public:
         return rememberedOrFound(rememberedName(table, token), find);
     }
 
+    // The structure store's memo of a tag name lookup, kept with the token
+    // the last getToken gave when text is that token's text and the token is
+    // remembered; else null. A program asks about the same names for every
+    // tag. The memo holds until the next call.
+    StructureTagRangeMemo *rememberedRangeMemo(const StrStoreW &text);
+
 private:
     struct SkipEntry {
         const void *key;
@@ -188,6 +195,8 @@ private:
         uint32_t end;
         uint32_t flags;
         int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
+        // 0, or the index of the token's memo in its program's + 1.
+        uint16_t rangeMemo = 0;
     };
     // The tokens read in one program's text, in the order they were first
     // read (so that a run reads its entries in order), found by the position
@@ -197,6 +206,7 @@ private:
         // 2 * position + mode bit 0: 0, or the index of the token + 1.
         std::vector<uint32_t> slots;
         std::vector<RememberedToken> tokens;
+        std::vector<StructureTagRangeMemo> rangeMemos;
         // The index of the token after the one last answered: a run mostly
         // reads on where it left off, and that entry is checked before the
         // slots, whose scattered reads cost cache misses.
@@ -259,6 +269,9 @@ private:
     static int copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer);
     // The span of the next token, from the entries when they can answer.
     int tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // The token the last getToken gave, when token holds its text and it is
+    // remembered; else null.
+    RememberedToken *lastRememberedAs(const StrStoreW &token);
     // The remembered answer of the table for the token the last getToken
     // gave, when token is that one and it is remembered; else null.
     int16_t *rememberedName(NameTable table, const StrStoreW &token);

@@ -73,7 +73,7 @@ const char16_t *const kBlockElements[] = {
 // files its own error when it answers 1.
 int range(ProgramRun &run, const char16_t *const *names, bool message)
 {
-    return run.in.checkRangeRP(run.errors, message ? 1 : 0, 0, names);
+    return run.in.checkRangeRP(run.errors, message ? 1 : 0, 0, names, run.in.constantNameMemos(names));
 }
 
 // Runs the tests in order with message until one answers; true when one did.
@@ -89,8 +89,13 @@ bool firstRange(ProgramRun &run, std::initializer_list<const char16_t *const *> 
 // that head: the body's text is not the head's.
 bool headEndedByBody(ProgramRun &run)
 {
+    static const char16_t *const kBodyAndHead[] = {u"body", u"head", nullptr};
     StructureStoreW *store = run.structure();
-    return store && store->getOpenTagComponent(u"body", 1) > store->getOpenTagComponent(u"head", 1);
+    if (!store)
+        return false;
+    StructureTagRangeMemo *memos = run.in.constantNameMemos(kBodyAndHead);
+    return store->getOpenTagComponent(kBodyAndHead[0], memos[0], 1)
+           > store->getOpenTagComponent(kBodyAndHead[1], memos[1], 1);
 }
 
 // Which strict content model programs 29 and 30 apply: 0 none, 1 names

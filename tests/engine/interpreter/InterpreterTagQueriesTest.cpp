@@ -1,5 +1,7 @@
 #include "ValuesTestSupport.h"
 
+#include "engine/interpreter/Cursor.h"
+
 #include "platform/NumberText.h"
 #include "util/JXNodeClassW.h"
 
@@ -195,6 +197,35 @@ TEST(TagQueries, RangeQueriesStartWhereTheProgramStands)
     EXPECT_EQ(in.intVar(u"isinrangeexline"), 2);
     EXPECT_EQ(in.stringIn(PROGRAM_TEXT, u"isInRangeEx(1, 'ol')"), "");
     EXPECT_EQ(in.intVar(u"isinrangeexline"), 2);
+}
+
+// A program run again answers its range queries through memos kept with the
+// names' tokens: each answer must be the one the same query gives when read
+// afresh, as elements open and close and when the store starts over.
+TEST(TagQueries, RangeQueriesRunAgainFollowTheElementsOpenNow)
+{
+    const char16_t *const query = u"isInRange('ul') + 2 * isInRange('li') + 4 * isInRange('ZelStructureStoreNodeTree')";
+    const std::u16string program = u"#r = " + std::u16string(query) + u";";
+    Values in;
+    StrStoreExW text(program.c_str(), 0);
+    const int key = 0;
+    const std::vector<std::pair<const char16_t *, int>> steps = {
+        {u"p", 0}, {u"/p ul", 1}, {u"li", 3}, {u"/li", 1}, {u"/ul", 0}, {u"ol li", 2},
+    };
+    auto check = [&](const char16_t *tokens, int expected) {
+        in.engine.feeder.feed(tokens);
+        cursor::setPos(text, 0);
+        in.interpreter.executeProgram(text, in.errors, &key, PROGRAM_TEXT);
+        ASSERT_FALSE(in.errors.hasError()) << in.errorText();
+        const int remembered = in.intVar(u"r").value_or(-1);
+        EXPECT_EQ(remembered, in.integerIn(PROGRAM_TEXT, query)) << u8(tokens);
+        EXPECT_EQ(remembered & 3, expected) << u8(tokens);
+    };
+    for (const auto &[tokens, expected] : steps)
+        check(tokens, expected);
+    in.engine.structure.reset(&in.engine.structureErrors);
+    check(u"p", 0);
+    check(u"ul li", 3);
 }
 
 TEST(TagQueries, StartTagAttributesOfTheClosedElement)

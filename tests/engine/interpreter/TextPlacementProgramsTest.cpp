@@ -62,6 +62,35 @@ TEST(TextPlacementPrograms, TextIsCheckedAgainstTheElementsOpenAroundIt)
     }
 }
 
+// The lists of names are looked up once and then answered from memos: an
+// element opened or closed later, or another document in the same store,
+// must still be seen.
+TEST(TextPlacementPrograms, TextRunAgainSeesElementsOpenedClosedOrResetSinceTheLastRun)
+{
+    Programs p;
+    p.engine.docType = kHtml401Transitional;
+    p.run(u"#documenttype = 0;");
+    auto warningsAfter = [&](const char16_t *tokens) {
+        p.engine.messages.clear();
+        p.engine.feed(tokens);
+        p.engine.setText(u"words", 50);
+        p.runs(u"1", PROGRAM_TEXT);
+        return countOfType(p.engine.filed(), MSGTYPE_WARNING);
+    };
+    EXPECT_EQ(warningsAfter(u"html body"), 0);
+    EXPECT_EQ(warningsAfter(u"ul"), 1);
+    EXPECT_EQ(warningsAfter(u"li"), 0);
+    EXPECT_EQ(warningsAfter(u"/li"), 1);
+    EXPECT_EQ(warningsAfter(u"/ul"), 0);
+
+    p.engine.store.reset(&p.engine.storeErrors);
+    p.nextDocument();
+    p.run(u"#documenttype = 0;");
+    EXPECT_EQ(warningsAfter(u"html body menu"), 1);
+    p.engine.store.reset(&p.engine.storeErrors);
+    EXPECT_EQ(warningsAfter(u"html body"), 0);
+}
+
 TEST(TextPlacementPrograms, ListTextIsFiledAtTheTextAndOtherKindsOfDocumentHaveTheirOwnRules)
 {
     Programs p;
