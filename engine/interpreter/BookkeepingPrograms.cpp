@@ -25,14 +25,6 @@ const char16_t *const kRobotsInstructions[] = {u"all",       u"archive",     u"f
                                                u"noindex",   u"none",        u"noodp",        u"noserve",
                                                u"nosnippet", u"noydir",      u"serve",        u""};
 
-std::u16string folded(std::u16string_view text)
-{
-    std::u16string key(text);
-    for (char16_t &c : key)
-        c = foldCaseW(c);
-    return key;
-}
-
 const int kReferenceCategories[] = {2, 4, 7, 9, 10, 17, 31, 8};
 const int kLeftOutCategories[] = {6, 18, 39, 40, 41, 3, 16, 38, 44, 45, 25, 13, 28, 36, 46};
 
@@ -80,13 +72,13 @@ int numbered_programs::robotsInstructions(ProgramRun &run)
         start = comma + 1;
         if (!inWordList(part, kRobotsInstructions, false))
             problems.push_back(u"\"" + part + u"\" is not a recognized instruction");
-        const std::u16string key = folded(part);
+        const std::u16string key = foldedCopyW(part);
         if (seen.insert(key).second)
             continue;
         if (repeated.insert(key).second)
             problems.push_back(u"\"" + part + u"\" instruction specified more than once");
     }
-    auto has = [&seen](const char16_t *word) { return seen.count(folded(word)) > 0; };
+    auto has = [&seen](const char16_t *word) { return seen.count(foldedCopyW(word)) > 0; };
     const std::pair<const char16_t *, const char16_t *> conflicts[] = {
         {u"FOLLOW", u"NOFOLLOW"}, {u"INDEX", u"NOINDEX"}, {u"ARCHIVE", u"NOARCHIVE"}};
     for (const auto &[yes, no] : conflicts)

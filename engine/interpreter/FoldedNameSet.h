@@ -22,10 +22,10 @@ public:
             add(std::u16string_view(*list));
     }
 
-    bool contains(std::u16string_view name) const { return keys_.count(folded(name)) != 0; }
+    bool contains(std::u16string_view name) const { return keys_.count(foldedCopyW(name)) != 0; }
     bool contains(const StrStoreW &name) const { return contains(view(name)); }
     // True when the name was not there yet.
-    bool add(std::u16string_view name) { return keys_.insert(folded(name)).second; }
+    bool add(std::u16string_view name) { return keys_.insert(foldedCopyW(name)).second; }
     bool add(const StrStoreW &name) { return add(view(name)); }
     size_t size() const { return keys_.size(); }
 
@@ -33,13 +33,6 @@ private:
     static std::u16string_view view(const StrStoreW &s)
     {
         return s.getString() ? std::u16string_view(s.getString(), s.getStringLength()) : std::u16string_view();
-    }
-    static std::u16string folded(std::u16string_view name)
-    {
-        std::u16string key(name);
-        for (char16_t &c : key)
-            c = foldCaseW(c);
-        return key;
     }
 
     std::unordered_set<std::u16string> keys_;

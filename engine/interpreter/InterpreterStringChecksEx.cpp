@@ -190,14 +190,6 @@ int startsWithUrlScheme(const StrStoreW &text)
     return findInTextList(t, kUrlSchemes) ? 1 : 0;
 }
 
-std::u16string foldedText(std::u16string_view t)
-{
-    std::u16string key(t);
-    for (char16_t &c : key)
-        c = foldCaseW(c);
-    return key;
-}
-
 // The run of hyphens a comment's content ends with, before its closing
 // "--" (never inside the opening "!--"); first > last when there is none.
 std::pair<size_t, size_t> trailingHyphenRun(std::u16string_view v)
@@ -343,7 +335,7 @@ int InterpreterW::checkRepeatedWords(const StrStoreW &text)
         if (part.empty()) {
             ++empty;
         } else {
-            auto entry = occurrences.try_emplace(foldedText(part), 0).first;
+            auto entry = occurrences.try_emplace(foldedCopyW(part), 0).first;
             if (++entry->second == 2)
                 repeated.emplace_back(part, &entry->first);
         }

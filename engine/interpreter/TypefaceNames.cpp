@@ -76,14 +76,6 @@ namespace {
 
 constexpr unsigned kGenericBit = 1u << kTypefaceFamilyCount;
 
-std::u16string foldedKey(const char16_t *name, size_t length)
-{
-    std::u16string key(name, length);
-    for (char16_t &c : key)
-        c = foldCaseW(c);
-    return key;
-}
-
 // Each known name with a bit for every family list that holds it and one
 // for the generic keywords; built on first use.
 const std::unordered_map<std::u16string, unsigned> &typefaceIndex()
@@ -92,9 +84,9 @@ const std::unordered_map<std::u16string, unsigned> &typefaceIndex()
         std::unordered_map<std::u16string, unsigned> built;
         for (int family = 0; family < kTypefaceFamilyCount; ++family)
             for (const char16_t *const *name = typefaceFamilyList(TypefaceFamily(family)); **name; ++name)
-                built[foldedKey(*name, u16len(*name))] |= 1u << family;
+                built[foldedCopyW(*name)] |= 1u << family;
         for (const char16_t *const *name = kGenericFontFamilies; **name; ++name)
-            built[foldedKey(*name, u16len(*name))] |= kGenericBit;
+            built[foldedCopyW(*name)] |= kGenericBit;
         return built;
     }();
     return index;
@@ -105,7 +97,7 @@ unsigned typefaceBits(const char16_t *name, size_t length)
     if (!name)
         return 0;
     const auto &index = typefaceIndex();
-    auto found = index.find(foldedKey(name, length));
+    auto found = index.find(foldedCopyW({name, length}));
     return found == index.end() ? 0 : found->second;
 }
 
