@@ -255,7 +255,7 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
                                          AttributeReadResult &read)
 {
     try {
-        out.reset(0);
+        // Every answer cuts its text into out, which empties it first.
         quoteKind = 0;
         read = AttributeReadResult();
         const char16_t *text = textOf(work);
@@ -271,6 +271,7 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
             if (pos >= length) {
                 work.readPos = unsigned(length);
                 read.atEnd = true;
+                out.reset(0);
                 out.setString(kNoValue);
                 return -1;
             }
