@@ -104,6 +104,13 @@ bool isQuote(char16_t c)
     return c == u'"' || c == u'\'';
 }
 
+// The units a tag's reading outside comments, sections and server or
+// processing blocks stops at.
+bool isTagReadStop(char16_t c)
+{
+    return c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'[' || c == u']';
+}
+
 bool isLetter(char16_t c)
 {
     return (charTypeBits(c) & C1_ALPHA) != 0;
@@ -361,6 +368,17 @@ int ValEngineClassW::readTag(const TokenOptions &o)
     for (;;) {
         while (z.cursor < z.length) {
             const char16_t *line = z.line;
+            if (!(z.inComment || z.inCdata || z.inProcessing || z.inServer || z.serverInTag || z.processingInTag)) {
+                // Outside the blocks, only quotes, angle brackets, square
+                // brackets and, in a quote that may be recovered, blanks
+                // change anything: the units between them are passed over.
+                const bool blanksCount = z.inQuotes && o.recoverQuotes;
+                while (z.cursor < z.length && !isTagReadStop(line[z.cursor]) &&
+                       !(blanksCount && isSpaceW(line[z.cursor])))
+                    ++z.cursor;
+                if (z.cursor >= z.length)
+                    break;
+            }
             const int at = z.cursor;
             const char16_t c = line[at];
             const char16_t next = at + 1 < z.length ? line[at + 1] : 0;
