@@ -47,7 +47,17 @@ void ValEngineClassW::collapseServerCode()
 {
     collapsedInTag = 0;
     const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+    // Most tags hold no opening of any block: one look at their units spares
+    // a search for each kind. The markers put in add none of these units.
+    bool hasLess = false, hasAmpersand = false, hasHash = false;
+    for (const char16_t c : textView(token)) {
+        hasLess |= c == u'<';
+        hasAmpersand |= c == u'&';
+        hasHash |= c == u'#';
+    }
     auto collapse = [&](const char16_t *open, const char16_t *close, const char16_t *marker, unsigned mode) {
+        if (!(open[0] == u'<' ? hasLess : open[0] == u'&' ? hasAmpersand : hasHash))
+            return 0;
         const int replaced = replaceDelimitedSegments(&token, open, close, marker, mode);
         if (replaced > 0) {
             ++collapsedBlocks;
