@@ -104,6 +104,13 @@ bool isQuote(char16_t c)
     return c == u'"' || c == u'\'';
 }
 
+// The units the reading of text between tags weighs: in a script or style
+// sheet only the '<' that may end it.
+bool isTextReadStop(char16_t c, bool ignoredSection)
+{
+    return c == u'<' || (!ignoredSection && (c == u'"' || c == u'>' || c == u'&'));
+}
+
 // The units a tag's reading outside comments, sections and server or
 // processing blocks stops at.
 bool isTagReadStop(char16_t c)
@@ -271,6 +278,14 @@ bool ValEngineClassW::nextToken(bool first)
                     z.tokenStart = 0;
                     continue;
                 }
+                // Text between the units the loop weighs is passed over at once.
+                const int runStart = z.cursor;
+                while (z.cursor < z.length && !isTextReadStop(z.line[z.cursor], inIgnoredSection))
+                    ++z.cursor;
+                if (z.cursor > runStart)
+                    z.textSeen = true;
+                if (z.cursor >= z.length)
+                    continue;
                 const char16_t c = z.line[z.cursor];
                 if (c == u'"') {
                     if (!inIgnoredSection && !o.allowDoubleQuote && z.lastStrayQuoteLine != currentLocation.line) {
