@@ -176,18 +176,6 @@ bool startsWithFunction(const char16_t *line)
 }
 
 // The number of lines readLine finds in a text.
-size_t lineCount(const StrStoreW &text)
-{
-    const char16_t *s = text.getString();
-    const size_t n = text.getStringLength();
-    size_t lines = 0;
-    for (size_t i = 0; i < n; ++i) {
-        if (s[i] == LF || (s[i] == CR && (i + 1 >= n || s[i + 1] != LF)))
-            ++lines;
-    }
-    return lines + (n && s[n - 1] != LF && s[n - 1] != CR ? 1 : 0);
-}
-
 bool deleteLine(void *item)
 {
     delete static_cast<StrStoreW *>(item);
@@ -356,17 +344,14 @@ int FileStoreW::loadFileEx(FILE *stream, bool close, int codePage, unsigned flag
     try {
         reset();
         result = loadWholeFile(stream, codePage, flags & 7);
-        if (result == 1 && lineCount(wholeText_) > kMaxLines) {
+        if (result == 1 && !splitIntoLines()) {
             recordError(2006040606, u"loadWholeFile() document has too many lines");
             result = kFailed;
         }
-        if (result == 1) {
-            splitIntoLines();
-            // Everything reads the lines from here on; a document held twice
-            // would double what a big page costs.
-            wholeText_.reset(1);
-            wholeText_.minimizeMemory();
-        }
+        // Everything reads the lines from here on; a document held twice
+        // would double what a big page costs.
+        wholeText_.reset(1);
+        wholeText_.minimizeMemory();
     } catch (...) {
         if (close)
             std::fclose(stream);
@@ -520,14 +505,29 @@ int FileStoreW::detectEncoding(const char *data, size_t size)
     return prescanMetaCharset(html ? all : all.substr(0, kPrescanBytes));
 }
 
-void FileStoreW::splitIntoLines()
+bool FileStoreW::splitIntoLines()
 {
     lines_.clear(true, 0);
     info_[InfoLastLineOpen] = 0;
-    wholeText_.readPos = 0;
-    StrStoreW line;
-    while (wholeText_.readLine(line))
-        appendText(line);
+    const char16_t *text = wholeText_.getString();
+    const size_t length = text ? wholeText_.getStringLength() : 0;
+    // Each line is copied once, straight from the text into a string of its
+    // own length.
+    size_t start = 0;
+    while (start < length) {
+        size_t end = start;
+        while (end < length && text[end] != CR && text[end] != LF)
+            ++end;
+        if (lines_.getCount() >= kMaxLines) {
+            lines_.clear(true, 0);
+            return false;
+        }
+        auto line = std::make_unique<StrStoreW>(0, int(end - start) + 1);
+        line->setStringAndStringLength(text + start, int(end - start));
+        pushLine(std::move(line));
+        start = end < length && text[end] == CR && end + 1 < length && text[end + 1] == LF ? end + 2 : end + 1;
+    }
+    return true;
 }
 
 void FileStoreW::appendText(const char16_t *text, unsigned flags)

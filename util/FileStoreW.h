@@ -82,7 +82,9 @@ public:
     // The code page that marks or a declared charset give the bytes (a meta
     // element as a browser's prescan finds it); -1 for none.
     static int detectEncoding(const char *data, size_t size);
-    void splitIntoLines();
+    // The loaded text as lines (CR LF, LF or CR ends one); false, with no
+    // lines, for a text of more than kMaxLines.
+    bool splitIntoLines();
 
     void appendText(const char16_t *text, unsigned flags = 0);
     void appendText(const StrStoreW &text, unsigned flags = 0);

@@ -6,6 +6,7 @@
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/DeferredLocation.h"
 #include "engine/validator/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/TextCase.h"
@@ -47,7 +48,17 @@ void ValEngineClassW::collapseServerCode()
 {
     collapsedInTag = 0;
     const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+    // Most tags hold no opening of any block: one look at their units spares
+    // a search for each kind. The markers put in add none of these units.
+    bool hasLess = false, hasAmpersand = false, hasHash = false;
+    for (const char16_t c : textView(token)) {
+        hasLess |= c == u'<';
+        hasAmpersand |= c == u'&';
+        hasHash |= c == u'#';
+    }
     auto collapse = [&](const char16_t *open, const char16_t *close, const char16_t *marker, unsigned mode) {
+        if (!(open[0] == u'<' ? hasLess : open[0] == u'&' ? hasAmpersand : hasHash))
+            return 0;
         const int replaced = replaceDelimitedSegments(&token, open, close, marker, mode);
         if (replaced > 0) {
             ++collapsedBlocks;
@@ -88,18 +99,17 @@ bool ValEngineClassW::ValidateEndTag()
         if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreTagsWithColons) && first.containsChar(u':'))
             tags.flags |= TagDisArrayW::kNameHasColon;
 
-        SpecificLocationW at;
-        token.getLocation(at, 0, kMarkToken);
+        DeferredLocation at(&token, kMarkToken);
         if (first.getStringLength() == 1) {
             if (tags.recordCount > 1) {
                 TagDisClassW &second = *tags.record(1);
                 first.appendWithLoc(second);
-                PrintError(73, &at, textOf(first), nullptr, 0, 0, nullptr);
+                PrintError(73, &at.get(), textOf(first), nullptr, 0, 0, nullptr);
                 if (second.hasValue || tags.recordCount > 2)
-                    PrintError(72, &at, textOf(first), nullptr, 0, 0, nullptr);
+                    PrintError(72, &at.get(), textOf(first), nullptr, 0, 0, nullptr);
             }
         } else if (tags.recordCount > 1 || first.hasValue) {
-            PrintError(72, &at, textOf(first), nullptr, 0, 0, nullptr);
+            PrintError(72, &at.get(), textOf(first), nullptr, 0, 0, nullptr);
         }
         // The element name, with its locations.
         if (first.hasLocationData()) {
@@ -119,7 +129,7 @@ bool ValEngineClassW::ValidateEndTag()
         // "</>" and "</ >" name no element: nothing to close, and reported
         // as the same text read as an empty element's slash is.
         if (first.getStringLength() == 0) {
-            PrintError(88, &at, nullptr, nullptr, 0, 0, nullptr);
+            PrintError(88, &at.get(), nullptr, nullptr, 0, 0, nullptr);
             return true;
         }
 
@@ -139,14 +149,14 @@ bool ValEngineClassW::ValidateEndTag()
                          (node->callerValue & kNodeInsideAsp) && nodeName && equalsNoCase(*nodeName, first);
             }
             if (!exempt && !(first.getFlagWord() & TagDisClassW::kNoCaseRule) && hasUppercaseOutsideMarkers(name))
-                PrintError(315, &at, name, nullptr, 0, 0, nullptr);
+                PrintError(315, &at.get(), name, nullptr, 0, 0, nullptr);
         } else if (found && open >= 0 && startsWithNoCase(first, u"jsp:")) {
             const StrStoreW *started = store->getComponentName(open, 0, 0);
             if (started && textView(*started) != textView(first))
-                PrintError(461, &at, name, textOf(*started), 0, 0, nullptr);
+                PrintError(461, &at.get(), name, textOf(*started), 0, 0, nullptr);
         }
         if (first.emptyElement)
-            PrintError(313, &at, name, nullptr, 0, 0, nullptr);
+            PrintError(313, &at.get(), name, nullptr, 0, 0, nullptr);
 
         StructureNewComponent record;
         record.kind = StructureStoreW::KindEndTag;
@@ -171,8 +181,10 @@ bool ValEngineClassW::ValidateEndTag()
         if (record3 >= 0 && cfgStore) {
             const StrStoreW *program = cfgStore->GetStringRef(CFG_TABLE_TAGS, 0, record3, 2);
             if (program && program->getStringLength()) {
+                // The program may change the token.
+                at.get();
                 if (!runProgramText(program, program, PROGRAM_TAG_NAME_CLOSE))
-                    reportProgramFailure(309, programErrors, record3, nullptr, &at);
+                    reportProgramFailure(309, programErrors, record3, nullptr, &at.get());
             }
         }
 
@@ -187,7 +199,7 @@ bool ValEngineClassW::ValidateEndTag()
                 const int last = store->findLastComponentNamed(name);
                 kind = last >= 0 && store->getComponentInt(last, StructureStoreW::IntForm, 0, 0) == 2 ? 3 : 0;
             }
-            PrintError(75, &at, name, nullptr, kind, 0, nullptr);
+            PrintError(75, &at.get(), name, nullptr, kind, 0, nullptr);
             return true;
         }
 
@@ -200,7 +212,7 @@ bool ValEngineClassW::ValidateEndTag()
                 return false;
             if (inner != StructureStoreW::kNone && store->compareComponentNames(inner, open, false, 0) != 0) {
                 const StrStoreW *innerName = store->getComponentName(inner, 0, 0);
-                PrintError(74, &at, name, innerName ? textOf(*innerName) : u"", store->getComponentLine(inner, 0),
+                PrintError(74, &at.get(), name, innerName ? textOf(*innerName) : u"", store->getComponentLine(inner, 0),
                            0, nullptr);
                 if (store->setComponentInt(inner, StructureStoreW::IntMisnested, 1, 0, 0) == StructureStoreW::kFailed)
                     return false;

@@ -8,6 +8,7 @@
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/DeferredLocation.h"
 #include "engine/validator/StructureStoreW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
@@ -422,8 +423,7 @@ bool ValEngineClassW::checkNesting(int retry)
                 removeServerSideMarkers(edited);
         }
         const StrStoreW &name = copied ? static_cast<const StrStoreW &>(edited) : *record;
-        SpecificLocationW at;
-        record->getLocation(at);
+        DeferredLocation at(record);
 
         int first = -1;
         reportUnknownElement(first, matchedTags, name.getString(), retry == 1 ? 1 : 3);
@@ -433,7 +433,7 @@ bool ValEngineClassW::checkNesting(int retry)
         elementNotAllowed = false;
         if (matchedTags.getCount() == 0) {
             elementNotRecognized = true;
-            PrintError(66, &at, name.getString(), nullptr, 0, 0, nullptr);
+            PrintError(66, &at.get(), name.getString(), nullptr, 0, 0, nullptr);
             elementNotAllowed = true;
             endTagKind = 1;
             if (cfgStore->GetSlot(CFG_TABLE_TAGS, 1, first, 1) != 0)
@@ -535,7 +535,7 @@ bool ValEngineClassW::checkNesting(int retry)
                 }
             }
             if (slashMisuse)
-                reportSlashMisuse(name.getString(), at);
+                reportSlashMisuse(name.getString(), at.get());
             if (textIgnored)
                 beginIgnoredSection(name);
             return true;
@@ -581,7 +581,7 @@ bool ValEngineClassW::checkNesting(int retry)
                 break;
             }
         }
-        PrintError(67, &at, name.getString(), reason.c_str(), 0, 0, nullptr);
+        PrintError(67, &at.get(), name.getString(), reason.c_str(), 0, 0, nullptr);
         elementNotAllowed = true;
         endTagKind = 1;
         return true;

@@ -8,6 +8,7 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/AttributeValueCodes.h"
+#include "engine/validator/DeferredLocation.h"
 #include "engine/validator/MsgStoreW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
@@ -483,7 +484,7 @@ const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW:
 void ValEngineClassW::matchAttributeRecords()
 {
     const TagDisClassW *tagName = tags.storedRecord(0);
-    const SpecificLocationW at = tagName ? locationOf(*tagName) : SpecificLocationW();
+    DeferredLocation at(tagName);
     RecordNames records;
     for (int k = 1; k < tags.recordCount; ++k)
         records.add(textOf(*tags.storedRecord(k)), k);
@@ -555,9 +556,9 @@ void ValEngineClassW::matchAttributeRecords()
             records.add(name, tags.recordCount);
             ++tags.recordCount;
             if (required)
-                PrintError(79, &at, textOf(*tagName), name, 0, 0, nullptr);
+                PrintError(79, &at.get(), textOf(*tagName), name, 0, 0, nullptr);
             else
-                PrintWarningEx(0, 107, &at, textOf(*tagName), name, 0, 0);
+                PrintWarningEx(0, 107, &at.get(), textOf(*tagName), name, 0, 0);
         };
         // While the configuration stays, an entry neither carried nor among
         // those always visited has nothing to do: only these are visited, in

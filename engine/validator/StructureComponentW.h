@@ -25,7 +25,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -145,4 +148,53 @@ private:
     uint32_t name_ = kNone;
     // The name's only run, when hasStart_.
     RunStart start_{};
+};
+
+// The components of a store in document order, in chunks of a fixed size: a
+// component never moves (its rare part is found by its address), and one is
+// found by its index with a shift and a mask. Owns the components.
+class StructureComponentList {
+public:
+    StructureComponentList() = default;
+    StructureComponentList(const StructureComponentList &) = delete;
+    StructureComponentList &operator=(const StructureComponentList &) = delete;
+
+    size_t size() const { return size_; }
+    StructureComponentW &operator[](size_t index) { return *slot(index); }
+    const StructureComponentW &operator[](size_t index) const { return *slot(index); }
+
+    template <typename... Arguments>
+    StructureComponentW &emplace_back(Arguments &&...arguments)
+    {
+        if ((size_ & kMask) == 0 && (size_ >> kShift) == chunks_.size())
+            chunks_.push_back(std::make_unique<Chunk>());
+        StructureComponentW *made = new (slot(size_)) StructureComponentW(std::forward<Arguments>(arguments)...);
+        ++size_;
+        return *made;
+    }
+    // Keeps the first chunk for the next document.
+    void clear()
+    {
+        if (chunks_.size() > 1)
+            chunks_.resize(1);
+        size_ = 0;
+    }
+
+private:
+    // Dropping a chunk needs no destructor calls.
+    static_assert(std::is_trivially_destructible_v<StructureComponentW>);
+    static constexpr unsigned kShift = 10;
+    static constexpr size_t kMask = (size_t(1) << kShift) - 1;
+    struct Chunk {
+        alignas(StructureComponentW) unsigned char bytes[sizeof(StructureComponentW) << kShift];
+    };
+
+    StructureComponentW *slot(size_t index) const
+    {
+        return std::launder(reinterpret_cast<StructureComponentW *>(chunks_[index >> kShift]->bytes) +
+                            (index & kMask));
+    }
+
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+    size_t size_ = 0;
 };

@@ -627,8 +627,8 @@ int StructureStoreW::buildStructureText(FileStoreW &target, unsigned flags)
     };
 
     std::u16string text;
-    for (const StructureComponentW &component : components_) {
-        const StructureComponentW *c = &component;
+    for (size_t index = 0; index < components_.size(); ++index) {
+        const StructureComponentW *c = &components_[index];
         const StrStoreW *name = c->getText(0, 0, tables_);
         const std::u16string_view nameText(name ? textOf(*name) : u"", name ? name->getStringLength() : 0);
         int lineLevel = level;

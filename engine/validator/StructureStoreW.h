@@ -28,7 +28,6 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -232,10 +231,10 @@ private:
     int32_t lastComponent_ = -1;
     ErrorStoreW *errors_;
     IntStoreW typeCounters_;
-    // Components in document order, kept by value: a deque neither moves them
-    // nor allocates once per component.
+    // Components in document order, kept by value: they never move, and no
+    // component costs an allocation of its own.
     StructureComponentTables tables_;
-    std::deque<StructureComponentW> components_;
+    StructureComponentList components_;
     // Lent to the components to rebuild a located name for a query.
     mutable StrStoreExW locating_;
     std::unique_ptr<PointerArrayManagerW> lineLocations_;

@@ -41,6 +41,9 @@ void finalMix(uint32_t &a, uint32_t &b, uint32_t &c)
 
 uint32_t word(const uint8_t *k, size_t n)
 {
+    // A whole word is spelled out so that it compiles to one load.
+    if (n == 4)
+        return uint32_t(k[0]) | uint32_t(k[1]) << 8 | uint32_t(k[2]) << 16 | uint32_t(k[3]) << 24;
     uint32_t w = 0;
     for (size_t i = 0; i < n; ++i)
         w |= uint32_t(k[i]) << (8 * i);

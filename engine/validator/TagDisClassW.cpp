@@ -3,6 +3,8 @@
 #include "engine/validator/TagDisEngineW.h"
 #include "engine/validator/TagDisSeams.h"
 
+#include <string_view>
+
 namespace {
 
 bool sameText(const StrStoreW &a, const StrStoreW &b)
@@ -33,7 +35,10 @@ void TagDisClassW::setValue(const StrStoreExW &written)
     decodedCache_.reset(1);
     if (references_)
         references_->clear(true, 0);
-    if (flagWord_ & kKeepWritten) {
+    // Most values hold no reference: they decode to themselves.
+    const std::u16string_view text(writtenValue_.getString() ? writtenValue_.getString() : u"",
+                                   writtenValue_.getStringLength());
+    if ((flagWord_ & kKeepWritten) || text.find(u'&') == std::u16string_view::npos) {
         copyText(valueText_, writtenValue_);
         decodeResult_ = 0;
         return;

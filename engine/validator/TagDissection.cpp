@@ -130,10 +130,15 @@ bool ValEngineClassW::dissectTag(int mode, int report)
 
         int quote = 0;
         AttributeReadResult result;
-        if (parseAttributeValue(read, work, quote, result) < 0)
+        // The name is cut into its record: a copy for every tag costs more. A
+        // cut of located text empties the record wholly; one of plain text
+        // keeps what the text does not replace, and the record must hold
+        // nothing of the previous tag.
+        if (!work.hasLocationData())
+            static_cast<StrStoreExW &>(name).reset(1);
+        if (parseAttributeValue(name, work, quote, result) < 0)
             return true;
         t.recordCount = 1;
-        static_cast<StrStoreExW &>(name) = read;
         name.quoteKind = quote;
         if (report && quote) {
             SpecificLocationW at = locationOf(name, 0, kMarkToken);
@@ -255,7 +260,7 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
                                          AttributeReadResult &read)
 {
     try {
-        out.reset(0);
+        // Every answer cuts its text into out, which empties it first.
         quoteKind = 0;
         read = AttributeReadResult();
         const char16_t *text = textOf(work);
@@ -271,6 +276,7 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
             if (pos >= length) {
                 work.readPos = unsigned(length);
                 read.atEnd = true;
+                out.reset(0);
                 out.setString(kNoValue);
                 return -1;
             }

@@ -104,6 +104,20 @@ bool isQuote(char16_t c)
     return c == u'"' || c == u'\'';
 }
 
+// The units the reading of text between tags weighs: in a script or style
+// sheet only the '<' that may end it.
+bool isTextReadStop(char16_t c, bool ignoredSection)
+{
+    return c == u'<' || (!ignoredSection && (c == u'"' || c == u'>' || c == u'&'));
+}
+
+// The units a tag's reading outside comments, sections and server or
+// processing blocks stops at.
+bool isTagReadStop(char16_t c)
+{
+    return c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'[' || c == u']';
+}
+
 bool isLetter(char16_t c)
 {
     return (charTypeBits(c) & C1_ALPHA) != 0;
@@ -264,6 +278,14 @@ bool ValEngineClassW::nextToken(bool first)
                     z.tokenStart = 0;
                     continue;
                 }
+                // Text between the units the loop weighs is passed over at once.
+                const int runStart = z.cursor;
+                while (z.cursor < z.length && !isTextReadStop(z.line[z.cursor], inIgnoredSection))
+                    ++z.cursor;
+                if (z.cursor > runStart)
+                    z.textSeen = true;
+                if (z.cursor >= z.length)
+                    continue;
                 const char16_t c = z.line[z.cursor];
                 if (c == u'"') {
                     if (!inIgnoredSection && !o.allowDoubleQuote && z.lastStrayQuoteLine != currentLocation.line) {
@@ -361,6 +383,17 @@ int ValEngineClassW::readTag(const TokenOptions &o)
     for (;;) {
         while (z.cursor < z.length) {
             const char16_t *line = z.line;
+            if (!(z.inComment || z.inCdata || z.inProcessing || z.inServer || z.serverInTag || z.processingInTag)) {
+                // Outside the blocks, only quotes, angle brackets, square
+                // brackets and, in a quote that may be recovered, blanks
+                // change anything: the units between them are passed over.
+                const bool blanksCount = z.inQuotes && o.recoverQuotes;
+                while (z.cursor < z.length && !isTagReadStop(line[z.cursor]) &&
+                       !(blanksCount && isSpaceW(line[z.cursor])))
+                    ++z.cursor;
+                if (z.cursor >= z.length)
+                    break;
+            }
             const int at = z.cursor;
             const char16_t c = line[at];
             const char16_t next = at + 1 < z.length ? line[at + 1] : 0;

@@ -306,6 +306,13 @@ TEST_F(FileStoreWTest, JoinsCrCrLfWhenAsked)
     write("mixed", "a\rb\nc\r\nd");
     ASSERT_EQ(load(store, "mixed", -1, 0), 1);
     EXPECT_EQ(lines(store), (Lines{"a", "b", "c", "d"}));
+    // A zero unit is text of its line; a line end at the very end opens no
+    // line of its own.
+    write("ends", std::string("a\0b\n\nc\r", 7));
+    ASSERT_EQ(load(store, "ends", 0, 2), 1);
+    ASSERT_EQ(store.getLineCount(), 3u);
+    EXPECT_EQ(store.lineAt(0)->getStringLength(), 3u);
+    EXPECT_EQ(lines(store), (Lines{"a", "", "c"}));
 }
 
 TEST_F(FileStoreWTest, FailedSaveLeavesTheOldFile)

@@ -294,6 +294,27 @@ TEST(StructureStoreW, ComponentIntegersHoldAnyValue)
     EXPECT_EQ(f.store.getComponentInt(0, StructureStoreW::IntClosed, 0, 0), 1);
 }
 
+TEST(StructureStoreW, ManyComponentsKeepTheirValuesAcrossGrowthAndAReset)
+{
+    // A mark too wide for its byte lives apart, found by the component's place
+    // in memory: a component that moved as the store grew would lose it.
+    FreshStore f;
+    for (int round = 0; round < 2; ++round) {
+        const int count = round == 0 ? 3000 : 1500;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(f.feeder.start(i % 2 ? u"b" : u"i", true), i);
+            ASSERT_EQ(f.store.setComponentInt(i, StructureStoreW::IntMark, 100000 + i + round, 0, 0), 1);
+        }
+        ASSERT_EQ(f.store.getComponentCount(), unsigned(count));
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(f.store.getComponentInt(i, StructureStoreW::IntMark, 0, 0), 100000 + i + round) << i;
+            ASSERT_EQ(componentName(f.store, i), i % 2 ? u"b" : u"i");
+        }
+        EXPECT_EQ(f.store.getComponentInt(count, StructureStoreW::IntMark, 0, 0), StructureStoreW::kFailed);
+        ASSERT_TRUE(f.store.reset(&f.errors));
+    }
+}
+
 TEST(StructureStoreW, OpenComponentSkipsTheOneOpenedLastUnlessAsked)
 {
     FreshStore f;

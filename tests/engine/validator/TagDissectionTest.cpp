@@ -162,6 +162,21 @@ TEST_F(TagDissection, PartsKeepTheLocationsOfTheirCharacters)
     EXPECT_EQ(located::whereOf(title.getWrittenValue(), 2), (located::Where{1, 14, -1}));
 }
 
+TEST_F(TagDissection, ANameOfPlainTextKeepsNothingOfThePreviousTag)
+{
+    dissect(u"a href=x", 1, false);
+    TagDisClassW &name = *run.engine->tags.record(0);
+    name.ensureNumbers().resizeFill(2, 7);
+    ValEngineClassW &e = *run.engine;
+    e.token.reset(1);
+    e.token.setString(u"b");
+    EXPECT_TRUE(e.dissectTag(1, 1));
+    ASSERT_EQ(e.tags.recordCount, 1);
+    EXPECT_EQ(u8(name.getString()), "b");
+    EXPECT_FALSE(name.hasLocationData());
+    EXPECT_TRUE(!name.numbers() || name.numbers()->getCount() == 0);
+}
+
 }
 
 TEST_F(TagDissection, AReportedElementStillHasItsAttributesInTheStructure)
