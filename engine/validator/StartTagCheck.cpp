@@ -61,10 +61,7 @@ const char16_t *textOf(const StrStoreW &s)
 
 std::u16string folded(const char16_t *text)
 {
-    std::u16string out(text ? text : u"");
-    for (char16_t &c : out)
-        c = foldCaseW(c);
-    return out;
+    return foldedCopyW(text ? text : u"");
 }
 
 bool hasCapitalAToZ(const char16_t *text)

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::u16string foldedText(const char16_t *text)
-{
-    std::u16string folded(text);
-    for (char16_t &c : folded)
-        c = foldCaseW(c);
-    return folded;
-}
-
 bool deleteValue(void *item)
 {
     delete static_cast<SymbolValueClassDataW *>(item);
@@ -204,14 +196,14 @@ void SymbolValueClassW::noteValueSet(int index, bool appended)
     if (exactIndex_)
         exactIndex_->emplace(text, index);
     if (foldedIndex_)
-        foldedIndex_->emplace(foldedText(text), index);
+        foldedIndex_->emplace(foldedCopyW(text), index);
 }
 
 int SymbolValueClassW::findIndexed(std::unique_ptr<ValueIndex> &index, const char16_t *text, bool folded) const
 {
     if (!text)
         return -1;
-    auto key = [folded](const char16_t *t) { return folded ? foldedText(t) : std::u16string(t); };
+    auto key = [folded](const char16_t *t) { return folded ? foldedCopyW(t) : std::u16string(t); };
     if (!index) {
         auto built = std::make_unique<ValueIndex>();
         for (int i = 0; i < valueCount_; ++i)
