@@ -48,6 +48,17 @@ char16_t *heapUnits(char16_t *old, uint64_t units)
 
 const char kEmptyAnsi[1] = {0};
 
+// The text of every string that holds no unit of its own: most strings a run
+// makes stay empty or are set once, and a buffer each would cost a heap
+// block apiece. Never written: a string owns its buffer only while its
+// capacity is not 0.
+const char16_t kSharedEmpty[1] = {0};
+
+char16_t *sharedEmpty()
+{
+    return const_cast<char16_t *>(kSharedEmpty);
+}
+
 // Whether a seekable stream still holds the units a count read from it
 // announces. Only counts beyond the record limit are checked: a smaller one
 // costs little to allocate, and a file's many short records need no seeks.
@@ -66,6 +77,11 @@ bool StrStoreW::inBuffer(const char16_t *p) const
     return buffer_ && p >= buffer_ && p < buffer_ + capacity_;
 }
 
+char16_t *StrStoreW::ownedBuffer() const
+{
+    return capacity_ ? buffer_ : nullptr;
+}
+
 void StrStoreW::allocateExactly(unsigned capacity, const char16_t *site)
 {
     char16_t *b = heapUnits(nullptr, capacity);
@@ -82,7 +98,7 @@ void StrStoreW::allocateExactly(unsigned capacity, const char16_t *site)
 
 void StrStoreW::reallocateExactly(unsigned capacity, const char16_t *site)
 {
-    char16_t *b = heapUnits(buffer_, capacity);
+    char16_t *b = heapUnits(ownedBuffer(), capacity);
     if (!b)
         outOfMemory(site);
     buffer_ = b;
@@ -91,14 +107,10 @@ void StrStoreW::reallocateExactly(unsigned capacity, const char16_t *site)
 
 StrStoreW::StrStoreW(NoAllocation) {}
 
-StrStoreW::StrStoreW(void)
-{
-    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(void)");
-}
+StrStoreW::StrStoreW(void) : buffer_(sharedEmpty()) {}
 
-StrStoreW::StrStoreW(const char *ansiText)
+StrStoreW::StrStoreW(const char *ansiText) : buffer_(sharedEmpty())
 {
-    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(const char *)");
     setStringAndStringLength(ansiText, -1);
 }
 
@@ -118,6 +130,10 @@ StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
 // exactly n + 1.
 void StrStoreW::initFromUnits(const char16_t *text, uint64_t n, unsigned flags, const char16_t *site)
 {
+    if (n == 0) {
+        buffer_ = sharedEmpty();
+        return;
+    }
     uint64_t capacity = n + 1;
     if (!(flags & 1) && capacity < kDefaultCapacity)
         capacity = kDefaultCapacity;
@@ -176,6 +192,10 @@ StrStoreW::StrStoreW(const StrStoreW &other, unsigned flags)
 void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const char16_t *site)
 {
     uint32_t n = other.buffer_ ? other.length_ : 0;
+    if (n == 0) {
+        buffer_ = sharedEmpty();
+        return;
+    }
     uint32_t capacity = other.capacity_;
     if ((flags & 1) || uint64_t(n) * 2 < capacity || capacity < n + 1)
         capacity = n + 1;
@@ -188,7 +208,7 @@ void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const cha
 
 StrStoreW::~StrStoreW()
 {
-    std::free(buffer_);
+    std::free(ownedBuffer());
     freeAnsiCopy();
 }
 
@@ -218,6 +238,11 @@ void StrStoreW::setUnits(const char16_t *text, unsigned n, const char16_t *site)
 {
     if (uint64_t(n) + 1 > kMaxUnits)
         outOfMemory(site);
+    if (n == 0 && capacity_ == 0) {
+        buffer_ = sharedEmpty();
+        length_ = 0;
+        return;
+    }
     bool inside = inBuffer(text);
     if (capacity_ < n + 1) {
         if (inside) {
@@ -280,7 +305,7 @@ void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
         first = copy.data();
         last = first + copy.size() - 1;
     }
-    if (buffer_) {
+    if (capacity_) {
         buffer_[0] = 0;
         length_ = 0;
     }
@@ -302,7 +327,7 @@ void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
 
 void StrStoreW::setStringRangeA(const char *first, const char *last)
 {
-    if (buffer_) {
+    if (capacity_) {
         buffer_[0] = 0;
         length_ = 0;
     }
@@ -331,6 +356,11 @@ void StrStoreW::growFor(uint64_t n, const char16_t *site)
         outOfMemory(site);
     if (needed <= capacity_)
         return;
+    // A string built by appending starts with the room it always had.
+    if (capacity_ == 0 && needed <= kDefaultCapacity) {
+        reallocateExactly(kDefaultCapacity, site);
+        return;
+    }
     uint64_t grown = needed + slackFor(length_);
     reallocateExactly(unsigned(grown > kMaxUnits ? needed : grown), site);
 }
@@ -398,13 +428,13 @@ StrStoreW &StrStoreW::appendExceptionText(const Exception &e)
 int StrStoreW::adoptBuffer(char16_t *heapText, unsigned length)
 {
     if (!heapText) {
-        if (buffer_) {
+        if (capacity_) {
             buffer_[0] = 0;
             length_ = 0;
         }
         return 1;
     }
-    std::free(buffer_);
+    std::free(ownedBuffer());
     buffer_ = heapText;
     length_ = length;
     capacity_ = length + 1;
@@ -435,9 +465,9 @@ void StrStoreW::setStringLength(unsigned n, char16_t fill)
 void StrStoreW::resetWithLength(unsigned n)
 {
     if (capacity_ < n) {
-        char16_t *b = heapUnits(buffer_, n);
+        char16_t *b = heapUnits(ownedBuffer(), n);
         if (!b) {
-            std::free(buffer_);
+            std::free(ownedBuffer());
             buffer_ = nullptr;
             length_ = capacity_ = 0;
             outOfMemory(u"StrStoreW::resetWithLength()");
@@ -445,7 +475,7 @@ void StrStoreW::resetWithLength(unsigned n)
         buffer_ = b;
         capacity_ = n;
     }
-    if (buffer_)
+    if (capacity_)
         buffer_[0] = 0;
     length_ = 0;
 }
@@ -454,9 +484,9 @@ void StrStoreW::unAllocate(unsigned n)
 {
     if (!(capacity_ > kShortCut && n < 128))
         return;
-    char16_t *b = heapUnits(buffer_, kShortCut);
+    char16_t *b = heapUnits(ownedBuffer(), kShortCut);
     if (!b) {
-        std::free(buffer_);
+        std::free(ownedBuffer());
         buffer_ = nullptr;
         length_ = capacity_ = 0;
         outOfMemory(u"StrStoreW::unAllocate()");
@@ -469,9 +499,9 @@ void StrStoreW::unAllocate(unsigned n)
 
 void StrStoreW::minimizeMemory()
 {
-    if (buffer_) {
+    if (capacity_) {
         // A failed shrink keeps the old, larger buffer.
-        char16_t *b = heapUnits(buffer_, uint64_t(length_) + 1);
+        char16_t *b = heapUnits(ownedBuffer(), uint64_t(length_) + 1);
         if (b) {
             buffer_ = b;
             capacity_ = length_ + 1;
@@ -524,7 +554,7 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
         int32_t count;
         if (!readInt32LE(stream, count) || count < 0 || (limit && count > int32_t(kLimitRecord)))
             return false;
-        if (buffer_) {
+        if (capacity_) {
             buffer_[0] = 0;
             length_ = 0;
         }
@@ -555,22 +585,22 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
     if (limit && count > kLimitRecord)
         return false;
     if (!streamHoldsUnits(stream, count)) {
-        if (buffer_) {
+        if (capacity_) {
             buffer_[0] = 0;
             length_ = 0;
         }
         return false;
     }
     if (uint64_t(count) + 1 > kMaxUnits) {
-        std::free(buffer_);
+        std::free(ownedBuffer());
         buffer_ = nullptr;
         length_ = capacity_ = 0;
         outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
     }
     if (capacity_ < count + 1) {
-        char16_t *b = heapUnits(buffer_, uint64_t(count) + 1);
+        char16_t *b = heapUnits(ownedBuffer(), uint64_t(count) + 1);
         if (!b) {
-            std::free(buffer_);
+            std::free(ownedBuffer());
             buffer_ = nullptr;
             length_ = capacity_ = 0;
             outOfMemory(u"StrStoreW::LoadString2(): string is NULL");

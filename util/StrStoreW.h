@@ -5,7 +5,9 @@
 // set, so a string that once held a document does not keep megabytes.
 //
 // The buffer lives on the C heap so that it can be handed over
-// (adoptBuffer). StrStoreW_NoPreAlloc allocates nothing until first set.
+// (adoptBuffer). A string without text allocates nothing: it answers a shared
+// empty text, capacity 0, until a unit is set. StrStoreW_NoPreAlloc answers
+// a null text instead until it is first set.
 // Allocation failures raise EOutOfMemoryError naming the operation.
 #pragma once
 
@@ -206,6 +208,8 @@ private:
     void growFor(uint64_t n, const char16_t *site);
     void setUnits(const char16_t *text, unsigned n, const char16_t *site);
     bool inBuffer(const char16_t *p) const;
+    // The heap buffer, null while the string shows the shared empty text.
+    char16_t *ownedBuffer() const;
     void freeAnsiCopy();
 
     char16_t *buffer_ = nullptr;
