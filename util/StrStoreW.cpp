@@ -79,30 +79,56 @@ bool StrStoreW::inBuffer(const char16_t *p) const
 
 char16_t *StrStoreW::ownedBuffer() const
 {
-    return capacity_ ? buffer_ : nullptr;
+    return capacity_ && !isInline() ? buffer_ : nullptr;
+}
+
+void StrStoreW::holdHeap(char16_t *b, unsigned capacity)
+{
+    if (isInline())
+        ansiCopy_ = nullptr;
+    buffer_ = b;
+    capacity_ = capacity;
 }
 
 void StrStoreW::allocateExactly(unsigned capacity, const char16_t *site)
 {
-    char16_t *b = heapUnits(nullptr, capacity);
-    if (!b) {
-        length_ = 0;
-        capacity_ = 0;
-        outOfMemory(site);
+    if (capacity <= kInlineUnits) {
+        freeAnsiCopy();
+        buffer_ = inline_;
+        capacity_ = kInlineUnits;
+    } else {
+        char16_t *b = heapUnits(nullptr, capacity);
+        if (!b) {
+            length_ = 0;
+            capacity_ = 0;
+            outOfMemory(site);
+        }
+        holdHeap(b, capacity);
     }
-    buffer_ = b;
-    capacity_ = capacity;
     length_ = 0;
     buffer_[0] = 0;
 }
 
+// Keeps the units (as realloc does). A string without a heap buffer that
+// asks for no more than the inline room takes it.
 void StrStoreW::reallocateExactly(unsigned capacity, const char16_t *site)
 {
-    char16_t *b = heapUnits(ownedBuffer(), capacity);
+    char16_t *old = ownedBuffer();
+    if (!old && capacity <= kInlineUnits) {
+        if (!isInline()) {
+            freeAnsiCopy();
+            buffer_ = inline_;
+            inline_[0] = 0;
+        }
+        capacity_ = kInlineUnits;
+        return;
+    }
+    char16_t *b = heapUnits(old, capacity);
     if (!b)
         outOfMemory(site);
-    buffer_ = b;
-    capacity_ = capacity;
+    if (isInline())
+        std::memcpy(b, inline_, std::min<size_t>(capacity, kInlineUnits) * sizeof(char16_t));
+    holdHeap(b, capacity);
 }
 
 StrStoreW::StrStoreW(NoAllocation) {}
@@ -435,9 +461,8 @@ int StrStoreW::adoptBuffer(char16_t *heapText, unsigned length)
         return 1;
     }
     std::free(ownedBuffer());
-    buffer_ = heapText;
+    holdHeap(heapText, length + 1);
     length_ = length;
-    capacity_ = length + 1;
     buffer_[length_] = 0;
     return 0;
 }
@@ -468,12 +493,11 @@ void StrStoreW::resetWithLength(unsigned n)
         char16_t *b = heapUnits(ownedBuffer(), n);
         if (!b) {
             std::free(ownedBuffer());
-            buffer_ = nullptr;
-            length_ = capacity_ = 0;
+            holdHeap(nullptr, 0);
+            length_ = 0;
             outOfMemory(u"StrStoreW::resetWithLength()");
         }
-        buffer_ = b;
-        capacity_ = n;
+        holdHeap(b, n);
     }
     if (capacity_)
         buffer_[0] = 0;
@@ -487,8 +511,8 @@ void StrStoreW::unAllocate(unsigned n)
     char16_t *b = heapUnits(ownedBuffer(), kShortCut);
     if (!b) {
         std::free(ownedBuffer());
-        buffer_ = nullptr;
-        length_ = capacity_ = 0;
+        holdHeap(nullptr, 0);
+        length_ = 0;
         outOfMemory(u"StrStoreW::unAllocate()");
     }
     buffer_ = b;
@@ -499,7 +523,7 @@ void StrStoreW::unAllocate(unsigned n)
 
 void StrStoreW::minimizeMemory()
 {
-    if (capacity_) {
+    if (ownedBuffer()) {
         // A failed shrink keeps the old, larger buffer.
         char16_t *b = heapUnits(ownedBuffer(), uint64_t(length_) + 1);
         if (b) {
@@ -514,6 +538,8 @@ void StrStoreW::minimizeMemory()
 // ever make one, and every string would carry the field.
 void StrStoreW::freeAnsiCopy()
 {
+    if (isInline())
+        return;
     if (ansiCopy_)
         delete[] (ansiCopy_ - sizeof(uint32_t));
     ansiCopy_ = nullptr;
@@ -523,6 +549,14 @@ const char *StrStoreW::getStringA()
 {
     if (length_ == 0 || !buffer_)
         return kEmptyAnsi;
+    // The byte copy takes the inline room: the text goes to the heap first.
+    if (isInline()) {
+        char16_t *b = heapUnits(nullptr, kInlineUnits);
+        if (!b)
+            throw EOutOfMemoryError(u"StrStoreW::getStringA(): can't allocate memory");
+        std::memcpy(b, inline_, sizeof inline_);
+        holdHeap(b, kInlineUnits);
+    }
     std::string bytes = wideToAnsi(std::u16string_view(buffer_, length_));
     if (ansiCopy_) {
         uint32_t keptLength;
@@ -593,20 +627,19 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
     }
     if (uint64_t(count) + 1 > kMaxUnits) {
         std::free(ownedBuffer());
-        buffer_ = nullptr;
-        length_ = capacity_ = 0;
+        holdHeap(nullptr, 0);
+        length_ = 0;
         outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
     }
     if (capacity_ < count + 1) {
         char16_t *b = heapUnits(ownedBuffer(), uint64_t(count) + 1);
         if (!b) {
             std::free(ownedBuffer());
-            buffer_ = nullptr;
-            length_ = capacity_ = 0;
+            holdHeap(nullptr, 0);
+            length_ = 0;
             outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
         }
-        buffer_ = b;
-        capacity_ = count + 1;
+        holdHeap(b, count + 1);
     }
     if (count == 0) {
         buffer_[0] = 0;

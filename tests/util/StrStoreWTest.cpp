@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mman.h>
@@ -286,6 +287,58 @@ TEST(StrStoreW, EmptyStringsShareNothingOnceWritten)
         EXPECT_EQ(str(b), u"") << c.name;
         EXPECT_EQ(str(copied), u"") << c.name;
         EXPECT_EQ(StrStoreW().getString()[0], 0) << c.name;
+    }
+}
+
+// A short text set or copied exactly lives inside the string; every way out
+// of that room to the heap must carry the text along, and the byte copy that
+// shares the room must not overwrite it.
+TEST(StrStoreW, ShortTextsKeptInsideMoveOutIntact)
+{
+    struct Case {
+        const char *name;
+        void (*edit)(StrStoreW &);
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {"append", [](StrStoreW &s) { s.appendString(u"defgh"); }, u"abdefgh"},
+        {"append self", [](StrStoreW &s) { s.appendString(s.getString()); s.appendString(s.getString()); }, u"abababab"},
+        {"insert", [](StrStoreW &s) { s.insertAt(u"xyz", 1); }, u"axyzb"},
+        {"length", [](StrStoreW &s) { s.setStringLength(8, u'f'); }, u"fffffff"},
+        {"range self", [](StrStoreW &s) { s.setStringRange(s.getString() + 1, s.getString() + 1); }, u"b"},
+        {"set self", [](StrStoreW &s) { s.setStringAndStringLength(s.getString() + 1, 1); }, u"b"},
+        {"ansi", [](StrStoreW &s) { EXPECT_STREQ(s.getStringA(), "ab"); }, u"ab"},
+        {"ansi twice", [](StrStoreW &s) {
+             const char *first = s.getStringA();
+             EXPECT_EQ(s.getStringA(), first);
+             s.setString(u"cd");
+             EXPECT_STREQ(s.getStringA(), "cd");
+         }, u"cd"},
+        {"adopt", [](StrStoreW &s) {
+             auto *heap = static_cast<char16_t *>(std::malloc(3 * sizeof(char16_t)));
+             heap[0] = u'h';
+             heap[1] = u'i';
+             s.adoptBuffer(heap, 2);
+         }, u"hi"},
+        {"reset larger", [](StrStoreW &s) { s.resetWithLength(50); s.appendString(u"q"); }, u"q"},
+        {"minimize", [](StrStoreW &s) { s.minimizeMemory(); }, u"ab"},
+        {"load longer", [](StrStoreW &s) {
+             FILE *f = streamOf(le32(2) + le32(5) + std::string("v\0w\0x\0y\0z\0", 10));
+             EXPECT_TRUE(s.LoadString2(f, false, true));
+             std::fclose(f);
+         }, u"vwxyz"},
+    };
+    for (const Case &c : cases) {
+        StrStoreW s(u"ab", 1u);
+        ASSERT_EQ(s.getCapacity(), 4u) << c.name;
+        StrStoreW copy(s);
+        c.edit(s);
+        EXPECT_EQ(str(s), c.expected) << c.name;
+        EXPECT_EQ(s.getString()[s.getStringLength()], 0) << c.name;
+        EXPECT_EQ(str(copy), u"ab") << c.name;
+        StrStoreW assigned;
+        assigned = s;
+        EXPECT_EQ(str(assigned), c.expected) << c.name;
     }
 }
 
