@@ -25,6 +25,13 @@ FILE *streamOf(const std::string &bytes)
     return f;
 }
 
+// An edit of a string and the text it leaves.
+struct EditCase {
+    const char *name;
+    void (*edit)(StrStoreW &);
+    std::u16string expected;
+};
+
 std::string le32(int32_t v)
 {
     std::string b(4, '\0');
@@ -247,12 +254,7 @@ TEST(StrStoreW, NoPreAllocAllocatesOnFirstUse)
 // after it must hold a buffer of its own.
 TEST(StrStoreW, EmptyStringsShareNothingOnceWritten)
 {
-    struct Case {
-        const char *name;
-        void (*edit)(StrStoreW &);
-        std::u16string expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"set empty", [](StrStoreW &s) { s.setString(u""); }, u""},
         {"set", [](StrStoreW &s) { s.setString(u"abc"); }, u"abc"},
         {"append", [](StrStoreW &s) { s.appendString(u"ab"); }, u"ab"},
@@ -275,7 +277,7 @@ TEST(StrStoreW, EmptyStringsShareNothingOnceWritten)
              std::fclose(f);
          }, u""},
     };
-    for (const Case &c : cases) {
+    for (const EditCase &c : cases) {
         StrStoreW a;
         StrStoreW b;
         StrStoreW copied(b);
@@ -295,12 +297,7 @@ TEST(StrStoreW, EmptyStringsShareNothingOnceWritten)
 // shares the room must not overwrite it.
 TEST(StrStoreW, ShortTextsKeptInsideMoveOutIntact)
 {
-    struct Case {
-        const char *name;
-        void (*edit)(StrStoreW &);
-        std::u16string expected;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"append", [](StrStoreW &s) { s.appendString(u"defgh"); }, u"abdefgh"},
         {"append self", [](StrStoreW &s) { s.appendString(s.getString()); s.appendString(s.getString()); }, u"abababab"},
         {"insert", [](StrStoreW &s) { s.insertAt(u"xyz", 1); }, u"axyzb"},
@@ -328,7 +325,7 @@ TEST(StrStoreW, ShortTextsKeptInsideMoveOutIntact)
              std::fclose(f);
          }, u"vwxyz"},
     };
-    for (const Case &c : cases) {
+    for (const EditCase &c : cases) {
         StrStoreW s(u"ab", 1u);
         ASSERT_EQ(s.getCapacity(), 4u) << c.name;
         StrStoreW copy(s);
