@@ -50,8 +50,8 @@ const char kEmptyAnsi[1] = {0};
 
 // The text of every string that holds no unit of its own: most strings a run
 // makes stay empty or are set once, and a buffer each would cost a heap
-// block apiece. Never written: a string owns its buffer only while its
-// capacity is not 0.
+// block apiece. Never written: a string writes only into a buffer of
+// capacity above 0, and a string showing this text has capacity 0.
 const char16_t kSharedEmpty[1] = {0};
 
 char16_t *sharedEmpty()
