@@ -48,6 +48,17 @@ char16_t *heapUnits(char16_t *old, uint64_t units)
 
 const char kEmptyAnsi[1] = {0};
 
+// The text of every string that holds no unit of its own: most strings a run
+// makes stay empty or are set once, and a buffer each would cost a heap
+// block apiece. Never written: a string writes only into a buffer of
+// capacity above 0, and a string showing this text has capacity 0.
+const char16_t kSharedEmpty[1] = {0};
+
+char16_t *sharedEmpty()
+{
+    return const_cast<char16_t *>(kSharedEmpty);
+}
+
 // Whether a seekable stream still holds the units a count read from it
 // announces. Only counts beyond the record limit are checked: a smaller one
 // costs little to allocate, and a file's many short records need no seeks.
@@ -66,39 +77,66 @@ bool StrStoreW::inBuffer(const char16_t *p) const
     return buffer_ && p >= buffer_ && p < buffer_ + capacity_;
 }
 
-void StrStoreW::allocateExactly(unsigned capacity, const char16_t *site)
+char16_t *StrStoreW::ownedBuffer() const
 {
-    char16_t *b = heapUnits(nullptr, capacity);
-    if (!b) {
-        length_ = 0;
-        capacity_ = 0;
-        outOfMemory(site);
-    }
+    return capacity_ && !isInline() ? buffer_ : nullptr;
+}
+
+void StrStoreW::holdHeap(char16_t *b, unsigned capacity)
+{
+    if (isInline())
+        ansiCopy_ = nullptr;
     buffer_ = b;
     capacity_ = capacity;
+}
+
+void StrStoreW::allocateExactly(unsigned capacity, const char16_t *site)
+{
+    if (capacity <= kInlineUnits) {
+        freeAnsiCopy();
+        buffer_ = inline_;
+        capacity_ = kInlineUnits;
+    } else {
+        char16_t *b = heapUnits(nullptr, capacity);
+        if (!b) {
+            length_ = 0;
+            capacity_ = 0;
+            outOfMemory(site);
+        }
+        holdHeap(b, capacity);
+    }
     length_ = 0;
     buffer_[0] = 0;
 }
 
+// Keeps the units (as realloc does). A string without a heap buffer that
+// asks for no more than the inline room takes it.
 void StrStoreW::reallocateExactly(unsigned capacity, const char16_t *site)
 {
-    char16_t *b = heapUnits(buffer_, capacity);
+    char16_t *old = ownedBuffer();
+    if (!old && capacity <= kInlineUnits) {
+        if (!isInline()) {
+            freeAnsiCopy();
+            buffer_ = inline_;
+            inline_[0] = 0;
+        }
+        capacity_ = kInlineUnits;
+        return;
+    }
+    char16_t *b = heapUnits(old, capacity);
     if (!b)
         outOfMemory(site);
-    buffer_ = b;
-    capacity_ = capacity;
+    if (isInline())
+        std::memcpy(b, inline_, std::min<size_t>(capacity, kInlineUnits) * sizeof(char16_t));
+    holdHeap(b, capacity);
 }
 
 StrStoreW::StrStoreW(NoAllocation) {}
 
-StrStoreW::StrStoreW(void)
-{
-    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(void)");
-}
+StrStoreW::StrStoreW(void) : buffer_(sharedEmpty()) {}
 
-StrStoreW::StrStoreW(const char *ansiText)
+StrStoreW::StrStoreW(const char *ansiText) : buffer_(sharedEmpty())
 {
-    allocateExactly(kDefaultCapacity, u"StrStoreW::StrStoreW(const char *)");
     setStringAndStringLength(ansiText, -1);
 }
 
@@ -118,6 +156,10 @@ StrStoreW::StrStoreW(const char16_t *text, unsigned flags)
 // exactly n + 1.
 void StrStoreW::initFromUnits(const char16_t *text, uint64_t n, unsigned flags, const char16_t *site)
 {
+    if (n == 0) {
+        buffer_ = sharedEmpty();
+        return;
+    }
     uint64_t capacity = n + 1;
     if (!(flags & 1) && capacity < kDefaultCapacity)
         capacity = kDefaultCapacity;
@@ -176,6 +218,10 @@ StrStoreW::StrStoreW(const StrStoreW &other, unsigned flags)
 void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const char16_t *site)
 {
     uint32_t n = other.buffer_ ? other.length_ : 0;
+    if (n == 0) {
+        buffer_ = sharedEmpty();
+        return;
+    }
     uint32_t capacity = other.capacity_;
     if ((flags & 1) || uint64_t(n) * 2 < capacity || capacity < n + 1)
         capacity = n + 1;
@@ -188,7 +234,7 @@ void StrStoreW::initFromString(const StrStoreW &other, unsigned flags, const cha
 
 StrStoreW::~StrStoreW()
 {
-    std::free(buffer_);
+    std::free(ownedBuffer());
     freeAnsiCopy();
 }
 
@@ -218,6 +264,11 @@ void StrStoreW::setUnits(const char16_t *text, unsigned n, const char16_t *site)
 {
     if (uint64_t(n) + 1 > kMaxUnits)
         outOfMemory(site);
+    if (n == 0 && capacity_ == 0) {
+        buffer_ = sharedEmpty();
+        length_ = 0;
+        return;
+    }
     bool inside = inBuffer(text);
     if (capacity_ < n + 1) {
         if (inside) {
@@ -280,7 +331,7 @@ void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
         first = copy.data();
         last = first + copy.size() - 1;
     }
-    if (buffer_) {
+    if (capacity_) {
         buffer_[0] = 0;
         length_ = 0;
     }
@@ -302,7 +353,7 @@ void StrStoreW::setStringRange(const char16_t *first, const char16_t *last)
 
 void StrStoreW::setStringRangeA(const char *first, const char *last)
 {
-    if (buffer_) {
+    if (capacity_) {
         buffer_[0] = 0;
         length_ = 0;
     }
@@ -331,6 +382,11 @@ void StrStoreW::growFor(uint64_t n, const char16_t *site)
         outOfMemory(site);
     if (needed <= capacity_)
         return;
+    // A string built by appending starts with the room it always had.
+    if (capacity_ == 0 && needed <= kDefaultCapacity) {
+        reallocateExactly(kDefaultCapacity, site);
+        return;
+    }
     uint64_t grown = needed + slackFor(length_);
     reallocateExactly(unsigned(grown > kMaxUnits ? needed : grown), site);
 }
@@ -398,16 +454,15 @@ StrStoreW &StrStoreW::appendExceptionText(const Exception &e)
 int StrStoreW::adoptBuffer(char16_t *heapText, unsigned length)
 {
     if (!heapText) {
-        if (buffer_) {
+        if (capacity_) {
             buffer_[0] = 0;
             length_ = 0;
         }
         return 1;
     }
-    std::free(buffer_);
-    buffer_ = heapText;
+    std::free(ownedBuffer());
+    holdHeap(heapText, length + 1);
     length_ = length;
-    capacity_ = length + 1;
     buffer_[length_] = 0;
     return 0;
 }
@@ -435,17 +490,16 @@ void StrStoreW::setStringLength(unsigned n, char16_t fill)
 void StrStoreW::resetWithLength(unsigned n)
 {
     if (capacity_ < n) {
-        char16_t *b = heapUnits(buffer_, n);
+        char16_t *b = heapUnits(ownedBuffer(), n);
         if (!b) {
-            std::free(buffer_);
-            buffer_ = nullptr;
-            length_ = capacity_ = 0;
+            std::free(ownedBuffer());
+            holdHeap(nullptr, 0);
+            length_ = 0;
             outOfMemory(u"StrStoreW::resetWithLength()");
         }
-        buffer_ = b;
-        capacity_ = n;
+        holdHeap(b, n);
     }
-    if (buffer_)
+    if (capacity_)
         buffer_[0] = 0;
     length_ = 0;
 }
@@ -454,11 +508,11 @@ void StrStoreW::unAllocate(unsigned n)
 {
     if (!(capacity_ > kShortCut && n < 128))
         return;
-    char16_t *b = heapUnits(buffer_, kShortCut);
+    char16_t *b = heapUnits(ownedBuffer(), kShortCut);
     if (!b) {
-        std::free(buffer_);
-        buffer_ = nullptr;
-        length_ = capacity_ = 0;
+        std::free(ownedBuffer());
+        holdHeap(nullptr, 0);
+        length_ = 0;
         outOfMemory(u"StrStoreW::unAllocate()");
     }
     buffer_ = b;
@@ -469,9 +523,9 @@ void StrStoreW::unAllocate(unsigned n)
 
 void StrStoreW::minimizeMemory()
 {
-    if (buffer_) {
+    if (ownedBuffer()) {
         // A failed shrink keeps the old, larger buffer.
-        char16_t *b = heapUnits(buffer_, uint64_t(length_) + 1);
+        char16_t *b = heapUnits(ownedBuffer(), uint64_t(length_) + 1);
         if (b) {
             buffer_ = b;
             capacity_ = length_ + 1;
@@ -484,6 +538,8 @@ void StrStoreW::minimizeMemory()
 // ever make one, and every string would carry the field.
 void StrStoreW::freeAnsiCopy()
 {
+    if (isInline())
+        return;
     if (ansiCopy_)
         delete[] (ansiCopy_ - sizeof(uint32_t));
     ansiCopy_ = nullptr;
@@ -493,6 +549,14 @@ const char *StrStoreW::getStringA()
 {
     if (length_ == 0 || !buffer_)
         return kEmptyAnsi;
+    // The byte copy takes the inline room: the text goes to the heap first.
+    if (isInline()) {
+        char16_t *b = heapUnits(nullptr, kInlineUnits);
+        if (!b)
+            throw EOutOfMemoryError(u"StrStoreW::getStringA(): can't allocate memory");
+        std::memcpy(b, inline_, sizeof inline_);
+        holdHeap(b, kInlineUnits);
+    }
     std::string bytes = wideToAnsi(std::u16string_view(buffer_, length_));
     if (ansiCopy_) {
         uint32_t keptLength;
@@ -524,7 +588,7 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
         int32_t count;
         if (!readInt32LE(stream, count) || count < 0 || (limit && count > int32_t(kLimitRecord)))
             return false;
-        if (buffer_) {
+        if (capacity_) {
             buffer_[0] = 0;
             length_ = 0;
         }
@@ -555,28 +619,27 @@ bool StrStoreW::LoadString2(FILE *stream, bool limit, bool versioned)
     if (limit && count > kLimitRecord)
         return false;
     if (!streamHoldsUnits(stream, count)) {
-        if (buffer_) {
+        if (capacity_) {
             buffer_[0] = 0;
             length_ = 0;
         }
         return false;
     }
     if (uint64_t(count) + 1 > kMaxUnits) {
-        std::free(buffer_);
-        buffer_ = nullptr;
-        length_ = capacity_ = 0;
+        std::free(ownedBuffer());
+        holdHeap(nullptr, 0);
+        length_ = 0;
         outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
     }
     if (capacity_ < count + 1) {
-        char16_t *b = heapUnits(buffer_, uint64_t(count) + 1);
+        char16_t *b = heapUnits(ownedBuffer(), uint64_t(count) + 1);
         if (!b) {
-            std::free(buffer_);
-            buffer_ = nullptr;
-            length_ = capacity_ = 0;
+            std::free(ownedBuffer());
+            holdHeap(nullptr, 0);
+            length_ = 0;
             outOfMemory(u"StrStoreW::LoadString2(): string is NULL");
         }
-        buffer_ = b;
-        capacity_ = count + 1;
+        holdHeap(b, count + 1);
     }
     if (count == 0) {
         buffer_[0] = 0;

@@ -5,7 +5,11 @@
 // set, so a string that once held a document does not keep megabytes.
 //
 // The buffer lives on the C heap so that it can be handed over
-// (adoptBuffer). StrStoreW_NoPreAlloc allocates nothing until first set.
+// (adoptBuffer). A string without text allocates nothing: it answers a shared
+// empty text, capacity 0, until a unit is set. StrStoreW_NoPreAlloc answers
+// a null text instead until it is first set. A text of up to three units that
+// is set or copied exactly is kept inside the string itself (capacity 4):
+// a document tree holds hundreds of thousands of such names and texts.
 // Allocation failures raise EOutOfMemoryError naming the operation.
 #pragma once
 
@@ -206,14 +210,28 @@ private:
     void growFor(uint64_t n, const char16_t *site);
     void setUnits(const char16_t *text, unsigned n, const char16_t *site);
     bool inBuffer(const char16_t *p) const;
+    // The heap buffer, null while the string shows the shared empty text or
+    // its inline units.
+    char16_t *ownedBuffer() const;
+    bool isInline() const { return buffer_ == inline_; }
+    // The text moves to b (a heap buffer, or null); the inline units are
+    // given up.
+    void holdHeap(char16_t *b, unsigned capacity);
     void freeAnsiCopy();
+
+    static constexpr unsigned kInlineUnits = 4;
 
     char16_t *buffer_ = nullptr;
     uint32_t length_ = 0;
     uint32_t capacity_ = 0;
-    // The bytes of the last getStringA, their length in the four bytes before
-    // them (see freeAnsiCopy).
-    char *ansiCopy_ = nullptr;
+    // Only a text on the heap has a byte copy, so the two share the room.
+    union {
+        // The bytes of the last getStringA, their length in the four bytes
+        // before them (see freeAnsiCopy).
+        char *ansiCopy_ = nullptr;
+        // The text while buffer_ points here.
+        char16_t inline_[kInlineUnits];
+    };
 };
 
 class StrStoreW_NoPreAlloc : public StrStoreW {

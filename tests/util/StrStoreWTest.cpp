@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/mman.h>
@@ -24,6 +25,13 @@ FILE *streamOf(const std::string &bytes)
     return f;
 }
 
+// An edit of a string and the text it leaves.
+struct EditCase {
+    const char *name;
+    void (*edit)(StrStoreW &);
+    std::u16string expected;
+};
+
 std::string le32(int32_t v)
 {
     std::string b(4, '\0');
@@ -37,9 +45,12 @@ std::string le32(int32_t v)
 TEST(StrStoreW, GrowsByTheSlackOfTheCurrentLength)
 {
     StrStoreW s;
-    EXPECT_EQ(s.getCapacity(), 32u);
+    EXPECT_EQ(s.getCapacity(), 0u);
     s.appendString(std::u16string(40, u'a').c_str());
     EXPECT_EQ(s.getCapacity(), 105u);
+    StrStoreW shortAppend;
+    shortAppend.appendString(u"ab");
+    EXPECT_EQ(shortAppend.getCapacity(), 32u);
 
     StrStoreW t(0, 102);
     t.appendString(std::u16string(101, u'b').c_str());
@@ -129,7 +140,7 @@ TEST(StrStoreW, RangeConstructorAndRanges)
     const char16_t *text = u"hello";
     StrStoreW empty(text + 1, text, 0);
     EXPECT_EQ(empty.getStringLength(), 0u);
-    EXPECT_EQ(empty.getCapacity(), 32u);
+    EXPECT_EQ(empty.getCapacity(), 0u);
     StrStoreW part(text + 1, text + 3, 1);
     EXPECT_EQ(str(part), u"ell");
     EXPECT_EQ(part.getCapacity(), 4u);
@@ -236,6 +247,96 @@ TEST(StrStoreW, NoPreAllocAllocatesOnFirstUse)
     t = StrStoreW_NoPreAlloc();
     t.setString(u"");
     EXPECT_NE(t.getString(), nullptr);
+}
+
+// Strings without text share one empty text until written: no member may
+// write into it (it is read-only, so a write crashes), and a string written
+// after it must hold a buffer of its own.
+TEST(StrStoreW, EmptyStringsShareNothingOnceWritten)
+{
+    const EditCase cases[] = {
+        {"set empty", [](StrStoreW &s) { s.setString(u""); }, u""},
+        {"set", [](StrStoreW &s) { s.setString(u"abc"); }, u"abc"},
+        {"append", [](StrStoreW &s) { s.appendString(u"ab"); }, u"ab"},
+        {"append repeated", [](StrStoreW &s) { s.appendRepeated(u'z', 3); }, u"zzz"},
+        {"range empty", [](StrStoreW &s) { s.setStringRange(u"", u""); }, u""},
+        {"range A", [](StrStoreW &s) { s.setStringRangeA("xy", nullptr); }, u"xy"},
+        {"reset 0", [](StrStoreW &s) { s.resetWithLength(0); }, u""},
+        {"reset 8", [](StrStoreW &s) { s.resetWithLength(8); }, u""},
+        {"length", [](StrStoreW &s) { s.setStringLength(3, u'q'); }, u"qq"},
+        {"adopt null", [](StrStoreW &s) { s.adoptBuffer(nullptr, 0); }, u""},
+        {"minimize", [](StrStoreW &s) { s.minimizeMemory(); }, u""},
+        {"unallocate", [](StrStoreW &s) { s.unAllocate(1); }, u""},
+        {"decode", [](StrStoreW &s) { s.decodeEntities(); s.decodeUrlEscapes(); s.decodeBackslashEscapes(); }, u""},
+        {"edit", [](StrStoreW &s) { s.toLower(); s.trim(); s.collapseSpaces(); s.insertAt(u"k", 0); }, u"k"},
+        {"assign empty", [](StrStoreW &s) { s = StrStoreW(u""); }, u""},
+        {"assign", [](StrStoreW &s) { s = StrStoreW(u"m"); }, u"m"},
+        {"load empty", [](StrStoreW &s) {
+             FILE *f = streamOf(le32(2) + le32(0));
+             EXPECT_TRUE(s.LoadString2(f, false, true));
+             std::fclose(f);
+         }, u""},
+    };
+    for (const EditCase &c : cases) {
+        StrStoreW a;
+        StrStoreW b;
+        StrStoreW copied(b);
+        c.edit(a);
+        EXPECT_EQ(str(a), c.expected) << c.name;
+        EXPECT_EQ(a.getString()[a.getStringLength()], 0) << c.name;
+        a.appendString(u"!");
+        EXPECT_EQ(str(a), c.expected + u"!") << c.name;
+        EXPECT_EQ(str(b), u"") << c.name;
+        EXPECT_EQ(str(copied), u"") << c.name;
+        EXPECT_EQ(StrStoreW().getString()[0], 0) << c.name;
+    }
+}
+
+// A short text set or copied exactly lives inside the string; every way out
+// of that room to the heap must carry the text along, and the byte copy that
+// shares the room must not overwrite it.
+TEST(StrStoreW, ShortTextsKeptInsideMoveOutIntact)
+{
+    const EditCase cases[] = {
+        {"append", [](StrStoreW &s) { s.appendString(u"defgh"); }, u"abdefgh"},
+        {"append self", [](StrStoreW &s) { s.appendString(s.getString()); s.appendString(s.getString()); }, u"abababab"},
+        {"insert", [](StrStoreW &s) { s.insertAt(u"xyz", 1); }, u"axyzb"},
+        {"length", [](StrStoreW &s) { s.setStringLength(8, u'f'); }, u"fffffff"},
+        {"range self", [](StrStoreW &s) { s.setStringRange(s.getString() + 1, s.getString() + 1); }, u"b"},
+        {"set self", [](StrStoreW &s) { s.setStringAndStringLength(s.getString() + 1, 1); }, u"b"},
+        {"ansi", [](StrStoreW &s) { EXPECT_STREQ(s.getStringA(), "ab"); }, u"ab"},
+        {"ansi twice", [](StrStoreW &s) {
+             const char *first = s.getStringA();
+             EXPECT_EQ(s.getStringA(), first);
+             s.setString(u"cd");
+             EXPECT_STREQ(s.getStringA(), "cd");
+         }, u"cd"},
+        {"adopt", [](StrStoreW &s) {
+             auto *heap = static_cast<char16_t *>(std::malloc(3 * sizeof(char16_t)));
+             heap[0] = u'h';
+             heap[1] = u'i';
+             s.adoptBuffer(heap, 2);
+         }, u"hi"},
+        {"reset larger", [](StrStoreW &s) { s.resetWithLength(50); s.appendString(u"q"); }, u"q"},
+        {"minimize", [](StrStoreW &s) { s.minimizeMemory(); }, u"ab"},
+        {"load longer", [](StrStoreW &s) {
+             FILE *f = streamOf(le32(2) + le32(5) + std::string("v\0w\0x\0y\0z\0", 10));
+             EXPECT_TRUE(s.LoadString2(f, false, true));
+             std::fclose(f);
+         }, u"vwxyz"},
+    };
+    for (const EditCase &c : cases) {
+        StrStoreW s(u"ab", 1u);
+        ASSERT_EQ(s.getCapacity(), 4u) << c.name;
+        StrStoreW copy(s);
+        c.edit(s);
+        EXPECT_EQ(str(s), c.expected) << c.name;
+        EXPECT_EQ(s.getString()[s.getStringLength()], 0) << c.name;
+        EXPECT_EQ(str(copy), u"ab") << c.name;
+        StrStoreW assigned;
+        assigned = s;
+        EXPECT_EQ(str(assigned), c.expected) << c.name;
+    }
 }
 
 TEST(StrStoreW, LoadsStoredStringRecords)
