@@ -316,4 +316,11 @@ TEST(NumberedValues, LocalTimeAndSecondsSinceTheRunStarted)
     EXPECT_DOUBLE_EQ(in.floating(u"getValueFloat(2)"), -1.0);
     Values none(false);
     EXPECT_DOUBLE_EQ(none.floating(u"getValueFloat(1)"), -1.0);
+
+    // On the real clock, read just after the run started: never before it.
+    Values real;
+    for (int i = 0; i < 20; ++i) {
+        real.engine.startedAt = std::chrono::steady_clock::now();
+        EXPECT_GE(real.floating(u"getValueFloat(1)"), 0.0) << i;
+    }
 }
