@@ -175,7 +175,6 @@ bool startsWithFunction(const char16_t *line)
     return compareIgnoreCaseNW(skipSpace(line), u"function", 8) == 0;
 }
 
-// The number of lines readLine finds in a text.
 bool deleteLine(void *item)
 {
     delete static_cast<StrStoreW *>(item);

@@ -55,6 +55,7 @@ public:
     // strings or sub-strings); SetText keeps a text the same way.
     // Null when the child cannot be made.
     JXNodeClassW *AddChild(const StrStoreExW *name, unsigned options);
+    // A text replacing a text keeps the old one's userTag.
     void SetText(const StrStoreExW *text, unsigned flags);
     // Makes the node a multi-line text node and answers its lines.
     FileStoreW &SetLines();
@@ -121,7 +122,7 @@ private:
     bool hasOwnContent(unsigned option) const;
     StrStoreExW &appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
                                       unsigned flags);
-    // Copies from into the own string; a text replacing a text keeps its userTag.
+    // Copies from into the own string.
     StrStoreExW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
     void destroyOwn();
     StrStoreExW *own() { return std::launder(reinterpret_cast<StrStoreExW *>(ownStorage_)); }

@@ -149,8 +149,10 @@ bool StructureComponentW::setSlotInt(int element, int value, int slot, Structure
 
 StructureComponentW::Rare &StructureComponentW::rare(StructureComponentTables &tables)
 {
+    // Flagged only once the entry exists: making it may throw.
+    Rare &made = tables.rares_[this];
     hasRare_ = true;
-    return tables.rares_[this];
+    return made;
 }
 
 void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
@@ -192,6 +194,5 @@ void StructureComponentW::startLocation(SpecificLocationW &target, const Structu
     target.extraValue = -1;
 }
 
-// Eighteen to a block of the store's deque: a page has one for nearly every
-// tag.
+// Kept small: a page has one for nearly every tag.
 static_assert(sizeof(StructureComponentW) <= 28);
