@@ -27,7 +27,7 @@ inline char16_t at(const StrStoreExW &c, unsigned pos)
 // The unit at the read position (0 at the end).
 inline char16_t current(const StrStoreExW &c)
 {
-    return c.readPos < length(c) ? c.getString()[c.readPos] : char16_t(0);
+    return at(c, c.readPos);
 }
 
 inline unsigned pos(const StrStoreExW &c)

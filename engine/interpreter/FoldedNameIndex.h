@@ -27,11 +27,9 @@ public:
         slots_.assign(slots, kEmpty);
         int index = 0;
         for (const auto &entry : table) {
-            std::u16string key(nameOf(entry));
+            std::u16string key = foldedCopyW(nameOf(entry));
             if (key.size() > longest_)
                 longest_ = key.size();
-            for (char16_t &c : key)
-                c = foldCaseW(c);
             size_t hash = hashOf(key.data(), key.size());
             size_t slot = hash & (slots - 1);
             while (slots_[slot] != kEmpty && keys_[slots_[slot]].key != key)

@@ -315,10 +315,7 @@ double InterpreterW::processGetValueFloat(StrStoreExW &c, ErrorStoreW &errors)
         auto start = engine->runStartTime();
         if (!start)
             return -1;
-        // The start is a precise reading of the clock: now() is coarse and
-        // could answer a time before it.
-        const auto time = clock ? clock() : std::chrono::steady_clock::now();
-        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(time - *start).count();
+        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(preciseNow() - *start).count();
         return double(elapsed) * 0.001;
     } catch (...) {
         rethrowAtSite(u"2011041245");

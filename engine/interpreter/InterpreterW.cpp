@@ -171,17 +171,21 @@ const char16_t *InterpreterW::nextListText(int &index, const char16_t *const *te
     return nullptr;
 }
 
+// takePoolBuffer answered every buffer it keeps: this one is new, or gives
+// its room back.
 StrStoreW &InterpreterW::takeOtherPoolBuffer()
 {
     if (size_t(tokenPoolDepth) == tokenPool.size())
         tokenPool.push_back(std::make_unique<StrStoreW>());
     StrStoreW &buffer = *tokenPool[size_t(tokenPoolDepth)];
     ++tokenPoolDepth;
-    if (!buffer.getString() || buffer.getCapacity() > kLongestKeptPoolBuffer)
-        buffer.setString(u"");
-    else if (buffer.getStringLength() != 0)
-        buffer.resetWithLength(1);
+    buffer.setString(u"");
     return buffer;
+}
+
+std::chrono::steady_clock::time_point InterpreterW::preciseNow() const
+{
+    return clock ? clock() : std::chrono::steady_clock::now();
 }
 
 // Every program run reads the clock when it starts and ends, thousands of
@@ -190,11 +194,9 @@ StrStoreW &InterpreterW::takeOtherPoolBuffer()
 // precise one.
 std::chrono::steady_clock::time_point InterpreterW::now() const
 {
-    if (clock)
-        return clock();
     timespec coarse;
-    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &coarse) != 0)
-        return std::chrono::steady_clock::now();
+    if (clock || clock_gettime(CLOCK_MONOTONIC_COARSE, &coarse) != 0)
+        return preciseNow();
     return std::chrono::steady_clock::time_point(
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::seconds(coarse.tv_sec) + std::chrono::nanoseconds(coarse.tv_nsec)));

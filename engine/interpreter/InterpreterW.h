@@ -383,7 +383,10 @@ private:
 
     // Bounds that keep a hostile program from running, nesting or growing
     // without end.
+    // Coarse (a few milliseconds fine): for the run-time bounds.
     std::chrono::steady_clock::time_point now() const;
+    // For a time set against a precise reading, like the run's start.
+    std::chrono::steady_clock::time_point preciseNow() const;
     void startDocumentBudget();
     void startRunBudget();
     void finishRunBudget();
