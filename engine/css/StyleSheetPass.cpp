@@ -61,10 +61,7 @@ public:
     // The index of the property's first declaration, or -1.
     int find(const char16_t *name) const
     {
-        std::u16string key(name);
-        for (char16_t &c : key)
-            c = toLowerW(c);
-        auto found = first_.find(key);
+        auto found = first_.find(lowerCopyW(name));
         return found == first_.end() ? -1 : found->second;
     }
     StyleObject *declaration(const char16_t *name) const

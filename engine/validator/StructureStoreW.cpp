@@ -118,14 +118,6 @@ StructureComponentW *StructureStoreW::component(int index, int list)
     return const_cast<StructureComponentW *>(static_cast<const StructureStoreW *>(this)->component(index, list));
 }
 
-std::u16string StructureStoreW::foldedKey(const char16_t *text, size_t length)
-{
-    std::u16string key(text, length);
-    for (char16_t &c : key)
-        c = foldCaseW(c);
-    return key;
-}
-
 int StructureStoreW::addNewComponent(int kind, const StrStoreExW *name, int firstIndex, int firstValue,
                                      int secondIndex, int secondValue)
 {
@@ -295,7 +287,7 @@ int StructureStoreW::addUsedCssProperty(const StrStoreExW *name)
 {
     if (!name)
         return -1;
-    std::u16string key = foldedKey(textOf(*name), name->getStringLength());
+    std::u16string key = foldedCopyW({textOf(*name), name->getStringLength()});
     if (usedCssIndex_.count(key))
         return 1;
     auto copy = std::make_unique<StrStoreExW>(*name);
@@ -309,7 +301,7 @@ int StructureStoreW::findUsedCssProperty(const char16_t *name) const
 {
     if (!name || !*name)
         return -1;
-    auto found = usedCssIndex_.find(foldedKey(name, u16len(name)));
+    auto found = usedCssIndex_.find(foldedCopyW(name));
     return found == usedCssIndex_.end() ? -1 : found->second;
 }
 

@@ -226,7 +226,6 @@ private:
     int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;
     int addTextNode(const StructureNewComponent &record);
     void writeIndent(int level);
-    static std::u16string foldedKey(const char16_t *text, size_t length);
 
     int32_t lastComponent_ = -1;
     ErrorStoreW *errors_;

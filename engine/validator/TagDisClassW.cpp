@@ -36,9 +36,7 @@ void TagDisClassW::setValue(const StrStoreExW &written)
     if (references_)
         references_->clear(true, 0);
     // Most values hold no reference: they decode to themselves.
-    const std::u16string_view text(writtenValue_.getString() ? writtenValue_.getString() : u"",
-                                   writtenValue_.getStringLength());
-    if ((flagWord_ & kKeepWritten) || text.find(u'&') == std::u16string_view::npos) {
+    if ((flagWord_ & kKeepWritten) || !writtenValue_.containsChar(u'&')) {
         copyText(valueText_, writtenValue_);
         decodeResult_ = 0;
         return;
