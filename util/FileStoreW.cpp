@@ -514,9 +514,8 @@ bool FileStoreW::splitIntoLines()
     // own length.
     size_t start = 0;
     while (start < length) {
-        size_t end = start;
-        while (end < length && text[end] != CR && text[end] != LF)
-            ++end;
+        size_t next = length;
+        const size_t end = lineEndIn(text, length, start, next);
         if (lines_.getCount() >= kMaxLines) {
             lines_.clear(true, 0);
             return false;
@@ -524,7 +523,7 @@ bool FileStoreW::splitIntoLines()
         auto line = std::make_unique<StrStoreW>(0, int(end - start) + 1);
         line->setStringAndStringLength(text + start, int(end - start));
         pushLine(std::move(line));
-        start = end < length && text[end] == CR && end + 1 < length && text[end + 1] == LF ? end + 2 : end + 1;
+        start = next;
     }
     return true;
 }

@@ -287,3 +287,18 @@ private:
 // "xml", 8 one followed by a name that is not followed by "(" or "#".
 int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, const char16_t *endDelimiter,
                              const char16_t *replacement, unsigned flags);
+
+// Where the line that starts at start ends (at its CR, LF or CR LF, or at
+// length) among the length units at text; next receives where the following
+// line starts (length after the last line).
+inline size_t lineEndIn(const char16_t *text, size_t length, size_t start, size_t &next)
+{
+    size_t end = start;
+    while (end < length && text[end] != u'\r' && text[end] != u'\n')
+        ++end;
+    if (end == length)
+        next = length;
+    else
+        next = text[end] == u'\r' && end + 1 < length && text[end + 1] == u'\n' ? end + 2 : end + 1;
+    return end;
+}

@@ -204,14 +204,10 @@ bool StrStoreExW::readLine(StrStoreW &target)
             target.setStringAndStringLength(u"", 0);
             return false;
         }
-        unsigned end = readPos;
-        while (end < length && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        unsigned start = readPos;
-        if (end < length)
-            readPos = (text[end] == u'\r' && end + 1 < length && text[end + 1] == u'\n') ? end + 2 : end + 1;
-        else
-            readPos = length;
+        const unsigned start = readPos;
+        size_t next = length;
+        const unsigned end = unsigned(lineEndIn(text, length, start, next));
+        readPos = unsigned(next);
         if (&target == this) {
             std::u16string line(text + start, end - start);
             target.setStringAndStringLength(line.c_str(), int(line.size()));
