@@ -114,12 +114,11 @@ bool ValEngineClassW::ValidateEndTag()
         // The element name, with its locations.
         if (first.hasLocationData()) {
             // Cut through a kept copy rather than one made for every end
-            // tag; the record keeps its numbers, as a cut in place does.
+            // tag; the record keeps its numbers, as a cut in place does (the
+            // cut starts the copy with none).
             first.getStringWithLoc(endTagName, first.getString() + 1, nullptr, false);
             if (const IntStoreW *numbers = first.numbers())
                 endTagName.ensureNumbers() = *numbers;
-            else if (IntStoreW *stale = endTagName.numbers())
-                stale->clear();
             static_cast<StrStoreExW &>(first) = endTagName;
         } else {
             const std::u16string name(textView(first).substr(1));
