@@ -42,9 +42,11 @@ struct ModuleState {
     std::atomic<bool> failed{false};
 };
 
+// Never destroyed: the library's detach work, which runs at exit in no
+// fixed order with the statics made after it, still asks for the module.
 ModuleState &state()
 {
-    static ModuleState s;
+    static ModuleState &s = *new ModuleState;
     return s;
 }
 

@@ -114,6 +114,8 @@ private:
 
 UiModule &qtUiModule()
 {
-    static QtUiModule module;
+    // Never destroyed: the library's detach work may still call it at exit,
+    // after the module's own statics are gone.
+    static QtUiModule &module = *new QtUiModule;
     return module;
 }

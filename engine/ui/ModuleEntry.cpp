@@ -61,8 +61,8 @@ extern "C" __attribute__((visibility("default"))) UiModule *zel_ui_module_open(i
         return nullptr;
     if (!theHost) {
         theHost = host;
-        static HostDialogService forward;
-        installDialogService(&forward);
+        // Never destroyed, as the library's service it forwards to.
+        installDialogService(new HostDialogService);
     }
     return &qtUiModule();
 }

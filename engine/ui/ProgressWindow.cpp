@@ -13,9 +13,11 @@
 
 namespace {
 
+// Never destroyed: the library frees the window in its detach work, which
+// runs at exit after statics made later than the library's own are gone.
 QPointer<TProgressForm> &theWindow()
 {
-    static QPointer<TProgressForm> window;
+    static QPointer<TProgressForm> &window = *new QPointer<TProgressForm>;
     return window;
 }
 
