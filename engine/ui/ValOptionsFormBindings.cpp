@@ -4,8 +4,8 @@
 #include "engine/ui/ValOptionsForm.h"
 
 #include "engine/api/ConfigClass.h"
-#include "engine/ui/ProgressWindow.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/ui/ProgressWindow.h"
 #include "platform/NumberText.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/ui/TJXTipForm.h"
