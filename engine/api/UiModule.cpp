@@ -3,6 +3,7 @@
 #include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/api/UiLayoutStamp.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
 
@@ -83,7 +84,7 @@ void load(ModuleState &s)
         const char *text = dlerror();
         why = text ? text : "it could not be loaded";
     } else if (auto *open = reinterpret_cast<UiModuleOpen *>(dlsym(module, kUiModuleOpenName))) {
-        if (UiModule *ui = open(kUiInterfaceVersion, &host)) {
+        if (UiModule *ui = open(kUiInterfaceVersion, uiLayoutStamp(), &host)) {
             s.loaded.store(ui);
             return;
         }

@@ -90,8 +90,9 @@ protected:
 };
 
 // The module's one entry point: its interface for this host, or null when
-// the module was built for another interface number.
-using UiModuleOpen = UiModule *(int interfaceVersion, UiHost *host);
+// the module was built for another interface number or with other type
+// layouts (engine/api/UiLayoutStamp.h).
+using UiModuleOpen = UiModule *(int interfaceVersion, uint64_t layoutStamp, UiHost *host);
 inline constexpr char kUiModuleOpenName[] = "zel_ui_module_open";
 inline constexpr char kUiModuleFileName[] = "libzelvalidator_ui.so";
 

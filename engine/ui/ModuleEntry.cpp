@@ -8,6 +8,7 @@
 #include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/api/UiLayoutStamp.h"
 #include "engine/api/UiModule.h"
 #include "engine/ui/DialogModule.h"
 #include "platform/DialogService.h"
@@ -55,9 +56,10 @@ int displayMessage(intptr_t window, int id, int flags)
     return theHost->displayMessage(window, id, flags);
 }
 
-extern "C" __attribute__((visibility("default"))) UiModule *zel_ui_module_open(int interfaceVersion, UiHost *host)
+extern "C" __attribute__((visibility("default"))) UiModule *
+zel_ui_module_open(int interfaceVersion, uint64_t layoutStamp, UiHost *host)
 {
-    if (interfaceVersion != kUiInterfaceVersion || !host)
+    if (interfaceVersion != kUiInterfaceVersion || layoutStamp != uiLayoutStamp() || !host)
         return nullptr;
     if (!theHost) {
         theHost = host;

@@ -24,9 +24,16 @@ TEST(DialogModule, AMissingOrBrokenModuleIsReportedWhereADialogIsAskedFor)
 {
     struct Case {
         const char *name;
-        const char *moduleText; // null: no module file at all
+        const char *moduleText; // null: copy moduleFile instead
+        const char *moduleFile; // both null: no module file at all
+        const char *why;
     };
-    const Case cases[] = {{"missing", nullptr}, {"not a library", "not an ELF file\n"}};
+    const Case cases[] = {
+        {"missing", nullptr, nullptr, "No such file"},
+        {"not a library", "not an ELF file\n", nullptr, "too short"},
+        {"no entry point", nullptr, ZEL_VALIDATOR_LIBRARY, "it has no entry point"},
+        {"another build", nullptr, ZEL_STALE_UI_MODULE, "it belongs to another build of the library"},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FreshUser user;
@@ -35,8 +42,11 @@ TEST(DialogModule, AMissingOrBrokenModuleIsReportedWhereADialogIsAskedFor)
         TempFolder folder;
         const fs::path library = folder.path() / "libzelvalidator.so";
         fs::copy_file(ZEL_VALIDATOR_LIBRARY, library);
+        const fs::path module = folder.path() / "libzelvalidator_ui.so";
         if (c.moduleText)
-            std::ofstream(folder.path() / "libzelvalidator_ui.so") << c.moduleText;
+            std::ofstream(module) << c.moduleText;
+        else if (c.moduleFile)
+            fs::copy_file(c.moduleFile, module);
         ZelLibrary lib;
         ASSERT_TRUE(lib.load(library.string()));
         const int h = lib.GetNewHandle(1);
@@ -49,7 +59,8 @@ TEST(DialogModule, AMissingOrBrokenModuleIsReportedWhereADialogIsAskedFor)
         EXPECT_EQ(options, -3);
         EXPECT_GE(about, 0);
         EXPECT_TRUE(has(errors, "ZEL Tagwarden: Dialogs Not Available")) << errors;
-        EXPECT_TRUE(has(errors, (folder.path() / "libzelvalidator_ui.so").string() + " could not be used")) << errors;
+        EXPECT_TRUE(has(errors, module.string() + " could not be used")) << errors;
+        EXPECT_TRUE(has(errors, c.why)) << errors;
 
         // The progress window is silently absent.
         EXPECT_EQ(lib.SetInteger(h, 4004, 6), 0);
