@@ -55,6 +55,14 @@ DialogRequest messageBoxRequest(intptr_t parent, const std::u16string &text, con
     return r;
 }
 
+DialogRequest standInRequest(intptr_t parent, const std::u16string &title)
+{
+    DialogRequest r = messageBoxRequest(parent, u"", title, MB_OKCANCEL);
+    r.kind = DialogRequest::Kind::TaskDialog;
+    r.defaultButton = IDCANCEL;
+    return r;
+}
+
 DialogAnswer defaultAnswer(const DialogRequest &request)
 {
     DialogAnswer a;

@@ -105,6 +105,11 @@ DialogRequest::Icon messageBoxIcon(unsigned style);
 // A message-box request built from the style.
 DialogRequest messageBoxRequest(intptr_t parent, const std::u16string &text, const std::u16string &title, unsigned style);
 
+// What a window that cannot be shown here (a file dialog, the options
+// dialog) asks instead: a task dialog of its title with OK and Cancel,
+// Cancel by default.
+DialogRequest standInRequest(intptr_t parent, const std::u16string &title);
+
 // The answer a dialog gets without a user: its default button, else No, else
 // Cancel, else its first button (OK for a dialog without buttons).
 DialogAnswer defaultAnswer(const DialogRequest &request);

@@ -3,12 +3,12 @@
 #include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
 #include "engine/api/StringValues.h"
+#include "engine/api/UiModule.h"
 #include "engine/api/zelvalidator.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
 #include "util/StrStoreW.h"
 #include "util/TaskDialog.h"
-#include "util/ui/FileDialogs.h"
 
 #include <string>
 
@@ -31,6 +31,18 @@ bool lacksFolder(const std::u16string &name)
     return name[0] == u'\\' || (name[0] == u'/' && name.find(u'/', 1) == std::u16string::npos);
 }
 
+// The open dialog, in the dialog module; where it cannot be shown the dialog
+// service is asked instead, and the answer is Cancel.
+bool askConfigurationFile(intptr_t window, StrStoreW &name)
+{
+    constexpr char16_t kTitle[] = u"Specify Configuration File and Click Open";
+    if (UiModule *ui = uiModule())
+        return ui->askFileToOpen(window, kTitle, u"Tagwarden Config Files (*.cfg);;All Files (*)", u"cfg", name);
+    reportMissingUiModule(window);
+    dialogService().show(standInRequest(window, kTitle));
+    return false;
+}
+
 }
 
 int ChooseAndLoadConfiguration(intptr_t window, int ask, int finish)
@@ -44,8 +56,7 @@ int ChooseAndLoadConfiguration(intptr_t window, int ask, int finish)
     if (name.getStringLength() >= kMaxNameLength)
         name.setString(u"");
     if (name.getStringLength() == 0 || ask) {
-        if (!AskFileToOpen(window, u"Specify Configuration File and Click Open",
-                           u"Tagwarden Config Files (*.cfg);;All Files (*)", u"cfg", name))
+        if (!askConfigurationFile(window, name))
             return 1;
         if (name.getStringLength() > kMaxNameLength)
             name.setStringLength(kMaxNameLength + 1);

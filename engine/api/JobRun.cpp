@@ -104,8 +104,7 @@ void showProgress(ConfigClass &config, JobClass &job)
     if (!(job.settings.flags & ZELJOBFLAGSHOWPROGRESS) || !programConfig()->onMainThread())
         return;
     showProgressWindow(config, 2);
-    if (TProgressForm *window = progressWindow())
-        job.progressBar = window->ProgressBar1;
+    job.progressBar = progressBar();
 }
 
 // The validator on the run's result: a new engine each time, kept by the

@@ -4,8 +4,8 @@
 #include "engine/api/ProgramConfigClass.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/api/UiModule.h"
 #include "platform/DialogService.h"
-#include "platform/qt/QtDialogService.h"
 #include "util/AccessControlW.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreW.h"
@@ -41,7 +41,7 @@ void attach()
     // Qt dialogs where the host runs a QApplication on the calling thread;
     // headless answers everywhere else. A service the host installed first
     // stays.
-    installQtDialogServiceIfNone();
+    installUiDialogServiceIfNone();
     // Objects that detach may still use must exist before the detacher.
     dialogService();
     helpFilePath();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "util/StrStoreExW.h"
+#include "util/TipFormPosition.h"
 
 #include <atomic>
 #include <cstdint>
@@ -32,9 +33,6 @@ PointerArrayManagerW *handleTable();
 std::thread::id loadingThread();
 
 StrStoreW &helpFilePath();
-// The tip window's position, one text for the whole library: the tip
-// window's own (util/ui/TJXTipForm.h).
-StrStoreExW &tipFormPosition();
 // Owner of the library's windows (value 16008); 0 for none.
 std::atomic<intptr_t> &applicationWindow();
 // The help viewer's session cookie (value 16010); 0 while help was never

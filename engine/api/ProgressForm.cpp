@@ -1,105 +1,39 @@
 #include "engine/api/ProgressForm.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ProgramConfigClass.h"
-
-#include <QApplication>
-#include <QPointer>
-#include <QProgressBar>
-#include <QThread>
-#include <QVBoxLayout>
-
-namespace {
-
-QPointer<TProgressForm> &theWindow()
-{
-    static QPointer<TProgressForm> window;
-    return window;
-}
-
-// Widgets may only be made where a QApplication runs, on its own thread,
-// and that thread must be the one that loaded the library.
-bool windowThread()
-{
-    ProgramConfigClass *program = programConfig();
-    if (!program || !program->onMainThread())
-        return false;
-    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    return app && app->thread() == QThread::currentThread();
-}
-
-}
-
-TProgressForm::TProgressForm()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
-{
-    setWindowTitle(QStringLiteral("ProgressForm"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ProgressBar1);
-    resize(492, 14);
-}
+#include "engine/api/UiModule.h"
 
 int showProgressWindow(ConfigClass &config, int value)
 {
-    if (!windowThread())
-        return 0;
-    if (value == 0)
-        return hideProgressWindow(1);
-    if ((config.general.flags & 0x40) && !(value & 4))
-        return 0;
-    QPointer<TProgressForm> &window = theWindow();
-    if (!window) {
-        window = new TProgressForm;
-        window->move(config.interface.progressLeft, config.interface.progressTop);
-    }
-    if (value & 2) {
-        window->setWindowTitle(QString::fromUtf16(kProductTitle));
-        window->ProgressBar1->setValue(0);
-    }
-    window->show();
-    window->repaint();
-    return 0;
+    UiModule *ui = uiModule();
+    return ui ? ui->showProgressWindow(config, value) : 0;
 }
 
 int hideProgressWindow(int value)
 {
-    if (value && windowThread() && theWindow())
-        theWindow()->hide();
-    return 0;
+    UiModule *ui = loadedUiModule();
+    return ui ? ui->hideProgressWindow(value) : 0;
 }
 
 void destroyProgressWindow()
 {
-    QPointer<TProgressForm> &window = theWindow();
-    if (!window)
-        return;
-    if (windowThread())
-        delete window.data();
-    else if (QCoreApplication::instance())
-        window->deleteLater();
-    window = nullptr;
+    if (UiModule *ui = loadedUiModule())
+        ui->destroyProgressWindow();
 }
 
-TProgressForm *progressWindow()
+void *progressBar()
 {
-    return windowThread() ? theWindow().data() : nullptr;
+    UiModule *ui = loadedUiModule();
+    return ui ? ui->progressBar() : nullptr;
+}
+
+void setProgressBarValue(void *bar, int percent)
+{
+    if (UiModule *ui = loadedUiModule())
+        ui->setProgressValue(bar, percent);
 }
 
 bool progressWindowPosition(int &left, int &top)
 {
-    TProgressForm *window = progressWindow();
-    if (!window)
-        return false;
-    left = window->x();
-    top = window->y();
-    return true;
+    UiModule *ui = loadedUiModule();
+    return ui && ui->progressWindowPosition(left, top);
 }

@@ -1,6 +1,7 @@
 // ZELOpenValidatorOptions: runs a configuration's options dialog modally
 // over its owner where a QApplication runs on the calling thread; anywhere
-// else it asks the dialog service instead and never blocks.
+// else it asks the dialog service instead and never blocks. The dialog
+// itself lives in the dialog module (engine/api/UiModule.h).
 #include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/ExportGuard.h"
@@ -10,16 +11,10 @@
 #include "engine/api/ProgramConfigClass.h"
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/StoreSeams.h"
-#include "engine/api/ValOptionsForm.h"
+#include "engine/api/UiModule.h"
 #include "engine/api/zelvalidator.h"
 #include "platform/DialogService.h"
-#include "platform/qt/QtDialogService.h"
-#include "platform/qt/QtWindowHandle.h"
 
-#include <QApplication>
-#include <QThread>
-
-#include <memory>
 #include <mutex>
 #include <string>
 
@@ -44,53 +39,44 @@ int startPageFor(int flags)
     return 0;
 }
 
-QWidget *ownerFor(intptr_t window)
-{
-    if (QWidget *w = widgetFromHandle(window))
-        return w;
-    if (QWidget *w = widgetFromHandle(applicationWindow().load()))
-        return w;
-    return QApplication::activeWindow();
-}
-
 // One run of the dialog. The handle stays locked while it runs, so a free
 // meanwhile waits for the end; however the run ends, the dialog goes
 // first (it saves its place into the configuration), then the lock.
 class DialogRun {
 public:
-    DialogRun(ConfigClass &config, int handle)
-        : config_(config), handle_(handle), form_(std::make_unique<TValOptionsForm>())
+    DialogRun(UiModule &ui, ConfigClass &config, int handle)
+        : ui_(ui), config_(config), handle_(handle), form_(ui.newOptionsDialog(config))
     {
         // Locked only once the dialog exists: a dialog that could not be
         // made must not leave the handle locked for good.
         lockHandle(handle_, ZELHANDLELOCK);
-        form_->configClass = &config_;
-        config_.optionsDialog = form_.get();
+        config_.optionsDialog = form_;
     }
     ~DialogRun()
     {
         // Without its configuration (the library went away meanwhile) the
         // dialog has nothing left to unlink or unlock.
         ProgramConfigClass *program = programConfig();
-        const bool linked = program && form_->configClass;
+        const bool linked = program && ui_.optionsDialogHasConfiguration(form_);
         if (linked) {
             std::lock_guard<std::recursive_mutex> guard(program->handleLock);
-            if (config_.optionsDialog == form_.get())
+            if (config_.optionsDialog == form_)
                 config_.optionsDialog = nullptr;
         }
-        form_.reset();
+        ui_.deleteOptionsDialog(form_);
         if (linked)
             lockHandle(handle_, ZELHANDLEUNLOCK);
     }
     DialogRun(const DialogRun &) = delete;
     DialogRun &operator=(const DialogRun &) = delete;
 
-    TValOptionsForm &form() { return *form_; }
+    TValOptionsForm *form() { return form_; }
 
 private:
+    UiModule &ui_;
     ConfigClass &config_;
     int handle_;
-    std::unique_ptr<TValOptionsForm> form_;
+    TValOptionsForm *form_;
 };
 
 int openValidatorOptions(intptr_t window, int handle, int flags)
@@ -99,36 +85,33 @@ int openValidatorOptions(intptr_t window, int handle, int flags)
     ConfigClass *config = lookupConfig(handle);
     if (!config)
         return ZELError(-1, kFunction, ZELERR_BAD_HANDLE);
-    const bool windows = QtDialogService::canShowDialogs();
+    UiModule *ui = uiModule();
+    const bool windows = ui && ui->canShowDialogs();
     if (TValOptionsForm *open = config->optionsDialog) {
         lock.unlock();
-        if (windows) {
-            open->show();
-            open->raise();
-            open->activateWindow();
-        }
+        if (windows)
+            ui->raiseOptionsDialog(open);
         return 1;
     }
     if (!windows) {
         lock.unlock();
+        const std::u16string missing = uiModuleError();
+        if (!missing.empty())
+            return ReportDllError(-3, kFunction, missing.c_str());
         // Nothing can be edited without the dialog: the answer is Cancel,
         // whatever the service says, so nothing is stored or written.
-        DialogRequest request = messageBoxRequest(window, u"", dialogTitle(), MB_OKCANCEL);
-        request.kind = DialogRequest::Kind::TaskDialog;
-        request.defaultButton = IDCANCEL;
-        dialogService().show(request);
+        dialogService().show(standInRequest(window, dialogTitle()));
         return 2;
     }
 
-    DialogRun run(*config, handle);
+    DialogRun run(*ui, *config, handle);
     lock.unlock();
-    TValOptionsForm &form = run.form();
-    form.startPage = startPageFor(flags);
-    const int result = form.ShowModalAt(ownerFor(window));
-    if (result == TValOptionsForm::kFailedResult)
-        return ReportDllError(-3, kFunction, form.failure().c_str());
+    std::u16string failure;
+    const int result = ui->runOptionsDialog(run.form(), window, startPageFor(flags), failure);
+    if (result < 0)
+        return ReportDllError(-3, kFunction, failure.c_str());
     // The configuration went away with the library while the dialog ran.
-    if (!form.configClass)
+    if (!ui->optionsDialogHasConfiguration(run.form()))
         return 2;
     if ((flags & 1) && result == 1 && writeToRegistry(window, handle, 0) < 0)
         return -2;
@@ -139,12 +122,10 @@ int openValidatorOptions(intptr_t window, int handle, int flags)
 
 void closeOptionsDialog(TValOptionsForm *dialog)
 {
-    if (!dialog)
-        return;
-    if (dialog->thread() == QThread::currentThread())
-        dialog->ConfigClassDestroyed();
-    else
-        QMetaObject::invokeMethod(dialog, [dialog] { dialog->ConfigClassDestroyed(); }, Qt::QueuedConnection);
+    // A dialog exists only where the module made it.
+    UiModule *ui = loadedUiModule();
+    if (dialog && ui)
+        ui->closeOptionsDialog(dialog);
 }
 
 extern "C" {

@@ -3,9 +3,8 @@
 #include "engine/validator/ValEngineClassW.h"
 
 #include "engine/api/JobClass.h"
+#include "engine/api/ProgressForm.h"
 #include "util/ExceptionSite.h"
-
-#include <QProgressBar>
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +45,7 @@ void ValEngineClassW::updateProgress(uint32_t tick)
         const bool due = progressShown < 0 || uint32_t(tick - progressTick) >= kProgressInterval;
         if (!grown || !due)
             return;
-        static_cast<QProgressBar *>(job->progressBar)->setValue(percent);
+        setProgressBarValue(job->progressBar, percent);
         progressShown = percent;
         progressTick = tick;
         job->progressPosition = percent;

@@ -5,9 +5,10 @@
 // in a process without a QApplication, it hands the request to its fallback
 // (the headless service unless told otherwise), so it never blocks there.
 //
-// Install it once per library image that shows dialogs (the engine library's
-// attach work, the editor's start-up): installQtDialogService(). Both may do
-// so; each image then answers through its own copy, deciding per call.
+// A program that links Qt installs it at start-up: installQtDialogService().
+// The engine library does not link Qt: its own service hands each request to
+// the dialog module (engine/api/UiModule.h), which shows it through one of
+// these.
 #pragma once
 
 #include "platform/DialogService.h"

@@ -21,10 +21,7 @@ bool AskFileToOpen(intptr_t owner, const char16_t *title, const char16_t *filter
                    StrStoreW &fileName)
 {
     if (!QtDialogService::canShowDialogs()) {
-        DialogRequest request = messageBoxRequest(owner, u"", title ? title : u"", MB_OKCANCEL);
-        request.kind = DialogRequest::Kind::TaskDialog;
-        request.defaultButton = IDCANCEL;
-        dialogService().show(request);
+        dialogService().show(standInRequest(owner, title ? title : u""));
         return false;
     }
     QFileDialog dialog(widgetFromHandle(owner), qs(title));

@@ -233,12 +233,6 @@ TJXTipForm *JXTipForm()
     return currentTipForm;
 }
 
-StrStoreExW &tipFormPosition()
-{
-    static StrStoreExW position;
-    return position;
-}
-
 void ShowTips(QWidget *ownerForm, const char16_t *text, uint32_t *flagWord, unsigned options, uint32_t mask)
 {
     if (!flagWord || (!(options & 1) && !(*flagWord & mask)))

@@ -10,6 +10,8 @@
 // hint goes to the dialog service as a request with the same check box.
 #pragma once
 
+#include "util/TipFormPosition.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -75,8 +77,6 @@ private:
 
 // The current tip window; null when there is none.
 TJXTipForm *JXTipForm();
-// The tip window's place, a number list (RestoreFormPosition).
-StrStoreExW &tipFormPosition();
 
 // Shows a hint unless none of the mask bits is set in *flagWord (options
 // bit 1 shows it anyway). Bit 2 shows it modally, as always with an owner

@@ -7,7 +7,7 @@
 #include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
-#include "engine/api/ValOptionsForm.h"
+#include "engine/ui/ValOptionsForm.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"
 

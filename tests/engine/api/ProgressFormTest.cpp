@@ -3,6 +3,7 @@
 #include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
 #include "engine/api/ProgressForm.h"
+#include "engine/ui/ProgressWindow.h"
 
 #include "ZelLibrary.h"
 

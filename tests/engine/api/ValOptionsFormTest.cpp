@@ -5,6 +5,7 @@
 #include "OptionsDialogFixture.h"
 
 #include "engine/api/ProgressForm.h"
+#include "engine/ui/ProgressWindow.h"
 #include "platform/SettingsStore.h"
 #include "util/ui/TJXTipForm.h"
 #include "util/ui/TreeNodeHelpers.h"

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-testing::AssertionResult ZelLibrary::load()
+testing::AssertionResult ZelLibrary::load(const std::string &path)
 {
-    module = dlopen(ZEL_VALIDATOR_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    module = dlopen(path.empty() ? ZEL_VALIDATOR_LIBRARY : path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return testing::AssertionFailure() << "dlopen: " << dlerror();
     std::string missing;

@@ -81,8 +81,9 @@ struct ZelLibrary {
     int32_t (*RunJob)(intptr_t, int32_t, int32_t, int32_t) = nullptr;
     void *module = nullptr;
 
-    // Loads the library; false (with the reason) when it or an export is missing.
-    testing::AssertionResult load();
+    // Loads the library (the built one, or a copy at path); false (with the
+    // reason) when it or an export is missing.
+    testing::AssertionResult load(const std::string &path = {});
 };
 
 // A temporary folder, removed with its contents.

@@ -5,10 +5,12 @@
 //     zel_api_host LIBRARY new:9 setflag:$0:1008:0:305419896 write:$0
 //
 // "$n" stands for the answer of the n-th call. The text of setstring is the
-// rest of its argument, in ASCII.
+// rest of its argument, in ASCII. "qtmapped" answers 1 when a Qt library is
+// mapped into the process.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <string>
 #include <vector>
@@ -32,6 +34,20 @@ std::vector<std::string> split(const std::string &text)
         parts.push_back(text.substr(start, colon - start));
     parts.push_back(text.substr(start));
     return parts;
+}
+
+// 1 when any Qt library is mapped into this process.
+long long qtMapped()
+{
+    std::FILE *maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return -1;
+    char line[4096];
+    long long found = 0;
+    while (!found && std::fgets(line, sizeof line, maps))
+        found = std::strstr(line, "/libQt6") != nullptr;
+    std::fclose(maps);
+    return found;
 }
 
 }
@@ -88,6 +104,8 @@ int main(int argc, char **argv)
             r = reinterpret_cast<Write>(bind("ZELWriteToRegistry"))(0, int32_t(a[0]), int32_t(a[1]));
         else if (call == "options")
             r = reinterpret_cast<Write>(bind("ZELOpenValidatorOptions"))(0, int32_t(a[0]), int32_t(a[1]));
+        else if (call == "qtmapped")
+            r = qtMapped();
         else {
             std::fprintf(stderr, "unknown call %s\n", call.c_str());
             return 5;

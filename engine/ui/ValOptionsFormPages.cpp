@@ -1,6 +1,6 @@
 // The options dialog's widgets: the frame (tree, header, pages, bottom bar)
 // and every page with its controls, captions and bindings.
-#include "engine/api/ValOptionsForm.h"
+#include "engine/ui/ValOptionsForm.h"
 
 #include "engine/api/Library.h"
 #include "engine/api/ProgramConfigClass.h"

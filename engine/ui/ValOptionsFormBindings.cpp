@@ -1,11 +1,11 @@
 // The options dialog's bindings: filling the controls from the copies,
 // taking the fields back, storing the copies in the configuration, and the
 // check-box handlers with their dependent controls and tips.
-#include "engine/api/ValOptionsForm.h"
+#include "engine/ui/ValOptionsForm.h"
 
 #include "engine/api/ConfigClass.h"
-#include "engine/api/ProgressForm.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/ui/ProgressWindow.h"
 #include "platform/NumberText.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/ui/TJXTipForm.h"
@@ -172,7 +172,7 @@ void TValOptionsForm::StoreOptions(int mode)
     // Flag 1 of the write is its success message: "Save Now" says it saved.
     if (mode & 1)
         writeToRegistry(windowHandleOf(this), c.ownHandle, (mode & 2) ? 1 : 0);
-    hideProgressWindow(1);
+    hideProgressForm(1);
 }
 
 void TValOptionsForm::OKBtnClick()

@@ -2,13 +2,13 @@
 // placing and running it, page navigation, browsing for files, playing
 // sounds, the date and time examples, the progress window, the reset, help
 // and About.
-#include "engine/api/ValOptionsForm.h"
+#include "engine/ui/ValOptionsForm.h"
 
 #include "engine/api/ConfigClass.h"
 #include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
 #include "engine/api/ProductInfo.h"
-#include "engine/api/ProgressForm.h"
+#include "engine/ui/ProgressWindow.h"
 #include "platform/DialogService.h"
 #include "platform/LocalTime.h"
 #include "platform/Sound.h"
@@ -84,7 +84,7 @@ TValOptionsForm::~TValOptionsForm()
         if (SaveFormPosition(position, this, 0))
             configClass->interface.optionsFormPosition.setString(position.getString());
     }
-    hideProgressWindow(1);
+    hideProgressForm(1);
 }
 
 void TValOptionsForm::showEvent(QShowEvent *event)
@@ -312,7 +312,7 @@ void TValOptionsForm::ShowProgressBarNowButtonClick()
 {
     // Shown even while the options say never, so that the user can place it.
     if (configClass)
-        showProgressWindow(*configClass, 6);
+        showProgressForm(*configClass, 6);
 }
 
 void TValOptionsForm::ValOptionsResetToDefaultClick()

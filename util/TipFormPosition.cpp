@@ -1,0 +1,9 @@
+#include "util/TipFormPosition.h"
+
+#include "util/StrStoreExW.h"
+
+StrStoreExW &tipFormPosition()
+{
+    static StrStoreExW position;
+    return position;
+}
