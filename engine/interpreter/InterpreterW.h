@@ -11,6 +11,7 @@
 // source are borrowed.
 #pragma once
 
+#include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/FoldedNameSet.h"
 #include "engine/interpreter/InterpreterLimits.h"
 #include "engine/interpreter/ParserW.h"
@@ -359,6 +360,7 @@ private:
     friend class PooledToken;
     friend class NestingGuard;
     friend class RunBudgetScope;
+    friend class ListedArgumentTexts;
 
     // A buffer of the pool, empty. What an earlier holder left is neither
     // kept alive nor counted as held: a buffer of a short text's size is
@@ -427,6 +429,25 @@ private:
     bool admitHeldText(ErrorStoreW &errors, const StrStoreW &latest);
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
+    // The quoted texts that stand at the cursor as a call's last arguments
+    // (see ParserW::quotedListAt), when reading them one by one with
+    // getString would give them; else null.
+    ParserW::QuotedList *quotedArguments(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma)
+    {
+        return nestingDepth < interpreter_limits::kMaxNestingDepth
+                   ? parser.quotedListAt(cursor, errors, leadingComma)
+                   : nullptr;
+    }
+    // What getString does to the cursor and the run's bounds reading the
+    // item: false (the cursor at the item's start) when the run's time is up.
+    bool takeListItem(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::QuotedList::Item &item)
+    {
+        cursor::setPos(cursor, item.start);
+        if (!withinRunTime(errors))
+            return false;
+        parser.takeListItem(cursor, item);
+        return true;
+    }
     int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
     // The token is read where it stands; nameText is the buffer that holds
     // its text when the name must be looked up.

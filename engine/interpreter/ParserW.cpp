@@ -222,6 +222,63 @@ StructureTagRangeMemo *ParserW::rememberedRangeMemo(const StrStoreW &text)
     return &memos[r->rangeMemo - 1u];
 }
 
+ParserW::QuotedList *ParserW::quotedListAt(StrStoreExW &c, const ErrorStoreW &errors, bool leadingComma)
+{
+    const unsigned length = cursor::length(c);
+    if (!textStart_ || c.getString() != textStart_ || errors.hasError() || length > kLongestRememberedText)
+        return nullptr;
+    ProgramTokens *current = currentTokensOf(programKey_, length);
+    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
+    const uint32_t key = 2 * cursor::pos(c) + (leadingComma ? 1u : 0u);
+    auto found = program.quotedLists.find(key);
+    if (found == program.quotedLists.end()) {
+        if (programKey_ == refusedKey_)
+            return nullptr;
+        found = program.quotedLists.emplace(key, readQuotedList(c, leadingComma)).first;
+    }
+    return found->second.items.empty() ? nullptr : &found->second;
+}
+
+ParserW::QuotedList ParserW::readQuotedList(StrStoreExW &c, bool leadingComma)
+{
+    const unsigned savedPos = c.readPos, savedStart = cursor::tokenStart(c), savedFlags = cursor::flags(c);
+    QuotedList list;
+    const Units u(c);
+    unsigned p = cursor::pos(c);
+    bool whole = !leadingComma || at(u, p++) == u',';
+    while (whole) {
+        // A comment before a text would hide from the skip what it holds.
+        const char16_t quote = at(u, skipBlanksFrom(u, p));
+        whole = quote == u'\'' || quote == u'"';
+        if (!whole)
+            break;
+        cursor::setPos(c, p);
+        ErrorStoreW scratch;
+        TokenSpan span;
+        unsigned flags = 0;
+        whole = scanToken(span, &flags, c, 0, scratch) && (flags & TOKEN_QUOTED)
+                && span.last - span.first <= kLongestListedText
+                && std::u16string_view(u.text + span.first, span.last - span.first).find(u'\\')
+                       == std::u16string_view::npos;
+        if (!whole)
+            break;
+        list.items.push_back({std::u16string(u.text + span.first, span.last - span.first), p, cursor::pos(c),
+                              cursor::tokenStart(c), flags, {}});
+        p = cursor::pos(c);
+        if (at(u, p) == u')') {
+            list.close = p + 1;
+            break;
+        }
+        whole = at(u, p++) == u',';
+    }
+    if (!whole)
+        list.items.clear();
+    c.readPos = savedPos;
+    cursor::setTokenStart(c, savedStart);
+    cursor::setFlags(c, savedFlags);
+    return list;
+}
+
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
     if (ProgramTokens *current = currentTokensOf(key, textLength))
@@ -236,6 +293,7 @@ ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
         program.slots.assign(2 * (size_t(textLength) + 1), 0);
         program.tokens.clear();
         program.rangeMemos.clear();
+        program.quotedLists.clear();
         program.next = 0;
     }
     currentKey_ = key;

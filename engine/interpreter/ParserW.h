@@ -21,6 +21,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -167,6 +168,42 @@ public:
         return rememberedOrFound(rememberedName(table, token), find);
     }
 
+    // A call's arguments that are quoted texts only, between commas and up
+    // to the closing parenthesis, read once for a place of a program's text:
+    // a check asks about the same names for every tag. Each item tells where
+    // the read of its text begins (after its comma) and how reading its
+    // token leaves the cursor.
+    static constexpr unsigned kLongestListedText = 1024;
+    struct QuotedList {
+        struct Item {
+            std::u16string text;
+            uint32_t start;
+            uint32_t end;
+            uint32_t tokenStart;
+            uint32_t flags;
+            StructureTagRangeMemo memo;
+        };
+        // Empty when the text there is anything else.
+        std::vector<Item> items;
+        // Past the closing parenthesis.
+        uint32_t close = 0;
+    };
+    // The list that begins at the cursor (with its comma when leadingComma)
+    // when its texts are quoted, at most kLongestListedText units long and
+    // free of backslashes, with nothing but blanks and commas between them,
+    // so that a skip to the closing parenthesis finds the list's own; null
+    // otherwise, or where nothing is remembered. Held until the next read.
+    QuotedList *quotedListAt(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma);
+    // Leaves the cursor as reading the item's token leaves it. No token
+    // read since then counts as the last one.
+    void takeListItem(StrStoreExW &cursor, const QuotedList::Item &item)
+    {
+        cursor.readPos = item.end;
+        cursor::setTokenStart(cursor, item.tokenStart);
+        cursor::setFlags(cursor, item.flags);
+        lastProgram_ = nullptr;
+    }
+
     // The structure store's memo of a tag name lookup, kept with the token
     // the last getToken gave when text is that token's text and the token is
     // remembered; else null. A program asks about the same names for every
@@ -207,6 +244,8 @@ private:
         std::vector<uint32_t> slots;
         std::vector<RememberedToken> tokens;
         std::vector<StructureTagRangeMemo> rangeMemos;
+        // By 2 * position + leadingComma.
+        std::unordered_map<uint32_t, QuotedList> quotedLists;
         // The index of the token after the one last answered: a run mostly
         // reads on where it left off, and that entry is checked before the
         // slots, whose scattered reads cost cache misses.
@@ -261,6 +300,8 @@ private:
                    : nullptr;
     }
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    // Reads the list at the cursor, which it leaves as it was.
+    QuotedList readQuotedList(StrStoreExW &cursor, bool leadingComma);
     // readToken answering where the token stands (an empty span when it
     // answers 0) instead of copying it.
     int scanToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);

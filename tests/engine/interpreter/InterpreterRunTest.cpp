@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,37 @@ TEST(InterpreterRun, RunsStopByTheClockAlsoInsideLongStatements)
     EXPECT_FALSE(in.run(u"while (1) ;"));
     EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG);
     EXPECT_TRUE(in.run(u"#b = 1;"));
+}
+
+// A list of quoted arguments is read once for its place in a program, and
+// the clock is read among its texts as reading them one by one reads it: a
+// run that stops inside the list stops where a run reading it afresh stops.
+TEST(InterpreterRun, RememberedArgumentListsStopByTheClockWhereReadingThemStops)
+{
+    const std::u16string program =
+        u"while (1) { #n++; #r = isInRange(" + repeated(u"'x', ", 500) + u"'y'); }";
+    struct Stop {
+        int number;
+        std::string text;
+        unsigned position;
+        std::optional<int> n;
+    };
+    auto stop = [&](const void *key) {
+        Interp in;
+        SteppingClock clock(std::chrono::milliseconds(700));
+        in.interpreter.setClock(clock.clock());
+        in.cursor.setString(program.c_str());
+        in.interpreter.executeProgram(in.cursor, in.errors, key, PROGRAM_TEXT);
+        return Stop{in.errorNumber(), in.errorText(), cursor::pos(in.cursor), in.intVar(u"n")};
+    };
+    const int key = 0;
+    const Stop afresh = stop(nullptr), remembered = stop(&key);
+    EXPECT_EQ(afresh.number, ERROR_RUN_TOO_LONG);
+    EXPECT_GT(afresh.position, program.find(u"'x'"));
+    EXPECT_EQ(remembered.number, afresh.number);
+    EXPECT_EQ(remembered.text, afresh.text);
+    EXPECT_EQ(remembered.position, afresh.position);
+    EXPECT_EQ(remembered.n, afresh.n);
 }
 
 TEST(InterpreterRun, ADocumentsRunsShareABudgetAndStopOnceItIsSpent)

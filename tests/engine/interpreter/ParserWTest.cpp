@@ -444,6 +444,110 @@ TEST(ParserW, TokensOfAReplacedTextAreNotAnsweredFromTheOldOne)
     EXPECT_EQ(readings(parser, c), readings(fresh, plain2));
 }
 
+namespace {
+
+// The texts of the list at the start of the text, space-separated ("-"
+// when it is refused), each item checked against reading its token afresh.
+std::string quotedList(ParserW &parser, StrStoreExW &c, bool leadingComma)
+{
+    c.readPos = 0;
+    cursor::setFlags(c, 77);
+    cursor::setTokenStart(c, 5);
+    ErrorStoreW errors;
+    const ParserW::QuotedList *list = parser.quotedListAt(c, errors, leadingComma);
+    EXPECT_EQ(c.readPos, 0u);
+    EXPECT_EQ(cursor::flags(c), 77u);
+    EXPECT_EQ(cursor::tokenStart(c), 5u);
+    if (!list)
+        return "-";
+    EXPECT_EQ(parser.quotedListAt(c, errors, leadingComma), list);
+    std::string out;
+    ParserW fresh;
+    StrStoreExW plain(c.getString());
+    StrStoreW token;
+    for (const ParserW::QuotedList::Item &item : list->items) {
+        plain.readPos = item.start;
+        unsigned flags = 0;
+        EXPECT_TRUE(fresh.getToken(token, &flags, plain, 0, errors));
+        EXPECT_EQ(u8(token), u8(item.text.c_str()));
+        EXPECT_EQ(plain.readPos, item.end);
+        EXPECT_EQ(cursor::tokenStart(plain), item.tokenStart);
+        EXPECT_EQ(flags, item.flags);
+        out += (out.empty() ? "" : " ") + u8(item.text.c_str());
+    }
+    EXPECT_EQ(cursor::at(c, list->close - 1), u')');
+    return out;
+}
+
+}
+
+// A list is taken only where reading its texts one by one, and skipping to
+// its closing parenthesis, give what the list holds.
+TEST(ParserW, QuotedListsAreTakenOnlyWhereTheyAreWhole)
+{
+    struct Case {
+        const char16_t *text;
+        bool leadingComma;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {u"'a', \"b\" ,  'c' ) x", false, "a b c"},
+        {u" 'a')", false, "a"},
+        {u", 'a',')')", true, "a )"},
+        {u"'a')", true, "-"},
+        {u" , 'a')", true, "-"},
+        {u"'a' + 'b')", false, "-"},
+        {u"'a', /**/ 'b')", false, "-"},
+        {u"'a' /**/)", false, "-"},
+        {u"'a', b)", false, "-"},
+        {u"'a\\'b')", false, "-"},
+        {u"'a', 'b'", false, "-"},
+        {u"'a', 'b", false, "-"},
+        {u"", false, "-"},
+    };
+    for (const Case &c : cases) {
+        ParserW parser;
+        StrStoreExW text(c.text);
+        int key = 0;
+        parser.startProgram(&key, text.getString());
+        EXPECT_EQ(quotedList(parser, text, c.leadingComma), c.texts) << u8(c.text);
+    }
+    // Without a program key nothing is remembered.
+    ParserW parser;
+    StrStoreExW text(u"'a')");
+    ErrorStoreW errors;
+    EXPECT_EQ(parser.quotedListAt(text, errors, false), nullptr);
+}
+
+TEST(ParserW, QuotedListsOfAReplacedTextAreReadAgain)
+{
+    ParserW parser;
+    StrStoreExW c(u"'ab', 'c')");
+    const char16_t *buffer = c.getString();
+    int key = 0;
+    parser.startProgram(&key, buffer);
+    EXPECT_EQ(quotedList(parser, c, false), "ab c");
+
+    // Replaced while it runs: nothing more is remembered for the key until
+    // its next start, which reads the new text.
+    parser.forgetSkips(&key);
+    c.setString(u"'x', 'yz')");
+    ASSERT_EQ(c.getString(), buffer);
+    ErrorStoreW errors;
+    EXPECT_EQ(parser.quotedListAt(c, errors, false), nullptr);
+    parser.startProgram(&key, buffer);
+    EXPECT_EQ(quotedList(parser, c, false), "x yz");
+
+    // A text of another length under the key.
+    c.setString(u"'p', 'q', 'r')");
+    parser.startProgram(&key, c.getString());
+    EXPECT_EQ(quotedList(parser, c, false), "p q r");
+    parser.clearSkipCache();
+    c.setString(u"'s' ,'t')  ");
+    parser.startProgram(&key, c.getString());
+    EXPECT_EQ(quotedList(parser, c, false), "s t");
+}
+
 TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)
 {
     ParserW parser;
