@@ -448,11 +448,13 @@ private:
         parser.takeListItem(cursor, item);
         return true;
     }
-    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
+    // constant is set when the term was one token whose value nothing can
+    // change: a number or a name of a fixed value.
+    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token, bool &constant);
     // The token is read where it stands; nameText is the buffer that holds
     // its text when the name must be looked up.
     int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
-                     bool &found);
+                     bool &found, bool &constant);
     // False, leaving out as it was, when the name names no string here.
     bool namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);

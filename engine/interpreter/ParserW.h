@@ -204,6 +204,29 @@ public:
         lastProgram_ = nullptr;
     }
 
+    // The interpreter's memo of a remembered token as a whole integer term:
+    // its value when reading a term at the token's place reads that token
+    // alone and gives a value that nothing in the program can change.
+    struct TermMemo {
+        int32_t value = 0;
+        bool constant = false;
+    };
+    // The memo of the token that a read at the cursor in mode 0 answers when
+    // it reads on from the token answered last; else null.
+    const TermMemo *peekTerm(const StrStoreExW &cursor, const ErrorStoreW &errors) const
+    {
+        const ProgramTokens *program = readsOn(cursor, 0, errors);
+        return program ? &program->tokens[program->next].term : nullptr;
+    }
+    // The read peekTerm answered for.
+    void takePeekedTerm(StrStoreExW &cursor) { answerRemembered(*currentTokens_, currentTokens_->next, cursor, nullptr); }
+    // Sets the memo of the token the last read answered, when it is remembered.
+    void rememberTerm(int32_t value)
+    {
+        if (RememberedToken *r = lastRemembered())
+            r->term = {value, true};
+    }
+
     // The structure store's memo of a tag name lookup, kept with the token
     // the last getToken gave when text is that token's text and the token is
     // remembered; else null. A program asks about the same names for every
@@ -234,6 +257,7 @@ private:
         int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
         // 0, or the index of the token's memo in its program's + 1.
         uint16_t rangeMemo = 0;
+        TermMemo term;
     };
     // The tokens read in one program's text, in the order they were first
     // read (so that a run reads its entries in order), found by the position

@@ -83,17 +83,22 @@ TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
 }
 
 // Names are looked up where they stand; a run answered from the remembered
-// tokens gives what the first run read.
+// tokens gives what the first run read. Terms of a fixed value are answered
+// from their first reading; a variable, a constant the program may change
+// or a term an operator follows is read as it stands each time.
 TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
 {
     InterpreterW interpreter;
     interpreter.defineConstants(1);
     StrStoreExW program(u"$a = hello; $b = CurrentTagName + toUpper('x'); $c = ('c' + d) + CurrentAttValue; "
-                        u"#n = (TRUE + t) * numattributes; if (strlen($a) == 5) { #m = 2 * MSG_ERROR; }");
+                        u"#n = (TRUE + t) * numattributes; if (strlen($a) == 5) { #m = 2 * MSG_ERROR; } "
+                        u"#ta = 5; #tb = -3 ; #tc = f; #td = (7) * t; #te = 4 - 1; #tg = RETURN_NOTUSED; "
+                        u"#th = MSG_WARNING; #tj = strlen('ab' + 'c'); if (0) #tk = 1; else #tk = 2;");
     ErrorStoreW errors;
     int key = 0;
     for (int run = 0; run < 3; ++run) {
         interpreter.getSymbols().addSymbolValueEx(u"numattributes", int32_t(run + 1), 0, 0);
+        interpreter.getSymbols().addSymbolValueEx(u"MSG_WARNING", int32_t(run + 10), 0, 0);
         interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
         ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
         EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"a", 0)), "hello");
@@ -104,6 +109,15 @@ TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
         EXPECT_EQ(n, 2 * (run + 1));
         EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&m, u"m", 0));
         EXPECT_EQ(m, 32);
+        const std::pair<const char16_t *, int> terms[] = {
+            {u"ta", 5}, {u"tb", -3}, {u"tc", 0}, {u"td", 7}, {u"te", 3}, {u"tg", 4}, {u"th", run + 10},
+            {u"tj", 3}, {u"tk", 2},
+        };
+        for (const auto &[name, value] : terms) {
+            int32_t v = -99;
+            EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&v, name, 0)) << u8(name);
+            EXPECT_EQ(v, value) << u8(name) << " run " << run;
+        }
     }
     EXPECT_GT(interpreter.getParser().getTokensRemembered(), 40u);
 }
