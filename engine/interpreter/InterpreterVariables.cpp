@@ -16,20 +16,19 @@ using namespace interpreter_limits;
 
 namespace {
 
-// Restores the read position of a text and the parser's skip-cache key on
-// every way out of a configuration function.
+// Restores the read position of a text and where the parser reads on every
+// way out of a configuration function.
 class FunctionScope {
 public:
     FunctionScope(ParserW &parser, StrStoreExW &text)
-        : parser_(parser), text_(text), position_(cursor::pos(text)), key_(parser.getProgramKey()),
-          textStart_(parser.getTextStart())
+        : parser_(parser), text_(text), position_(cursor::pos(text)), place_(parser.readingPlace())
     {
     }
     FunctionScope(const FunctionScope &) = delete;
     FunctionScope &operator=(const FunctionScope &) = delete;
     ~FunctionScope()
     {
-        parser_.setProgramKey(key_, textStart_);
+        parser_.returnTo(place_);
         cursor::setPos(text_, position_);
     }
 
@@ -37,8 +36,7 @@ private:
     ParserW &parser_;
     StrStoreExW &text_;
     unsigned position_;
-    const void *key_;
-    const char16_t *textStart_;
+    ParserW::ReadingPlace place_;
 };
 
 class Counter {

@@ -423,6 +423,7 @@ void ParserW::clearSkipCache()
 
 void ParserW::forgetRecentTokens()
 {
+    ++entriesDropped_;
     for (RecentTokens &r : recentTokens_)
         r = RecentTokens();
     currentKey_ = nullptr;

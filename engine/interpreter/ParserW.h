@@ -146,6 +146,12 @@ public:
     // setProgramKey at the start of a program's run: the text under the key
     // is now its current one.
     void startProgram(const void *key, const char16_t *textStart);
+    // Where reading stands: the program key, its text and the entries that
+    // a read on answers from. A configuration function's call comes back to
+    // where it was made, and its caller reads on from there.
+    struct ReadingPlace;
+    ReadingPlace readingPlace() const;
+    void returnTo(const ReadingPlace &place);
     const void *getProgramKey() const { return programKey_; }
     const char16_t *getTextStart() const { return textStart_; }
     int getSkipCacheCount() const { return entryCount_; }
@@ -417,9 +423,37 @@ private:
     const void *currentKey_ = nullptr;
     ProgramTokens *currentTokens_ = nullptr;
     unsigned long long tokensRemembered_ = 0;
+    // Counts the times entries were dropped, so that a place saved before
+    // tells whether its entries still exist.
+    unsigned long long entriesDropped_ = 0;
     // The token the last getToken gave, when it is remembered: its program's
     // entry, its index there and the text it was read in.
     ProgramTokens *lastProgram_ = nullptr;
     uint32_t lastIndex_ = 0;
     const char16_t *lastText_ = nullptr;
 };
+
+struct ParserW::ReadingPlace {
+    const void *key;
+    const char16_t *textStart;
+    const void *currentKey;
+    ProgramTokens *currentTokens;
+    uint32_t next;
+    unsigned long long entriesDropped;
+};
+
+inline ParserW::ReadingPlace ParserW::readingPlace() const
+{
+    return {programKey_, textStart_, currentKey_, currentTokens_, currentTokens_ ? currentTokens_->next : 0,
+            entriesDropped_};
+}
+
+inline void ParserW::returnTo(const ReadingPlace &place)
+{
+    setProgramKey(place.key, place.textStart);
+    if (place.currentTokens && place.entriesDropped == entriesDropped_) {
+        currentKey_ = place.currentKey;
+        currentTokens_ = place.currentTokens;
+        currentTokens_->next = place.next;
+    }
+}
