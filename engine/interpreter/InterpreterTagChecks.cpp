@@ -247,11 +247,20 @@ int InterpreterW::processCheckTagContents(StrStoreExW &c, ErrorStoreW &errors)
             if (mode == 1 && (flags & 0x10) && parser.expectComma(c, errors, context))
                 getString(text.text(), c, errors);
             PooledToken name(*this);
-            for (bool more = parser.expectComma(c, errors, context); more && !errors.hasError();
-                 more = ParserW::nextIsComma(c)) {
-                getString(name.text(), c, errors);
-                if (name.text().getStringLength())
-                    names.push_back(str(name.text()));
+            if (ParserW::QuotedList *list = quotedArguments(c, errors, true)) {
+                for (const ParserW::QuotedList::Item &item : list->items) {
+                    if (!takeListItem(c, errors, item))
+                        return 0;
+                    if (!item.text.empty())
+                        names.push_back(item.text);
+                }
+            } else {
+                for (bool more = parser.expectComma(c, errors, context); more && !errors.hasError();
+                     more = ParserW::nextIsComma(c)) {
+                    getString(name.text(), c, errors);
+                    if (name.text().getStringLength())
+                        names.push_back(str(name.text()));
+                }
             }
         }
         if (errors.hasError())

@@ -1,6 +1,7 @@
 #include "TagCheckTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -78,9 +79,16 @@ TEST(TagChecks, CheckTagUsedAnswersAndMessageKinds)
 
 // A program run again reads its calls' quoted names once: every run must
 // answer, file, fail and leave the cursor as a run that reads them afresh.
-TEST(TagChecks, CheckTagUsedRunAgainAnswersAsReadAfresh)
+TEST(TagChecks, ChecksRunAgainAnswerAsReadAfresh)
 {
-    for (const UsedCase &c : kUsedCases) {
+    std::vector<UsedCase> calls(std::begin(kUsedCases), std::end(kUsedCases));
+    for (const char16_t *document : {u"ul li /li li /li li /li /ul", u"ul li /li /ul"}) {
+        for (const char16_t *call : {u"checkTagContents(1, 65, 0, 'ul', 'li', 'li')",
+                                     u"checkTagContents(1, 65, 0, 'ul', '', \"li\" )",
+                                     u"checkTagContents(1, 81, 0, 'Not so.', 'ul', 'li')"})
+            calls.push_back({document, call, PROGRAM_TAG_NAME_CLOSE, 0, 0, 0});
+    }
+    for (const UsedCase &c : calls) {
         const std::u16string program = u"#r = " + std::u16string(c.call) + u" * 2 + 1; #z = 3;";
         const std::string what = u8(c.document) + " / " + u8(c.call);
         TagChecks fresh;
