@@ -499,6 +499,11 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
     }
 }
 
+bool InterpreterW::isStringName(const char16_t *name)
+{
+    return stringNameIndex(StrStoreW(name)) >= 0;
+}
+
 bool InterpreterW::namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &c, ErrorStoreW &errors)
 {
     const int index = parser.findName(ParserW::NAMES_STRING, name, [&] {

@@ -347,6 +347,19 @@ int InterpreterW::processFunctionCall(StrStoreExW &c, ErrorStoreW &errors)
     try {
         const char16_t *context = u" for function call";
         PooledToken name(*this);
+        // A name that stands for itself and "()" after it at once, read
+        // once: what getString and the parentheses would do to the cursor.
+        ParserW::QuotedList *call = nestingDepth < kMaxNestingDepth ? parser.callNameAt(c, errors) : nullptr;
+        if (call && !call->note)
+            call->note = isStringName(call->items[0].text.c_str()) ? 2 : 1;
+        if (call && call->note == 1) {
+            const ParserW::QuotedList::Item &item = call->items[0];
+            if (!takeListItem(c, errors, item))
+                return 0;
+            cursor::setPos(c, call->close);
+            name.text().setStringAndStringLength(item.text.data(), int(item.text.size()));
+            return callFunction(errors, name.text().getString(), CALL_KEEP_PROGRAM_TYPE);
+        }
         getString(name.text(), c, errors);
         if (errors.hasError() || !parser.expectOpenParen(c, errors, context)
             || !parser.expectCloseParen(c, errors, context))

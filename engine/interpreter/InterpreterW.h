@@ -455,6 +455,8 @@ private:
     // its text when the name must be looked up.
     int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
                      bool &found, bool &constant);
+    // Whether namedString may take the name for a string (in some states).
+    static bool isStringName(const char16_t *name);
     // False, leaving out as it was, when the name names no string here.
     bool namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);

@@ -222,26 +222,30 @@ StructureTagRangeMemo *ParserW::rememberedRangeMemo(const StrStoreW &text)
     return &memos[r->rangeMemo - 1u];
 }
 
-ParserW::QuotedList *ParserW::quotedListAt(StrStoreExW &c, const ErrorStoreW &errors, bool leadingComma)
+ParserW::QuotedList *ParserW::listAt(StrStoreExW &c, const ErrorStoreW &errors, ListKind kind)
 {
     const unsigned length = cursor::length(c);
     if (!textStart_ || c.getString() != textStart_ || errors.hasError() || length > kLongestRememberedText)
         return nullptr;
     ProgramTokens *current = currentTokensOf(programKey_, length);
     ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
-    const uint32_t key = 2 * cursor::pos(c) + (leadingComma ? 1u : 0u);
+    const uint32_t key = kListKinds * cursor::pos(c) + kind;
     auto found = program.quotedLists.find(key);
     if (found == program.quotedLists.end()) {
         if (programKey_ == refusedKey_)
             return nullptr;
-        found = program.quotedLists.emplace(key, readQuotedList(c, leadingComma)).first;
+        const unsigned savedPos = c.readPos, savedStart = cursor::tokenStart(c), savedFlags = cursor::flags(c);
+        QuotedList list = kind == CALL_NAME ? readCallName(c) : readQuotedList(c, kind == LIST_AFTER_COMMA);
+        c.readPos = savedPos;
+        cursor::setTokenStart(c, savedStart);
+        cursor::setFlags(c, savedFlags);
+        found = program.quotedLists.emplace(key, std::move(list)).first;
     }
     return found->second.items.empty() ? nullptr : &found->second;
 }
 
 ParserW::QuotedList ParserW::readQuotedList(StrStoreExW &c, bool leadingComma)
 {
-    const unsigned savedPos = c.readPos, savedStart = cursor::tokenStart(c), savedFlags = cursor::flags(c);
     QuotedList list;
     const Units u(c);
     unsigned p = cursor::pos(c);
@@ -273,9 +277,23 @@ ParserW::QuotedList ParserW::readQuotedList(StrStoreExW &c, bool leadingComma)
     }
     if (!whole)
         list.items.clear();
-    c.readPos = savedPos;
-    cursor::setTokenStart(c, savedStart);
-    cursor::setFlags(c, savedFlags);
+    return list;
+}
+
+ParserW::QuotedList ParserW::readCallName(StrStoreExW &c)
+{
+    QuotedList list;
+    const unsigned start = cursor::pos(c);
+    ErrorStoreW scratch;
+    TokenSpan span;
+    unsigned flags = 0;
+    if (scanToken(span, &flags, c, 0, scratch) && !(flags & TOKEN_QUOTED) && span.last > span.first
+        && span.last - span.first <= kLongestListedText && isLetterUnit(cursor::at(c, span.first))
+        && cursor::current(c) == u'(' && cursor::at(c, cursor::pos(c) + 1) == u')') {
+        list.items.push_back({std::u16string(cursor::text(c) + span.first, span.last - span.first), start,
+                              cursor::pos(c), cursor::tokenStart(c), flags, {}});
+        list.close = cursor::pos(c) + 2;
+    }
     return list;
 }
 

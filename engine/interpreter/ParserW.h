@@ -193,13 +193,25 @@ public:
         std::vector<Item> items;
         // Past the closing parenthesis.
         uint32_t close = 0;
+        // What the reader found out about the list besides: 0 until it says.
+        int note = 0;
     };
     // The list that begins at the cursor (with its comma when leadingComma)
     // when its texts are quoted, at most kLongestListedText units long and
     // free of backslashes, with nothing but blanks and commas between them,
     // so that a skip to the closing parenthesis finds the list's own; null
     // otherwise, or where nothing is remembered. Held until the next read.
-    QuotedList *quotedListAt(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma);
+    QuotedList *quotedListAt(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma)
+    {
+        return listAt(cursor, errors, leadingComma ? LIST_AFTER_COMMA : LIST_AFTER_OPEN);
+    }
+    // A call without arguments: the one item is a name (a word, at most
+    // kLongestListedText units long) that "()" follows at once. Null
+    // otherwise, or where nothing is remembered.
+    QuotedList *callNameAt(StrStoreExW &cursor, const ErrorStoreW &errors)
+    {
+        return listAt(cursor, errors, CALL_NAME);
+    }
     // Leaves the cursor as reading the item's token leaves it. No token
     // read since then counts as the last one.
     void takeListItem(StrStoreExW &cursor, const QuotedList::Item &item)
@@ -274,7 +286,7 @@ private:
         std::vector<uint32_t> slots;
         std::vector<RememberedToken> tokens;
         std::vector<StructureTagRangeMemo> rangeMemos;
-        // By 2 * position + leadingComma.
+        // By kListKinds * position + kind.
         std::unordered_map<uint32_t, QuotedList> quotedLists;
         // The index of the token after the one last answered: a run mostly
         // reads on where it left off, and that entry is checked before the
@@ -330,8 +342,11 @@ private:
                    : nullptr;
     }
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
-    // Reads the list at the cursor, which it leaves as it was.
+    enum ListKind { LIST_AFTER_OPEN, LIST_AFTER_COMMA, CALL_NAME, kListKinds };
+    QuotedList *listAt(StrStoreExW &cursor, const ErrorStoreW &errors, ListKind kind);
+    // Read the list at the cursor, moving it.
     QuotedList readQuotedList(StrStoreExW &cursor, bool leadingComma);
+    QuotedList readCallName(StrStoreExW &cursor);
     // readToken answering where the token stands (an empty span when it
     // answers 0) instead of copying it.
     int scanToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);

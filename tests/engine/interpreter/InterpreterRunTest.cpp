@@ -122,6 +122,52 @@ TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
     EXPECT_GT(interpreter.getParser().getTokensRemembered(), 40u);
 }
 
+// A call's name read once for its place calls as reading it afresh does:
+// the same function, the cursor after the call, the same errors.
+TEST(InterpreterRun, RememberedCallNamesCallAsReadingThemAfresh)
+{
+    const char16_t *const functions = u"function f() { #n = #n + 1; }\nfunction CurrentTagName() { #t = 1; }\n";
+    const char16_t *const programs[] = {
+        u"#n = 0; @f(); @F(); @f (); @'f'(); @/**/f(); @f( ); #z = 1;",
+        u"@CurrentTagName(); #z = 2;",
+        u"@g(); #z = 3;",
+        u"@f() #z = 4;",
+        u"@f(1); #z = 5;",
+        u"#n = 0; while (#n < 3) @f(); #z = #n;",
+    };
+    struct Outcome {
+        bool ok;
+        int number;
+        std::string text;
+        unsigned position;
+        std::optional<int> n, t, z;
+    };
+    auto outcome = [](Interp &in, bool ok) {
+        return Outcome{ok, in.errorNumber(), in.errorText(), cursor::pos(in.cursor), in.intVar(u"n"),
+                       in.intVar(u"t"), in.intVar(u"z")};
+    };
+    for (const char16_t *program : programs) {
+        Interp fresh;
+        fresh.setFunctions(functions);
+        const Outcome expected = outcome(fresh, fresh.run(program));
+        Interp in;
+        in.setFunctions(functions);
+        in.cursor.setString(program);
+        const int key = 0;
+        for (int run = 0; run < 2; ++run) {
+            in.interpreter.executeProgram(in.cursor, in.errors, &key, PROGRAM_DOCUMENT_START);
+            const Outcome got = outcome(in, !in.errors.hasError());
+            EXPECT_EQ(got.ok, expected.ok) << u8(program);
+            EXPECT_EQ(got.number, expected.number) << u8(program);
+            EXPECT_EQ(got.text, expected.text) << u8(program);
+            EXPECT_EQ(got.position, expected.position) << u8(program);
+            EXPECT_EQ(got.n, expected.n) << u8(program);
+            EXPECT_EQ(got.t, expected.t) << u8(program);
+            EXPECT_EQ(got.z, expected.z) << u8(program);
+        }
+    }
+}
+
 TEST(InterpreterRun, RefusedBuiltinsAndWordLists)
 {
     InterpreterW interpreter;

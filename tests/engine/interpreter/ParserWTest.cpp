@@ -517,6 +517,26 @@ TEST(ParserW, QuotedListsAreTakenOnlyWhereTheyAreWhole)
     StrStoreExW text(u"'a')");
     ErrorStoreW errors;
     EXPECT_EQ(parser.quotedListAt(text, errors, false), nullptr);
+
+    // A call's name: a word with "()" right after it.
+    const std::pair<const char16_t *, const char *> calls[] = {
+        {u" f1();", "f1"}, {u"/**/ abc()", "abc"}, {u"f ();", "f"}, {u"f( );", "-"}, {u"'f'();", "-"},
+        {u"1();", "-"}, {u"f(1);", "-"}, {u"f", "-"}, {u"$f();", "-"},
+    };
+    for (const auto &[call, name] : calls) {
+        ParserW keyed;
+        StrStoreExW c(call);
+        int key = 0;
+        keyed.startProgram(&key, c.getString());
+        const ParserW::QuotedList *list = keyed.callNameAt(c, errors);
+        EXPECT_EQ(c.readPos, 0u);
+        EXPECT_EQ(list ? u8(list->items[0].text.c_str()) : "-", name) << u8(call);
+        if (list) {
+            EXPECT_EQ(list->items.size(), 1u);
+            EXPECT_EQ(cursor::at(c, list->close - 1), u')');
+            EXPECT_EQ(cursor::at(c, list->items[0].end), u'(');
+        }
+    }
 }
 
 TEST(ParserW, QuotedListsOfAReplacedTextAreReadAgain)
