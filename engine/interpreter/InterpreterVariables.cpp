@@ -417,6 +417,7 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
             || !parser.expectCloseParen(functionsText, errors, context))
             return 0;
         parser.setProgramKey(functionsText.getString(), functionsText.getString());
+        parser.readOnAt(functionsText);
         processProgramFunction(functionsText, errors);
         return 0;
     } catch (...) {

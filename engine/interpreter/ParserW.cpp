@@ -474,6 +474,17 @@ void ParserW::startProgram(const void *key, const char16_t *textStart)
         refusedKey_ = nullptr;
 }
 
+void ParserW::readOnAt(const StrStoreExW &c)
+{
+    const unsigned length = cursor::length(c);
+    if (!textStart_ || c.getString() != textStart_ || length > kLongestRememberedText)
+        return;
+    ProgramTokens *current = currentTokensOf(programKey_, length);
+    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
+    if (const uint32_t index = program.slots[slotKeyOf(cursor::pos(c), 0)])
+        program.next = index - 1;
+}
+
 void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
 {
     try {

@@ -152,6 +152,10 @@ public:
     struct ReadingPlace;
     ReadingPlace readingPlace() const;
     void returnTo(const ReadingPlace &place);
+    // A run of a program and a function's body start where no read went
+    // before: the next read at the cursor, when its token is remembered,
+    // reads on from it.
+    void readOnAt(const StrStoreExW &cursor);
     const void *getProgramKey() const { return programKey_; }
     const char16_t *getTextStart() const { return textStart_; }
     int getSkipCacheCount() const { return entryCount_; }
