@@ -9,6 +9,7 @@
 #include "util/ExceptionSite.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -432,6 +433,7 @@ const char16_t *ParserW::getTokenQuote(const StrStoreExW &c)
 void ParserW::clearSkipCache()
 {
     entryCount_ = 0;
+    indexSkips();
     programKey_ = nullptr;
     textStart_ = nullptr;
     refusedKey_ = nullptr;
@@ -456,6 +458,7 @@ void ParserW::forgetSkips(const void *key)
         if (cache_[i].key != key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
+    indexSkips();
     programTokens_.erase(key);
     forgetRecentTokens();
     refusedKey_ = key;
@@ -485,17 +488,40 @@ void ParserW::readOnAt(const StrStoreExW &c)
         program.next = index - 1;
 }
 
+int ParserW::findSkip(const void *key, uint32_t start) const
+{
+    for (unsigned slot = skipSlotOf(key, start); skipSlots_[slot]; slot = (slot + 1) & (kSkipSlots - 1)) {
+        const int i = skipSlots_[slot] - 1;
+        if (cache_[i].key == key && cache_[i].start == start)
+            return i;
+    }
+    return -1;
+}
+
+void ParserW::indexSkip(int i)
+{
+    unsigned slot = skipSlotOf(cache_[i].key, cache_[i].start);
+    while (skipSlots_[slot])
+        slot = (slot + 1) & (kSkipSlots - 1);
+    skipSlots_[slot] = uint16_t(i + 1);
+}
+
+void ParserW::indexSkips()
+{
+    std::fill(std::begin(skipSlots_), std::end(skipSlots_), uint16_t(0));
+    for (int i = 0; i < entryCount_; ++i)
+        indexSkip(i);
+}
+
 void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
 {
     try {
         unsigned start = cursor::pos(c);
         bool cached = textStart_ && c.getString() == textStart_;
         if (cached) {
-            for (int i = entryCount_ - 1; i >= 0; --i) {
-                if (cache_[i].key == programKey_ && cache_[i].start == start) {
-                    cursor::setPos(c, cache_[i].end);
-                    return;
-                }
+            if (const int i = findSkip(programKey_, start); i >= 0) {
+                cursor::setPos(c, cache_[i].end);
+                return;
             }
         }
         bool noted = cached && entryCount_ < kSkipCacheSize && programKey_ != refusedKey_;
@@ -535,7 +561,7 @@ void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
         cursor::setPos(c, p);
         if (noted) {
             cache_[entryCount_].end = cursor::pos(c);
-            ++entryCount_;
+            indexSkip(entryCount_++);
         }
     } catch (...) {
         rethrowAtSite(u"2011041184");

@@ -424,6 +424,21 @@ private:
     StrStoreW token_;
     SkipEntry cache_[kSkipCacheSize];
     int entryCount_ = 0;
+    // The entries by a hash of their key and start, so that a skip is found
+    // without a walk of the entries: 0, or the entry's index + 1.
+    static constexpr unsigned kSkipSlots = 1024;
+    static_assert(kSkipSlots >= 2 * kSkipCacheSize && kSkipCacheSize < UINT16_MAX);
+    uint16_t skipSlots_[kSkipSlots] = {};
+    static unsigned skipSlotOf(const void *key, uint32_t start)
+    {
+        return unsigned(((uint64_t(reinterpret_cast<uintptr_t>(key)) ^ (uint64_t(start) << 32)) * 0x9E3779B97F4A7C15ull)
+                        >> 54) & (kSkipSlots - 1);
+    }
+    // The index of the entry of the key and start, or -1.
+    int findSkip(const void *key, uint32_t start) const;
+    void indexSkip(int entry);
+    // Indexes the entries anew after they were dropped or moved.
+    void indexSkips();
     const void *programKey_ = nullptr;
     const char16_t *textStart_ = nullptr;
     const void *refusedKey_ = nullptr;

@@ -309,6 +309,36 @@ TEST(ParserW, SkipCacheRemembersEndsPerKeyAndPosition)
     EXPECT_FALSE(errors.hasError());
 }
 
+// Forgetting one key's skips moves the others' entries: each is still found
+// where it now stands, and none is taken for another key's.
+TEST(ParserW, SkipsOfOtherKeysStayFoundWhenOneKeysAreForgotten)
+{
+    ParserW parser;
+    ErrorStoreW errors;
+    StrStoreExW a(u"a; bb; ccc;"), b(u"dddd; e; ff;");
+    int keyA = 0, keyB = 0;
+    auto skipAll = [&](StrStoreExW &c, int *key) {
+        parser.startProgram(key, c.getString());
+        c.readPos = 0;
+        std::string ends;
+        for (int i = 0; i < 3; ++i) {
+            parser.skipStatement(c, errors);
+            ends += std::to_string(c.readPos) + " ";
+        }
+        return ends;
+    };
+    EXPECT_EQ(skipAll(a, &keyA), "2 6 11 ");
+    EXPECT_EQ(skipAll(b, &keyB), "5 8 12 ");
+    EXPECT_EQ(parser.getSkipCacheCount(), 6);
+    parser.forgetSkips(&keyA);
+    EXPECT_EQ(parser.getSkipCacheCount(), 3);
+    EXPECT_EQ(skipAll(a, &keyA), "2 6 11 ");
+    EXPECT_EQ(parser.getSkipCacheCount(), 6);
+    EXPECT_EQ(skipAll(b, &keyB), "5 8 12 ");
+    EXPECT_EQ(parser.getSkipCacheCount(), 6);
+    EXPECT_FALSE(errors.hasError());
+}
+
 TEST(ParserW, SkipsStayCorrectWhenTheCacheIsFull)
 {
     std::u16string text;
