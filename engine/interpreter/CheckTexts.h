@@ -4,6 +4,7 @@
 // sources borrow the interpreter, cursor and lists they read.
 #pragma once
 
+#include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
@@ -70,10 +71,66 @@ public:
             interpreter_.getParser().expectCloseParen(cursor_, errors, context_);
     }
 
-private:
+protected:
     InterpreterW &interpreter_;
     StrStoreExW &cursor_;
     const char16_t *context_;
+};
+
+// Arguments of a call whose texts were read once as a list of quoted texts
+// (null: read as ArgumentTexts reads them): the cursor and the run's bounds
+// go as reading them would take them, and past the list the arguments read
+// as ArgumentTexts reads them.
+class ListedArgumentTexts : public ArgumentTexts {
+public:
+    ListedArgumentTexts(InterpreterW &interpreter, StrStoreExW &cursor, const char16_t *context,
+                        ParserW::QuotedList *list)
+        : ArgumentTexts(interpreter, cursor, context), list_(list)
+    {
+    }
+
+    bool next(StrStoreW &out, ErrorStoreW &errors, bool required) override
+    {
+        if (!listed())
+            return ArgumentTexts::next(out, errors, required);
+        const char16_t *text = nextText(out, errors, required);
+        if (text)
+            out.setString(text);
+        return text != nullptr;
+    }
+
+    const char16_t *nextText(StrStoreW &scratch, ErrorStoreW &errors, bool required) override
+    {
+        if (!listed()) {
+            if (!ArgumentTexts::next(scratch, errors, required))
+                return nullptr;
+            return scratch.getString() ? scratch.getString() : u"";
+        }
+        if (errors.hasError() || skipped)
+            return nullptr;
+        const ParserW::QuotedList::Item &item = list_->items[taken_++];
+        if (!interpreter_.takeListItem(cursor_, errors, item)) {
+            scratch.setString(u"");
+            return nullptr;
+        }
+        return item.text.c_str();
+    }
+
+    void skipRest(ErrorStoreW &errors) override
+    {
+        if (list_ && !skipped && !errors.hasError()) {
+            cursor::setPos(cursor_, list_->close);
+            skipped = true;
+            return;
+        }
+        ArgumentTexts::skipRest(errors);
+    }
+
+private:
+    bool listed() const { return list_ && taken_ < list_->items.size(); }
+
+    ParserW::QuotedList *list_;
+    size_t taken_ = 0;
 };
 
 // A word list (texts ended by an empty text, or a list of StrStoreW). A

@@ -259,15 +259,26 @@ int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
     NestingGuard nesting(*this, errors);
     if (!nesting)
         return 0;
+    // A term of a fixed value standing alone reads only its token: read on
+    // from the last one, it is answered from what its first run found.
+    if (const ParserW::TermMemo *term = parser.peekTerm(c, errors); term && term->constant) {
+        const int value = term->value;
+        parser.takePeekedTerm(c);
+        return value;
+    }
     StrStoreW *current = nullptr;
     try {
         PooledToken token(*this);
         current = &token.text();
-        int value = getIntegerTerm(c, errors, token.text());
+        bool constant = false;
+        int value = getIntegerTerm(c, errors, token.text(), constant);
         if (errors.hasError())
             return 0;
-        if ((cursor::flags(c) & TOKEN_AT_END) || !isIntegerOperatorStart(ParserW::peekChar(c)))
+        if ((cursor::flags(c) & TOKEN_AT_END) || !isIntegerOperatorStart(ParserW::peekChar(c))) {
+            if (constant)
+                parser.rememberTerm(value);
             return value;
+        }
         // The operator is read where it stands; the buffer gets its text
         // only when an exception leaves with it.
         ParserW::TokenView op;
@@ -346,7 +357,7 @@ int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token)
+int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW &token, bool &constant)
 {
     // The term's token is read where it stands; the buffer gets its text
     // where the text is needed, and when an exception leaves with it.
@@ -379,14 +390,16 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
             return wrapSub(0, getInteger(c, errors));
         // A number token ends before anything the reading could take as a
         // digit, so the text after it stops the reading as a terminator would.
-        if (isDigitUnit(first) || first == u'-')
+        if (isDigitUnit(first) || first == u'-') {
+            constant = true;
             return skipSpaceReadInt(term.units);
+        }
         if (!isLetterUnit(first)) {
             errors.setError(98081405, u"bad token '%s' in integer expression", termText().getString());
             return 0;
         }
         bool found = false;
-        int value = namedInteger(c, errors, term, token, found);
+        int value = namedInteger(c, errors, term, token, found, constant);
         if (found)
             return value;
         parser.ungetToken(c);
@@ -398,7 +411,7 @@ int InterpreterW::getIntegerTerm(StrStoreExW &c, ErrorStoreW &errors, StrStoreW 
 }
 
 int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, const ParserW::TokenView &name,
-                               StrStoreW &nameText, bool &found)
+                               StrStoreW &nameText, bool &found, bool &constant)
 {
     try {
         const int index = parser.findName(ParserW::NAMES_INTEGER, name, [&] {
@@ -411,6 +424,7 @@ int InterpreterW::namedInteger(StrStoreExW &c, ErrorStoreW &errors, const Parser
             return 0;
         if (entry->kind == IntegerName::Handler)
             return (this->*entry->handler)(c, errors);
+        constant = entry->kind <= IntegerName::Return8;
         int docType = engine ? engine->docTypeFlags() : 0;
         switch (entry->kind) {
         case IntegerName::Zero: return 0;
@@ -483,6 +497,11 @@ void InterpreterW::getString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors
     } catch (...) {
         rethrowAtSite(u"2011041200");
     }
+}
+
+bool InterpreterW::isStringName(const char16_t *name)
+{
+    return stringNameIndex(StrStoreW(name)) >= 0;
 }
 
 bool InterpreterW::namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &c, ErrorStoreW &errors)

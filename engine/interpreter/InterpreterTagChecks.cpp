@@ -108,7 +108,7 @@ int InterpreterW::processCheckTagUsed(StrStoreExW &c, ErrorStoreW &errors)
             getInteger(c, errors);
         if (errors.hasError())
             return 0;
-        ArgumentTexts args(*this, c, context);
+        ListedArgumentTexts args(*this, c, context, quotedArguments(c, errors, true));
         const int answer = checkTagUsedCore(errors, flags, count, (flags & 0x40) ? &text.text() : nullptr, args);
         args.finish(errors);
         return errors.hasError() ? 0 : answer;
@@ -179,9 +179,12 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
     bool satisfied = false;
     bool named = false;
     std::u16string listed;
-    for (int k = 1; args.next(word.text(), errors, false); ++k) {
+    for (int k = 1;; ++k) {
+        const char16_t *name = args.nextText(word.text(), errors, false);
+        if (!name)
+            break;
         named = true;
-        const int found = store->findNextComponentNamed(chars(word.text()), stopList.data(), open, options);
+        const int found = store->findNextComponentNamed(name, stopList.data(), open, options);
         if (found >= 0) {
             answer = k + 1;
             satisfied = true;
@@ -195,7 +198,7 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
             break;
         }
         if (flags & 0x1)
-            addListed(listed, str(word.text()));
+            addListed(listed, name == word.text().getString() ? str(word.text()) : std::u16string(name));
     }
     if (errors.hasError())
         return 0;
@@ -244,11 +247,20 @@ int InterpreterW::processCheckTagContents(StrStoreExW &c, ErrorStoreW &errors)
             if (mode == 1 && (flags & 0x10) && parser.expectComma(c, errors, context))
                 getString(text.text(), c, errors);
             PooledToken name(*this);
-            for (bool more = parser.expectComma(c, errors, context); more && !errors.hasError();
-                 more = ParserW::nextIsComma(c)) {
-                getString(name.text(), c, errors);
-                if (name.text().getStringLength())
-                    names.push_back(str(name.text()));
+            if (ParserW::QuotedList *list = quotedArguments(c, errors, true)) {
+                for (const ParserW::QuotedList::Item &item : list->items) {
+                    if (!takeListItem(c, errors, item))
+                        return 0;
+                    if (!item.text.empty())
+                        names.push_back(item.text);
+                }
+            } else {
+                for (bool more = parser.expectComma(c, errors, context); more && !errors.hasError();
+                     more = ParserW::nextIsComma(c)) {
+                    getString(name.text(), c, errors);
+                    if (name.text().getStringLength())
+                        names.push_back(str(name.text()));
+                }
             }
         }
         if (errors.hasError())

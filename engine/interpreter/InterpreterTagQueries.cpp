@@ -299,6 +299,25 @@ JXNodeClassW *InterpreterW::findEnclosingElement(const char16_t *name, Structure
 int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *found)
 {
     const char16_t *context = found ? u" for isInRangeEx()" : u" for isInRange()";
+    if (ParserW::QuotedList *list = quotedArguments(c, errors, false)) {
+        for (ParserW::QuotedList::Item &item : list->items) {
+            if (!takeListItem(c, errors, item))
+                return 0;
+            if (JXNodeClassW *node = findEnclosingElement(item.text.c_str(), &item.memo)) {
+                if (found) {
+                    const StrStoreExW *own = node->getName();
+                    if (own)
+                        *found = static_cast<const StrStoreW &>(*own);
+                    else
+                        found->setStringAndStringLength(item.text.data(), int(item.text.size()));
+                }
+                cursor::setPos(c, list->close);
+                return 1;
+            }
+        }
+        cursor::setPos(c, list->close);
+        return 0;
+    }
     PooledToken name(*this);
     for (;;) {
         getString(name.text(), c, errors);

@@ -16,20 +16,19 @@ using namespace interpreter_limits;
 
 namespace {
 
-// Restores the read position of a text and the parser's skip-cache key on
-// every way out of a configuration function.
+// Restores the read position of a text and where the parser reads on every
+// way out of a configuration function.
 class FunctionScope {
 public:
     FunctionScope(ParserW &parser, StrStoreExW &text)
-        : parser_(parser), text_(text), position_(cursor::pos(text)), key_(parser.getProgramKey()),
-          textStart_(parser.getTextStart())
+        : parser_(parser), text_(text), position_(cursor::pos(text)), place_(parser.readingPlace())
     {
     }
     FunctionScope(const FunctionScope &) = delete;
     FunctionScope &operator=(const FunctionScope &) = delete;
     ~FunctionScope()
     {
-        parser_.setProgramKey(key_, textStart_);
+        parser_.returnTo(place_);
         cursor::setPos(text_, position_);
     }
 
@@ -37,8 +36,7 @@ private:
     ParserW &parser_;
     StrStoreExW &text_;
     unsigned position_;
-    const void *key_;
-    const char16_t *textStart_;
+    ParserW::ReadingPlace place_;
 };
 
 class Counter {
@@ -349,6 +347,19 @@ int InterpreterW::processFunctionCall(StrStoreExW &c, ErrorStoreW &errors)
     try {
         const char16_t *context = u" for function call";
         PooledToken name(*this);
+        // A name that stands for itself and "()" after it at once, read
+        // once: what getString and the parentheses would do to the cursor.
+        ParserW::QuotedList *call = nestingDepth < kMaxNestingDepth ? parser.callNameAt(c, errors) : nullptr;
+        if (call && !call->note)
+            call->note = isStringName(call->items[0].text.c_str()) ? 2 : 1;
+        if (call && call->note == 1) {
+            const ParserW::QuotedList::Item &item = call->items[0];
+            if (!takeListItem(c, errors, item))
+                return 0;
+            cursor::setPos(c, call->close);
+            name.text().setStringAndStringLength(item.text.data(), int(item.text.size()));
+            return callFunction(errors, name.text().getString(), CALL_KEEP_PROGRAM_TYPE);
+        }
         getString(name.text(), c, errors);
         if (errors.hasError() || !parser.expectOpenParen(c, errors, context)
             || !parser.expectCloseParen(c, errors, context))
@@ -406,6 +417,7 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
             || !parser.expectCloseParen(functionsText, errors, context))
             return 0;
         parser.setProgramKey(functionsText.getString(), functionsText.getString());
+        parser.readOnAt(functionsText);
         processProgramFunction(functionsText, errors);
         return 0;
     } catch (...) {

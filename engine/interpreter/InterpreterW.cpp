@@ -117,6 +117,7 @@ void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const voi
             ~EndOfRun() { parser.setProgramKey(nullptr, nullptr); }
         } endOfRun{parser};
         cursor::setPos(c, 0);
+        parser.readOnAt(c);
         processProgram(c, errors);
     } catch (...) {
         rethrowAtSite(u"2011041178");

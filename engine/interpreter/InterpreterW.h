@@ -11,6 +11,7 @@
 // source are borrowed.
 #pragma once
 
+#include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/FoldedNameSet.h"
 #include "engine/interpreter/InterpreterLimits.h"
 #include "engine/interpreter/ParserW.h"
@@ -359,6 +360,7 @@ private:
     friend class PooledToken;
     friend class NestingGuard;
     friend class RunBudgetScope;
+    friend class ListedArgumentTexts;
 
     // A buffer of the pool, empty. What an earlier holder left is neither
     // kept alive nor counted as held: a buffer of a short text's size is
@@ -427,11 +429,34 @@ private:
     bool admitHeldText(ErrorStoreW &errors, const StrStoreW &latest);
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
-    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
+    // The quoted texts that stand at the cursor as a call's last arguments
+    // (see ParserW::quotedListAt), when reading them one by one with
+    // getString would give them; else null.
+    ParserW::QuotedList *quotedArguments(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma)
+    {
+        return nestingDepth < interpreter_limits::kMaxNestingDepth
+                   ? parser.quotedListAt(cursor, errors, leadingComma)
+                   : nullptr;
+    }
+    // What getString does to the cursor and the run's bounds reading the
+    // item: false (the cursor at the item's start) when the run's time is up.
+    bool takeListItem(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::QuotedList::Item &item)
+    {
+        cursor::setPos(cursor, item.start);
+        if (!withinRunTime(errors))
+            return false;
+        parser.takeListItem(cursor, item);
+        return true;
+    }
+    // constant is set when the term was one token whose value nothing can
+    // change: a number or a name of a fixed value.
+    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token, bool &constant);
     // The token is read where it stands; nameText is the buffer that holds
     // its text when the name must be looked up.
     int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
-                     bool &found);
+                     bool &found, bool &constant);
+    // Whether namedString may take the name for a string (in some states).
+    static bool isStringName(const char16_t *name);
     // False, leaving out as it was, when the name names no string here.
     bool namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &cursor, ErrorStoreW &errors);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);

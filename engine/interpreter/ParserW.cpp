@@ -9,6 +9,7 @@
 #include "util/ExceptionSite.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -222,6 +223,81 @@ StructureTagRangeMemo *ParserW::rememberedRangeMemo(const StrStoreW &text)
     return &memos[r->rangeMemo - 1u];
 }
 
+ParserW::QuotedList *ParserW::listAt(StrStoreExW &c, const ErrorStoreW &errors, ListKind kind)
+{
+    const unsigned length = cursor::length(c);
+    if (!textStart_ || c.getString() != textStart_ || errors.hasError() || length > kLongestRememberedText)
+        return nullptr;
+    ProgramTokens *current = currentTokensOf(programKey_, length);
+    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
+    const uint32_t key = kListKinds * cursor::pos(c) + kind;
+    auto found = program.quotedLists.find(key);
+    if (found == program.quotedLists.end()) {
+        if (programKey_ == refusedKey_)
+            return nullptr;
+        const unsigned savedPos = c.readPos, savedStart = cursor::tokenStart(c), savedFlags = cursor::flags(c);
+        QuotedList list = kind == CALL_NAME ? readCallName(c) : readQuotedList(c, kind == LIST_AFTER_COMMA);
+        c.readPos = savedPos;
+        cursor::setTokenStart(c, savedStart);
+        cursor::setFlags(c, savedFlags);
+        found = program.quotedLists.emplace(key, std::move(list)).first;
+    }
+    return found->second.items.empty() ? nullptr : &found->second;
+}
+
+ParserW::QuotedList ParserW::readQuotedList(StrStoreExW &c, bool leadingComma)
+{
+    QuotedList list;
+    const Units u(c);
+    unsigned p = cursor::pos(c);
+    bool whole = !leadingComma || at(u, p++) == u',';
+    while (whole) {
+        // A comment before a text would hide from the skip what it holds.
+        const char16_t quote = at(u, skipBlanksFrom(u, p));
+        whole = quote == u'\'' || quote == u'"';
+        if (!whole)
+            break;
+        cursor::setPos(c, p);
+        ErrorStoreW scratch;
+        TokenSpan span;
+        unsigned flags = 0;
+        whole = scanToken(span, &flags, c, 0, scratch) && (flags & TOKEN_QUOTED)
+                && span.last - span.first <= kLongestListedText
+                && std::u16string_view(u.text + span.first, span.last - span.first).find(u'\\')
+                       == std::u16string_view::npos;
+        if (!whole)
+            break;
+        list.items.push_back({std::u16string(u.text + span.first, span.last - span.first), p, cursor::pos(c),
+                              cursor::tokenStart(c), flags, {}});
+        p = cursor::pos(c);
+        if (at(u, p) == u')') {
+            list.close = p + 1;
+            break;
+        }
+        whole = at(u, p++) == u',';
+    }
+    if (!whole)
+        list.items.clear();
+    return list;
+}
+
+ParserW::QuotedList ParserW::readCallName(StrStoreExW &c)
+{
+    QuotedList list;
+    const unsigned start = cursor::pos(c);
+    ErrorStoreW scratch;
+    TokenSpan span;
+    unsigned flags = 0;
+    if (scanToken(span, &flags, c, 0, scratch) && !(flags & TOKEN_QUOTED) && span.last > span.first
+        && span.last - span.first <= kLongestListedText && isLetterUnit(cursor::at(c, span.first))
+        && cursor::current(c) == u'(' && cursor::at(c, cursor::pos(c) + 1) == u')') {
+        list.items.push_back({std::u16string(cursor::text(c) + span.first, span.last - span.first), start,
+                              cursor::pos(c), cursor::tokenStart(c), flags, {}});
+        list.close = cursor::pos(c) + 2;
+    }
+    return list;
+}
+
 ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
 {
     if (ProgramTokens *current = currentTokensOf(key, textLength))
@@ -236,6 +312,7 @@ ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
         program.slots.assign(2 * (size_t(textLength) + 1), 0);
         program.tokens.clear();
         program.rangeMemos.clear();
+        program.quotedLists.clear();
         program.next = 0;
     }
     currentKey_ = key;
@@ -356,6 +433,7 @@ const char16_t *ParserW::getTokenQuote(const StrStoreExW &c)
 void ParserW::clearSkipCache()
 {
     entryCount_ = 0;
+    indexSkips();
     programKey_ = nullptr;
     textStart_ = nullptr;
     refusedKey_ = nullptr;
@@ -365,6 +443,7 @@ void ParserW::clearSkipCache()
 
 void ParserW::forgetRecentTokens()
 {
+    ++entriesDropped_;
     for (RecentTokens &r : recentTokens_)
         r = RecentTokens();
     currentKey_ = nullptr;
@@ -379,6 +458,7 @@ void ParserW::forgetSkips(const void *key)
         if (cache_[i].key != key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
+    indexSkips();
     programTokens_.erase(key);
     forgetRecentTokens();
     refusedKey_ = key;
@@ -397,17 +477,51 @@ void ParserW::startProgram(const void *key, const char16_t *textStart)
         refusedKey_ = nullptr;
 }
 
+void ParserW::readOnAt(const StrStoreExW &c)
+{
+    const unsigned length = cursor::length(c);
+    if (!textStart_ || c.getString() != textStart_ || length > kLongestRememberedText)
+        return;
+    ProgramTokens *current = currentTokensOf(programKey_, length);
+    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
+    if (const uint32_t index = program.slots[slotKeyOf(cursor::pos(c), 0)])
+        program.next = index - 1;
+}
+
+int ParserW::findSkip(const void *key, uint32_t start) const
+{
+    for (unsigned slot = skipSlotOf(key, start); skipSlots_[slot]; slot = (slot + 1) & (kSkipSlots - 1)) {
+        const int i = skipSlots_[slot] - 1;
+        if (cache_[i].key == key && cache_[i].start == start)
+            return i;
+    }
+    return -1;
+}
+
+void ParserW::indexSkip(int i)
+{
+    unsigned slot = skipSlotOf(cache_[i].key, cache_[i].start);
+    while (skipSlots_[slot])
+        slot = (slot + 1) & (kSkipSlots - 1);
+    skipSlots_[slot] = uint16_t(i + 1);
+}
+
+void ParserW::indexSkips()
+{
+    std::fill(std::begin(skipSlots_), std::end(skipSlots_), uint16_t(0));
+    for (int i = 0; i < entryCount_; ++i)
+        indexSkip(i);
+}
+
 void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
 {
     try {
         unsigned start = cursor::pos(c);
         bool cached = textStart_ && c.getString() == textStart_;
         if (cached) {
-            for (int i = entryCount_ - 1; i >= 0; --i) {
-                if (cache_[i].key == programKey_ && cache_[i].start == start) {
-                    cursor::setPos(c, cache_[i].end);
-                    return;
-                }
+            if (const int i = findSkip(programKey_, start); i >= 0) {
+                cursor::setPos(c, cache_[i].end);
+                return;
             }
         }
         bool noted = cached && entryCount_ < kSkipCacheSize && programKey_ != refusedKey_;
@@ -447,7 +561,7 @@ void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
         cursor::setPos(c, p);
         if (noted) {
             cache_[entryCount_].end = cursor::pos(c);
-            ++entryCount_;
+            indexSkip(entryCount_++);
         }
     } catch (...) {
         rethrowAtSite(u"2011041184");

@@ -21,6 +21,7 @@
 #include "util/StrStoreW.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -145,6 +146,16 @@ public:
     // setProgramKey at the start of a program's run: the text under the key
     // is now its current one.
     void startProgram(const void *key, const char16_t *textStart);
+    // Where reading stands: the program key, its text and the entries that
+    // a read on answers from. A configuration function's call comes back to
+    // where it was made, and its caller reads on from there.
+    struct ReadingPlace;
+    ReadingPlace readingPlace() const;
+    void returnTo(const ReadingPlace &place);
+    // A run of a program and a function's body start where no read went
+    // before: the next read at the cursor, when its token is remembered,
+    // reads on from it.
+    void readOnAt(const StrStoreExW &cursor);
     const void *getProgramKey() const { return programKey_; }
     const char16_t *getTextStart() const { return textStart_; }
     int getSkipCacheCount() const { return entryCount_; }
@@ -165,6 +176,77 @@ public:
     int findName(NameTable table, const TokenView &token, Find find)
     {
         return rememberedOrFound(rememberedName(table, token), find);
+    }
+
+    // A call's arguments that are quoted texts only, between commas and up
+    // to the closing parenthesis, read once for a place of a program's text:
+    // a check asks about the same names for every tag. Each item tells where
+    // the read of its text begins (after its comma) and how reading its
+    // token leaves the cursor.
+    static constexpr unsigned kLongestListedText = 1024;
+    struct QuotedList {
+        struct Item {
+            std::u16string text;
+            uint32_t start;
+            uint32_t end;
+            uint32_t tokenStart;
+            uint32_t flags;
+            StructureTagRangeMemo memo;
+        };
+        // Empty when the text there is anything else.
+        std::vector<Item> items;
+        // Past the closing parenthesis.
+        uint32_t close = 0;
+        // What the reader found out about the list besides: 0 until it says.
+        int note = 0;
+    };
+    // The list that begins at the cursor (with its comma when leadingComma)
+    // when its texts are quoted, at most kLongestListedText units long and
+    // free of backslashes, with nothing but blanks and commas between them,
+    // so that a skip to the closing parenthesis finds the list's own; null
+    // otherwise, or where nothing is remembered. Held until the next read.
+    QuotedList *quotedListAt(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma)
+    {
+        return listAt(cursor, errors, leadingComma ? LIST_AFTER_COMMA : LIST_AFTER_OPEN);
+    }
+    // A call without arguments: the one item is a name (a word, at most
+    // kLongestListedText units long) that "()" follows at once. Null
+    // otherwise, or where nothing is remembered.
+    QuotedList *callNameAt(StrStoreExW &cursor, const ErrorStoreW &errors)
+    {
+        return listAt(cursor, errors, CALL_NAME);
+    }
+    // Leaves the cursor as reading the item's token leaves it. No token
+    // read since then counts as the last one.
+    void takeListItem(StrStoreExW &cursor, const QuotedList::Item &item)
+    {
+        cursor.readPos = item.end;
+        cursor::setTokenStart(cursor, item.tokenStart);
+        cursor::setFlags(cursor, item.flags);
+        lastProgram_ = nullptr;
+    }
+
+    // The interpreter's memo of a remembered token as a whole integer term:
+    // its value when reading a term at the token's place reads that token
+    // alone and gives a value that nothing in the program can change.
+    struct TermMemo {
+        int32_t value = 0;
+        bool constant = false;
+    };
+    // The memo of the token that a read at the cursor in mode 0 answers when
+    // it reads on from the token answered last; else null.
+    const TermMemo *peekTerm(const StrStoreExW &cursor, const ErrorStoreW &errors) const
+    {
+        const ProgramTokens *program = readsOn(cursor, 0, errors);
+        return program ? &program->tokens[program->next].term : nullptr;
+    }
+    // The read peekTerm answered for.
+    void takePeekedTerm(StrStoreExW &cursor) { answerRemembered(*currentTokens_, currentTokens_->next, cursor, nullptr); }
+    // Sets the memo of the token the last read answered, when it is remembered.
+    void rememberTerm(int32_t value)
+    {
+        if (RememberedToken *r = lastRemembered())
+            r->term = {value, true};
     }
 
     // The structure store's memo of a tag name lookup, kept with the token
@@ -197,6 +279,7 @@ private:
         int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
         // 0, or the index of the token's memo in its program's + 1.
         uint16_t rangeMemo = 0;
+        TermMemo term;
     };
     // The tokens read in one program's text, in the order they were first
     // read (so that a run reads its entries in order), found by the position
@@ -207,6 +290,8 @@ private:
         std::vector<uint32_t> slots;
         std::vector<RememberedToken> tokens;
         std::vector<StructureTagRangeMemo> rangeMemos;
+        // By kListKinds * position + kind.
+        std::unordered_map<uint32_t, QuotedList> quotedLists;
         // The index of the token after the one last answered: a run mostly
         // reads on where it left off, and that entry is checked before the
         // slots, whose scattered reads cost cache misses.
@@ -261,6 +346,11 @@ private:
                    : nullptr;
     }
     int readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
+    enum ListKind { LIST_AFTER_OPEN, LIST_AFTER_COMMA, CALL_NAME, kListKinds };
+    QuotedList *listAt(StrStoreExW &cursor, const ErrorStoreW &errors, ListKind kind);
+    // Read the list at the cursor, moving it.
+    QuotedList readQuotedList(StrStoreExW &cursor, bool leadingComma);
+    QuotedList readCallName(StrStoreExW &cursor);
     // readToken answering where the token stands (an empty span when it
     // answers 0) instead of copying it.
     int scanToken(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors);
@@ -334,6 +424,21 @@ private:
     StrStoreW token_;
     SkipEntry cache_[kSkipCacheSize];
     int entryCount_ = 0;
+    // The entries by a hash of their key and start, so that a skip is found
+    // without a walk of the entries: 0, or the entry's index + 1.
+    static constexpr unsigned kSkipSlots = 1024;
+    static_assert(kSkipSlots >= 2 * kSkipCacheSize && kSkipCacheSize < UINT16_MAX);
+    uint16_t skipSlots_[kSkipSlots] = {};
+    static unsigned skipSlotOf(const void *key, uint32_t start)
+    {
+        return unsigned(((uint64_t(reinterpret_cast<uintptr_t>(key)) ^ (uint64_t(start) << 32)) * 0x9E3779B97F4A7C15ull)
+                        >> 54) & (kSkipSlots - 1);
+    }
+    // The index of the entry of the key and start, or -1.
+    int findSkip(const void *key, uint32_t start) const;
+    void indexSkip(int entry);
+    // Indexes the entries anew after they were dropped or moved.
+    void indexSkips();
     const void *programKey_ = nullptr;
     const char16_t *textStart_ = nullptr;
     const void *refusedKey_ = nullptr;
@@ -352,9 +457,37 @@ private:
     const void *currentKey_ = nullptr;
     ProgramTokens *currentTokens_ = nullptr;
     unsigned long long tokensRemembered_ = 0;
+    // Counts the times entries were dropped, so that a place saved before
+    // tells whether its entries still exist.
+    unsigned long long entriesDropped_ = 0;
     // The token the last getToken gave, when it is remembered: its program's
     // entry, its index there and the text it was read in.
     ProgramTokens *lastProgram_ = nullptr;
     uint32_t lastIndex_ = 0;
     const char16_t *lastText_ = nullptr;
 };
+
+struct ParserW::ReadingPlace {
+    const void *key;
+    const char16_t *textStart;
+    const void *currentKey;
+    ProgramTokens *currentTokens;
+    uint32_t next;
+    unsigned long long entriesDropped;
+};
+
+inline ParserW::ReadingPlace ParserW::readingPlace() const
+{
+    return {programKey_, textStart_, currentKey_, currentTokens_, currentTokens_ ? currentTokens_->next : 0,
+            entriesDropped_};
+}
+
+inline void ParserW::returnTo(const ReadingPlace &place)
+{
+    setProgramKey(place.key, place.textStart);
+    if (place.currentTokens && place.entriesDropped == entriesDropped_) {
+        currentKey_ = place.currentKey;
+        currentTokens_ = place.currentTokens;
+        currentTokens_->next = place.next;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,17 +83,22 @@ TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
 }
 
 // Names are looked up where they stand; a run answered from the remembered
-// tokens gives what the first run read.
+// tokens gives what the first run read. Terms of a fixed value are answered
+// from their first reading; a variable, a constant the program may change
+// or a term an operator follows is read as it stands each time.
 TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
 {
     InterpreterW interpreter;
     interpreter.defineConstants(1);
     StrStoreExW program(u"$a = hello; $b = CurrentTagName + toUpper('x'); $c = ('c' + d) + CurrentAttValue; "
-                        u"#n = (TRUE + t) * numattributes; if (strlen($a) == 5) { #m = 2 * MSG_ERROR; }");
+                        u"#n = (TRUE + t) * numattributes; if (strlen($a) == 5) { #m = 2 * MSG_ERROR; } "
+                        u"#ta = 5; #tb = -3 ; #tc = f; #td = (7) * t; #te = 4 - 1; #tg = RETURN_NOTUSED; "
+                        u"#th = MSG_WARNING; #tj = strlen('ab' + 'c'); if (0) #tk = 1; else #tk = 2;");
     ErrorStoreW errors;
     int key = 0;
     for (int run = 0; run < 3; ++run) {
         interpreter.getSymbols().addSymbolValueEx(u"numattributes", int32_t(run + 1), 0, 0);
+        interpreter.getSymbols().addSymbolValueEx(u"MSG_WARNING", int32_t(run + 10), 0, 0);
         interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
         ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
         EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"a", 0)), "hello");
@@ -103,8 +109,63 @@ TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
         EXPECT_EQ(n, 2 * (run + 1));
         EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&m, u"m", 0));
         EXPECT_EQ(m, 32);
+        const std::pair<const char16_t *, int> terms[] = {
+            {u"ta", 5}, {u"tb", -3}, {u"tc", 0}, {u"td", 7}, {u"te", 3}, {u"tg", 4}, {u"th", run + 10},
+            {u"tj", 3}, {u"tk", 2},
+        };
+        for (const auto &[name, value] : terms) {
+            int32_t v = -99;
+            EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&v, name, 0)) << u8(name);
+            EXPECT_EQ(v, value) << u8(name) << " run " << run;
+        }
     }
     EXPECT_GT(interpreter.getParser().getTokensRemembered(), 40u);
+}
+
+// A call's name read once for its place calls as reading it afresh does:
+// the same function, the cursor after the call, the same errors.
+TEST(InterpreterRun, RememberedCallNamesCallAsReadingThemAfresh)
+{
+    const char16_t *const functions = u"function f() { #n = #n + 1; }\nfunction CurrentTagName() { #t = 1; }\n";
+    const char16_t *const programs[] = {
+        u"#n = 0; @f(); @F(); @f (); @'f'(); @/**/f(); @f( ); #z = 1;",
+        u"@CurrentTagName(); #z = 2;",
+        u"@g(); #z = 3;",
+        u"@f() #z = 4;",
+        u"@f(1); #z = 5;",
+        u"#n = 0; while (#n < 3) @f(); #z = #n;",
+    };
+    struct Outcome {
+        bool ok;
+        int number;
+        std::string text;
+        unsigned position;
+        std::optional<int> n, t, z;
+    };
+    auto outcome = [](Interp &in, bool ok) {
+        return Outcome{ok, in.errorNumber(), in.errorText(), cursor::pos(in.cursor), in.intVar(u"n"),
+                       in.intVar(u"t"), in.intVar(u"z")};
+    };
+    for (const char16_t *program : programs) {
+        Interp fresh;
+        fresh.setFunctions(functions);
+        const Outcome expected = outcome(fresh, fresh.run(program));
+        Interp in;
+        in.setFunctions(functions);
+        in.cursor.setString(program);
+        const int key = 0;
+        for (int run = 0; run < 2; ++run) {
+            in.interpreter.executeProgram(in.cursor, in.errors, &key, PROGRAM_DOCUMENT_START);
+            const Outcome got = outcome(in, !in.errors.hasError());
+            EXPECT_EQ(got.ok, expected.ok) << u8(program);
+            EXPECT_EQ(got.number, expected.number) << u8(program);
+            EXPECT_EQ(got.text, expected.text) << u8(program);
+            EXPECT_EQ(got.position, expected.position) << u8(program);
+            EXPECT_EQ(got.n, expected.n) << u8(program);
+            EXPECT_EQ(got.t, expected.t) << u8(program);
+            EXPECT_EQ(got.z, expected.z) << u8(program);
+        }
+    }
 }
 
 TEST(InterpreterRun, RefusedBuiltinsAndWordLists)
@@ -238,6 +299,37 @@ TEST(InterpreterRun, RunsStopByTheClockAlsoInsideLongStatements)
     EXPECT_FALSE(in.run(u"while (1) ;"));
     EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG);
     EXPECT_TRUE(in.run(u"#b = 1;"));
+}
+
+// A list of quoted arguments is read once for its place in a program, and
+// the clock is read among its texts as reading them one by one reads it: a
+// run that stops inside the list stops where a run reading it afresh stops.
+TEST(InterpreterRun, RememberedArgumentListsStopByTheClockWhereReadingThemStops)
+{
+    const std::u16string program =
+        u"while (1) { #n++; #r = isInRange(" + repeated(u"'x', ", 500) + u"'y'); }";
+    struct Stop {
+        int number;
+        std::string text;
+        unsigned position;
+        std::optional<int> n;
+    };
+    auto stop = [&](const void *key) {
+        Interp in;
+        SteppingClock clock(std::chrono::milliseconds(700));
+        in.interpreter.setClock(clock.clock());
+        in.cursor.setString(program.c_str());
+        in.interpreter.executeProgram(in.cursor, in.errors, key, PROGRAM_TEXT);
+        return Stop{in.errorNumber(), in.errorText(), cursor::pos(in.cursor), in.intVar(u"n")};
+    };
+    const int key = 0;
+    const Stop afresh = stop(nullptr), remembered = stop(&key);
+    EXPECT_EQ(afresh.number, ERROR_RUN_TOO_LONG);
+    EXPECT_GT(afresh.position, program.find(u"'x'"));
+    EXPECT_EQ(remembered.number, afresh.number);
+    EXPECT_EQ(remembered.text, afresh.text);
+    EXPECT_EQ(remembered.position, afresh.position);
+    EXPECT_EQ(remembered.n, afresh.n);
 }
 
 TEST(InterpreterRun, ADocumentsRunsShareABudgetAndStopOnceItIsSpent)

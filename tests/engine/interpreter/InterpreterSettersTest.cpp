@@ -178,6 +178,31 @@ TEST(NumberedSetters, AReplacedProgramForgetsTheSkipsOfItsOldText)
     EXPECT_FALSE(in.defined(u"c"));
 }
 
+// A function the program calls replaces the program's text: the program
+// reads on in the text it runs, not from what was remembered of it.
+TEST(NumberedSetters, AProgramReadsOnAfterAFunctionItCallsReplacedItsText)
+{
+    Values in;
+    const char16_t *const text = u"#a = 1; @f(); #b = 2; if (#a) #c = 5;";
+    in.engine.store.valueTypes[42].program = text;
+    in.engine.store.functions =
+        std::make_unique<FunctionIndex>(StrStoreW(u"function f() { setValueStringEx(1, 1, 42, '#d = 4;'); }\n"));
+    in.interpreter.resetForDocument(&in.engine);
+    const StrStoreW *program = in.engine.store.valueTypeProgram(42);
+    StrStoreExW working;
+    for (int run = 0; run < 3; ++run) {
+        working.reset(0);
+        working.setString(text);
+        in.interpreter.executeProgram(working, in.errors, program, PROGRAM_ATTRIBUTE_VALUE);
+        ASSERT_FALSE(in.errors.hasError()) << in.errorText();
+        EXPECT_EQ(u8(in.engine.store.valueTypes[42].program), "#d = 4;");
+        EXPECT_EQ(in.intVar(u"b"), 2);
+        EXPECT_EQ(in.intVar(u"c"), 5);
+        in.interpreter.restoreConfigurationChanges();
+        EXPECT_EQ(u8(in.engine.store.valueTypes[42].program), u8(text));
+    }
+}
+
 TEST(NumberedSetters, SmallSettersOfTheCurrentTagAndStructure)
 {
     Values in;

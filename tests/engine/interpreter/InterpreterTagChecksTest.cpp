@@ -1,6 +1,7 @@
 #include "TagCheckTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -11,6 +12,41 @@ struct UsedCase {
     int answer;
     int errors;
     int warnings;
+};
+
+const UsedCase kUsedCases[] = {
+    // A name found after the open element's start.
+    {u"form p input", u"checkTagUsed(1, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 2, 0, 0},
+    {u"form p select", u"checkTagUsed(1, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 3, 0, 0},
+    {u"form p /p", u"checkTagUsed(1, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 1, 1, 0},
+    {u"form p /p", u"checkTagUsed(0, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 1, 0, 0},
+    // Only elements after the start of the open one count.
+    {u"input form p", u"checkTagUsed(1, 0, 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
+    {u"p", u"checkTagUsed(1, 0, 'form', 'input')", PROGRAM_TAG_NAME, 0, 0, 0},
+    // The closed element of the end tag being processed.
+    {u"head title /title /head", u"checkTagUsed(67, 'No title.', 0, 'title')", PROGRAM_TAG_NAME_CLOSE, 2, 0, 0},
+    {u"head meta /head", u"checkTagUsed(67, 'No title.', 0, 'title')", PROGRAM_TAG_NAME_CLOSE, 1, 1, 0},
+    {u"p", u"checkTagUsed(3, 0, 'b')", PROGRAM_TAG_NAME, 0, 0, 0},
+    // No names: containing something, or nothing.
+    {u"div", u"checkTagUsed(33, 0, 'div')", PROGRAM_TAG_NAME, 1, 0, 1},
+    {u"div /div", u"checkTagUsed(33, 0, 'div')", PROGRAM_TAG_NAME, 0, 0, 0},
+    {u"div span", u"checkTagUsed(33, 0, 'div')", PROGRAM_TAG_NAME, 2, 0, 0},
+    {u"div", u"checkTagUsed(1, 0, 'div')", PROGRAM_TAG_NAME, 1, 0, 0},
+    {u"div span", u"checkTagUsed(1, 0, 'div')", PROGRAM_TAG_NAME, 2, 1, 0},
+    // Leaving out the last component.
+    {u"form input", u"checkTagUsed(5, 0, 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
+    // Stop names: what stands inside them is passed over.
+    {u"form table input /table", u"checkTagUsed(9, 0, 'table', 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
+    {u"form table /table input", u"checkTagUsed(9, 0, 'table', 'form', 'input')", PROGRAM_TAG_NAME, 2, 0, 0},
+    {u"form ul input /ul", u"checkTagUsed(17, 2, 0, 'table', 'ul', 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
+    // The gate.
+    {u"form input", u"checkTagUsed(1, 0, 'form', 'input')", PROGRAM_DOCTYPE, -99, 0, 0},
+    // Names in either quotes with blanks around them, a name made of two
+    // texts, a comment before a name, too few stop names.
+    {u"form p select", u"checkTagUsed(1, 0, 'form' , \"input\" ,'select' )", PROGRAM_TAG_NAME, 3, 0, 0},
+    {u"form p input", u"checkTagUsed(1, 0, 'form', 'in' + 'put')", PROGRAM_TAG_NAME, 2, 0, 0},
+    {u"form p input", u"checkTagUsed(1, 0, 'form', /* x */ 'input')", PROGRAM_TAG_NAME, 2, 0, 0},
+    {u"form ul input /ul", u"checkTagUsed(17, 2, 0, 'table')", PROGRAM_TAG_NAME, -99, 0, 0},
 };
 
 int countOfType(const std::vector<TagCheckEngine::Filed> &filed, int type)
@@ -25,34 +61,7 @@ int countOfType(const std::vector<TagCheckEngine::Filed> &filed, int type)
 
 TEST(TagChecks, CheckTagUsedAnswersAndMessageKinds)
 {
-    const UsedCase cases[] = {
-        // A name found after the open element's start.
-        {u"form p input", u"checkTagUsed(1, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 2, 0, 0},
-        {u"form p select", u"checkTagUsed(1, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 3, 0, 0},
-        {u"form p /p", u"checkTagUsed(1, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 1, 1, 0},
-        {u"form p /p", u"checkTagUsed(0, 0, 'form', 'input', 'select')", PROGRAM_TAG_NAME, 1, 0, 0},
-        // Only elements after the start of the open one count.
-        {u"input form p", u"checkTagUsed(1, 0, 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
-        {u"p", u"checkTagUsed(1, 0, 'form', 'input')", PROGRAM_TAG_NAME, 0, 0, 0},
-        // The closed element of the end tag being processed.
-        {u"head title /title /head", u"checkTagUsed(67, 'No title.', 0, 'title')", PROGRAM_TAG_NAME_CLOSE, 2, 0, 0},
-        {u"head meta /head", u"checkTagUsed(67, 'No title.', 0, 'title')", PROGRAM_TAG_NAME_CLOSE, 1, 1, 0},
-        {u"p", u"checkTagUsed(3, 0, 'b')", PROGRAM_TAG_NAME, 0, 0, 0},
-        // No names: containing something, or nothing.
-        {u"div", u"checkTagUsed(33, 0, 'div')", PROGRAM_TAG_NAME, 1, 0, 1},
-        {u"div /div", u"checkTagUsed(33, 0, 'div')", PROGRAM_TAG_NAME, 0, 0, 0},
-        {u"div span", u"checkTagUsed(33, 0, 'div')", PROGRAM_TAG_NAME, 2, 0, 0},
-        {u"div", u"checkTagUsed(1, 0, 'div')", PROGRAM_TAG_NAME, 1, 0, 0},
-        {u"div span", u"checkTagUsed(1, 0, 'div')", PROGRAM_TAG_NAME, 2, 1, 0},
-        // Leaving out the last component.
-        {u"form input", u"checkTagUsed(5, 0, 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
-        // Stop names: what stands inside them is passed over.
-        {u"form table input /table", u"checkTagUsed(9, 0, 'table', 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
-        {u"form table /table input", u"checkTagUsed(9, 0, 'table', 'form', 'input')", PROGRAM_TAG_NAME, 2, 0, 0},
-        {u"form ul input /ul", u"checkTagUsed(17, 2, 0, 'table', 'ul', 'form', 'input')", PROGRAM_TAG_NAME, 1, 1, 0},
-        // The gate.
-        {u"form input", u"checkTagUsed(1, 0, 'form', 'input')", PROGRAM_DOCTYPE, -99, 0, 0},
-    };
+    const auto &cases = kUsedCases;
     for (const UsedCase &c : cases) {
         TagChecks in;
         in.engine.feed(c.document);
@@ -61,9 +70,54 @@ TEST(TagChecks, CheckTagUsedAnswersAndMessageKinds)
         const auto filed = in.engine.filed();
         EXPECT_EQ(countOfType(filed, MSGTYPE_ERROR), c.errors) << u8(c.document) << " / " << u8(c.call);
         EXPECT_EQ(countOfType(filed, MSGTYPE_WARNING), c.warnings) << u8(c.document) << " / " << u8(c.call);
-        if (c.answer == -99) {
+        if (c.type == PROGRAM_DOCTYPE) {
             EXPECT_EQ(in.errorNumber(), 98093002);
             EXPECT_NE(in.errorText().find("checkTagUsed()"), std::string::npos);
+        }
+    }
+}
+
+// A program run again reads its calls' quoted names once: every run must
+// answer, file, fail and leave the cursor as a run that reads them afresh.
+TEST(TagChecks, ChecksRunAgainAnswerAsReadAfresh)
+{
+    std::vector<UsedCase> calls(std::begin(kUsedCases), std::end(kUsedCases));
+    for (const char16_t *document : {u"ul li /li li /li li /li /ul", u"ul li /li /ul"}) {
+        for (const char16_t *call : {u"checkTagContents(1, 65, 0, 'ul', 'li', 'li')",
+                                     u"checkTagContents(1, 65, 0, 'ul', '', \"li\" )",
+                                     u"checkTagContents(1, 81, 0, 'Not so.', 'ul', 'li')"})
+            calls.push_back({document, call, PROGRAM_TAG_NAME_CLOSE, 0, 0, 0});
+    }
+    for (const UsedCase &c : calls) {
+        const std::u16string program = u"#r = " + std::u16string(c.call) + u" * 2 + 1; #z = 3;";
+        const std::string what = u8(c.document) + " / " + u8(c.call);
+        TagChecks fresh;
+        fresh.engine.feed(c.document);
+        fresh.engine.setTag(u"x");
+        const bool ran = fresh.run(program.c_str(), c.type);
+        std::vector<std::string> texts;
+        for (const TagCheckEngine::Filed &f : fresh.engine.filed())
+            texts.push_back(f.text);
+
+        TagChecks in;
+        in.engine.feed(c.document);
+        in.engine.setTag(u"x");
+        in.cursor.setString(program.c_str());
+        const int key = 0;
+        for (int run = 0; run < 3; ++run) {
+            in.interpreter.executeProgram(in.cursor, in.errors, &key, c.type);
+            EXPECT_EQ(!in.errors.hasError(), ran) << what;
+            EXPECT_EQ(in.errorNumber(), fresh.errorNumber()) << what;
+            EXPECT_EQ(in.errorText(), fresh.errorText()) << what;
+            EXPECT_EQ(cursor::pos(in.cursor), cursor::pos(fresh.cursor)) << what;
+            EXPECT_EQ(in.intVar(u"r"), fresh.intVar(u"r")) << what;
+            EXPECT_EQ(in.intVar(u"z"), fresh.intVar(u"z")) << what;
+            if (run == 0) {
+                std::vector<std::string> filed;
+                for (const TagCheckEngine::Filed &f : in.engine.filed())
+                    filed.push_back(f.text);
+                EXPECT_EQ(filed, texts) << what;
+            }
         }
     }
 }

@@ -183,12 +183,26 @@ TEST(TagQueries, RangeQueriesStartWhereTheProgramStands)
         {u"p /p", PROGRAM_TEXT, u"isInRange('p', 'div')", 0},
         // The rest of the list is not read once a name is found.
         {u"ul li", PROGRAM_TEXT, u"isInRange('ul', getValueString(8))", 1},
+        {u"ul li", PROGRAM_TEXT, u"isInRange( \"ol\" , 'ul' , 'li')", 1},
+        {u"ul li", PROGRAM_TEXT, u"isInRange('o' + 'l', 'x', /**/ 'li')", 1},
     };
     for (const Case &c : cases) {
         Values in;
         in.engine.feeder.feed(c.tokens);
         EXPECT_EQ(in.integerIn(c.type, c.expression), c.value) << u8(c.tokens) << " " << u8(c.expression);
         EXPECT_EQ(in.errorNumber(), 0) << u8(c.expression);
+        // Run again, the names read once answer alike and the program reads
+        // on after the call.
+        const std::u16string program = u"#r = " + std::u16string(c.expression) + u" * 2 + 1; #z = 3;";
+        StrStoreExW text(program.c_str(), 0);
+        const int key = 0;
+        for (int run = 0; run < 2; ++run) {
+            cursor::setPos(text, 0);
+            in.interpreter.executeProgram(text, in.errors, &key, c.type);
+            EXPECT_FALSE(in.errors.hasError()) << in.errorText();
+            EXPECT_EQ(in.intVar(u"r"), 3 * c.value) << u8(c.expression);
+            EXPECT_EQ(in.intVar(u"z"), 3) << u8(c.expression);
+        }
     }
 
     Values in;
@@ -197,6 +211,13 @@ TEST(TagQueries, RangeQueriesStartWhereTheProgramStands)
     EXPECT_EQ(in.intVar(u"isinrangeexline"), 2);
     EXPECT_EQ(in.stringIn(PROGRAM_TEXT, u"isInRangeEx(1, 'ol')"), "");
     EXPECT_EQ(in.intVar(u"isinrangeexline"), 2);
+    StrStoreExW text(u"$f = isInRangeEx(0, 'ol', 'UL', 'div') + '.';", 0);
+    const int key = 0;
+    for (int run = 0; run < 2; ++run) {
+        cursor::setPos(text, 0);
+        in.interpreter.executeProgram(text, in.errors, &key, PROGRAM_TEXT);
+        EXPECT_EQ(in.strVar(u"f"), "ul.");
+    }
 }
 
 // A program run again answers its range queries through memos kept with the

@@ -309,6 +309,36 @@ TEST(ParserW, SkipCacheRemembersEndsPerKeyAndPosition)
     EXPECT_FALSE(errors.hasError());
 }
 
+// Forgetting one key's skips moves the others' entries: each is still found
+// where it now stands, and none is taken for another key's.
+TEST(ParserW, SkipsOfOtherKeysStayFoundWhenOneKeysAreForgotten)
+{
+    ParserW parser;
+    ErrorStoreW errors;
+    StrStoreExW a(u"a; bb; ccc;"), b(u"dddd; e; ff;");
+    int keyA = 0, keyB = 0;
+    auto skipAll = [&](StrStoreExW &c, int *key) {
+        parser.startProgram(key, c.getString());
+        c.readPos = 0;
+        std::string ends;
+        for (int i = 0; i < 3; ++i) {
+            parser.skipStatement(c, errors);
+            ends += std::to_string(c.readPos) + " ";
+        }
+        return ends;
+    };
+    EXPECT_EQ(skipAll(a, &keyA), "2 6 11 ");
+    EXPECT_EQ(skipAll(b, &keyB), "5 8 12 ");
+    EXPECT_EQ(parser.getSkipCacheCount(), 6);
+    parser.forgetSkips(&keyA);
+    EXPECT_EQ(parser.getSkipCacheCount(), 3);
+    EXPECT_EQ(skipAll(a, &keyA), "2 6 11 ");
+    EXPECT_EQ(parser.getSkipCacheCount(), 6);
+    EXPECT_EQ(skipAll(b, &keyB), "5 8 12 ");
+    EXPECT_EQ(parser.getSkipCacheCount(), 6);
+    EXPECT_FALSE(errors.hasError());
+}
+
 TEST(ParserW, SkipsStayCorrectWhenTheCacheIsFull)
 {
     std::u16string text;
@@ -442,6 +472,130 @@ TEST(ParserW, TokensOfAReplacedTextAreNotAnsweredFromTheOldOne)
     parser.startProgram(&key, buffer);
     StrStoreExW plain2(u"{ }; ; x");
     EXPECT_EQ(readings(parser, c), readings(fresh, plain2));
+}
+
+namespace {
+
+// The texts of the list at the start of the text, space-separated ("-"
+// when it is refused), each item checked against reading its token afresh.
+std::string quotedList(ParserW &parser, StrStoreExW &c, bool leadingComma)
+{
+    c.readPos = 0;
+    cursor::setFlags(c, 77);
+    cursor::setTokenStart(c, 5);
+    ErrorStoreW errors;
+    const ParserW::QuotedList *list = parser.quotedListAt(c, errors, leadingComma);
+    EXPECT_EQ(c.readPos, 0u);
+    EXPECT_EQ(cursor::flags(c), 77u);
+    EXPECT_EQ(cursor::tokenStart(c), 5u);
+    if (!list)
+        return "-";
+    EXPECT_EQ(parser.quotedListAt(c, errors, leadingComma), list);
+    std::string out;
+    ParserW fresh;
+    StrStoreExW plain(c.getString());
+    StrStoreW token;
+    for (const ParserW::QuotedList::Item &item : list->items) {
+        plain.readPos = item.start;
+        unsigned flags = 0;
+        EXPECT_TRUE(fresh.getToken(token, &flags, plain, 0, errors));
+        EXPECT_EQ(u8(token), u8(item.text.c_str()));
+        EXPECT_EQ(plain.readPos, item.end);
+        EXPECT_EQ(cursor::tokenStart(plain), item.tokenStart);
+        EXPECT_EQ(flags, item.flags);
+        out += (out.empty() ? "" : " ") + u8(item.text.c_str());
+    }
+    EXPECT_EQ(cursor::at(c, list->close - 1), u')');
+    return out;
+}
+
+}
+
+// A list is taken only where reading its texts one by one, and skipping to
+// its closing parenthesis, give what the list holds.
+TEST(ParserW, QuotedListsAreTakenOnlyWhereTheyAreWhole)
+{
+    struct Case {
+        const char16_t *text;
+        bool leadingComma;
+        const char *texts;
+    };
+    const Case cases[] = {
+        {u"'a', \"b\" ,  'c' ) x", false, "a b c"},
+        {u" 'a')", false, "a"},
+        {u", 'a',')')", true, "a )"},
+        {u"'a')", true, "-"},
+        {u" , 'a')", true, "-"},
+        {u"'a' + 'b')", false, "-"},
+        {u"'a', /**/ 'b')", false, "-"},
+        {u"'a' /**/)", false, "-"},
+        {u"'a', b)", false, "-"},
+        {u"'a\\'b')", false, "-"},
+        {u"'a', 'b'", false, "-"},
+        {u"'a', 'b", false, "-"},
+        {u"", false, "-"},
+    };
+    for (const Case &c : cases) {
+        ParserW parser;
+        StrStoreExW text(c.text);
+        int key = 0;
+        parser.startProgram(&key, text.getString());
+        EXPECT_EQ(quotedList(parser, text, c.leadingComma), c.texts) << u8(c.text);
+    }
+    // Without a program key nothing is remembered.
+    ParserW parser;
+    StrStoreExW text(u"'a')");
+    ErrorStoreW errors;
+    EXPECT_EQ(parser.quotedListAt(text, errors, false), nullptr);
+
+    // A call's name: a word with "()" right after it.
+    const std::pair<const char16_t *, const char *> calls[] = {
+        {u" f1();", "f1"}, {u"/**/ abc()", "abc"}, {u"f ();", "f"}, {u"f( );", "-"}, {u"'f'();", "-"},
+        {u"1();", "-"}, {u"f(1);", "-"}, {u"f", "-"}, {u"$f();", "-"},
+    };
+    for (const auto &[call, name] : calls) {
+        ParserW keyed;
+        StrStoreExW c(call);
+        int key = 0;
+        keyed.startProgram(&key, c.getString());
+        const ParserW::QuotedList *list = keyed.callNameAt(c, errors);
+        EXPECT_EQ(c.readPos, 0u);
+        EXPECT_EQ(list ? u8(list->items[0].text.c_str()) : "-", name) << u8(call);
+        if (list) {
+            EXPECT_EQ(list->items.size(), 1u);
+            EXPECT_EQ(cursor::at(c, list->close - 1), u')');
+            EXPECT_EQ(cursor::at(c, list->items[0].end), u'(');
+        }
+    }
+}
+
+TEST(ParserW, QuotedListsOfAReplacedTextAreReadAgain)
+{
+    ParserW parser;
+    StrStoreExW c(u"'ab', 'c')");
+    const char16_t *buffer = c.getString();
+    int key = 0;
+    parser.startProgram(&key, buffer);
+    EXPECT_EQ(quotedList(parser, c, false), "ab c");
+
+    // Replaced while it runs: nothing more is remembered for the key until
+    // its next start, which reads the new text.
+    parser.forgetSkips(&key);
+    c.setString(u"'x', 'yz')");
+    ASSERT_EQ(c.getString(), buffer);
+    ErrorStoreW errors;
+    EXPECT_EQ(parser.quotedListAt(c, errors, false), nullptr);
+    parser.startProgram(&key, buffer);
+    EXPECT_EQ(quotedList(parser, c, false), "x yz");
+
+    // A text of another length under the key.
+    c.setString(u"'p', 'q', 'r')");
+    parser.startProgram(&key, c.getString());
+    EXPECT_EQ(quotedList(parser, c, false), "p q r");
+    parser.clearSkipCache();
+    c.setString(u"'s' ,'t')  ");
+    parser.startProgram(&key, c.getString());
+    EXPECT_EQ(quotedList(parser, c, false), "s t");
 }
 
 TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)

@@ -15,6 +15,7 @@
 #include "util/StringArrayStoreW.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -83,8 +84,11 @@ public:
         StrStoreW program;
     };
 
-    const StrStoreW *programText() const override { return nullptr; }
-    int findProgramFunction(const char16_t *) const override { return -1; }
+    const StrStoreW *programText() const override { return functions ? functions->programText() : nullptr; }
+    int findProgramFunction(const char16_t *name) const override
+    {
+        return functions ? functions->findProgramFunction(name) : -1;
+    }
     int storeState() const override { return state; }
     void addStoreState(int bits) override { state |= bits; }
     void setStoreState(int word) override { state = word; }
@@ -131,6 +135,8 @@ public:
     std::vector<int> categories;
     StringArrayStoreW doctypes{-1};
     std::map<int, ValueType> valueTypes;
+    // The configuration functions, when the test gives some.
+    std::unique_ptr<FunctionIndex> functions;
 };
 
 class DissectionOwner : public TagDisEngineW {
