@@ -101,6 +101,7 @@ TEST(DialogModule, AMissingOrBrokenModuleIsReportedWhereADialogIsAskedFor)
         // The progress window is silently absent.
         EXPECT_EQ(lib.SetInteger(h, 4004, 6), 0);
         EXPECT_EQ(lib.FreeHandle(h, 0), 0);
+        EXPECT_TRUE(mappingsOf(module).empty()) << "a module that cannot be used is not kept loaded";
     }
 }
 
