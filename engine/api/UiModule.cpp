@@ -76,8 +76,8 @@ void load(ModuleState &s)
 {
     static LibraryHost host;
     const std::string file = moduleFile();
-    // Never unloaded: the dialogs' objects and Qt's hold on its classes
-    // outlive any single call.
+    // Never unloaded once in use: the dialogs' objects and Qt's hold on its
+    // classes outlive any single call.
     void *module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     std::string why;
     if (!module) {
@@ -92,6 +92,9 @@ void load(ModuleState &s)
     } else {
         why = "it has no entry point";
     }
+    // A module that cannot be used is never asked again: nothing of it stays.
+    if (module)
+        dlclose(module);
     s.error = u"The dialog module " + utf8ToUtf16(file) + u" could not be used (" + utf8ToUtf16(why) +
               u"), so the library cannot show its dialogs. Reinstall ZEL Tagwarden to restore it.";
     s.failed.store(true);

@@ -13,47 +13,51 @@
 #include "engine/ui/DialogModule.h"
 #include "platform/DialogService.h"
 
+#include <atomic>
 #include <type_traits>
 
 namespace {
 
-UiHost *theHost = nullptr;
+// The library that opened the module last. The module outlives any library
+// (it is never unloaded), so one that is unloaded and loaded again, at
+// another address, must replace the host it left behind.
+std::atomic<UiHost *> theHost{nullptr};
 
 class HostDialogService final : public DialogService {
 public:
-    DialogAnswer show(const DialogRequest &request) override { return theHost->dialogService().show(request); }
+    DialogAnswer show(const DialogRequest &request) override { return theHost.load()->dialogService().show(request); }
 };
 
 }
 
 ProgramConfigClass *programConfig()
 {
-    return theHost->programConfig();
+    return theHost.load()->programConfig();
 }
 
 std::atomic<intptr_t> &applicationWindow()
 {
-    return theHost->applicationWindow();
+    return theHost.load()->applicationWindow();
 }
 
 StrStoreExW &tipFormPosition()
 {
-    return theHost->tipFormPosition();
+    return theHost.load()->tipFormPosition();
 }
 
 int writeToRegistry(intptr_t window, int handle, int flags)
 {
-    return theHost->writeToRegistry(window, handle, flags);
+    return theHost.load()->writeToRegistry(window, handle, flags);
 }
 
 int displayHelp(intptr_t window, int id, const char16_t *text, int flags)
 {
-    return theHost->displayHelp(window, id, text, flags);
+    return theHost.load()->displayHelp(window, id, text, flags);
 }
 
 int displayMessage(intptr_t window, int id, int flags)
 {
-    return theHost->displayMessage(window, id, flags);
+    return theHost.load()->displayMessage(window, id, flags);
 }
 
 extern "C" __attribute__((visibility("default"))) UiModule *
@@ -61,11 +65,9 @@ zel_ui_module_open(int interfaceVersion, uint64_t layoutStamp, UiHost *host)
 {
     if (interfaceVersion != kUiInterfaceVersion || layoutStamp != uiLayoutStamp() || !host)
         return nullptr;
-    if (!theHost) {
-        theHost = host;
-        // Never destroyed, as the library's service it forwards to.
+    // Never destroyed, as the library's service it forwards to.
+    if (!theHost.exchange(host))
         installDialogService(new HostDialogService);
-    }
     return &qtUiModule();
 }
 

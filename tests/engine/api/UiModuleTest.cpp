@@ -4,11 +4,47 @@
 #include "ZelLibrary.h"
 
 #include "engine/api/zelvalidator.h"
+#include "tests/util_ui/QtTestApp.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include <dlfcn.h>
+#include <sys/mman.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The address ranges a file is mapped at in this process.
+std::vector<std::pair<uintptr_t, uintptr_t>> mappingsOf(const fs::path &file)
+{
+    std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        unsigned long begin = 0, end = 0;
+        if (line.find(file.string()) != std::string::npos && std::sscanf(line.c_str(), "%lx-%lx", &begin, &end) == 2)
+            ranges.emplace_back(begin, end);
+    }
+    return ranges;
+}
+
+int visibleWindows()
+{
+    int shown = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown += w->isVisible();
+    return shown;
+}
+
+}
 
 TEST(DialogModule, AHostWithoutQtAsksForTheOptionsDialogWithoutMappingQt)
 {
@@ -65,5 +101,47 @@ TEST(DialogModule, AMissingOrBrokenModuleIsReportedWhereADialogIsAskedFor)
         // The progress window is silently absent.
         EXPECT_EQ(lib.SetInteger(h, 4004, 6), 0);
         EXPECT_EQ(lib.FreeHandle(h, 0), 0);
+        EXPECT_TRUE(mappingsOf(module).empty()) << "a module that cannot be used is not kept loaded";
     }
+}
+
+TEST(DialogModule, ALibraryLoadedAgainAfterAnUnloadShowsItsWindowsThroughTheSameModule)
+{
+    FreshUser user;
+    QtTestApp app;
+    // Two copies of the library beside one module: the second is loaded only
+    // once the first is gone, and the first's pages are kept unusable, so a
+    // module still calling into the first one faults.
+    TempFolder folder;
+    const fs::path built = fs::path(ZEL_VALIDATOR_LIBRARY).parent_path();
+    const fs::path lib = folder.path() / "lib";
+    fs::create_directory(lib);
+    fs::create_directory_symlink(fs::absolute(built.parent_path() / "share"), folder.path() / "share");
+    const fs::path first = lib / "libzelvalidator.so";
+    const fs::path second = lib / "libzelvalidator2.so";
+    fs::copy_file(ZEL_VALIDATOR_LIBRARY, first);
+    fs::copy_file(ZEL_VALIDATOR_LIBRARY, second);
+    fs::copy_file(built / "libzelvalidator_ui.so", lib / "libzelvalidator_ui.so");
+    std::vector<std::pair<void *, size_t>> fences;
+    for (const fs::path &library : {first, second}) {
+        SCOPED_TRACE(library.filename().string());
+        ZelLibrary zel;
+        ASSERT_TRUE(zel.load(library.string()));
+        const int h = zel.GetNewHandle(1);
+        ASSERT_GE(h, 0);
+        EXPECT_EQ(zel.SetInteger(h, 4004, 6), 0);
+        EXPECT_EQ(visibleWindows(), 1) << "the progress window";
+        EXPECT_EQ(zel.FreeHandle(h, 0), 0);
+        const auto ranges = mappingsOf(library);
+        ASSERT_EQ(dlclose(zel.module), 0);
+        EXPECT_EQ(visibleWindows(), 0) << "the unload frees the window";
+        for (auto [begin, end] : ranges) {
+            void *fence = mmap(reinterpret_cast<void *>(begin), end - begin, PROT_NONE,
+                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+            if (fence != MAP_FAILED)
+                fences.emplace_back(fence, end - begin);
+        }
+    }
+    for (auto [fence, size] : fences)
+        munmap(fence, size);
 }
