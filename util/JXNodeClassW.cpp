@@ -79,6 +79,121 @@ bool startsWithText(const char16_t *text, const char16_t *prefix)
 
 }
 
+// --- A node's string ---
+
+namespace {
+
+constexpr int32_t kWidestColumn = (int32_t(1) << 29) - 1;
+
+// Whether the compact form keeps all of the copy: one run from the first
+// character whose start has no text, no second line or extra value of its
+// own and marks nothing, and no owner's words beyond a flag.
+bool fitsCompact(const StrStoreExW &from, unsigned copyFlags)
+{
+    if (from.readPos || from.userValue || from.userData || from.userFlags > 1 || !from.copyKeepsOnlyStart(copyFlags))
+        return false;
+    const SpecificLocationW *start = from.getStartLocation();
+    return !start || (!start->text && start->kind == 255 && start->markedLength == -1 &&
+                      start->secondLine == start->line && start->extraValue == -1 &&
+                      start->charLocation >= -kWidestColumn - 1 && start->charLocation <= kWidestColumn);
+}
+
+}
+
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags))
+{
+}
+
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact)
+    : text_(compact ? StrStoreW(from, copyFlags & 1) : StrStoreW())
+{
+    if (!compact) {
+        full_ = std::make_unique<StrStoreExW>(from, copyFlags);
+        return;
+    }
+    userFlags_ = from.userFlags;
+    if (const SpecificLocationW *start = from.getStartLocation()) {
+        line_ = start->line;
+        column_ = start->charLocation;
+        hasStart_ = 1;
+    }
+}
+
+SpecificLocationW JXNodeStringW::startLocation() const
+{
+    SpecificLocationW start;
+    start.line = start.secondLine = line_;
+    start.charLocation = column_;
+    return start;
+}
+
+void JXNodeStringW::rebuildAround(StrStoreExW &text) const
+{
+    if (hasStart_)
+        text.locateAsOneRun(startLocation());
+    text.userFlags = userFlags_;
+}
+
+StrStoreExW &JXNodeStringW::located() const
+{
+    if (!full_) {
+        auto made = std::make_unique<StrStoreExW>(text_, 1u);
+        rebuildAround(*made);
+        full_ = std::move(made);
+        text_.~StrStoreW();
+        ::new (static_cast<void *>(&text_)) StrStoreW();
+    }
+    return *full_;
+}
+
+void JXNodeStringW::setUserFlags(uint32_t flags)
+{
+    if (full_ || flags > 1)
+        located().userFlags = flags;
+    else
+        userFlags_ = flags;
+}
+
+void JXNodeStringW::minimizeMemory()
+{
+    if (full_)
+        full_->minimizeMemory();
+    else if (text_.getCapacity() > text_.getStringLength() + 1)
+        text_.minimizeMemory();
+}
+
+// Hands the located string to ask: the whole copy, or one rebuilt for the
+// question.
+template <class Ask>
+void JXNodeStringW::askLocated(Ask ask) const
+{
+    if (full_) {
+        ask(*full_);
+        return;
+    }
+    StrStoreExW whole(text_, 1u);
+    rebuildAround(whole);
+    ask(whole);
+}
+
+void JXNodeStringW::getLocation(SpecificLocationW &target, int index, int mode) const
+{
+    askLocated([&](const StrStoreExW &whole) { whole.getLocation(target, index, mode); });
+}
+
+void JXNodeStringW::getLocation(SpecificLocationW &target) const
+{
+    askLocated([&](const StrStoreExW &whole) { whole.getLocation(target); });
+}
+
+void JXNodeStringW::copyTo(StrStoreExW &target) const
+{
+    askLocated([&](const StrStoreExW &whole) { target = whole; });
+}
+
+// --- The node ---
+
 bool isServerSideText(const char16_t *text, unsigned flags)
 {
     if (!text)
@@ -138,14 +253,14 @@ void JXNodeClassW::destroyOwn()
     if (own_ == OwnNone)
         return;
     own_ = OwnNone;
-    own()->~StrStoreExW();
+    own()->~JXNodeStringW();
 }
 
-StrStoreExW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role)
+JXNodeStringW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role)
 {
     // Until the copy stands, the node has no own string.
     destroyOwn();
-    StrStoreExW *made = ::new (static_cast<void *>(ownStorage_)) StrStoreExW(from, copyFlags);
+    JXNodeStringW *made = ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags);
     own_ = role;
     return *made;
 }
@@ -171,30 +286,32 @@ JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
 unsigned JXNodeClassW::attributeCount() const
 {
     const OwnedPointerList<StrStoreExW> *more = moreAttributes();
-    return (own_ == OwnName ? 1u : 0u) + (more ? more->size() : 0u);
+    return (getName() ? 1u : 0u) + (more ? more->size() : 0u);
 }
 
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    if (own_ == OwnName) {
+    if (const JXNodeStringW *name = getName()) {
         if (index == 0)
-            return const_cast<StrStoreExW *>(own());
+            return &name->located();
         --index;
     }
     const OwnedPointerList<StrStoreExW> *more = moreAttributes();
     return more && index < more->size() ? (*more)[index] : nullptr;
 }
 
-const StrStoreExW *JXNodeClassW::getText() const
+const JXNodeStringW *JXNodeClassW::getText() const
 {
-    if (const StrStoreExW *text = ownAs(OwnText))
+    if (const JXNodeStringW *text = ownAs(OwnText))
         return text;
     return rare_ ? rare_->text.get() : nullptr;
 }
 
-const StrStoreExW *JXNodeClassW::getName() const
+const JXNodeStringW *JXNodeClassW::getName() const
 {
-    return attributeAt(0);
+    if (const JXNodeStringW *name = ownAs(OwnName))
+        return name;
+    return rareName();
 }
 
 ErrorStoreW &JXNodeClassW::errors()
@@ -212,24 +329,30 @@ JXNodeClassW::Rare &JXNodeClassW::rare()
     return *rare_;
 }
 
-StrStoreExW &JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                                unsigned flags)
+void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
+                                        unsigned flags)
 {
-    StrStoreExW *added;
+    const bool valued = value && !(flags & 1);
+    JXNodeStringW *name = nullptr;
     if (own_ == OwnNone) {
-        added = &constructOwn(from, copyFlags, OwnName);
+        name = &constructOwn(from, copyFlags, OwnName);
+    } else if (own_ == OwnText && !rareName()) {
+        rare().name = std::make_unique<JXNodeStringW>(from, copyFlags);
+        name = rare_->name.get();
     } else {
         auto entry = std::make_unique<StrStoreExW>(from, copyFlags);
-        added = entry.get();
+        if (valued)
+            entry->setExtraString(0, value);
+        else
+            entry->userFlags = 1;
         rare().attributes.push(std::move(entry));
     }
-    if (!value || (flags & 1))
-        added->userFlags = 1;
-    else
-        added->setExtraString(0, value);
+    if (name && valued)
+        name->located().setExtraString(0, value);
+    else if (name)
+        name->setUserFlags(1);
     kind_ = KindElement;
     isElement_ = true;
-    return *added;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
@@ -289,20 +412,10 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         return;
     kind_ = KindText;
     isElement_ = false;
-    if (own_ == OwnName) {
-        auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
-        if (rare().text)
-            kept->userTag = rare_->text->userTag;
-        rare_->text = std::move(kept);
-    } else if (own_ == OwnText) {
-        // The text given may be this very one: copy it out before the own
-        // string is rebuilt.
-        const StrStoreExW kept(*text, kKeptTextCopy);
-        const uint32_t tag = own()->userTag;
-        constructOwn(kept, kKeptTextCopy, OwnText).userTag = tag;
-    } else {
+    if (own_ == OwnName)
+        rare().text = std::make_unique<JXNodeStringW>(*text, kKeptTextCopy);
+    else
         constructOwn(*text, kKeptTextCopy, OwnText);
-    }
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;
@@ -334,7 +447,7 @@ FileStoreW &JXNodeClassW::SetLines()
 
 bool JXNodeClassW::nameEquals(const char16_t *name, bool ignoreCase) const
 {
-    const StrStoreExW *own = getName();
+    const JXNodeStringW *own = getName();
     if (!own || !name)
         return false;
     return ignoreCase ? compareIgnoreCaseW(own->getString(), name) == 0 : u16cmp(own->getString(), name) == 0;
@@ -344,14 +457,20 @@ StrStoreExW *JXNodeClassW::FindAttribute(const char16_t *name, unsigned flags) c
 {
     if (!name || !*name)
         return nullptr;
-    for (unsigned i = (flags & 1) ? 1 : 0; i < attributeCount(); ++i) {
-        StrStoreExW *entry = attributeAt(i);
-        if (!entry)
-            continue;
-        bool equal = (flags & 2) ? compareIgnoreCaseW(entry->getString(), name) == 0
-                                 : u16cmp(entry->getString(), name) == 0;
-        if (equal)
-            return entry;
+    auto named = [name, flags](const char16_t *entry) {
+        return (flags & 2) ? compareIgnoreCaseW(entry, name) == 0 : u16cmp(entry, name) == 0;
+    };
+    // The name is looked at where it is kept: it becomes a whole entry only
+    // when it is the answer.
+    const JXNodeStringW *own = getName();
+    if (own && !(flags & 1) && named(own->getString()))
+        return &own->located();
+    if (const OwnedPointerList<StrStoreExW> *more = moreAttributes()) {
+        for (unsigned i = 0; i < more->size(); ++i) {
+            StrStoreExW *entry = (*more)[i];
+            if (entry && named(entry->getString()))
+                return entry;
+        }
     }
     return nullptr;
 }
@@ -451,7 +570,7 @@ JXNodeClassW *JXNodeClassW::FindAncestorOrSelf(const char16_t *name, unsigned fl
 JXNodeClassW *JXNodeClassW::ParentOfAncestorNamed(const StrStoreW &name) const
 {
     for (const JXNodeClassW *n = this; n; n = n->parent_) {
-        const StrStoreExW *own = n->getName();
+        const JXNodeStringW *own = n->getName();
         if (own && own->getStringLength() == name.getStringLength() &&
             compareIgnoreCaseW(own->getString(), name.getString()) == 0)
             return n->parent_;
@@ -465,7 +584,7 @@ bool JXNodeClassW::HasAncestorNamed(const char16_t *prefix, unsigned flags) cons
         return false;
     const size_t n = u16len(prefix);
     for (const JXNodeClassW *a = (flags & 1) ? this : parent_; a; a = a->parent_) {
-        const StrStoreExW *own = a->getName();
+        const JXNodeStringW *own = a->getName();
         if (own && compareIgnoreCaseNW(own->getString(), prefix, n) == 0)
             return true;
     }
@@ -596,8 +715,8 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
         return false;
     if (kind_ == KindLines)
         return lines() && lines()->hasNonBlankLine();
-    const StrStoreExW *text = getText();
-    return text && !isBlankText(*text);
+    const JXNodeStringW *text = getText();
+    return text && !isBlankText(text->text());
 }
 
 bool JXNodeClassW::HasContent(unsigned option) const
@@ -645,7 +764,7 @@ bool JXNodeClassW::HasContentOrElement(const char16_t *const *names) const
 void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
     if (kind_ == KindText && getText()) {
-        target = *getText();
+        target = getText()->text();
     } else if (kind_ == KindLines && lines()) {
         lines()->joinLines(target, 1 | 2);
         if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)
@@ -658,7 +777,7 @@ void JXNodeClassW::GetOwnText(StrStoreW &target) const
 void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
 {
     if (kind_ == KindText && getText())
-        target = *getText();
+        getText()->copyTo(target);
     else if (kind_ == KindLines && lines())
         lines()->copyToLocatedString(&target, 1);
     else
@@ -762,6 +881,8 @@ void JXNodeClassW::MinimizeMemory()
             for (unsigned i = 0; i < n->rare_->attributes.size(); ++i)
                 n->rare_->attributes[i]->minimizeMemory();
             n->rare_->attributes.shrinkToFit();
+            if (n->rare_->name)
+                n->rare_->name->minimizeMemory();
             if (n->rare_->text)
                 n->rare_->text->minimizeMemory();
         }

@@ -20,6 +20,55 @@
 #include <memory>
 #include <new>
 
+// JXNodeStringW: the name or the text a node keeps, with where it came from.
+// Nearly every name and text of a document is located by one run from its
+// first character, has none of a located string's lists and leaves its
+// owner's words unset; such a string keeps only that run's line and column
+// beside its text. Any other keeps a whole located copy. Both answer the
+// reading members of StrStoreExW the same.
+class JXNodeStringW {
+public:
+    // A copy of from as the copying constructor of StrStoreExW makes it with
+    // these flags.
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags);
+    JXNodeStringW(const JXNodeStringW &) = delete;
+    JXNodeStringW &operator=(const JXNodeStringW &) = delete;
+
+    const StrStoreW &text() const { return full_ ? *full_ : text_; }
+    const char16_t *getString() const { return text().getString(); }
+    unsigned getStringLength() const { return text().getStringLength(); }
+    bool hasLocationData() const { return full_ ? full_->hasLocationData() : hasStart_; }
+    // As StrStoreExW's.
+    void getLocation(SpecificLocationW &target, int index, int mode) const;
+    void getLocation(SpecificLocationW &target) const;
+    // target = the located string this one stands for.
+    void copyTo(StrStoreExW &target) const;
+
+private:
+    friend class JXNodeClassW;
+
+    // The whole located string, made in place of the compact form when an
+    // owner asks for it as one.
+    StrStoreExW &located() const;
+    void setUserFlags(uint32_t flags);
+    void minimizeMemory();
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact);
+    // Gives a copy of the compact form's text the rest of the located string.
+    void rebuildAround(StrStoreExW &text) const;
+    template <class Ask>
+    void askLocated(Ask ask) const;
+    SpecificLocationW startLocation() const;
+
+    // Unused once there is a whole copy.
+    mutable StrStoreW text_;
+    int32_t line_ = -1;
+    int32_t column_ : 30 = -1;
+    uint32_t hasStart_ : 1 = 0;
+    // Its userFlags, 0 or 1 (an attribute entry without a value).
+    uint32_t userFlags_ : 1 = 0;
+    mutable std::unique_ptr<StrStoreExW> full_;
+};
+
 class JXNodeClassW {
 public:
     enum Kind : int32_t { KindEmpty = 0, KindText = 1, KindLines = 2, KindElement = 3 };
@@ -55,7 +104,6 @@ public:
     // strings or sub-strings); SetText keeps a text the same way.
     // Null when the child cannot be made.
     JXNodeClassW *AddChild(const StrStoreExW *name, unsigned options);
-    // A text replacing a text keeps the old one's userTag.
     void SetText(const StrStoreExW *text, unsigned flags);
     // Makes the node a multi-line text node and answers its lines.
     FileStoreW &SetLines();
@@ -99,8 +147,8 @@ public:
     void setTextFlags(int32_t flags) { textFlags_ = flags; }
     bool isElement() const { return isElement_; }
     // Entry 0 of the attributes; null for a node without a name.
-    const StrStoreExW *getName() const;
-    const StrStoreExW *getText() const;
+    const JXNodeStringW *getName() const;
+    const JXNodeStringW *getText() const;
     const FileStoreW *getLines() const { return lines(); }
     JXNodeClassW *getParent() const { return parent_; }
     unsigned childCount() const { return children_.size(); }
@@ -120,29 +168,29 @@ private:
     void destroyOwned();
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
-    StrStoreExW &appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                      unsigned flags);
+    void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags);
     // Copies from into the own string.
-    StrStoreExW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
+    JXNodeStringW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
     void destroyOwn();
-    StrStoreExW *own() { return std::launder(reinterpret_cast<StrStoreExW *>(ownStorage_)); }
-    const StrStoreExW *own() const { return std::launder(reinterpret_cast<const StrStoreExW *>(ownStorage_)); }
-    StrStoreExW *ownAs(Own role) { return own_ == role ? own() : nullptr; }
-    const StrStoreExW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
-    // The attribute entries after an own name, or all of them when the own
-    // string is the text; null when there are none.
+    JXNodeStringW *own() { return std::launder(reinterpret_cast<JXNodeStringW *>(ownStorage_)); }
+    const JXNodeStringW *own() const { return std::launder(reinterpret_cast<const JXNodeStringW *>(ownStorage_)); }
+    const JXNodeStringW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
+    // The name when the own string is the text.
+    const JXNodeStringW *rareName() const { return rare_ ? rare_->name.get() : nullptr; }
+    // The attribute entries after the name; null when there are none.
     const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
 
     // What the nodes of a document's structure never have, held apart to
     // keep them small: lines, an error store, attributes beside the name,
-    // and a text beside an own name.
+    // and a name beside an own text or a text beside an own name.
     struct Rare {
         // The slots of the nodes below a node that is not in an arena itself.
         std::unique_ptr<SlotArena> arena;
         std::unique_ptr<FileStoreW> lines;
         std::unique_ptr<ErrorStoreW> errors;
         OwnedPointerList<StrStoreExW> attributes;
-        std::unique_ptr<StrStoreExW> text;
+        std::unique_ptr<JXNodeStringW> name;
+        std::unique_ptr<JXNodeStringW> text;
     };
     Rare &rare();
     FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
@@ -164,7 +212,7 @@ private:
     // Whether the node is in a slot of an arena (else the heap or a variable
     // holds it).
     bool inArena_ = false;
-    alignas(StrStoreExW) unsigned char ownStorage_[sizeof(StrStoreExW)];
+    alignas(JXNodeStringW) unsigned char ownStorage_[sizeof(JXNodeStringW)];
 };
 
 // True for server-side text: with flags bit 1 "%...%", else with flags bit 0

@@ -361,6 +361,28 @@ void StrStoreExW::dropLocationData()
     runsValid_ = true;
 }
 
+void StrStoreExW::locateAsOneRun(const SpecificLocationW &location)
+{
+    dropLocationData();
+    setStartLocation(&location);
+}
+
+// As copyAddedFieldsFrom decides.
+bool StrStoreExW::copyKeepsOnlyStart(unsigned flags) const
+{
+    if (!(flags & kLocatedTextOnly) && side_ && (side_->numbers || side_->subStrings || side_->extraStrings))
+        return false;
+    if (!locationList())
+        return true;
+    if (!hasStart_)
+        return false;
+    const uint64_t limit = uint64_t(getStringLength()) + 1;
+    for (const Run &run : runs())
+        if (run.slot != 0 && run.slot < limit)
+            return false;
+    return true;
+}
+
 uint32_t StrStoreExW::runIndexOf(unsigned i) const
 {
     const RunList &all = runs();

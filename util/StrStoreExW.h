@@ -65,6 +65,13 @@ public:
     void reserveLocationSlots(unsigned n);
     // Frees the start location and the location list.
     void dropLocationData();
+    // The whole text becomes one run located at location; other location
+    // data is dropped.
+    void locateAsOneRun(const SpecificLocationW &location);
+    // Whether a copy made with these flags (the copying constructor's) keeps
+    // no location data but the start location, and no numbers, sub-strings
+    // or extra strings.
+    bool copyKeepsOnlyStart(unsigned flags) const;
 
     // Appends the other's text and its locations.
     void appendWithLoc(const StrStoreExW &other);

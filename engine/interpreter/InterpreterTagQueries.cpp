@@ -307,8 +307,8 @@ int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *fou
         if (JXNodeClassW *node =
                 findEnclosingElement(textOrEmpty(&name.text()), parser.rememberedRangeMemo(name.text()))) {
             if (found) {
-                const StrStoreExW *own = node->getName();
-                *found = own ? static_cast<const StrStoreW &>(*own) : name.text();
+                const JXNodeStringW *own = node->getName();
+                *found = own ? own->text() : name.text();
             }
             parser.skipToClose(c, errors, u'(', u')');
             return 1;
