@@ -1,11 +1,15 @@
 #include "util/JXNodeClassW.h"
 
 #include "util/CharTypes.h"
+#include "util/EOutOfMemoryError.h"
 #include "platform/Exception.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/TextTests.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -83,8 +87,6 @@ bool startsWithText(const char16_t *text, const char16_t *prefix)
 
 namespace {
 
-constexpr int32_t kWidestColumn = (int32_t(1) << 29) - 1;
-
 // Whether the compact form keeps all of the copy: one run from the first
 // character whose start has no text, no second line or extra value of its
 // own and marks nothing, and no owner's words beyond a flag.
@@ -94,8 +96,7 @@ bool fitsCompact(const StrStoreExW &from, unsigned copyFlags)
         return false;
     const SpecificLocationW *start = from.getStartLocation();
     return !start || (!start->text && start->kind == 255 && start->markedLength == -1 &&
-                      start->secondLine == start->line && start->extraValue == -1 &&
-                      start->charLocation >= -kWidestColumn - 1 && start->charLocation <= kWidestColumn);
+                      start->secondLine == start->line && start->extraValue == -1);
 }
 
 }
@@ -105,19 +106,40 @@ JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact)
-    : text_(compact ? StrStoreW(from, copyFlags & 1) : StrStoreW())
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact) : inline_{}
 {
     if (!compact) {
-        full_ = std::make_unique<StrStoreExW>(from, copyFlags);
+        whole_ = new StrStoreExW(from, copyFlags);
+        form_ = Whole;
         return;
     }
-    userFlags_ = from.userFlags;
+    const unsigned n = from.getString() ? from.getStringLength() : 0;
+    char16_t *units = inline_;
+    if (n >= kInlineUnits) {
+        units = static_cast<char16_t *>(std::malloc((size_t(n) + 1) * sizeof(char16_t)));
+        if (!units)
+            throw EOutOfMemoryError(u"JXNodeStringW::JXNodeStringW()");
+        heap_ = units;
+        form_ = Heap;
+    }
+    if (n)
+        std::memcpy(units, from.getString(), size_t(n) * sizeof(char16_t));
+    units[n] = 0;
+    length_ = n;
+    userFlags_ = uint8_t(from.userFlags);
     if (const SpecificLocationW *start = from.getStartLocation()) {
         line_ = start->line;
         column_ = start->charLocation;
-        hasStart_ = 1;
+        hasStart_ = true;
     }
+}
+
+JXNodeStringW::~JXNodeStringW()
+{
+    if (form_ == Whole)
+        delete whole_;
+    else if (form_ == Heap)
+        std::free(heap_);
 }
 
 SpecificLocationW JXNodeStringW::startLocation() const
@@ -128,39 +150,39 @@ SpecificLocationW JXNodeStringW::startLocation() const
     return start;
 }
 
-void JXNodeStringW::rebuildAround(StrStoreExW &text) const
+void JXNodeStringW::rebuild(StrStoreExW &target) const
 {
+    target.setStringAndStringLength(getString(), int(length_));
     if (hasStart_)
-        text.locateAsOneRun(startLocation());
-    text.userFlags = userFlags_;
+        target.locateAsOneRun(startLocation());
+    target.userFlags = userFlags_;
 }
 
-StrStoreExW &JXNodeStringW::located() const
+StrStoreExW &JXNodeStringW::located()
 {
-    if (!full_) {
-        auto made = std::make_unique<StrStoreExW>(text_, 1u);
-        rebuildAround(*made);
-        full_ = std::move(made);
-        text_.~StrStoreW();
-        ::new (static_cast<void *>(&text_)) StrStoreW();
+    if (form_ != Whole) {
+        auto made = std::make_unique<StrStoreExW>();
+        rebuild(*made);
+        if (form_ == Heap)
+            std::free(heap_);
+        whole_ = made.release();
+        form_ = Whole;
     }
-    return *full_;
+    return *whole_;
 }
 
 void JXNodeStringW::setUserFlags(uint32_t flags)
 {
-    if (full_ || flags > 1)
+    if (form_ == Whole || flags > 1)
         located().userFlags = flags;
     else
-        userFlags_ = flags;
+        userFlags_ = uint8_t(flags);
 }
 
 void JXNodeStringW::minimizeMemory()
 {
-    if (full_)
-        full_->minimizeMemory();
-    else if (text_.getCapacity() > text_.getStringLength() + 1)
-        text_.minimizeMemory();
+    if (form_ == Whole)
+        whole_->minimizeMemory();
 }
 
 // Hands the located string to ask: the whole copy, or one rebuilt for the
@@ -168,12 +190,12 @@ void JXNodeStringW::minimizeMemory()
 template <class Ask>
 void JXNodeStringW::askLocated(Ask ask) const
 {
-    if (full_) {
-        ask(*full_);
+    if (form_ == Whole) {
+        ask(*whole_);
         return;
     }
-    StrStoreExW whole(text_, 1u);
-    rebuildAround(whole);
+    StrStoreExW whole;
+    rebuild(whole);
     ask(whole);
 }
 
@@ -291,7 +313,7 @@ unsigned JXNodeClassW::attributeCount() const
 
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    if (const JXNodeStringW *name = getName()) {
+    if (JXNodeStringW *name = nameToHandOut()) {
         if (index == 0)
             return &name->located();
         --index;
@@ -462,7 +484,7 @@ StrStoreExW *JXNodeClassW::FindAttribute(const char16_t *name, unsigned flags) c
     };
     // The name is looked at where it is kept: it becomes a whole entry only
     // when it is the answer.
-    const JXNodeStringW *own = getName();
+    JXNodeStringW *own = nameToHandOut();
     if (own && !(flags & 1) && named(own->getString()))
         return &own->located();
     if (const OwnedPointerList<StrStoreExW> *more = moreAttributes()) {
@@ -716,7 +738,8 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
     if (kind_ == KindLines)
         return lines() && lines()->hasNonBlankLine();
     const JXNodeStringW *text = getText();
-    return text && !isBlankText(text->text());
+    return text && !std::all_of(text->getString(), text->getString() + text->getStringLength(),
+                               [](char16_t c) { return isSpaceW(c); });
 }
 
 bool JXNodeClassW::HasContent(unsigned option) const
@@ -764,7 +787,7 @@ bool JXNodeClassW::HasContentOrElement(const char16_t *const *names) const
 void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
     if (kind_ == KindText && getText()) {
-        target = getText()->text();
+        target.setStringAndStringLength(getText()->getString(), int(getText()->getStringLength()));
     } else if (kind_ == KindLines && lines()) {
         lines()->joinLines(target, 1 | 2);
         if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)

@@ -19,13 +19,14 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <string_view>
 
 // JXNodeStringW: the name or the text a node keeps, with where it came from.
 // Nearly every name and text of a document is located by one run from its
 // first character, has none of a located string's lists and leaves its
-// owner's words unset; such a string keeps only that run's line and column
-// beside its text. Any other keeps a whole located copy. Both answer the
-// reading members of StrStoreExW the same.
+// owner's words unset; such a string keeps only its units (up to three in
+// place) and that run's line and column. Any other keeps a whole located
+// copy. Both answer the reading members of StrStoreExW the same.
 class JXNodeStringW {
 public:
     // A copy of from as the copying constructor of StrStoreExW makes it with
@@ -33,11 +34,13 @@ public:
     JXNodeStringW(const StrStoreExW &from, unsigned copyFlags);
     JXNodeStringW(const JXNodeStringW &) = delete;
     JXNodeStringW &operator=(const JXNodeStringW &) = delete;
+    ~JXNodeStringW();
 
-    const StrStoreW &text() const { return full_ ? *full_ : text_; }
-    const char16_t *getString() const { return text().getString(); }
-    unsigned getStringLength() const { return text().getStringLength(); }
-    bool hasLocationData() const { return full_ ? full_->hasLocationData() : hasStart_; }
+    // Never null.
+    const char16_t *getString() const { return form_ == Whole ? whole_->getString() : form_ == Heap ? heap_ : inline_; }
+    unsigned getStringLength() const { return form_ == Whole ? whole_->getStringLength() : length_; }
+    std::u16string_view view() const { return {getString(), getStringLength()}; }
+    bool hasLocationData() const { return form_ == Whole ? whole_->hasLocationData() : hasStart_; }
     // As StrStoreExW's.
     void getLocation(SpecificLocationW &target, int index, int mode) const;
     void getLocation(SpecificLocationW &target) const;
@@ -46,27 +49,36 @@ public:
 
 private:
     friend class JXNodeClassW;
+    enum Form : uint8_t { Inline, Heap, Whole };
+    static constexpr unsigned kInlineUnits = 4;
 
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact);
     // The whole located string, made in place of the compact form when an
     // owner asks for it as one.
-    StrStoreExW &located() const;
+    StrStoreExW &located();
     void setUserFlags(uint32_t flags);
     void minimizeMemory();
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact);
-    // Gives a copy of the compact form's text the rest of the located string.
-    void rebuildAround(StrStoreExW &text) const;
+    // target (empty) becomes the located string of the compact form.
+    void rebuild(StrStoreExW &target) const;
+    SpecificLocationW startLocation() const;
     template <class Ask>
     void askLocated(Ask ask) const;
-    SpecificLocationW startLocation() const;
 
-    // Unused once there is a whole copy.
-    mutable StrStoreW text_;
+    union {
+        // The units and their terminator, while they fit.
+        char16_t inline_[kInlineUnits];
+        // Owned, from malloc: the units and their terminator.
+        char16_t *heap_;
+        // Owned.
+        StrStoreExW *whole_;
+    };
+    uint32_t length_ = 0;
     int32_t line_ = -1;
-    int32_t column_ : 30 = -1;
-    uint32_t hasStart_ : 1 = 0;
+    int32_t column_ = -1;
+    Form form_ = Inline;
+    bool hasStart_ = false;
     // Its userFlags, 0 or 1 (an attribute entry without a value).
-    uint32_t userFlags_ : 1 = 0;
-    mutable std::unique_ptr<StrStoreExW> full_;
+    uint8_t userFlags_ = 0;
 };
 
 class JXNodeClassW {
@@ -177,6 +189,9 @@ private:
     const JXNodeStringW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
     // The name when the own string is the text.
     const JXNodeStringW *rareName() const { return rare_ ? rare_->name.get() : nullptr; }
+    // The name for a query that answers it as a whole attribute entry, which
+    // it may have to become: a node's strings are never const themselves.
+    JXNodeStringW *nameToHandOut() const { return const_cast<JXNodeStringW *>(getName()); }
     // The attribute entries after the name; null when there are none.
     const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
 

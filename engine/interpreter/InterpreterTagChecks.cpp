@@ -36,7 +36,7 @@ bool sameNoCase(const std::u16string &a, const std::u16string &b)
 std::u16string nodeName(const JXNodeClassW &node)
 {
     const JXNodeStringW *name = node.getName();
-    return name ? str(name->text()) : std::u16string();
+    return name ? std::u16string(name->view()) : std::u16string();
 }
 
 // An element's message stands at its name; a text's at the text without its

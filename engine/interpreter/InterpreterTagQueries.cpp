@@ -307,8 +307,10 @@ int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *fou
         if (JXNodeClassW *node =
                 findEnclosingElement(textOrEmpty(&name.text()), parser.rememberedRangeMemo(name.text()))) {
             if (found) {
-                const JXNodeStringW *own = node->getName();
-                *found = own ? own->text() : name.text();
+                if (const JXNodeStringW *own = node->getName())
+                    found->setStringAndStringLength(own->getString(), int(own->getStringLength()));
+                else
+                    *found = name.text();
             }
             parser.skipToClose(c, errors, u'(', u')');
             return 1;

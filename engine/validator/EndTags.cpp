@@ -145,7 +145,9 @@ bool ValEngineClassW::ValidateEndTag()
                 const JXNodeClassW *node = store->getCurrentNode();
                 const JXNodeStringW *nodeName = node ? node->getName() : nullptr;
                 exempt = node && node->getKind() == JXNodeClassW::KindElement &&
-                         (node->callerValue & kNodeInsideAsp) && nodeName && equalsNoCase(nodeName->text(), first);
+                         (node->callerValue & kNodeInsideAsp) && nodeName &&
+                         compareIgnoreCaseCountedW(nodeName->getString(), nodeName->getStringLength(), textOf(first),
+                                                   first.getStringLength()) == 0;
             }
             if (!exempt && !(first.getFlagWord() & TagDisClassW::kNoCaseRule) && hasUppercaseOutsideMarkers(name))
                 PrintError(315, &at.get(), name, nullptr, 0, 0, nullptr);

@@ -521,7 +521,7 @@ int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *e
         compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
         const JXNodeStringW *current = currentNode_->getName();
-        if (current && compareIgnoreCaseCountedW(textOf(current->text()), current->getStringLength(), u"html", 4) == 0)
+        if (current && compareIgnoreCaseCountedW(current->getString(), current->getStringLength(), u"html", 4) == 0)
             return -1;
     }
     return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;

@@ -336,23 +336,23 @@ TEST(JXNodeClassW, KeepsANameAndATextGivenTheSameNode)
     StrStoreExW first(u"first");
     named.SetText(&first, 0);
     EXPECT_EQ(nameOf(&named), "p");
-    EXPECT_EQ(str(named.getText()->text()), u"first");
+    EXPECT_EQ(std::u16string(named.getText()->view()), u"first");
     EXPECT_EQ(named.attributeCount(), 1u);
 
     JXNodeClassW *textNode = text(named, u"words");
     StrStoreExW replaced(u"other words");
     textNode->SetText(&replaced, 0);
-    EXPECT_EQ(str(textNode->getText()->text()), u"other words");
+    EXPECT_EQ(std::u16string(textNode->getText()->view()), u"other words");
     StrStoreExW again;
     textNode->getText()->copyTo(again);
     textNode->SetText(&again, 0);
-    EXPECT_EQ(str(textNode->getText()->text()), u"other words") << "set from its own copy";
+    EXPECT_EQ(std::u16string(textNode->getText()->view()), u"other words") << "set from its own copy";
 
     textNode->AddAttribute(u"span", nullptr, 0);
     textNode->AddAttribute(u"id", u"x", 0);
     EXPECT_EQ(nameOf(textNode), "span");
     EXPECT_EQ(std::u16string(textNode->GetAttribute(u"id", 1)), u"x");
-    EXPECT_EQ(str(textNode->getText()->text()), u"other words");
+    EXPECT_EQ(std::u16string(textNode->getText()->view()), u"other words");
     EXPECT_EQ(textNode->attributeAt(2), nullptr);
 
     named.Reset(2);
@@ -405,6 +405,11 @@ TEST(JXNodeClassW, AnswersForItsStringsAsTheLocatedStringsGiven)
     cases.push_back({"one run", StrStoreExW()});
     located::addRange(cases.back().given, u"  two words ", 3, 5);
     cases.push_back({"no locations", StrStoreExW(u"plain")});
+    cases.push_back({"no text", StrStoreExW()});
+    cases.push_back({"three units", StrStoreExW()});
+    located::addRange(cases.back().given, u"t d", 5, 9);
+    cases.push_back({"a zero unit inside", StrStoreExW()});
+    cases.back().given.addLocationRange(u"a\0b", u"a\0b" + 2, located::at(6, 1));
     cases.push_back({"two lines", StrStoreExW()});
     located::addRange(cases.back().given, u"ab ", 1, 7);
     located::addRange(cases.back().given, u"cd", 2, 1);
@@ -425,7 +430,7 @@ TEST(JXNodeClassW, AnswersForItsStringsAsTheLocatedStringsGiven)
         JXNodeClassW *element = root.AddChild(&c.given, 0);
         for (const JXNodeStringW *s : {textNode->getText(), element->getName()}) {
             ASSERT_NE(s, nullptr);
-            EXPECT_EQ(located::str(s->text()), located::str(kept));
+            EXPECT_EQ(std::u16string(s->view()), located::str(kept));
             EXPECT_EQ(s->hasLocationData(), kept.hasLocationData());
             for (int mode = 0; mode <= 4; ++mode)
                 for (int i = 0; i <= int(kept.getStringLength()); ++i) {
@@ -453,18 +458,21 @@ TEST(JXNodeClassW, AnswersForItsStringsAsTheLocatedStringsGiven)
             }
         }
 
-        StrStoreExW *entry = element->FindAttribute(kept.getString(), 0);
-        ASSERT_EQ(entry, element->attributeAt(0));
+        StrStoreExW *entry = element->attributeAt(0);
+        ASSERT_NE(entry, nullptr);
+        if (kept.getStringLength()) {
+            EXPECT_EQ(element->FindAttribute(kept.getString(), 0), entry);
+        }
         EXPECT_EQ(entry->userFlags, 1u) << "a name has no value";
         EXPECT_EQ(entry->readPos, kept.readPos);
         if (kept.hasLocationData()) {
             EXPECT_EQ(located::whereOf(*entry, 0, 1), located::whereOf(kept, 0, 1));
         }
-        EXPECT_EQ(located::str(element->getName()->text()), located::str(kept)) << "the name after it became whole";
+        EXPECT_EQ(std::u16string(element->getName()->view()), located::str(kept)) << "the name after it became whole";
         EXPECT_EQ(element->getName()->hasLocationData(), kept.hasLocationData());
 
         JXNodeClassW valued;
         valued.AddAttribute(c.given, u"value", 0);
-        EXPECT_EQ(std::u16string(valued.GetAttribute(kept.getString(), 0)), u"value");
+        EXPECT_EQ(std::u16string(valued.attributeAt(0)->getExtraString(0)), u"value");
     }
 }
