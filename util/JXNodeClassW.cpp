@@ -916,3 +916,7 @@ void JXNodeClassW::MinimizeMemory()
         return Walk::Continue;
     });
 }
+
+// Kept small: a document tree has one for nearly every tag and text.
+static_assert(sizeof(JXNodeStringW) <= 24);
+static_assert(sizeof(JXNodeClassW) <= 72);
