@@ -251,21 +251,34 @@ void JXNodeClassW::operator delete(JXNodeClassW *node, std::destroying_delete_t)
 
 void JXNodeClassW::destroyOwned()
 {
-    // Take each list of children away from its node before the list deletes
-    // the nodes, so that no destructor goes down a level.
-    std::vector<OwnedPointerList<JXNodeClassW>> pending;
-    if (!children_.empty())
-        pending.push_back(std::move(children_));
+    // Take each node's children away from it before it is deleted, so that no
+    // destructor goes down a level.
+    struct Taken {
+        void *storage;
+        uint32_t count;
+    };
+    auto take = [](JXNodeClassW &n) {
+        const Taken taken{n.childStorage_, n.childCount_};
+        n.childStorage_ = nullptr;
+        n.childCount_ = 0;
+        return taken;
+    };
+    std::vector<Taken> pending;
+    if (childCount_)
+        pending.push_back(take(*this));
     while (!pending.empty()) {
-        OwnedPointerList<JXNodeClassW> list = std::move(pending.back());
+        const Taken list = pending.back();
         pending.pop_back();
-        for (unsigned i = 0; i < list.size(); ++i) {
-            JXNodeClassW *child = list[i];
-            if (child && !child->children_.empty())
-                pending.push_back(std::move(child->children_));
+        for (uint32_t i = 0; i < list.count; ++i) {
+            JXNodeClassW *child = childIn(list.storage, list.count, i);
+            if (child && child->childCount_)
+                pending.push_back(take(*child));
         }
+        for (uint32_t i = 0; i < list.count; ++i)
+            delete childIn(list.storage, list.count, i);
+        if (list.count > 1)
+            std::free(list.storage);
     }
-    children_.clear();
     destroyOwn();
     rare_.reset();
 }
@@ -294,7 +307,6 @@ void JXNodeClassW::Reset(unsigned flags)
     destroyOwned();
     kind_ = KindEmpty;
     textFlags_ = 0;
-    isElement_ = false;
     callerValue = 0;
     if ((flags & 5) && !(flags & 8))
         parent_ = nullptr;
@@ -302,7 +314,7 @@ void JXNodeClassW::Reset(unsigned flags)
 
 JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
 {
-    return index < childCount() ? children_[index] : nullptr;
+    return index < childCount_ ? childIn(childStorage_, childCount_, index) : nullptr;
 }
 
 unsigned JXNodeClassW::attributeCount() const
@@ -374,7 +386,6 @@ void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFl
     else if (name)
         name->setUserFlags(1);
     kind_ = KindElement;
-    isElement_ = true;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
@@ -424,8 +435,33 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
-    added->indexInParent_ = children_.push(std::move(child));
+    added->indexInParent_ = appendChild(std::move(child));
     return added;
+}
+
+unsigned JXNodeClassW::appendChild(std::unique_ptr<JXNodeClassW> child)
+{
+    const uint32_t n = childCount_;
+    if (n == 0) {
+        childStorage_ = child.release();
+        childCount_ = 1;
+        return 0;
+    }
+    const bool full = (n & (n - 1)) == 0;
+    if (full) {
+        if (n >= (uint32_t(1) << 30))
+            throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
+        const bool single = n == 1;
+        void *grown = std::realloc(single ? nullptr : childStorage_, size_t(n) * 2 * sizeof(JXNodeClassW *));
+        if (!grown)
+            throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
+        if (single)
+            static_cast<JXNodeClassW **>(grown)[0] = static_cast<JXNodeClassW *>(childStorage_);
+        childStorage_ = grown;
+    }
+    static_cast<JXNodeClassW **>(childStorage_)[n] = child.release();
+    childCount_ = n + 1;
+    return n;
 }
 
 void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
@@ -433,7 +469,6 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
     if (!text)
         return;
     kind_ = KindText;
-    isElement_ = false;
     if (own_ == OwnName)
         rare().text = std::make_unique<JXNodeStringW>(*text, kKeptTextCopy);
     else
@@ -454,13 +489,12 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         f |= TextCdata;
     if ((flags & 0x18) == 0x18)
         f |= TextCdata | TextCdataSection;
-    textFlags_ = f;
+    textFlags_ = uint8_t(f);
 }
 
 FileStoreW &JXNodeClassW::SetLines()
 {
     kind_ = KindLines;
-    isElement_ = false;
     Rare &r = rare();
     if (!r.lines)
         r.lines = std::make_unique<FileStoreW>();
@@ -544,7 +578,10 @@ int JXNodeClassW::IndexOfChild(const JXNodeClassW *child) const
         return -1;
     if (child->parent_ == this && childAt(child->indexInParent_) == child)
         return int(child->indexInParent_);
-    return children_.indexOf(child);
+    for (uint32_t i = 0; i < childCount_; ++i)
+        if (childIn(childStorage_, childCount_, i) == child)
+            return int(i);
+    return -1;
 }
 
 JXNodeClassW *JXNodeClassW::NextSibling(unsigned flags) const
@@ -895,7 +932,6 @@ int JXNodeClassW::GetTextContent(StrStoreExW &target, unsigned options) const
 void JXNodeClassW::MinimizeMemory()
 {
     auto shrink = [](JXNodeClassW *n) {
-        n->children_.shrinkToFit();
         if (FileStoreW *lines = n->lines())
             lines->minimizeMemory();
         if (n->own_ != OwnNone)
@@ -919,4 +955,4 @@ void JXNodeClassW::MinimizeMemory()
 
 // Kept small: a document tree has one for nearly every tag and text.
 static_assert(sizeof(JXNodeStringW) <= 24);
-static_assert(sizeof(JXNodeClassW) <= 72);
+static_assert(sizeof(JXNodeClassW) <= 64);

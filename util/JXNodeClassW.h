@@ -156,14 +156,13 @@ public:
 
     int32_t getKind() const { return int32_t(kind_); }
     int32_t getTextFlags() const { return textFlags_; }
-    void setTextFlags(int32_t flags) { textFlags_ = flags; }
-    bool isElement() const { return isElement_; }
+    bool isElement() const { return kind_ == KindElement; }
     // Entry 0 of the attributes; null for a node without a name.
     const JXNodeStringW *getName() const;
     const JXNodeStringW *getText() const;
     const FileStoreW *getLines() const { return lines(); }
     JXNodeClassW *getParent() const { return parent_; }
-    unsigned childCount() const { return children_.size(); }
+    unsigned childCount() const { return childCount_; }
     JXNodeClassW *childAt(unsigned index) const;
     unsigned attributeCount() const;
     StrStoreExW *attributeAt(unsigned index) const;
@@ -210,23 +209,33 @@ private:
     Rare &rare();
     FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
 
-    // Beside callerValue, which comes first.
-    int32_t textFlags_ = 0;
-    OwnedPointerList<JXNodeClassW> children_;
-    JXNodeClassW *parent_ = nullptr;
-    std::unique_ptr<Rare> rare_;
-    // Where AddChild put this node among its parent's children, so that the
-    // sibling walks start without a search. Children are only ever appended;
-    // the position is still checked before it is trusted.
+    // The children as childStorage_ and childCount_ hold them: the only one
+    // itself, else an array from malloc with room for the count rounded up
+    // to a power of two, as children are only ever appended.
+    static JXNodeClassW *childIn(void *storage, uint32_t count, uint32_t index)
+    {
+        return count == 1 ? static_cast<JXNodeClassW *>(storage) : static_cast<JXNodeClassW **>(storage)[index];
+    }
+    // Answers the child's index.
+    unsigned appendChild(std::unique_ptr<JXNodeClassW> child);
+
+    // Beside callerValue, which comes first. Where AddChild put this node
+    // among its parent's children, so that the sibling walks start without a
+    // search; it is still checked before it is trusted.
     unsigned indexInParent_ = 0;
+    void *childStorage_ = nullptr;
+    uint32_t childCount_ = 0;
+    // TextMarkup and the other text flags.
+    uint8_t textFlags_ = 0;
     // A Kind.
     uint8_t kind_ = KindEmpty;
-    bool isElement_ = false;
     // What ownStorage_ holds.
     Own own_ = OwnNone;
     // Whether the node is in a slot of an arena (else the heap or a variable
     // holds it).
     bool inArena_ = false;
+    JXNodeClassW *parent_ = nullptr;
+    std::unique_ptr<Rare> rare_;
     alignas(JXNodeStringW) unsigned char ownStorage_[sizeof(JXNodeStringW)];
 };
 

@@ -476,3 +476,29 @@ TEST(JXNodeClassW, AnswersForItsStringsAsTheLocatedStringsGiven)
         EXPECT_EQ(std::u16string(valued.attributeAt(0)->getExtraString(0)), u"value");
     }
 }
+
+// The children's room grows at each power of two: every child must stay at
+// its index through each growth, and a reset must leave a list that grows
+// again from nothing.
+TEST(JXNodeClassW, KeepsChildrenInOrderWhileTheirRoomGrows)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"ul", nullptr, 0);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<JXNodeClassW *> added;
+        for (int n = 0; n < 70; ++n) {
+            added.push_back(n % 3 ? element(root, u"li") : text(root, u"gap"));
+            ASSERT_EQ(root.childCount(), added.size());
+            for (unsigned k = 0; k < added.size(); ++k) {
+                ASSERT_EQ(root.childAt(k), added[k]) << "child " << k << " of " << added.size();
+                ASSERT_EQ(root.IndexOfChild(added[k]), int(k));
+            }
+            EXPECT_EQ(root.childAt(unsigned(added.size())), nullptr);
+        }
+        EXPECT_EQ(added[4]->NextSibling(1), added[5]);
+        EXPECT_EQ(added[5]->PreviousSibling(1), added[4]);
+        root.Reset(2);
+        EXPECT_EQ(root.childCount(), 0u);
+        root.AddAttribute(u"ul", nullptr, 0);
+    }
+}
