@@ -106,7 +106,8 @@ JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact) : inline_{}
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact)
+    : inline_{}, compact_{0, -1}
 {
     if (!compact) {
         whole_ = new StrStoreExW(from, copyFlags);
@@ -125,10 +126,10 @@ JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool c
     if (n)
         std::memcpy(units, from.getString(), size_t(n) * sizeof(char16_t));
     units[n] = 0;
-    length_ = n;
+    compact_.length = n;
     userFlags_ = uint8_t(from.userFlags);
     if (const SpecificLocationW *start = from.getStartLocation()) {
-        line_ = start->line;
+        compact_.line = start->line;
         column_ = start->charLocation;
         hasStart_ = true;
     }
@@ -145,26 +146,33 @@ JXNodeStringW::~JXNodeStringW()
 SpecificLocationW JXNodeStringW::startLocation() const
 {
     SpecificLocationW start;
-    start.line = start.secondLine = line_;
+    start.line = start.secondLine = compact_.line;
     start.charLocation = column_;
     return start;
 }
 
-void JXNodeStringW::rebuild(StrStoreExW &target) const
+void JXNodeStringW::rebuildAround(StrStoreExW &target) const
 {
-    target.setStringAndStringLength(getString(), int(length_));
     if (hasStart_)
         target.locateAsOneRun(startLocation());
     target.userFlags = userFlags_;
+}
+
+void JXNodeStringW::rebuild(StrStoreExW &target) const
+{
+    target.setStringAndStringLength(getString(), int(compact_.length));
+    rebuildAround(target);
 }
 
 StrStoreExW &JXNodeStringW::located()
 {
     if (form_ != Whole) {
         auto made = std::make_unique<StrStoreExW>();
-        rebuild(*made);
+        rebuildAround(*made);
         if (form_ == Heap)
-            std::free(heap_);
+            made->adoptBuffer(heap_, compact_.length);
+        else
+            made->setStringAndStringLength(inline_, int(compact_.length));
         whole_ = made.release();
         form_ = Whole;
     }

@@ -36,9 +36,10 @@ public:
     JXNodeStringW &operator=(const JXNodeStringW &) = delete;
     ~JXNodeStringW();
 
-    // Never null.
+    // Never null; a pointer it gave stays good while the text is unchanged,
+    // also once the string has become a whole one.
     const char16_t *getString() const { return form_ == Whole ? whole_->getString() : form_ == Heap ? heap_ : inline_; }
-    unsigned getStringLength() const { return form_ == Whole ? whole_->getStringLength() : length_; }
+    unsigned getStringLength() const { return form_ == Whole ? whole_->getStringLength() : compact_.length; }
     std::u16string_view view() const { return {getString(), getStringLength()}; }
     bool hasLocationData() const { return form_ == Whole ? whole_->hasLocationData() : hasStart_; }
     // As StrStoreExW's.
@@ -60,20 +61,29 @@ private:
     void minimizeMemory();
     // target (empty) becomes the located string of the compact form.
     void rebuild(StrStoreExW &target) const;
+    // All of it but the text.
+    void rebuildAround(StrStoreExW &target) const;
     SpecificLocationW startLocation() const;
     template <class Ask>
     void askLocated(Ask ask) const;
 
     union {
-        // The units and their terminator, while they fit.
+        // The units and their terminator, while they fit; a whole string
+        // made from them leaves them, so that a pointer to them stays good.
         char16_t inline_[kInlineUnits];
-        // Owned, from malloc: the units and their terminator.
+        // From malloc: the units and their terminator, owned until a whole
+        // string made from them takes them.
         char16_t *heap_;
+    };
+    struct Compact {
+        uint32_t length;
+        int32_t line;
+    };
+    union {
+        Compact compact_;
         // Owned.
         StrStoreExW *whole_;
     };
-    uint32_t length_ = 0;
-    int32_t line_ = -1;
     int32_t column_ = -1;
     Form form_ = Inline;
     bool hasStart_ = false;

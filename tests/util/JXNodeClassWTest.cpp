@@ -458,8 +458,11 @@ TEST(JXNodeClassW, AnswersForItsStringsAsTheLocatedStringsGiven)
             }
         }
 
+        const char16_t *units = element->getName()->getString();
         StrStoreExW *entry = element->attributeAt(0);
         ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(std::u16string(units, kept.getStringLength()), located::str(kept))
+            << "the units read before the name became a whole entry";
         if (kept.getStringLength()) {
             EXPECT_EQ(element->FindAttribute(kept.getString(), 0), entry);
         }
