@@ -130,6 +130,8 @@ public:
     // Makes the node a multi-line text node and answers its lines.
     FileStoreW &SetLines();
 
+    // An answer that is the name makes the name a whole located string
+    // (once), as attributeAt(0) does: not a query for threads to share.
     StrStoreExW *FindAttribute(const char16_t *name, unsigned flags) const;
     const char16_t *GetAttribute(const char16_t *name, unsigned flags) const;
     int GetAttributeInt(const char16_t *name, unsigned flags) const;
