@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -101,12 +104,55 @@ bool fitsCompact(const StrStoreExW &from, unsigned copyFlags)
 
 }
 
+// The element names of one tree, each kept once for all its nodes: a page
+// spells few names, each again and again. Names past the longest or the
+// most it keeps are copied by each node as any text.
+class JXNodeNameTable {
+public:
+    // The kept units of name; null when it is not kept.
+    const char16_t *intern(std::u16string_view name)
+    {
+        if (name.size() > kLongest)
+            return nullptr;
+        if (auto found = byText_.find(name); found != byText_.end())
+            return found->second;
+        if (texts_.size() >= kMost)
+            return nullptr;
+        try {
+            const std::u16string &kept = *texts_.emplace_back(std::make_unique<std::u16string>(name));
+            byText_.emplace(std::u16string_view(kept), kept.c_str());
+            return kept.c_str();
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+    }
+
+private:
+    static constexpr size_t kLongest = 64;
+    static constexpr size_t kMost = 4096;
+    std::vector<std::unique_ptr<std::u16string>> texts_;
+    std::unordered_map<std::u16string_view, const char16_t *> byText_;
+};
+
+struct JXNodeClassW::NodeArena : SlotArena {
+    NodeArena() : SlotArena(sizeof(JXNodeClassW)) {}
+    JXNodeNameTable names;
+};
+
+JXNodeClassW::Rare::Rare() = default;
+JXNodeClassW::Rare::~Rare() = default;
+
 JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags))
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact)
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), names)
+{
+}
+
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names)
     : inline_{}, compact_{0, -1}
 {
     if (!compact) {
@@ -115,17 +161,23 @@ JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool c
         return;
     }
     const unsigned n = from.getString() ? from.getStringLength() : 0;
-    char16_t *units = inline_;
-    if (n >= kInlineUnits) {
-        units = static_cast<char16_t *>(std::malloc((size_t(n) + 1) * sizeof(char16_t)));
-        if (!units)
-            throw EOutOfMemoryError(u"JXNodeStringW::JXNodeStringW()");
-        heap_ = units;
-        form_ = Heap;
+    const char16_t *shared = names && n >= kInlineUnits ? names->intern({from.getString(), n}) : nullptr;
+    if (shared) {
+        outside_ = const_cast<char16_t *>(shared);
+        form_ = Shared;
+    } else {
+        char16_t *units = inline_;
+        if (n >= kInlineUnits) {
+            units = static_cast<char16_t *>(std::malloc((size_t(n) + 1) * sizeof(char16_t)));
+            if (!units)
+                throw EOutOfMemoryError(u"JXNodeStringW::JXNodeStringW()");
+            outside_ = units;
+            form_ = Heap;
+        }
+        if (n)
+            std::memcpy(units, from.getString(), size_t(n) * sizeof(char16_t));
+        units[n] = 0;
     }
-    if (n)
-        std::memcpy(units, from.getString(), size_t(n) * sizeof(char16_t));
-    units[n] = 0;
     compact_.length = n;
     userFlags_ = uint8_t(from.userFlags);
     if (const SpecificLocationW *start = from.getStartLocation()) {
@@ -140,7 +192,7 @@ JXNodeStringW::~JXNodeStringW()
     if (form_ == Whole)
         delete whole_;
     else if (form_ == Heap)
-        std::free(heap_);
+        std::free(outside_);
 }
 
 SpecificLocationW JXNodeStringW::startLocation() const
@@ -170,9 +222,9 @@ StrStoreExW &JXNodeStringW::located()
         auto made = std::make_unique<StrStoreExW>();
         rebuildAround(*made);
         if (form_ == Heap)
-            made->adoptBuffer(heap_, compact_.length);
+            made->adoptBuffer(outside_, compact_.length);
         else
-            made->setStringAndStringLength(inline_, int(compact_.length));
+            made->setStringAndStringLength(getString(), int(compact_.length));
         whole_ = made.release();
         form_ = Whole;
     }
@@ -299,11 +351,12 @@ void JXNodeClassW::destroyOwn()
     own()->~JXNodeStringW();
 }
 
-JXNodeStringW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role)
+JXNodeStringW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
+                                          JXNodeNameTable *names)
 {
     // Until the copy stands, the node has no own string.
     destroyOwn();
-    JXNodeStringW *made = ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags);
+    JXNodeStringW *made = ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags, names);
     own_ = role;
     return *made;
 }
@@ -372,12 +425,12 @@ JXNodeClassW::Rare &JXNodeClassW::rare()
 }
 
 void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                        unsigned flags)
+                                        unsigned flags, JXNodeNameTable *names)
 {
     const bool valued = value && !(flags & 1);
     JXNodeStringW *name = nullptr;
     if (own_ == OwnNone) {
-        name = &constructOwn(from, copyFlags, OwnName);
+        name = &constructOwn(from, copyFlags, OwnName, names);
     } else if (own_ == OwnText && !rareName()) {
         rare().name = std::make_unique<JXNodeStringW>(from, copyFlags);
         name = rare_->name.get();
@@ -417,9 +470,10 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     }
     // A node in an arena makes its children in the same one; the top of a
     // tree makes the arena.
-    SlotArena *arena = nullptr;
+    NodeArena *arena = nullptr;
     if (inArena_) {
-        arena = &SlotArena::of(this);
+        // Every arena of nodes is a NodeArena.
+        arena = &static_cast<NodeArena &>(SlotArena::of(this));
     } else {
         Rare *r = rare_ ? rare_.get() : new (std::nothrow) Rare;
         if (!r)
@@ -427,7 +481,7 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         if (!rare_)
             rare_.reset(r);
         if (!r->arena)
-            r->arena.reset(new (std::nothrow) SlotArena(sizeof(JXNodeClassW)));
+            r->arena.reset(new (std::nothrow) NodeArena);
         arena = r->arena.get();
         if (!arena)
             return nullptr;
@@ -440,7 +494,7 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)
-        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1);
+        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1, &arena->names);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
     added->indexInParent_ = appendChild(std::move(child));

@@ -21,11 +21,14 @@
 #include <new>
 #include <string_view>
 
+class JXNodeNameTable;
+
 // JXNodeStringW: the name or the text a node keeps, with where it came from.
 // Nearly every name and text of a document is located by one run from its
 // first character, has none of a located string's lists and leaves its
 // owner's words unset; such a string keeps only its units (up to three in
-// place) and that run's line and column. Any other keeps a whole located
+// place, an element's name often in its tree's name table) and that run's
+// line and column. Any other keeps a whole located
 // copy. Both answer the reading members of StrStoreExW the same.
 class JXNodeStringW {
 public:
@@ -38,7 +41,7 @@ public:
 
     // Never null; a pointer it gave stays good while the text is unchanged,
     // also once the string has become a whole one.
-    const char16_t *getString() const { return form_ == Whole ? whole_->getString() : form_ == Heap ? heap_ : inline_; }
+    const char16_t *getString() const { return form_ == Whole ? whole_->getString() : form_ == Inline ? inline_ : outside_; }
     unsigned getStringLength() const { return form_ == Whole ? whole_->getStringLength() : compact_.length; }
     std::u16string_view view() const { return {getString(), getStringLength()}; }
     bool hasLocationData() const { return form_ == Whole ? whole_->hasLocationData() : hasStart_; }
@@ -50,10 +53,14 @@ public:
 
 private:
     friend class JXNodeClassW;
-    enum Form : uint8_t { Inline, Heap, Whole };
+    // Shared: the units are the name table's.
+    enum Form : uint8_t { Inline, Heap, Shared, Whole };
     static constexpr unsigned kInlineUnits = 4;
 
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact);
+    // As the public constructor; a name whose units are in names (or can be
+    // put there) points at them. names outlives the string.
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names);
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names);
     // The whole located string, made in place of the compact form when an
     // owner asks for it as one.
     StrStoreExW &located();
@@ -71,9 +78,9 @@ private:
         // The units and their terminator, while they fit; a whole string
         // made from them leaves them, so that a pointer to them stays good.
         char16_t inline_[kInlineUnits];
-        // From malloc: the units and their terminator, owned until a whole
-        // string made from them takes them.
-        char16_t *heap_;
+        // The units and their terminator, from malloc and owned until a whole
+        // string made from them takes them, or the name table's.
+        char16_t *outside_;
     };
     struct Compact {
         uint32_t length;
@@ -191,9 +198,11 @@ private:
     void destroyOwned();
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
-    void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags);
+    void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags,
+                              JXNodeNameTable *names = nullptr);
     // Copies from into the own string.
-    JXNodeStringW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
+    JXNodeStringW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
+                                JXNodeNameTable *names = nullptr);
     void destroyOwn();
     JXNodeStringW *own() { return std::launder(reinterpret_cast<JXNodeStringW *>(ownStorage_)); }
     const JXNodeStringW *own() const { return std::launder(reinterpret_cast<const JXNodeStringW *>(ownStorage_)); }
@@ -209,9 +218,13 @@ private:
     // What the nodes of a document's structure never have, held apart to
     // keep them small: lines, an error store, attributes beside the name,
     // and a name beside an own text or a text beside an own name.
+    // The slots of a tree's nodes and the names they share.
+    struct NodeArena;
     struct Rare {
+        Rare();
+        ~Rare();
         // The slots of the nodes below a node that is not in an arena itself.
-        std::unique_ptr<SlotArena> arena;
+        std::unique_ptr<NodeArena> arena;
         std::unique_ptr<FileStoreW> lines;
         std::unique_ptr<ErrorStoreW> errors;
         OwnedPointerList<StrStoreExW> attributes;

@@ -505,3 +505,39 @@ TEST(JXNodeClassW, KeepsChildrenInOrderWhileTheirRoomGrows)
         root.AddAttribute(u"ul", nullptr, 0);
     }
 }
+
+// The nodes of one tree share the units of an element name they spell alike;
+// a name too long for the table, or one past as many as it keeps, is each
+// node's own, and every name reads back as it was given.
+TEST(JXNodeClassW, SharesElementNamesWithinATree)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"body", nullptr, 0);
+    JXNodeClassW *outer = element(root, u"section");
+    JXNodeClassW *inner = element(*outer, u"section");
+    EXPECT_EQ(outer->getName()->getString(), inner->getName()->getString());
+    EXPECT_EQ(std::u16string(inner->getName()->view()), u"section");
+
+    const std::u16string longName(70, u'x');
+    JXNodeClassW *first = element(root, longName.c_str());
+    JXNodeClassW *second = element(root, longName.c_str());
+    EXPECT_NE(first->getName()->getString(), second->getName()->getString());
+    EXPECT_EQ(std::u16string(second->getName()->view()), longName);
+
+    std::vector<std::pair<JXNodeClassW *, std::u16string>> many;
+    for (int i = 0; i < 5000; ++i) {
+        std::u16string name = u"name";
+        for (char c : std::to_string(i))
+            name += char16_t(c);
+        many.emplace_back(element(root, name.c_str()), name);
+    }
+    for (const auto &[node, name] : many)
+        ASSERT_EQ(std::u16string(node->getName()->view()), name);
+
+    outer->Reset(2);
+    EXPECT_EQ(std::u16string(element(root, u"section")->getName()->view()), u"section")
+        << "a subtree gone leaves the names to the others";
+    root.Reset(2);
+    root.AddAttribute(u"body", nullptr, 0);
+    EXPECT_EQ(std::u16string(element(root, u"section")->getName()->view()), u"section") << "a new tree";
+}
