@@ -9,6 +9,7 @@
 #include "util/ExceptionSite.h"
 
 #include <algorithm>
+#include <new>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -526,8 +527,13 @@ void StrStoreExW::setExtraString(unsigned index, const char16_t *text)
     if (!k.extraStrings)
         k.extraStrings = std::make_unique<ExtraStrings>();
     auto copy = std::make_unique<StrStoreW>(text, 1u);
-    if (index >= k.extraStrings->size())
-        k.extraStrings->resize(size_t(index) + 1);
+    if (index >= k.extraStrings->size()) {
+        try {
+            k.extraStrings->resize(size_t(index) + 1);
+        } catch (const std::bad_alloc &) {
+            throw EOutOfMemoryError(u"StrStoreExW::setExtraString()");
+        }
+    }
     (*k.extraStrings)[index] = std::move(copy);
 }
 
