@@ -1,12 +1,19 @@
 #include "util/JXNodeClassW.h"
 
 #include "util/CharTypes.h"
+#include "util/EOutOfMemoryError.h"
 #include "platform/Exception.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/TextTests.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -79,6 +86,196 @@ bool startsWithText(const char16_t *text, const char16_t *prefix)
 
 }
 
+// --- A node's string ---
+
+namespace {
+
+// Whether the compact form keeps all of the copy: one run from the first
+// character whose start has no text, no second line or extra value of its
+// own and marks nothing, and no owner's words beyond a flag.
+bool fitsCompact(const StrStoreExW &from, unsigned copyFlags)
+{
+    if (from.readPos || from.userValue || from.userData || from.userFlags > 1 || !from.copyKeepsOnlyStart(copyFlags))
+        return false;
+    const SpecificLocationW *start = from.getStartLocation();
+    return !start || (!start->text && start->kind == 255 && start->markedLength == -1 &&
+                      start->secondLine == start->line && start->extraValue == -1);
+}
+
+}
+
+// The element names of one tree, each kept once for all its nodes: a page
+// spells few names, each again and again. Names past the longest or the
+// most it keeps are copied by each node as any text.
+class JXNodeNameTable {
+public:
+    // The kept units of name; null when it is not kept.
+    const char16_t *intern(std::u16string_view name)
+    {
+        if (name.size() > kLongest)
+            return nullptr;
+        if (auto found = byText_.find(name); found != byText_.end())
+            return found->second;
+        if (texts_.size() >= kMost)
+            return nullptr;
+        try {
+            const std::u16string &kept = *texts_.emplace_back(std::make_unique<std::u16string>(name));
+            byText_.emplace(std::u16string_view(kept), kept.c_str());
+            return kept.c_str();
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+    }
+
+private:
+    static constexpr size_t kLongest = 64;
+    static constexpr size_t kMost = 4096;
+    std::vector<std::unique_ptr<std::u16string>> texts_;
+    std::unordered_map<std::u16string_view, const char16_t *> byText_;
+};
+
+struct JXNodeClassW::NodeArena : SlotArena {
+    NodeArena() : SlotArena(sizeof(JXNodeClassW)) {}
+    JXNodeNameTable names;
+};
+
+JXNodeClassW::Rare::Rare() = default;
+JXNodeClassW::Rare::~Rare() = default;
+
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr)
+{
+}
+
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), names)
+{
+}
+
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names)
+    : inline_{}, compact_{0, -1}
+{
+    if (!compact) {
+        whole_ = new StrStoreExW(from, copyFlags);
+        form_ = Whole;
+        return;
+    }
+    const unsigned n = from.getString() ? from.getStringLength() : 0;
+    const char16_t *shared = names && n >= kInlineUnits ? names->intern({from.getString(), n}) : nullptr;
+    if (shared) {
+        outside_ = const_cast<char16_t *>(shared);
+        form_ = Shared;
+    } else {
+        char16_t *units = inline_;
+        if (n >= kInlineUnits) {
+            units = static_cast<char16_t *>(std::malloc((size_t(n) + 1) * sizeof(char16_t)));
+            if (!units)
+                throw EOutOfMemoryError(u"JXNodeStringW::JXNodeStringW()");
+            outside_ = units;
+            form_ = Heap;
+        }
+        if (n)
+            std::memcpy(units, from.getString(), size_t(n) * sizeof(char16_t));
+        units[n] = 0;
+    }
+    compact_.length = n;
+    userFlags_ = uint8_t(from.userFlags);
+    if (const SpecificLocationW *start = from.getStartLocation()) {
+        compact_.line = start->line;
+        column_ = start->charLocation;
+        hasStart_ = true;
+    }
+}
+
+JXNodeStringW::~JXNodeStringW()
+{
+    if (form_ == Whole)
+        delete whole_;
+    else if (form_ == Heap)
+        std::free(outside_);
+}
+
+SpecificLocationW JXNodeStringW::startLocation() const
+{
+    SpecificLocationW start;
+    start.line = start.secondLine = compact_.line;
+    start.charLocation = column_;
+    return start;
+}
+
+void JXNodeStringW::rebuildAround(StrStoreExW &target) const
+{
+    if (hasStart_)
+        target.locateAsOneRun(startLocation());
+    target.userFlags = userFlags_;
+}
+
+void JXNodeStringW::rebuild(StrStoreExW &target) const
+{
+    target.setStringAndStringLength(getString(), int(compact_.length));
+    rebuildAround(target);
+}
+
+StrStoreExW &JXNodeStringW::located()
+{
+    if (form_ != Whole) {
+        auto made = std::make_unique<StrStoreExW>();
+        rebuildAround(*made);
+        if (form_ == Heap)
+            made->adoptBuffer(outside_, compact_.length);
+        else
+            made->setStringAndStringLength(getString(), int(compact_.length));
+        whole_ = made.release();
+        form_ = Whole;
+    }
+    return *whole_;
+}
+
+void JXNodeStringW::setUserFlags(uint32_t flags)
+{
+    if (form_ == Whole || flags > 1)
+        located().userFlags = flags;
+    else
+        userFlags_ = uint8_t(flags);
+}
+
+void JXNodeStringW::minimizeMemory()
+{
+    if (form_ == Whole)
+        whole_->minimizeMemory();
+}
+
+// Hands the located string to ask: the whole copy, or one rebuilt for the
+// question.
+template <class Ask>
+void JXNodeStringW::askLocated(Ask ask) const
+{
+    if (form_ == Whole) {
+        ask(*whole_);
+        return;
+    }
+    StrStoreExW whole;
+    rebuild(whole);
+    ask(whole);
+}
+
+void JXNodeStringW::getLocation(SpecificLocationW &target, int index, int mode) const
+{
+    askLocated([&](const StrStoreExW &whole) { whole.getLocation(target, index, mode); });
+}
+
+void JXNodeStringW::getLocation(SpecificLocationW &target) const
+{
+    askLocated([&](const StrStoreExW &whole) { whole.getLocation(target); });
+}
+
+void JXNodeStringW::copyTo(StrStoreExW &target) const
+{
+    askLocated([&](const StrStoreExW &whole) { target = whole; });
+}
+
+// --- The node ---
+
 bool isServerSideText(const char16_t *text, unsigned flags)
 {
     if (!text)
@@ -114,21 +311,34 @@ void JXNodeClassW::operator delete(JXNodeClassW *node, std::destroying_delete_t)
 
 void JXNodeClassW::destroyOwned()
 {
-    // Take each list of children away from its node before the list deletes
-    // the nodes, so that no destructor goes down a level.
-    std::vector<OwnedPointerList<JXNodeClassW>> pending;
-    if (!children_.empty())
-        pending.push_back(std::move(children_));
+    // Take each node's children away from it before it is deleted, so that no
+    // destructor goes down a level.
+    struct Taken {
+        void *storage;
+        uint32_t count;
+    };
+    auto take = [](JXNodeClassW &n) {
+        const Taken taken{n.childStorage_, n.childCount_};
+        n.childStorage_ = nullptr;
+        n.childCount_ = 0;
+        return taken;
+    };
+    std::vector<Taken> pending;
+    if (childCount_)
+        pending.push_back(take(*this));
     while (!pending.empty()) {
-        OwnedPointerList<JXNodeClassW> list = std::move(pending.back());
+        const Taken list = pending.back();
         pending.pop_back();
-        for (unsigned i = 0; i < list.size(); ++i) {
-            JXNodeClassW *child = list[i];
-            if (child && !child->children_.empty())
-                pending.push_back(std::move(child->children_));
+        for (uint32_t i = 0; i < list.count; ++i) {
+            JXNodeClassW *child = childIn(list.storage, list.count, i);
+            if (child && child->childCount_)
+                pending.push_back(take(*child));
         }
+        for (uint32_t i = 0; i < list.count; ++i)
+            delete childIn(list.storage, list.count, i);
+        if (list.count > 1)
+            std::free(list.storage);
     }
-    children_.clear();
     destroyOwn();
     rare_.reset();
 }
@@ -138,14 +348,15 @@ void JXNodeClassW::destroyOwn()
     if (own_ == OwnNone)
         return;
     own_ = OwnNone;
-    own()->~StrStoreExW();
+    own()->~JXNodeStringW();
 }
 
-StrStoreExW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role)
+JXNodeStringW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
+                                          JXNodeNameTable *names)
 {
     // Until the copy stands, the node has no own string.
     destroyOwn();
-    StrStoreExW *made = ::new (static_cast<void *>(ownStorage_)) StrStoreExW(from, copyFlags);
+    JXNodeStringW *made = ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags, names);
     own_ = role;
     return *made;
 }
@@ -157,7 +368,6 @@ void JXNodeClassW::Reset(unsigned flags)
     destroyOwned();
     kind_ = KindEmpty;
     textFlags_ = 0;
-    isElement_ = false;
     callerValue = 0;
     if ((flags & 5) && !(flags & 8))
         parent_ = nullptr;
@@ -165,36 +375,38 @@ void JXNodeClassW::Reset(unsigned flags)
 
 JXNodeClassW *JXNodeClassW::childAt(unsigned index) const
 {
-    return index < childCount() ? children_[index] : nullptr;
+    return index < childCount_ ? childIn(childStorage_, childCount_, index) : nullptr;
 }
 
 unsigned JXNodeClassW::attributeCount() const
 {
     const OwnedPointerList<StrStoreExW> *more = moreAttributes();
-    return (own_ == OwnName ? 1u : 0u) + (more ? more->size() : 0u);
+    return (getName() ? 1u : 0u) + (more ? more->size() : 0u);
 }
 
 StrStoreExW *JXNodeClassW::attributeAt(unsigned index) const
 {
-    if (own_ == OwnName) {
+    if (JXNodeStringW *name = nameToHandOut()) {
         if (index == 0)
-            return const_cast<StrStoreExW *>(own());
+            return &name->located();
         --index;
     }
     const OwnedPointerList<StrStoreExW> *more = moreAttributes();
     return more && index < more->size() ? (*more)[index] : nullptr;
 }
 
-const StrStoreExW *JXNodeClassW::getText() const
+const JXNodeStringW *JXNodeClassW::getText() const
 {
-    if (const StrStoreExW *text = ownAs(OwnText))
+    if (const JXNodeStringW *text = ownAs(OwnText))
         return text;
     return rare_ ? rare_->text.get() : nullptr;
 }
 
-const StrStoreExW *JXNodeClassW::getName() const
+const JXNodeStringW *JXNodeClassW::getName() const
 {
-    return attributeAt(0);
+    if (const JXNodeStringW *name = ownAs(OwnName))
+        return name;
+    return rareName();
 }
 
 ErrorStoreW &JXNodeClassW::errors()
@@ -212,24 +424,29 @@ JXNodeClassW::Rare &JXNodeClassW::rare()
     return *rare_;
 }
 
-StrStoreExW &JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                                unsigned flags)
+void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
+                                        unsigned flags, JXNodeNameTable *names)
 {
-    StrStoreExW *added;
+    const bool valued = value && !(flags & 1);
+    JXNodeStringW *name = nullptr;
     if (own_ == OwnNone) {
-        added = &constructOwn(from, copyFlags, OwnName);
+        name = &constructOwn(from, copyFlags, OwnName, names);
+    } else if (own_ == OwnText && !rareName()) {
+        rare().name = std::make_unique<JXNodeStringW>(from, copyFlags);
+        name = rare_->name.get();
     } else {
         auto entry = std::make_unique<StrStoreExW>(from, copyFlags);
-        added = entry.get();
+        if (valued)
+            entry->setExtraString(0, value);
+        else
+            entry->userFlags = 1;
         rare().attributes.push(std::move(entry));
     }
-    if (!value || (flags & 1))
-        added->userFlags = 1;
-    else
-        added->setExtraString(0, value);
+    if (name && valued)
+        name->located().setExtraString(0, value);
+    else if (name)
+        name->setUserFlags(1);
     kind_ = KindElement;
-    isElement_ = true;
-    return *added;
 }
 
 int JXNodeClassW::AddAttribute(const char16_t *name, const char16_t *value, unsigned flags)
@@ -253,9 +470,10 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     }
     // A node in an arena makes its children in the same one; the top of a
     // tree makes the arena.
-    SlotArena *arena = nullptr;
+    NodeArena *arena = nullptr;
     if (inArena_) {
-        arena = &SlotArena::of(this);
+        // Every arena of nodes is a NodeArena.
+        arena = &static_cast<NodeArena &>(SlotArena::of(this));
     } else {
         Rare *r = rare_ ? rare_.get() : new (std::nothrow) Rare;
         if (!r)
@@ -263,7 +481,7 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         if (!rare_)
             rare_.reset(r);
         if (!r->arena)
-            r->arena.reset(new (std::nothrow) SlotArena(sizeof(JXNodeClassW)));
+            r->arena.reset(new (std::nothrow) NodeArena);
         arena = r->arena.get();
         if (!arena)
             return nullptr;
@@ -276,11 +494,36 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)
-        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1);
+        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1, &arena->names);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
-    added->indexInParent_ = children_.push(std::move(child));
+    added->indexInParent_ = appendChild(std::move(child));
     return added;
+}
+
+unsigned JXNodeClassW::appendChild(std::unique_ptr<JXNodeClassW> child)
+{
+    const uint32_t n = childCount_;
+    if (n == 0) {
+        childStorage_ = child.release();
+        childCount_ = 1;
+        return 0;
+    }
+    const bool full = (n & (n - 1)) == 0;
+    if (full) {
+        if (n >= (uint32_t(1) << 30))
+            throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
+        const bool single = n == 1;
+        void *grown = std::realloc(single ? nullptr : childStorage_, size_t(n) * 2 * sizeof(JXNodeClassW *));
+        if (!grown)
+            throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
+        if (single)
+            static_cast<JXNodeClassW **>(grown)[0] = static_cast<JXNodeClassW *>(childStorage_);
+        childStorage_ = grown;
+    }
+    static_cast<JXNodeClassW **>(childStorage_)[n] = child.release();
+    childCount_ = n + 1;
+    return n;
 }
 
 void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
@@ -288,21 +531,10 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
     if (!text)
         return;
     kind_ = KindText;
-    isElement_ = false;
-    if (own_ == OwnName) {
-        auto kept = std::make_unique<StrStoreExW>(*text, kKeptTextCopy);
-        if (rare().text)
-            kept->userTag = rare_->text->userTag;
-        rare_->text = std::move(kept);
-    } else if (own_ == OwnText) {
-        // The text given may be this very one: copy it out before the own
-        // string is rebuilt.
-        const StrStoreExW kept(*text, kKeptTextCopy);
-        const uint32_t tag = own()->userTag;
-        constructOwn(kept, kKeptTextCopy, OwnText).userTag = tag;
-    } else {
+    if (own_ == OwnName)
+        rare().text = std::make_unique<JXNodeStringW>(*text, kKeptTextCopy);
+    else
         constructOwn(*text, kKeptTextCopy, OwnText);
-    }
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;
@@ -319,13 +551,12 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
         f |= TextCdata;
     if ((flags & 0x18) == 0x18)
         f |= TextCdata | TextCdataSection;
-    textFlags_ = f;
+    textFlags_ = uint8_t(f);
 }
 
 FileStoreW &JXNodeClassW::SetLines()
 {
     kind_ = KindLines;
-    isElement_ = false;
     Rare &r = rare();
     if (!r.lines)
         r.lines = std::make_unique<FileStoreW>();
@@ -334,7 +565,7 @@ FileStoreW &JXNodeClassW::SetLines()
 
 bool JXNodeClassW::nameEquals(const char16_t *name, bool ignoreCase) const
 {
-    const StrStoreExW *own = getName();
+    const JXNodeStringW *own = getName();
     if (!own || !name)
         return false;
     return ignoreCase ? compareIgnoreCaseW(own->getString(), name) == 0 : u16cmp(own->getString(), name) == 0;
@@ -344,14 +575,20 @@ StrStoreExW *JXNodeClassW::FindAttribute(const char16_t *name, unsigned flags) c
 {
     if (!name || !*name)
         return nullptr;
-    for (unsigned i = (flags & 1) ? 1 : 0; i < attributeCount(); ++i) {
-        StrStoreExW *entry = attributeAt(i);
-        if (!entry)
-            continue;
-        bool equal = (flags & 2) ? compareIgnoreCaseW(entry->getString(), name) == 0
-                                 : u16cmp(entry->getString(), name) == 0;
-        if (equal)
-            return entry;
+    auto named = [name, flags](const char16_t *entry) {
+        return (flags & 2) ? compareIgnoreCaseW(entry, name) == 0 : u16cmp(entry, name) == 0;
+    };
+    // The name is looked at where it is kept: it becomes a whole entry only
+    // when it is the answer.
+    JXNodeStringW *own = nameToHandOut();
+    if (own && !(flags & 1) && named(own->getString()))
+        return &own->located();
+    if (const OwnedPointerList<StrStoreExW> *more = moreAttributes()) {
+        for (unsigned i = 0; i < more->size(); ++i) {
+            StrStoreExW *entry = (*more)[i];
+            if (entry && named(entry->getString()))
+                return entry;
+        }
     }
     return nullptr;
 }
@@ -403,7 +640,10 @@ int JXNodeClassW::IndexOfChild(const JXNodeClassW *child) const
         return -1;
     if (child->parent_ == this && childAt(child->indexInParent_) == child)
         return int(child->indexInParent_);
-    return children_.indexOf(child);
+    for (uint32_t i = 0; i < childCount_; ++i)
+        if (childIn(childStorage_, childCount_, i) == child)
+            return int(i);
+    return -1;
 }
 
 JXNodeClassW *JXNodeClassW::NextSibling(unsigned flags) const
@@ -451,7 +691,7 @@ JXNodeClassW *JXNodeClassW::FindAncestorOrSelf(const char16_t *name, unsigned fl
 JXNodeClassW *JXNodeClassW::ParentOfAncestorNamed(const StrStoreW &name) const
 {
     for (const JXNodeClassW *n = this; n; n = n->parent_) {
-        const StrStoreExW *own = n->getName();
+        const JXNodeStringW *own = n->getName();
         if (own && own->getStringLength() == name.getStringLength() &&
             compareIgnoreCaseW(own->getString(), name.getString()) == 0)
             return n->parent_;
@@ -465,7 +705,7 @@ bool JXNodeClassW::HasAncestorNamed(const char16_t *prefix, unsigned flags) cons
         return false;
     const size_t n = u16len(prefix);
     for (const JXNodeClassW *a = (flags & 1) ? this : parent_; a; a = a->parent_) {
-        const StrStoreExW *own = a->getName();
+        const JXNodeStringW *own = a->getName();
         if (own && compareIgnoreCaseNW(own->getString(), prefix, n) == 0)
             return true;
     }
@@ -596,8 +836,9 @@ bool JXNodeClassW::hasOwnContent(unsigned option) const
         return false;
     if (kind_ == KindLines)
         return lines() && lines()->hasNonBlankLine();
-    const StrStoreExW *text = getText();
-    return text && !isBlankText(*text);
+    const JXNodeStringW *text = getText();
+    return text && !std::all_of(text->getString(), text->getString() + text->getStringLength(),
+                               [](char16_t c) { return isSpaceW(c); });
 }
 
 bool JXNodeClassW::HasContent(unsigned option) const
@@ -645,7 +886,7 @@ bool JXNodeClassW::HasContentOrElement(const char16_t *const *names) const
 void JXNodeClassW::GetOwnText(StrStoreW &target) const
 {
     if (kind_ == KindText && getText()) {
-        target = *getText();
+        target.setStringAndStringLength(getText()->getString(), int(getText()->getStringLength()));
     } else if (kind_ == KindLines && lines()) {
         lines()->joinLines(target, 1 | 2);
         if (lines()->getLineCount() && lines()->getInfo(FileStoreW::InfoLastLineOpen) != 1)
@@ -658,7 +899,7 @@ void JXNodeClassW::GetOwnText(StrStoreW &target) const
 void JXNodeClassW::GetOwnTextLocated(StrStoreExW &target) const
 {
     if (kind_ == KindText && getText())
-        target = *getText();
+        getText()->copyTo(target);
     else if (kind_ == KindLines && lines())
         lines()->copyToLocatedString(&target, 1);
     else
@@ -753,7 +994,6 @@ int JXNodeClassW::GetTextContent(StrStoreExW &target, unsigned options) const
 void JXNodeClassW::MinimizeMemory()
 {
     auto shrink = [](JXNodeClassW *n) {
-        n->children_.shrinkToFit();
         if (FileStoreW *lines = n->lines())
             lines->minimizeMemory();
         if (n->own_ != OwnNone)
@@ -762,6 +1002,8 @@ void JXNodeClassW::MinimizeMemory()
             for (unsigned i = 0; i < n->rare_->attributes.size(); ++i)
                 n->rare_->attributes[i]->minimizeMemory();
             n->rare_->attributes.shrinkToFit();
+            if (n->rare_->name)
+                n->rare_->name->minimizeMemory();
             if (n->rare_->text)
                 n->rare_->text->minimizeMemory();
         }
@@ -772,3 +1014,7 @@ void JXNodeClassW::MinimizeMemory()
         return Walk::Continue;
     });
 }
+
+// Kept small: a document tree has one for nearly every tag and text.
+static_assert(sizeof(JXNodeStringW) <= 24);
+static_assert(sizeof(JXNodeClassW) <= 64);

@@ -19,6 +19,84 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <string_view>
+
+class JXNodeNameTable;
+
+// JXNodeStringW: the name or the text a node keeps, with where it came from.
+// Nearly every name and text of a document is located by one run from its
+// first character, has none of a located string's lists and leaves its
+// owner's words unset; such a string keeps only its units (up to three in
+// place, an element's name often in its tree's name table) and that run's
+// line and column. Any other keeps a whole located
+// copy. Both answer the reading members of StrStoreExW the same.
+class JXNodeStringW {
+public:
+    // A copy of from as the copying constructor of StrStoreExW makes it with
+    // these flags.
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags);
+    JXNodeStringW(const JXNodeStringW &) = delete;
+    JXNodeStringW &operator=(const JXNodeStringW &) = delete;
+    ~JXNodeStringW();
+
+    // Never null; a pointer it gave stays good while the text is unchanged,
+    // also once the string has become a whole one.
+    const char16_t *getString() const { return form_ == Whole ? whole_->getString() : form_ == Inline ? inline_ : outside_; }
+    unsigned getStringLength() const { return form_ == Whole ? whole_->getStringLength() : compact_.length; }
+    std::u16string_view view() const { return {getString(), getStringLength()}; }
+    bool hasLocationData() const { return form_ == Whole ? whole_->hasLocationData() : hasStart_; }
+    // As StrStoreExW's.
+    void getLocation(SpecificLocationW &target, int index, int mode) const;
+    void getLocation(SpecificLocationW &target) const;
+    // target = the located string this one stands for.
+    void copyTo(StrStoreExW &target) const;
+
+private:
+    friend class JXNodeClassW;
+    // Shared: the units are the name table's.
+    enum Form : uint8_t { Inline, Heap, Shared, Whole };
+    static constexpr unsigned kInlineUnits = 4;
+
+    // As the public constructor; a name whose units are in names (or can be
+    // put there) points at them. names outlives the string.
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names);
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names);
+    // The whole located string, made in place of the compact form when an
+    // owner asks for it as one.
+    StrStoreExW &located();
+    void setUserFlags(uint32_t flags);
+    void minimizeMemory();
+    // target (empty) becomes the located string of the compact form.
+    void rebuild(StrStoreExW &target) const;
+    // All of it but the text.
+    void rebuildAround(StrStoreExW &target) const;
+    SpecificLocationW startLocation() const;
+    template <class Ask>
+    void askLocated(Ask ask) const;
+
+    union {
+        // The units and their terminator, while they fit; a whole string
+        // made from them leaves them, so that a pointer to them stays good.
+        char16_t inline_[kInlineUnits];
+        // The units and their terminator, from malloc and owned until a whole
+        // string made from them takes them, or the name table's.
+        char16_t *outside_;
+    };
+    struct Compact {
+        uint32_t length;
+        int32_t line;
+    };
+    union {
+        Compact compact_;
+        // Owned.
+        StrStoreExW *whole_;
+    };
+    int32_t column_ = -1;
+    Form form_ = Inline;
+    bool hasStart_ = false;
+    // Its userFlags, 0 or 1 (an attribute entry without a value).
+    uint8_t userFlags_ = 0;
+};
 
 class JXNodeClassW {
 public:
@@ -55,11 +133,12 @@ public:
     // strings or sub-strings); SetText keeps a text the same way.
     // Null when the child cannot be made.
     JXNodeClassW *AddChild(const StrStoreExW *name, unsigned options);
-    // A text replacing a text keeps the old one's userTag.
     void SetText(const StrStoreExW *text, unsigned flags);
     // Makes the node a multi-line text node and answers its lines.
     FileStoreW &SetLines();
 
+    // An answer that is the name makes the name a whole located string
+    // (once), as attributeAt(0) does: not a query for threads to share.
     StrStoreExW *FindAttribute(const char16_t *name, unsigned flags) const;
     const char16_t *GetAttribute(const char16_t *name, unsigned flags) const;
     int GetAttributeInt(const char16_t *name, unsigned flags) const;
@@ -96,14 +175,13 @@ public:
 
     int32_t getKind() const { return int32_t(kind_); }
     int32_t getTextFlags() const { return textFlags_; }
-    void setTextFlags(int32_t flags) { textFlags_ = flags; }
-    bool isElement() const { return isElement_; }
+    bool isElement() const { return kind_ == KindElement; }
     // Entry 0 of the attributes; null for a node without a name.
-    const StrStoreExW *getName() const;
-    const StrStoreExW *getText() const;
+    const JXNodeStringW *getName() const;
+    const JXNodeStringW *getText() const;
     const FileStoreW *getLines() const { return lines(); }
     JXNodeClassW *getParent() const { return parent_; }
-    unsigned childCount() const { return children_.size(); }
+    unsigned childCount() const { return childCount_; }
     JXNodeClassW *childAt(unsigned index) const;
     unsigned attributeCount() const;
     StrStoreExW *attributeAt(unsigned index) const;
@@ -120,51 +198,70 @@ private:
     void destroyOwned();
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
-    StrStoreExW &appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                      unsigned flags);
+    void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags,
+                              JXNodeNameTable *names = nullptr);
     // Copies from into the own string.
-    StrStoreExW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role);
+    JXNodeStringW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
+                                JXNodeNameTable *names = nullptr);
     void destroyOwn();
-    StrStoreExW *own() { return std::launder(reinterpret_cast<StrStoreExW *>(ownStorage_)); }
-    const StrStoreExW *own() const { return std::launder(reinterpret_cast<const StrStoreExW *>(ownStorage_)); }
-    StrStoreExW *ownAs(Own role) { return own_ == role ? own() : nullptr; }
-    const StrStoreExW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
-    // The attribute entries after an own name, or all of them when the own
-    // string is the text; null when there are none.
+    JXNodeStringW *own() { return std::launder(reinterpret_cast<JXNodeStringW *>(ownStorage_)); }
+    const JXNodeStringW *own() const { return std::launder(reinterpret_cast<const JXNodeStringW *>(ownStorage_)); }
+    const JXNodeStringW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
+    // The name when the own string is the text.
+    const JXNodeStringW *rareName() const { return rare_ ? rare_->name.get() : nullptr; }
+    // The name for a query that answers it as a whole attribute entry, which
+    // it may have to become: a node's strings are never const themselves.
+    JXNodeStringW *nameToHandOut() const { return const_cast<JXNodeStringW *>(getName()); }
+    // The attribute entries after the name; null when there are none.
     const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
 
     // What the nodes of a document's structure never have, held apart to
     // keep them small: lines, an error store, attributes beside the name,
-    // and a text beside an own name.
+    // and a name beside an own text or a text beside an own name.
+    // The slots of a tree's nodes and the names they share.
+    struct NodeArena;
     struct Rare {
+        Rare();
+        ~Rare();
         // The slots of the nodes below a node that is not in an arena itself.
-        std::unique_ptr<SlotArena> arena;
+        std::unique_ptr<NodeArena> arena;
         std::unique_ptr<FileStoreW> lines;
         std::unique_ptr<ErrorStoreW> errors;
         OwnedPointerList<StrStoreExW> attributes;
-        std::unique_ptr<StrStoreExW> text;
+        std::unique_ptr<JXNodeStringW> name;
+        std::unique_ptr<JXNodeStringW> text;
     };
     Rare &rare();
     FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
 
-    // Beside callerValue, which comes first.
-    int32_t textFlags_ = 0;
-    OwnedPointerList<JXNodeClassW> children_;
-    JXNodeClassW *parent_ = nullptr;
-    std::unique_ptr<Rare> rare_;
-    // Where AddChild put this node among its parent's children, so that the
-    // sibling walks start without a search. Children are only ever appended;
-    // the position is still checked before it is trusted.
+    // The children as childStorage_ and childCount_ hold them: the only one
+    // itself, else an array from malloc with room for the count rounded up
+    // to a power of two, as children are only ever appended.
+    static JXNodeClassW *childIn(void *storage, uint32_t count, uint32_t index)
+    {
+        return count == 1 ? static_cast<JXNodeClassW *>(storage) : static_cast<JXNodeClassW **>(storage)[index];
+    }
+    // Answers the child's index.
+    unsigned appendChild(std::unique_ptr<JXNodeClassW> child);
+
+    // Beside callerValue, which comes first. Where AddChild put this node
+    // among its parent's children, so that the sibling walks start without a
+    // search; it is still checked before it is trusted.
     unsigned indexInParent_ = 0;
+    void *childStorage_ = nullptr;
+    uint32_t childCount_ = 0;
+    // TextMarkup and the other text flags.
+    uint8_t textFlags_ = 0;
     // A Kind.
     uint8_t kind_ = KindEmpty;
-    bool isElement_ = false;
     // What ownStorage_ holds.
     Own own_ = OwnNone;
     // Whether the node is in a slot of an arena (else the heap or a variable
     // holds it).
     bool inArena_ = false;
-    alignas(StrStoreExW) unsigned char ownStorage_[sizeof(StrStoreExW)];
+    JXNodeClassW *parent_ = nullptr;
+    std::unique_ptr<Rare> rare_;
+    alignas(JXNodeStringW) unsigned char ownStorage_[sizeof(JXNodeStringW)];
 };
 
 // True for server-side text: with flags bit 1 "%...%", else with flags bit 0

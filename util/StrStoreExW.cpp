@@ -91,16 +91,13 @@ void StrStoreExW::copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags)
         }
     }
 
-    std::unique_ptr<PointerArrayManagerW> newExtras;
+    // The copy keeps the extra strings in order, without the gaps between.
+    std::unique_ptr<ExtraStrings> newExtras;
     if (kept && other.extraStrings()) {
-        newExtras = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
-        const PointerArrayManagerW &from = *other.extraStrings();
-        for (unsigned i = 0, n = from.walkLength(); i < n; ++i)
-            if (auto *s = static_cast<const StrStoreW *>(from.getPointer(i))) {
-                auto copy = std::make_unique<StrStoreW>(*s, 1u);
-                newExtras->push(copy.get());
-                copy.release();
-            }
+        newExtras = std::make_unique<ExtraStrings>();
+        for (const std::unique_ptr<StrStoreW> &s : *other.extraStrings())
+            if (s)
+                newExtras->push_back(std::make_unique<StrStoreW>(*s, 1u));
     }
 
     std::unique_ptr<PointerArrayManagerW> newLocations;
@@ -157,8 +154,12 @@ void StrStoreExW::minimizeMemory()
 {
     if (getCapacity() > getStringLength() + 1)
         StrStoreW::minimizeMemory();
-    if (PointerArrayManagerW *extras = extraStrings())
-        extras->minimizeMemory([](void *item) { static_cast<StrStoreW *>(item)->minimizeMemory(); });
+    if (ExtraStrings *extras = extraStrings()) {
+        for (const std::unique_ptr<StrStoreW> &s : *extras)
+            if (s)
+                s->minimizeMemory();
+        extras->shrink_to_fit();
+    }
     if (PointerArrayManagerW *subs = subStrings())
         subs->minimizeMemory([](void *item) { static_cast<StrStoreExW *>(item)->minimizeMemory(); });
     if (IntStoreW *values = numbers())
@@ -359,6 +360,28 @@ void StrStoreExW::dropLocationData()
         side_->runs.clear();
     }
     runsValid_ = true;
+}
+
+void StrStoreExW::locateAsOneRun(const SpecificLocationW &location)
+{
+    dropLocationData();
+    setStartLocation(&location);
+}
+
+// As copyAddedFieldsFrom decides.
+bool StrStoreExW::copyKeepsOnlyStart(unsigned flags) const
+{
+    if (!(flags & kLocatedTextOnly) && side_ && (side_->numbers || side_->subStrings || side_->extraStrings))
+        return false;
+    if (!locationList())
+        return true;
+    if (!hasStart_)
+        return false;
+    const uint64_t limit = uint64_t(getStringLength()) + 1;
+    for (const Run &run : runs())
+        if (run.slot != 0 && run.slot < limit)
+            return false;
+    return true;
 }
 
 uint32_t StrStoreExW::runIndexOf(unsigned i) const

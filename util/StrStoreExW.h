@@ -65,6 +65,13 @@ public:
     void reserveLocationSlots(unsigned n);
     // Frees the start location and the location list.
     void dropLocationData();
+    // The whole text becomes one run located at location; other location
+    // data is dropped.
+    void locateAsOneRun(const SpecificLocationW &location);
+    // Whether a copy made with these flags (the copying constructor's) keeps
+    // no location data but the start location, and no numbers, sub-strings
+    // or extra strings.
+    bool copyKeepsOnlyStart(unsigned flags) const;
 
     // Appends the other's text and its locations.
     void appendWithLoc(const StrStoreExW &other);
@@ -233,18 +240,22 @@ private:
         Block *block_ = nullptr;
     };
 
+    // By index, null where none was set: an attribute entry of a document
+    // tree keeps its value as extra string 0, and a list with room for ten
+    // would be most of the entry.
+    using ExtraStrings = std::vector<std::unique_ptr<StrStoreW>>;
     // What a string keeps beyond its text and start location, held apart
     // behind one pointer: a document tree keeps hundreds of thousands of
     // located strings with none of it.
     struct Side {
         std::unique_ptr<PointerArrayManagerW> subStrings;
         std::unique_ptr<IntStoreW> numbers;
-        std::unique_ptr<PointerArrayManagerW> extraStrings;
+        std::unique_ptr<ExtraStrings> extraStrings;
         std::unique_ptr<PointerArrayManagerW> locations;
         RunList runs;
     };
     Side &side() const;
-    PointerArrayManagerW *extraStrings() const { return side_ ? side_->extraStrings.get() : nullptr; }
+    ExtraStrings *extraStrings() const { return side_ ? side_->extraStrings.get() : nullptr; }
     PointerArrayManagerW *locationList() const { return side_ ? side_->locations.get() : nullptr; }
 
     void copyAddedFieldsFrom(const StrStoreExW &other, unsigned flags = 0);

@@ -5,9 +5,11 @@
 #include "platform/NumberText.h"
 #include "util/CharReferences.h"
 #include "util/CharTypes.h"
+#include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
 
 #include <algorithm>
+#include <new>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -517,20 +519,28 @@ int replaceDelimitedSegments(StrStoreExW *s, const char16_t *startDelimiter, con
 
 void StrStoreExW::setExtraString(unsigned index, const char16_t *text)
 {
+    // As many slots as a pointer list would give.
+    constexpr unsigned kMostExtraStrings = 1u << 28;
+    if (index >= kMostExtraStrings)
+        throw EOutOfMemoryError(u"StrStoreExW::setExtraString()");
     Side &k = side();
     if (!k.extraStrings)
-        k.extraStrings = std::make_unique<PointerArrayManagerW>(deleteObject<StrStoreW>);
+        k.extraStrings = std::make_unique<ExtraStrings>();
     auto copy = std::make_unique<StrStoreW>(text, 1u);
-    if (k.extraStrings->setPointer(copy.get(), index, true, true, 0))
-        copy.release();
+    if (index >= k.extraStrings->size()) {
+        try {
+            k.extraStrings->resize(size_t(index) + 1);
+        } catch (const std::bad_alloc &) {
+            throw EOutOfMemoryError(u"StrStoreExW::setExtraString()");
+        }
+    }
+    (*k.extraStrings)[index] = std::move(copy);
 }
 
 StrStoreW *StrStoreExW::getExtraStringSlot(unsigned index) const
 {
-    const PointerArrayManagerW *extras = extraStrings();
-    if (!extras || index >= extras->walkLength())
-        return nullptr;
-    return static_cast<StrStoreW *>(extras->getPointer(index));
+    const ExtraStrings *extras = extraStrings();
+    return extras && index < extras->size() ? (*extras)[index].get() : nullptr;
 }
 
 const char16_t *StrStoreExW::getExtraString(unsigned index) const

@@ -35,8 +35,8 @@ bool sameNoCase(const std::u16string &a, const std::u16string &b)
 
 std::u16string nodeName(const JXNodeClassW &node)
 {
-    const StrStoreExW *name = node.getName();
-    return name ? str(*name) : std::u16string();
+    const JXNodeStringW *name = node.getName();
+    return name ? std::u16string(name->view()) : std::u16string();
 }
 
 // An element's message stands at its name; a text's at the text without its
@@ -45,10 +45,10 @@ SpecificLocationW nodeLocation(const JXNodeClassW &node)
 {
     SpecificLocationW location;
     if (node.getKind() == JXNodeClassW::KindElement) {
-        const StrStoreExW *name = node.getName();
+        const JXNodeStringW *name = node.getName();
         if (name && name->hasLocationData())
             name->getLocation(location, 0, 1);
-    } else if (const StrStoreExW *text = node.getText(); text && text->hasLocationData()) {
+    } else if (const JXNodeStringW *text = node.getText(); text && text->hasLocationData()) {
         text->getLocation(location);
     }
     return location;

@@ -294,6 +294,20 @@ JXNodeClassW *InterpreterW::findEnclosingElement(const char16_t *name, Structure
     return store->findNode(name, programTypeIn(kStartTagPrograms) ? 0 : 1);
 }
 
+namespace {
+
+// isInRangeEx's found: the enclosing element's own name, or the name asked
+// for when the element keeps none.
+void setEnclosingName(StrStoreW &found, const JXNodeClassW &node, const char16_t *asked, size_t askedLength)
+{
+    if (const JXNodeStringW *own = node.getName())
+        found.setStringAndStringLength(own->getString(), int(own->getStringLength()));
+    else
+        found.setStringAndStringLength(asked, int(askedLength));
+}
+
+} // namespace
+
 // isInRange and, with found, isInRangeEx after its flags: 1 when a name of
 // the list names an enclosing element (found then holds its name).
 int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *found)
@@ -304,13 +318,8 @@ int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *fou
             if (!takeListItem(c, errors, item))
                 return 0;
             if (JXNodeClassW *node = findEnclosingElement(item.text.c_str(), &item.memo)) {
-                if (found) {
-                    const StrStoreExW *own = node->getName();
-                    if (own)
-                        *found = static_cast<const StrStoreW &>(*own);
-                    else
-                        found->setStringAndStringLength(item.text.data(), int(item.text.size()));
-                }
+                if (found)
+                    setEnclosingName(*found, *node, item.text.data(), item.text.size());
                 cursor::setPos(c, list->close);
                 return 1;
             }
@@ -325,10 +334,8 @@ int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *fou
             return 0;
         if (JXNodeClassW *node =
                 findEnclosingElement(textOrEmpty(&name.text()), parser.rememberedRangeMemo(name.text()))) {
-            if (found) {
-                const StrStoreExW *own = node->getName();
-                *found = own ? static_cast<const StrStoreW &>(*own) : name.text();
-            }
+            if (found)
+                setEnclosingName(*found, *node, name.text().getString(), name.text().getStringLength());
             parser.skipToClose(c, errors, u'(', u')');
             return 1;
         }

@@ -241,8 +241,8 @@ int ProgramRun::fileAt(int kind, const std::u16string &text, uint32_t flags, int
     return in.addMessage(errors, flags, id, kind, nullptr, StrStoreW(text.c_str()), location);
 }
 
-int ProgramRun::fileAtStartOf(int kind, const StrStoreExW *located, const std::u16string &text, uint32_t flags,
-                              int id)
+template <class Located>
+int ProgramRun::fileAtStartOf(int kind, const Located *located, const std::u16string &text, uint32_t flags, int id)
 {
     place_.clear();
     if (located && located->hasLocationData())
@@ -324,14 +324,14 @@ bool ProgramRun::messageLimitReached()
 
 std::u16string nodeNameText(const JXNodeClassW &node)
 {
-    const StrStoreExW *name = node.getName();
+    const JXNodeStringW *name = node.getName();
     return name && name->getString() ? std::u16string(name->getString(), name->getStringLength())
                                      : std::u16string();
 }
 
 bool nodeNameIs(const JXNodeClassW &node, std::u16string_view name)
 {
-    const StrStoreExW *own = node.getName();
+    const JXNodeStringW *own = node.getName();
     return own && own->getString() && sameNoCase(std::u16string_view(own->getString(), own->getStringLength()), name);
 }
 

@@ -110,9 +110,11 @@ public:
 private:
     int fileAt(int kind, const std::u16string &text, uint32_t flags, int id, SpecificLocationW *location,
                bool stored);
-    // At the first character of a located text; without location when there
-    // is none or it carries no location data.
-    int fileAtStartOf(int kind, const StrStoreExW *located, const std::u16string &text, uint32_t flags, int id);
+    // At the first character of a located text (a StrStoreExW or a node's
+    // JXNodeStringW); without location when there is none or it carries no
+    // location data.
+    template <class Located>
+    int fileAtStartOf(int kind, const Located *located, const std::u16string &text, uint32_t flags, int id);
     SpecificLocationW place_;
 };
 

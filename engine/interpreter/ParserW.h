@@ -279,7 +279,7 @@ private:
         int16_t names[kNameTables] = {kNameUnknown, kNameUnknown, kNameUnknown};
         // 0, or the index of the token's memo in its program's + 1.
         uint16_t rangeMemo = 0;
-        TermMemo term;
+        TermMemo term = {};
     };
     // The tokens read in one program's text, in the order they were first
     // read (so that a run reads its entries in order), found by the position

@@ -55,7 +55,7 @@ void InterpreterW::prg34datastruct::countRow()
     reach(rowCount);
     cellCount = int(childNode->childCount());
     SpecificLocationW location;
-    if (const StrStoreExW *name = childNode->getName(); name && name->hasLocationData())
+    if (const JXNodeStringW *name = childNode->getName(); name && name->hasLocationData())
         name->getLocation(location, 0, 1);
     rowLines.addInt(location.line > 0 ? location.line : 0);
 

@@ -304,7 +304,7 @@ int numbered_programs::blocksInInlineElements(ProgramRun &run)
                     return 0;
                 const std::u16string container = nodeNameText(*outer);
                 SpecificLocationW start;
-                if (const StrStoreExW *n = outer->getName(); n && n->hasLocationData())
+                if (const JXNodeStringW *n = outer->getName(); n && n->hasLocationData())
                     n->getLocation(start, 0, 1);
                 const bool font = nodeNameIs(*outer, u"font");
                 const std::u16string text =

@@ -143,9 +143,11 @@ bool ValEngineClassW::ValidateEndTag()
                           ((word & kColdFusion) && startsWithNoCase(first, u"cf"));
             if (!exempt) {
                 const JXNodeClassW *node = store->getCurrentNode();
-                const StrStoreExW *nodeName = node ? node->getName() : nullptr;
+                const JXNodeStringW *nodeName = node ? node->getName() : nullptr;
                 exempt = node && node->getKind() == JXNodeClassW::KindElement &&
-                         (node->callerValue & kNodeInsideAsp) && nodeName && equalsNoCase(*nodeName, first);
+                         (node->callerValue & kNodeInsideAsp) && nodeName &&
+                         compareIgnoreCaseCountedW(nodeName->getString(), nodeName->getStringLength(), textOf(first),
+                                                   first.getStringLength()) == 0;
             }
             if (!exempt && !(first.getFlagWord() & TagDisClassW::kNoCaseRule) && hasUppercaseOutsideMarkers(name))
                 PrintError(315, &at.get(), name, nullptr, 0, 0, nullptr);

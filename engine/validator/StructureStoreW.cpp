@@ -520,8 +520,8 @@ int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *e
     if (open == StructureStoreTagRangeClass::kNotOpen && (flags & kHeadMayBeImplied) && !entry && name &&
         compareIgnoreCaseW(name, u"head") == 0 && !tagRanges_.findEntry(u"head", 4) &&
         !tagRanges_.findEntry(u"body", 4) && currentNode_ && currentNode_->getKind() == JXNodeClassW::KindElement) {
-        const StrStoreExW *current = currentNode_->getName();
-        if (current && compareIgnoreCaseCountedW(textOf(*current), current->getStringLength(), u"html", 4) == 0)
+        const JXNodeStringW *current = currentNode_->getName();
+        if (current && compareIgnoreCaseCountedW(current->getString(), current->getStringLength(), u"html", 4) == 0)
             return -1;
     }
     return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;

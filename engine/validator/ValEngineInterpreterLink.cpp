@@ -30,7 +30,7 @@ bool locateNodeStart(SpecificLocationW &out, const JXNodeClassW *node)
 {
     if (!node)
         return false;
-    const StrStoreExW *text = node->getText() ? node->getText() : node->getName();
+    const JXNodeStringW *text = node->getText() ? node->getText() : node->getName();
     if (!text || !text->hasLocationData())
         return false;
     text->getLocation(out, 0, kMarkRun);

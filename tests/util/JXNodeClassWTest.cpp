@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/Utf.h"
 #include "util/SpecificLocationW.h"
+#include "util/StringLibraryErrorStore.h"
+#include "tests/util/LocatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,7 @@ JXNodeClassW *text(JXNodeClassW &parent, const char16_t *content, unsigned flags
 }
 
 // A text located at line, column.
-StrStoreExW located(const char16_t *content, int line, int column)
+StrStoreExW locatedText(const char16_t *content, int line, int column)
 {
     StrStoreExW t;
     SpecificLocationW at;
@@ -129,7 +131,7 @@ TEST(JXNodeClassW, CollectsTextContent)
     EXPECT_EQ(root.GetTextContent(target, 5), 1) << "no children";
     EXPECT_EQ(target.getStringLength(), 0u);
 
-    StrStoreExW note = located(u"!-- note --", 3, 7);
+    StrStoreExW note = locatedText(u"!-- note --", 3, 7);
     root.AddChild(nullptr, 0)->SetText(&note, 1);
     EXPECT_EQ(root.GetTextContent(target, 3), 0);
     EXPECT_EQ(str(target), u" note ");
@@ -139,10 +141,10 @@ TEST(JXNodeClassW, CollectsTextContent)
     EXPECT_EQ(at.charLocation, 11);
 
     JXNodeClassW *b = element(root, u"b");
-    StrStoreExW bold = located(u"bold", 4, 1);
+    StrStoreExW bold = locatedText(u"bold", 4, 1);
     b->AddChild(nullptr, 0)->SetText(&bold, 0);
     text(root, u"<% code %>", 0x20);
-    StrStoreExW tail = located(u" tail", 5, 1);
+    StrStoreExW tail = locatedText(u" tail", 5, 1);
     root.AddChild(nullptr, 0)->SetText(&tail, 0);
     EXPECT_EQ(root.GetTextContent(target, 5), 0);
     EXPECT_EQ(str(target), u"bold<% code %> tail");
@@ -334,23 +336,23 @@ TEST(JXNodeClassW, KeepsANameAndATextGivenTheSameNode)
     StrStoreExW first(u"first");
     named.SetText(&first, 0);
     EXPECT_EQ(nameOf(&named), "p");
-    EXPECT_EQ(str(*named.getText()), u"first");
+    EXPECT_EQ(std::u16string(named.getText()->view()), u"first");
     EXPECT_EQ(named.attributeCount(), 1u);
 
     JXNodeClassW *textNode = text(named, u"words");
-    const_cast<StrStoreExW *>(textNode->getText())->userTag = 7;
     StrStoreExW replaced(u"other words");
     textNode->SetText(&replaced, 0);
-    EXPECT_EQ(str(*textNode->getText()), u"other words");
-    EXPECT_EQ(textNode->getText()->userTag, 7u) << "a replaced text keeps its tag";
-    textNode->SetText(textNode->getText(), 0);
-    EXPECT_EQ(str(*textNode->getText()), u"other words") << "set from itself";
+    EXPECT_EQ(std::u16string(textNode->getText()->view()), u"other words");
+    StrStoreExW again;
+    textNode->getText()->copyTo(again);
+    textNode->SetText(&again, 0);
+    EXPECT_EQ(std::u16string(textNode->getText()->view()), u"other words") << "set from its own copy";
 
     textNode->AddAttribute(u"span", nullptr, 0);
     textNode->AddAttribute(u"id", u"x", 0);
     EXPECT_EQ(nameOf(textNode), "span");
     EXPECT_EQ(std::u16string(textNode->GetAttribute(u"id", 1)), u"x");
-    EXPECT_EQ(str(*textNode->getText()), u"other words");
+    EXPECT_EQ(std::u16string(textNode->getText()->view()), u"other words");
     EXPECT_EQ(textNode->attributeAt(2), nullptr);
 
     named.Reset(2);
@@ -387,4 +389,155 @@ TEST(JXNodeClassW, NodesMadeAfterAResetKeepTheOthersIntact)
     root.Reset(2);
     EXPECT_EQ(root.childCount(), 0u);
     EXPECT_EQ(nameOf(element(*element(root, u"div"), u"em")->getParent()), "div");
+}
+
+// A node keeps most names and texts in a compact form and the others whole;
+// either way it must answer every location question as the located string it
+// was given, hand the same string back, and become a whole attribute entry
+// when asked for one.
+TEST(JXNodeClassW, AnswersForItsStringsAsTheLocatedStringsGiven)
+{
+    struct Case {
+        const char *what;
+        StrStoreExW given;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"one run", StrStoreExW()});
+    located::addRange(cases.back().given, u"  two words ", 3, 5);
+    cases.push_back({"no locations", StrStoreExW(u"plain")});
+    cases.push_back({"no text", StrStoreExW()});
+    cases.push_back({"three units", StrStoreExW()});
+    located::addRange(cases.back().given, u"t d", 5, 9);
+    cases.push_back({"a zero unit inside", StrStoreExW()});
+    cases.back().given.addLocationRange(u"a\0b", u"a\0b" + 2, located::at(6, 1));
+    cases.push_back({"two lines", StrStoreExW()});
+    located::addRange(cases.back().given, u"ab ", 1, 7);
+    located::addRange(cases.back().given, u"cd", 2, 1);
+    cases.push_back({"a marked start", StrStoreExW()});
+    cases.back().given.addLocationRange(u"xyz", u"xyz" + 2, located::at(4, 2, 3));
+    cases.push_back({"a read position", StrStoreExW()});
+    located::addRange(cases.back().given, u"abc", 2, 2);
+    cases.back().given.readPos = 2;
+
+    ErrorStoreW errors;
+    StringLibraryErrorStoreScope scope(&errors);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const StrStoreExW kept(c.given, 1 | StrStoreExW::kLocatedTextOnly);
+        JXNodeClassW root;
+        JXNodeClassW *textNode = root.AddChild(nullptr, 0);
+        textNode->SetText(&c.given, 0);
+        JXNodeClassW *element = root.AddChild(&c.given, 0);
+        for (const JXNodeStringW *s : {textNode->getText(), element->getName()}) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(std::u16string(s->view()), located::str(kept));
+            EXPECT_EQ(s->hasLocationData(), kept.hasLocationData());
+            for (int mode = 0; mode <= 4; ++mode)
+                for (int i = 0; i <= int(kept.getStringLength()); ++i) {
+                    SpecificLocationW want, got;
+                    errors = ErrorStoreW();
+                    kept.getLocation(want, i, mode);
+                    const std::u16string wantFault = errors.getText();
+                    errors = ErrorStoreW();
+                    s->getLocation(got, i, mode);
+                    EXPECT_EQ(located::where(got), located::where(want)) << "mode " << mode << " at " << i;
+                    EXPECT_EQ(std::u16string(errors.getText()), wantFault);
+                }
+            SpecificLocationW want, got;
+            kept.getLocation(want);
+            s->getLocation(got);
+            EXPECT_EQ(located::where(got), located::where(want));
+            StrStoreExW back;
+            back.userTag = 9;
+            s->copyTo(back);
+            EXPECT_EQ(located::str(back), located::str(kept));
+            EXPECT_EQ(back.readPos, kept.readPos);
+            EXPECT_EQ(back.userTag, 9u);
+            if (kept.hasLocationData()) {
+                EXPECT_EQ(located::whereOf(back, 1, 1), located::whereOf(kept, 1, 1));
+            }
+        }
+
+        const char16_t *units = element->getName()->getString();
+        StrStoreExW *entry = element->attributeAt(0);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(std::u16string(units, kept.getStringLength()), located::str(kept))
+            << "the units read before the name became a whole entry";
+        if (kept.getStringLength()) {
+            EXPECT_EQ(element->FindAttribute(kept.getString(), 0), entry);
+        }
+        EXPECT_EQ(entry->userFlags, 1u) << "a name has no value";
+        EXPECT_EQ(entry->readPos, kept.readPos);
+        if (kept.hasLocationData()) {
+            EXPECT_EQ(located::whereOf(*entry, 0, 1), located::whereOf(kept, 0, 1));
+        }
+        EXPECT_EQ(std::u16string(element->getName()->view()), located::str(kept)) << "the name after it became whole";
+        EXPECT_EQ(element->getName()->hasLocationData(), kept.hasLocationData());
+
+        JXNodeClassW valued;
+        valued.AddAttribute(c.given, u"value", 0);
+        EXPECT_EQ(std::u16string(valued.attributeAt(0)->getExtraString(0)), u"value");
+    }
+}
+
+// The children's room grows at each power of two: every child must stay at
+// its index through each growth, and a reset must leave a list that grows
+// again from nothing.
+TEST(JXNodeClassW, KeepsChildrenInOrderWhileTheirRoomGrows)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"ul", nullptr, 0);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<JXNodeClassW *> added;
+        for (int n = 0; n < 70; ++n) {
+            added.push_back(n % 3 ? element(root, u"li") : text(root, u"gap"));
+            ASSERT_EQ(root.childCount(), added.size());
+            for (unsigned k = 0; k < added.size(); ++k) {
+                ASSERT_EQ(root.childAt(k), added[k]) << "child " << k << " of " << added.size();
+                ASSERT_EQ(root.IndexOfChild(added[k]), int(k));
+            }
+            EXPECT_EQ(root.childAt(unsigned(added.size())), nullptr);
+        }
+        EXPECT_EQ(added[4]->NextSibling(1), added[5]);
+        EXPECT_EQ(added[5]->PreviousSibling(1), added[4]);
+        root.Reset(2);
+        EXPECT_EQ(root.childCount(), 0u);
+        root.AddAttribute(u"ul", nullptr, 0);
+    }
+}
+
+// The nodes of one tree share the units of an element name they spell alike;
+// a name too long for the table, or one past as many as it keeps, is each
+// node's own, and every name reads back as it was given.
+TEST(JXNodeClassW, SharesElementNamesWithinATree)
+{
+    JXNodeClassW root;
+    root.AddAttribute(u"body", nullptr, 0);
+    JXNodeClassW *outer = element(root, u"section");
+    JXNodeClassW *inner = element(*outer, u"section");
+    EXPECT_EQ(outer->getName()->getString(), inner->getName()->getString());
+    EXPECT_EQ(std::u16string(inner->getName()->view()), u"section");
+
+    const std::u16string longName(70, u'x');
+    JXNodeClassW *first = element(root, longName.c_str());
+    JXNodeClassW *second = element(root, longName.c_str());
+    EXPECT_NE(first->getName()->getString(), second->getName()->getString());
+    EXPECT_EQ(std::u16string(second->getName()->view()), longName);
+
+    std::vector<std::pair<JXNodeClassW *, std::u16string>> many;
+    for (int i = 0; i < 5000; ++i) {
+        std::u16string name = u"name";
+        for (char c : std::to_string(i))
+            name += char16_t(c);
+        many.emplace_back(element(root, name.c_str()), name);
+    }
+    for (const auto &[node, name] : many)
+        ASSERT_EQ(std::u16string(node->getName()->view()), name);
+
+    outer->Reset(2);
+    EXPECT_EQ(std::u16string(element(root, u"section")->getName()->view()), u"section")
+        << "a subtree gone leaves the names to the others";
+    root.Reset(2);
+    root.AddAttribute(u"body", nullptr, 0);
+    EXPECT_EQ(std::u16string(element(root, u"section")->getName()->view()), u"section") << "a new tree";
 }

@@ -309,6 +309,9 @@ TEST(StrStoreExWReading, KeepsExtraStringsByIndex)
     EXPECT_EQ(s.getExtraString(1), nullptr);
     EXPECT_EQ(std::u16string(s.getExtraString(2)), u"third");
     EXPECT_EQ(s.getExtraString(1000), nullptr);
+    const StrStoreW *slot = s.getExtraStringSlot(0);
+    s.setExtraString(40, u"far");
+    EXPECT_EQ(s.getExtraStringSlot(0), slot) << "a slot stays where it is while others are added";
 
     // Copies keep the strings in order without the empty slots.
     StrStoreExW copy(s);

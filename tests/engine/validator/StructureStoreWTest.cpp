@@ -20,7 +20,7 @@ std::u16string nameOf(const JXNodeClassW *node)
 {
     if (!node)
         return u"<none>";
-    return node->getName() ? located::str(*node->getName()) : u"<unnamed>";
+    return node->getName() ? std::u16string(node->getName()->view()) : u"<unnamed>";
 }
 
 std::u16string componentName(const StructureStoreW &s, int index)
@@ -201,7 +201,7 @@ TEST(StructureStoreW, TextKindsBecomeTextNodesWithTheirFlags)
         const JXNodeClassW *node = div->childAt(0);
         EXPECT_EQ(node->getKind(), JXNodeClassW::KindText);
         EXPECT_EQ(node->getTextFlags(), c.flags);
-        EXPECT_EQ(located::str(*node->getText()), c.text);
+        EXPECT_EQ(std::u16string(node->getText()->view()), c.text);
         EXPECT_EQ(node->getParent(), div);
     }
 }
