@@ -128,11 +128,9 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const ch
     return find(name, length);
 }
 
-StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name,
-                                                                      StructureTagRangeMemo &memo) const
+StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::refreshMemo(const char16_t *name,
+                                                                        StructureTagRangeMemo &memo) const
 {
-    if (memo.stamp == (memo.entry ? resetStamp_ : changeStamp_))
-        return memo.entry;
     size_t length = kTerminated;
     memo.entry = find(name, length);
     memo.stamp = memo.entry ? resetStamp_ : changeStamp_;
@@ -199,17 +197,6 @@ void StructureStoreTagRangeClass::pop(StructureStoreTagRangeDataClass *entry)
     if (entry->open.getCount())
         entry->open.removeAt(entry->open.getCount() - 1);
     ++entry->closed;
-}
-
-int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const
-{
-    const unsigned n = entry.open.getCount();
-    if (n == 0)
-        return kNotOpen;
-    const int top = entry.open[n - 1];
-    if (!(flags & kIncludeLast) && top == lastOpened_)
-        return n >= 2 ? entry.open[n - 2] : kNotOpen;
-    return top;
 }
 
 int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t length, unsigned flags) const

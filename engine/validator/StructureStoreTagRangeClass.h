@@ -81,7 +81,17 @@ public:
     // kNotOpen for none; -1 for a "body" never seen when both
     // kBodyMayBeImplied flags are set.
     int findOpenComponent(const char16_t *name, size_t length, unsigned flags) const;
-    int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const;
+    int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const
+    {
+        const unsigned n = entry.open.getCount();
+        if (n == 0)
+            return kNotOpen;
+        const int *open = entry.open.data();
+        const int top = open[n - 1];
+        if (!(flags & kIncludeLast) && top == lastOpened_)
+            return n >= 2 ? open[n - 2] : kNotOpen;
+        return top;
+    }
     // The same for a name already looked up: entry null when it has none.
     int findOpenComponent(const StructureStoreTagRangeDataClass *entry, const char16_t *name, size_t length,
                           unsigned flags) const;
@@ -92,7 +102,13 @@ public:
     // Null when the name has no entry; length may be kTerminated.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
     // findEntry of a zero-terminated name, through the caller's memo of it.
-    StructureStoreTagRangeDataClass *findEntry(const char16_t *name, StructureTagRangeMemo &memo) const;
+    // Inline: a tag asks about each of its element's parents through one.
+    StructureStoreTagRangeDataClass *findEntry(const char16_t *name, StructureTagRangeMemo &memo) const
+    {
+        if (memo.stamp == (memo.entry ? resetStamp_ : changeStamp_))
+            return memo.entry;
+        return refreshMemo(name, memo);
+    }
     unsigned getCount() const { return entries_.getCount(); }
     // In sorted order; null for an index outside the entries.
     const StructureStoreTagRangeDataClass *entryAt(int index) const;
@@ -118,6 +134,7 @@ private:
     // would take.
     size_t slotIndexOf(const char16_t *name, size_t length, uint64_t hash) const;
     void addSlot(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry);
+    StructureStoreTagRangeDataClass *refreshMemo(const char16_t *name, StructureTagRangeMemo &memo) const;
     // findEntry, leaving a kTerminated length counted.
     StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 

@@ -507,11 +507,6 @@ int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) c
     return openTagComponentOf(tagRanges_.findEntry(name, kTerminated), name, flags);
 }
 
-int StructureStoreW::getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
-{
-    return openTagComponentOf(name ? tagRanges_.findEntry(name, memo) : nullptr, name, flags);
-}
-
 int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name,
                                         unsigned flags) const
 {

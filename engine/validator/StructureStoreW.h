@@ -155,8 +155,17 @@ public:
     // The tag ranges' open component (flags as findOpenComponent, and
     // kHeadMayBeImplied); kNone for none open.
     int getOpenTagComponent(const char16_t *name, unsigned flags) const;
-    // The same for a zero-terminated name asked about again and again.
-    int getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const;
+    // The same for a zero-terminated name asked about again and again: inline
+    // for a name that has an entry, as a start tag asks about every parent
+    // its element may have.
+    int getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
+    {
+        const StructureStoreTagRangeDataClass *entry = name ? tagRanges_.findEntry(name, memo) : nullptr;
+        if (!entry)
+            return openTagComponentOf(nullptr, name, flags);
+        const int open = tagRanges_.findOpenComponent(*entry, flags);
+        return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;
+    }
     // The nearest element of the name from the current node upward (from its
     // parent when flag 1 is clear and the current node is the last node).
     JXNodeClassW *findNode(const char16_t *name, unsigned flags);
