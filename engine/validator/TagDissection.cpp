@@ -184,7 +184,11 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             }
             return true;
         };
-        int rc = parseAttributeValue(read, work, quote, result);
+        // Only the dissection reads its scratch token, and never after the
+        // end of the text: the end need not fill it. An equal sign where one
+        // belongs is cut out only for a message.
+        constexpr unsigned scratch = READ_KEEP_AT_END;
+        int rc = parseAttributeValue(read, work, quote, result, scratch);
         for (;;) {
             if (rc < 0)
                 return true;
@@ -210,18 +214,20 @@ bool ValEngineClassW::dissectTag(int mode, int report)
                 SpecificLocationW at = locationOf(attribute, 0, kMarkToken);
                 PrintError(59, &at, textOf(attribute), nullptr, 0, 0, nullptr);
             }
-            rc = parseAttributeValue(read, work, quote, result);
-            if (rc < 0 || textView(read) != u"=") {
+            rc = parseAttributeValue(read, work, quote, result, scratch | READ_DEFER_EQUAL_SIGN);
+            if (rc < 0 || (result.equalSignAt < 0 && textView(read) != u"=")) {
                 attribute.valueMessage = 89;
                 attribute.setValue(StrStoreExW());
                 t.recordCount = n + 1;
                 continue;
             }
             if (report && !spacesAllowed && result.whiteSpace) {
+                if (result.equalSignAt >= 0)
+                    cut(work, read, result.equalSignAt, result.equalSignAt);
                 SpecificLocationW at = oneCharacterAt(read, 0);
                 PrintWarningEx(0, 61, &at, nullptr, nullptr, 0, 0);
             }
-            rc = parseAttributeValue(read, work, quote, result);
+            rc = parseAttributeValue(read, work, quote, result, scratch);
             if (rc < 0) {
                 if (report) {
                     SpecificLocationW at = locationOf(attribute, 0, kMarkToken);
@@ -238,7 +244,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             attribute.quoteKind = quote;
             attribute.hasValue = true;
             t.recordCount = n + 1;
-            rc = parseAttributeValue(read, work, quote, result);
+            rc = parseAttributeValue(read, work, quote, result, scratch);
         }
     } catch (...) {
         rethrowAtSite(u"2011041158");
@@ -257,10 +263,11 @@ void ValEngineClassW::recordAttributesOfRefusedTag() noexcept
 }
 
 int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, int &quoteKind,
-                                         AttributeReadResult &read)
+                                         AttributeReadResult &read, unsigned flags)
 {
     try {
-        // Every answer cuts its text into out, which empties it first.
+        // Every answer cuts its text into out, which empties it first, but
+        // for what the flags leave out.
         quoteKind = 0;
         read = AttributeReadResult();
         const char16_t *text = textOf(work);
@@ -276,15 +283,20 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
             if (pos >= length) {
                 work.readPos = unsigned(length);
                 read.atEnd = true;
-                out.reset(0);
-                out.setString(kNoValue);
+                if (!(flags & READ_KEEP_AT_END)) {
+                    out.reset(0);
+                    out.setString(kNoValue);
+                }
                 return -1;
             }
             const char16_t c = text[pos];
             if (c == u'=') {
                 if (pos + 1 < length && isBlank(text[pos + 1]))
                     read.whiteSpace = true;
-                cut(work, out, pos, pos);
+                if (flags & READ_DEFER_EQUAL_SIGN)
+                    read.equalSignAt = pos;
+                else
+                    cut(work, out, pos, pos);
                 work.readPos = unsigned(pos + 1);
                 return 0;
             }

@@ -149,6 +149,16 @@ struct TokenizerState {
 struct AttributeReadResult {
     bool whiteSpace = false;
     bool atEnd = false;
+    // Where a bare "=" was read that was left out of the token (-1: none).
+    int equalSignAt = -1;
+};
+
+// Flags of parseAttributeValue for a token read into the dissection's
+// scratch string, which only the dissection reads: the end of the text leaves
+// it as it was, and a bare "=" is not cut into it.
+enum : unsigned {
+    READ_KEEP_AT_END = 0x1,
+    READ_DEFER_EQUAL_SIGN = 0x2,
 };
 
 // Flags of finishDocument.
@@ -238,8 +248,10 @@ public:
     // XML declaration; false only when the start tag's structure component
     // could not be added.
     bool dissectTag(int mode, int report);
-    // 0 after reading a token into token, -1 at the end of the text.
-    int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read);
+    // 0 after reading a token into token, -1 at the end of the text (flags:
+    // READ_...).
+    int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read,
+                            unsigned flags = 0);
     void stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement);
 
     // Options, read on the private option handle.
