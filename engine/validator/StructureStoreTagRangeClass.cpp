@@ -27,6 +27,26 @@ int collate(const StructureStoreTagRangeDataClass &entry, const char16_t *name, 
     return collateNamesW(entry.name.getString(), entry.name.getStringLength(), name, length);
 }
 
+// Whether the name is spelled exactly as the entry's own name; a kTerminated
+// length becomes the name's.
+bool spelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name, size_t &length)
+{
+    const size_t n = entry.name.getStringLength();
+    const bool terminated = length == StructureStoreTagRangeClass::kTerminated;
+    if (!terminated && length != n)
+        return false;
+    const char16_t *own = entry.name.getString();
+    for (size_t i = 0; i < n; ++i)
+        if (name[i] != own[i] || (terminated && !name[i]))
+            return false;
+    if (terminated) {
+        if (name[n])
+            return false;
+        length = n;
+    }
+    return true;
+}
+
 }
 
 StructureStoreTagRangeClass::StructureStoreTagRangeClass()
@@ -119,8 +139,13 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::find(const char16_
 {
     if (!name)
         return nullptr;
+    if (lastFound_ && spelledAs(*lastFound_, name, length))
+        return lastFound_;
     const uint64_t hash = hashFolded(name, length);
-    return slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+    StructureStoreTagRangeDataClass *entry = slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+    if (entry)
+        lastFound_ = entry;
+    return entry;
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
@@ -159,6 +184,7 @@ StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_
         entries_.insertAt(entry, unsigned(at));
         made.release();
         addSlot(name, length, entry);
+        lastFound_ = entry;
         changeStamp_ = nextStamp();
     }
     if (!(options & kEmptyElement)) {
@@ -221,6 +247,7 @@ int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeD
 void StructureStoreTagRangeClass::reset()
 {
     slots_.clear();
+    lastFound_ = nullptr;
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
     resetStamp_ = changeStamp_ = nextStamp();

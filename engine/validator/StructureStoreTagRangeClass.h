@@ -139,6 +139,9 @@ private:
     StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 
     PointerArrayManagerW entries_;
+    // The entry found last: a name is often asked about twice in a row (an
+    // end tag's open element, then its pop), spelled as its entry was first.
+    mutable StructureStoreTagRangeDataClass *lastFound_ = nullptr;
     // A power of two long, at most half full.
     std::vector<Slot> slots_;
     int lastOpened_ = kNotOpen;

@@ -673,6 +673,28 @@ TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
     EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
 }
 
+// The entry found last answers again without the hash, but only for its own
+// spelling: a longer or shorter name, one a zero unit cuts short, or one that
+// runs on past the entry's name must be looked up as any other.
+TEST(StructureStoreW, TagRangesAnswerTheNameFoundLastOnlyForItsOwnSpelling)
+{
+    StructureStoreTagRangeClass ranges;
+    const std::u16string withZero(u"a\0b", 3);
+    ranges.pushTagRange(withZero.c_str(), withZero.size(), 0, 0);
+    ranges.pushTagRange(u"ab", 2, 1, 0);
+    ASSERT_NE(ranges.findEntry(withZero.c_str(), withZero.size()), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"a", StructureStoreTagRangeClass::kTerminated), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"a", 1), nullptr);
+    EXPECT_EQ(ranges.findOpenComponent(withZero.c_str(), withZero.size(), StructureStoreTagRangeClass::kIncludeLast), 0);
+    EXPECT_EQ(ranges.findOpenComponent(u"ab", StructureStoreTagRangeClass::kTerminated,
+                                       StructureStoreTagRangeClass::kIncludeLast),
+              1);
+    EXPECT_EQ(ranges.findEntry(u"abc", StructureStoreTagRangeClass::kTerminated), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"abc", 2)->name.getStringLength(), 2u);
+    EXPECT_EQ(ranges.findEntry(u"AB", 2)->name.getStringLength(), 2u);
+    EXPECT_EQ(ranges.findOpenComponent(u"ab", 2, StructureStoreTagRangeClass::kIncludeLast), 1);
+}
+
 // The hash of folded names grows as names are met: every name must still be
 // found by any spelling through the growths, a name never met must not be,
 // and the table stays sorted.
