@@ -449,7 +449,9 @@ bool ValEngineClassW::checkNesting(int retry)
         int innermostForbidden = kNotOpen;
         std::u16string forbiddenName;
         bool forbiddenIsSelf = false;
-        IntStoreW kept;
+        // The records kept move down in place: a list of their own would cost
+        // an allocation for every start tag.
+        unsigned kept = 0;
         for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
             const int tag = matchedTags[m];
             int verdict = alwaysValid ? 1 : 0;
@@ -496,11 +498,12 @@ bool ValEngineClassW::checkNesting(int retry)
             if (verdict == -1)
                 forbiddenParent = true;
             if (verdict == 1)
-                kept.addInt(tag);
+                matchedTags[kept++] = tag;
             else
                 rejectedTags.addInt(tag);
         }
-        matchedTags = kept;
+        while (matchedTags.getCount() > kept)
+            matchedTags.removeAt(matchedTags.getCount() - 1);
 
         matchedTagPositions.clear();
         for (unsigned m = 0; m < matchedTags.getCount(); ++m)
