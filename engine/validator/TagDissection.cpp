@@ -136,8 +136,12 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         // nothing of the previous tag.
         if (!work.hasLocationData())
             static_cast<StrStoreExW &>(name).reset(1);
-        if (parseAttributeValue(name, work, quote, result) < 0)
+        // An end tag's name is cut without its slash at once rather than cut
+        // again for it.
+        endTagNameCut = false;
+        if (parseAttributeValue(name, work, quote, result, mode == 1 ? READ_DROP_SLASH : 0u) < 0)
             return true;
+        endTagNameCut = result.slashDropped;
         t.recordCount = 1;
         name.quoteKind = quote;
         if (report && quote) {
@@ -359,7 +363,8 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
             }
             if (pos < length && isBlank(text[pos]))
                 read.whiteSpace = true;
-            cut(work, out, start, pos - 1);
+            read.slashDropped = (flags & READ_DROP_SLASH) && text[start] == u'/' && pos - 1 > start;
+            cut(work, out, read.slashDropped ? start + 1 : start, pos - 1);
             work.readPos = unsigned(pos);
             return 0;
         }

@@ -151,14 +151,18 @@ struct AttributeReadResult {
     bool atEnd = false;
     // Where a bare "=" was read that was left out of the token (-1: none).
     int equalSignAt = -1;
+    bool slashDropped = false;
 };
 
 // Flags of parseAttributeValue for a token read into the dissection's
 // scratch string, which only the dissection reads: the end of the text leaves
 // it as it was, and a bare "=" is not cut into it.
+// READ_DROP_SLASH cuts an unquoted token that is more than a leading slash
+// without it (an end tag's name; the result tells).
 enum : unsigned {
     READ_KEEP_AT_END = 0x1,
     READ_DEFER_EQUAL_SIGN = 0x2,
+    READ_DROP_SLASH = 0x4,
 };
 
 // Flags of finishDocument.
@@ -664,8 +668,10 @@ public:
     std::unordered_map<const StrStoreW *, StrStoreExW> programCursors;
     // Runs under way from those copies: the table is not emptied under one.
     int programRunDepth = 0;
-    // Where an end tag's name is cut from its "/name".
+    // Where an end tag's name is cut from its "/name", unless the dissection
+    // read the name without its slash already.
     StrStoreExW endTagName;
+    bool endTagNameCut = false;
 
     // The current attribute: its index in the tag's dissection (-1 none) and
     // its name as the configuration record spells it.
