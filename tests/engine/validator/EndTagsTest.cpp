@@ -261,8 +261,9 @@ TEST(EndTags, TheNameIsLocatedAtItsFirstLetterWithoutTheSlash)
         for (const Filed &f : run.kept()) {
             if (f.id >= 0 && f.id != 226)
                 ids.push_back(f.id);
-            if (f.id == 72 || f.id == 73)
-                EXPECT_NE(f.text.find("</"), std::string::npos) << f.text;
+            if (f.id == 72 || f.id == 73) {
+                EXPECT_NE(f.text.find("</" + std::string(c.name) + ">"), std::string::npos) << f.text;
+            }
         }
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(ids, c.ids) << u8(c.document) << "\n" << run.summary();
