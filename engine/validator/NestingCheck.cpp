@@ -181,19 +181,19 @@ bool ValEngineClassW::isPseudoParentOpen(const ListedParent &parent)
 const ValEngineClassW::ElementRecords &ValEngineClassW::elementRecordsNamed(const char16_t *name)
 {
     auto &kept = elementRecords.of(cfgStore->GetGeneration());
+    const std::u16string_view key(name ? name : u"");
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
     if (kept.size() >= kMaxElementNamesKept)
         kept.clear();
-    const auto [found, added] = kept.try_emplace(std::u16string(name ? name : u""));
-    if (added) {
-        ElementRecords &records = found->second;
-        records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
-        IntStoreW usable;
-        int after = -1;
-        cfgStore->CollectTagsByName(after, usable, name, true);
-        for (unsigned i = 0; i < usable.getCount(); ++i)
-            records.usable.push_back(usable[i]);
-    }
-    return found->second;
+    ElementRecords &records = kept.emplace(std::u16string(key), ElementRecords()).first->second;
+    records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
+    IntStoreW usable;
+    int after = -1;
+    cfgStore->CollectTagsByName(after, usable, name, true);
+    for (unsigned i = 0; i < usable.getCount(); ++i)
+        records.usable.push_back(usable[i]);
+    return records;
 }
 
 const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)

@@ -44,6 +44,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -441,7 +442,13 @@ public:
         int first = -1;
         std::vector<int> usable;
     };
-    GenerationKept<std::unordered_map<std::u16string, ElementRecords>> elementRecords;
+    // Looked up by the name's view: a start tag's name needs no string of
+    // its own to be found.
+    struct NameViewHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    };
+    GenerationKept<std::unordered_map<std::u16string, ElementRecords, NameViewHash, std::equal_to<>>> elementRecords;
     const ElementRecords &elementRecordsNamed(const char16_t *name);
     // Bit 1 implied outer elements were opened, 2 the structure refused.
     int checkFirstTagRange(const IntStoreW &allowed);
