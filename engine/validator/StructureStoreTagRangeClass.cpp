@@ -27,26 +27,6 @@ int collate(const StructureStoreTagRangeDataClass &entry, const char16_t *name, 
     return collateNamesW(entry.name.getString(), entry.name.getStringLength(), name, length);
 }
 
-// Whether the name is spelled exactly as the entry's own name; a kTerminated
-// length becomes the name's.
-bool spelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name, size_t &length)
-{
-    const size_t n = entry.name.getStringLength();
-    const bool terminated = length == StructureStoreTagRangeClass::kTerminated;
-    if (!terminated && length != n)
-        return false;
-    const char16_t *own = entry.name.getString();
-    for (size_t i = 0; i < n; ++i)
-        if (name[i] != own[i] || (terminated && !name[i]))
-            return false;
-    if (terminated) {
-        if (name[n])
-            return false;
-        length = n;
-    }
-    return true;
-}
-
 }
 
 StructureStoreTagRangeClass::StructureStoreTagRangeClass()
@@ -83,11 +63,12 @@ uint64_t StructureStoreTagRangeClass::hashFolded(const char16_t *name, size_t &l
 {
     uint64_t hash = 0;
     size_t i = 0;
-    for (; i != length; ++i) {
-        const char16_t unit = name[i];
-        if (length == kTerminated && !unit)
-            break;
-        hash = hash * 31 + foldCaseW(unit);
+    if (length == kTerminated) {
+        for (; name[i]; ++i)
+            hash = hash * 31 + foldCaseW(name[i]);
+    } else {
+        for (; i != length; ++i)
+            hash = hash * 31 + foldCaseW(name[i]);
     }
     length = i;
     hash *= 0x9e3779b97f4a7c15u;
@@ -139,13 +120,15 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::find(const char16_
 {
     if (!name)
         return nullptr;
-    if (lastFound_ && spelledAs(*lastFound_, name, length))
-        return lastFound_;
     const uint64_t hash = hashFolded(name, length);
-    StructureStoreTagRangeDataClass *entry = slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
-    if (entry)
-        lastFound_ = entry;
-    return entry;
+    return slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+}
+
+bool StructureStoreTagRangeClass::isSpelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name,
+                                              size_t length)
+{
+    return name && entry.name.getStringLength() == length &&
+           (length == 0 || std::equal(name, name + length, entry.name.getString()));
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
@@ -184,7 +167,6 @@ StructureStoreTagRangeDataClass &StructureStoreTagRangeClass::push(const char16_
         entries_.insertAt(entry, unsigned(at));
         made.release();
         addSlot(name, length, entry);
-        lastFound_ = entry;
         changeStamp_ = nextStamp();
     }
     if (!(options & kEmptyElement)) {
@@ -247,7 +229,6 @@ int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeD
 void StructureStoreTagRangeClass::reset()
 {
     slots_.clear();
-    lastFound_ = nullptr;
     entries_.clear(true, 0);
     lastOpened_ = kNotOpen;
     resetStamp_ = changeStamp_ = nextStamp();

@@ -101,6 +101,9 @@ public:
 
     // Null when the name has no entry; length may be kTerminated.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
+    // Whether the name is spelled exactly as the entry's own name: it is then
+    // the entry's without a lookup.
+    static bool isSpelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name, size_t length);
     // findEntry of a zero-terminated name, through the caller's memo of it.
     // Inline: a tag asks about each of its element's parents through one.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, StructureTagRangeMemo &memo) const
@@ -139,9 +142,6 @@ private:
     StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 
     PointerArrayManagerW entries_;
-    // The entry found last: a name is often asked about twice in a row (an
-    // end tag's open element, then its pop), spelled as its entry was first.
-    mutable StructureStoreTagRangeDataClass *lastFound_ = nullptr;
     // A power of two long, at most half full.
     std::vector<Slot> slots_;
     int lastOpened_ = kNotOpen;

@@ -81,6 +81,7 @@ bool StructureStoreW::reset(ErrorStoreW *errors)
     usedCssIndex_.clear();
     lineLocations_.reset();
     openPath_.clear();
+    lastAsked_ = nullptr;
     tagRanges_.reset();
     unclosed_.clear();
     misnested_.clear();
@@ -168,7 +169,12 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
                 lastNode_->callerValue = record.nodeFlags;
         }
     } else if (kind == KindEndTag && tagName) {
-        StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength());
+        const char16_t *text = textOf(*tagName);
+        const size_t length = tagName->getStringLength();
+        StructureStoreTagRangeDataClass *range =
+            lastAsked_ && StructureStoreTagRangeClass::isSpelledAs(*lastAsked_, text, length)
+                ? lastAsked_
+                : tagRanges_.findEntry(text, length);
         tagRanges_.pop(range);
         closeElementOf(range);
     }
@@ -504,7 +510,10 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    return openTagComponentOf(tagRanges_.findEntry(name, kTerminated), name, flags);
+    StructureStoreTagRangeDataClass *entry = tagRanges_.findEntry(name, kTerminated);
+    if (entry)
+        lastAsked_ = entry;
+    return openTagComponentOf(entry, name, flags);
 }
 
 int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name,

@@ -257,6 +257,9 @@ private:
     std::unique_ptr<JXNodeClassW> root_;
 
     std::vector<OpenElement> openPath_;
+    // The tag range the last open-component question by name found: an end
+    // tag asks for its open element and then pops the same name.
+    mutable StructureStoreTagRangeDataClass *lastAsked_ = nullptr;
     // Component indexes and the newest of them, without an allocation per
     // member: members are flagged, and a heap of the indexes once added keeps
     // those no longer members until they come to the top.

@@ -673,26 +673,29 @@ TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
     EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
 }
 
-// The entry found last answers again without the hash, but only for its own
-// spelling: a longer or shorter name, one a zero unit cuts short, or one that
-// runs on past the entry's name must be looked up as any other.
-TEST(StructureStoreW, TagRangesAnswerTheNameFoundLastOnlyForItsOwnSpelling)
+// An end tag pops the range an open-component question found just before
+// only when it is spelled as that range's name; a reset forgets the range.
+TEST(StructureStoreW, AnEndTagPopsTheRangeAskedAboutOnlyForItsOwnSpelling)
 {
-    StructureStoreTagRangeClass ranges;
-    const std::u16string withZero(u"a\0b", 3);
-    ranges.pushTagRange(withZero.c_str(), withZero.size(), 0, 0);
-    ranges.pushTagRange(u"ab", 2, 1, 0);
-    ASSERT_NE(ranges.findEntry(withZero.c_str(), withZero.size()), nullptr);
-    EXPECT_EQ(ranges.findEntry(u"a", StructureStoreTagRangeClass::kTerminated), nullptr);
-    EXPECT_EQ(ranges.findEntry(u"a", 1), nullptr);
-    EXPECT_EQ(ranges.findOpenComponent(withZero.c_str(), withZero.size(), StructureStoreTagRangeClass::kIncludeLast), 0);
-    EXPECT_EQ(ranges.findOpenComponent(u"ab", StructureStoreTagRangeClass::kTerminated,
-                                       StructureStoreTagRangeClass::kIncludeLast),
-              1);
-    EXPECT_EQ(ranges.findEntry(u"abc", StructureStoreTagRangeClass::kTerminated), nullptr);
-    EXPECT_EQ(ranges.findEntry(u"abc", 2)->name.getStringLength(), 2u);
-    EXPECT_EQ(ranges.findEntry(u"AB", 2)->name.getStringLength(), 2u);
-    EXPECT_EQ(ranges.findOpenComponent(u"ab", 2, StructureStoreTagRangeClass::kIncludeLast), 1);
+    FreshStore f;
+    f.feeder.feed(u"b i");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), 0);
+    f.feeder.feed(u"/i");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"i", 1), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"B", 1), 0);
+    f.feeder.feed(u"/B");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), StructureStoreW::kNone);
+
+    f.feeder.feed(u"bb b");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"bb", 1), 4);
+    f.feeder.feed(u"/b");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"bb", 1), 4);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), StructureStoreW::kNone);
+
+    f.store.reset(&f.errors);
+    f.feeder.feed(u"p /bb");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"p", 1), 0);
+    EXPECT_EQ(f.store.getTagCountEntries(), 1u) << "an end tag of a name never opened makes no range";
 }
 
 // The hash of folded names grows as names are met: every name must still be
