@@ -46,6 +46,10 @@ public:
 struct StructureTagRangeMemo {
     uint64_t stamp = 0;
     StructureStoreTagRangeDataClass *entry = nullptr;
+    // Whether the name is one that may be implied without an entry ("head"
+    // or "body"): 1 it is, 0 not, -1 not yet known. Without one, any other
+    // name is simply not open.
+    int8_t mayBeImplied = -1;
 };
 
 class StructureStoreTagRangeClass {

@@ -516,6 +516,11 @@ int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) c
     return openTagComponentOf(entry, name, flags);
 }
 
+bool StructureStoreW::mayBeImpliedWithoutEntry(const char16_t *name)
+{
+    return name && (compareIgnoreCaseW(name, u"head") == 0 || compareIgnoreCaseW(name, u"body") == 0);
+}
+
 int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name,
                                         unsigned flags) const
 {

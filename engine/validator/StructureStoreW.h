@@ -161,8 +161,11 @@ public:
     int getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
     {
         const StructureStoreTagRangeDataClass *entry = name ? tagRanges_.findEntry(name, memo) : nullptr;
-        if (!entry)
-            return openTagComponentOf(nullptr, name, flags);
+        if (!entry) {
+            if (memo.mayBeImplied < 0)
+                memo.mayBeImplied = mayBeImpliedWithoutEntry(name) ? 1 : 0;
+            return memo.mayBeImplied ? openTagComponentOf(nullptr, name, flags) : kNone;
+        }
         const int open = tagRanges_.findOpenComponent(*entry, flags);
         return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;
     }
@@ -230,6 +233,8 @@ private:
     // Climbs out of the nearest open element of the name's tag range.
     void closeElementOf(const StructureStoreTagRangeDataClass *range);
     int openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name, unsigned flags) const;
+    // "head" and "body": the only names open without an entry of their own.
+    static bool mayBeImpliedWithoutEntry(const char16_t *name);
     // openTagRange answering the name's tag range (null for a null name).
     StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
     int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;

@@ -755,8 +755,19 @@ TEST(StructureStoreW, RememberedTagRangesFollowTheEntriesTheyCameFrom)
     f.feeder.feed(u"span div");
     EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 1);
 
-    // Without an entry the implied head and body still answer.
+    // Without an entry the implied head and body still answer, whatever the
+    // memo learnt of the name under other flags; other names are not open.
     StructureTagRangeMemo body;
+    EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 1), StructureStoreW::kNone);
     EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 7), -1);
     EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 1), StructureStoreW::kNone);
+    FreshStore html;
+    html.feeder.feed(u"html");
+    StructureTagRangeMemo head;
+    StructureTagRangeMemo span;
+    EXPECT_EQ(html.store.getOpenTagComponent(u"HEAD", head, 1), StructureStoreW::kNone);
+    EXPECT_EQ(html.store.getOpenTagComponent(u"HEAD", head, 5), -1);
+    EXPECT_EQ(html.store.getOpenTagComponent(u"span", span, 7), StructureStoreW::kNone);
+    html.feeder.feed(u"span");
+    EXPECT_EQ(html.store.getOpenTagComponent(u"span", span, 7), 1);
 }
