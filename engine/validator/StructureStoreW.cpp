@@ -107,18 +107,6 @@ void StructureStoreW::minimizeMemory()
     typeCounters_.minimizeMemory();
 }
 
-const StructureComponentW *StructureStoreW::component(int index, int list) const
-{
-    if (list != 0 || index < 0 || size_t(index) >= components_.size())
-        return nullptr;
-    return &components_[size_t(index)];
-}
-
-StructureComponentW *StructureStoreW::component(int index, int list)
-{
-    return const_cast<StructureComponentW *>(static_cast<const StructureStoreW *>(this)->component(index, list));
-}
-
 int StructureStoreW::addNewComponent(int kind, const StrStoreExW *name, int firstIndex, int firstValue,
                                      int secondIndex, int secondValue)
 {

@@ -226,8 +226,16 @@ private:
         StructureStoreTagRangeDataClass *range;
     };
 
-    const StructureComponentW *component(int index, int list) const;
-    StructureComponentW *component(int index, int list);
+    const StructureComponentW *component(int index, int list) const
+    {
+        if (list != 0 || index < 0 || size_t(index) >= components_.size())
+            return nullptr;
+        return &components_[size_t(index)];
+    }
+    StructureComponentW *component(int index, int list)
+    {
+        return const_cast<StructureComponentW *>(static_cast<const StructureStoreW *>(this)->component(index, list));
+    }
     void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
     // Climbs out of the nearest open element of the name's tag range.
