@@ -93,8 +93,9 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         matchedTags.clear();
         distinctAttributes.clear();
         matchedValueTypes.clear();
+        // Every token read into the scratch string is cut into it afresh, and
+        // nothing else writes it: it needs no emptying for each tag.
         StrStoreExW &read = t.scratch2;
-        read.reset(1);
         // The tag is read from the token itself, and from a copy only when
         // its end must be cut off: copying every tag's located text costs
         // more than reading it. The token's read position is its own again
@@ -276,8 +277,10 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
         read = AttributeReadResult();
         const char16_t *text = textOf(work);
         const int length = int(work.getStringLength());
-        const bool recovery = work.numbers() && work.numbers()->getCount() > 1 && (*work.numbers())[1] == 1;
-        const bool skipQuotes = work.numbers() && work.numbers()->getCount() > 2 && (*work.numbers())[2] == 1;
+        const IntStoreW *tokenFlags = work.numbers();
+        const unsigned flagCount = tokenFlags ? tokenFlags->getCount() : 0;
+        const bool recovery = flagCount > 1 && tokenFlags->data()[1] == 1;
+        const bool skipQuotes = flagCount > 2 && tokenFlags->data()[2] == 1;
         int pos = int(work.readPos);
         for (;;) {
             while (pos < length && isBlank(text[pos])) {
