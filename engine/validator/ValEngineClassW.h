@@ -26,6 +26,8 @@
 #pragma once
 
 #include "engine/api/ArgsClass.h"
+#include "engine/api/OptionClasses.h"
+#include "engine/api/zelvalidator.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterEngine.h"
@@ -259,11 +261,22 @@ public:
                             unsigned flags = 0);
     void stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement);
 
-    // Options, read on the private option handle.
+    // Options, read on the private option handle; inline for the words
+    // every tag and token reads.
     int getPrivateOptionHandle() const { return privateHandle; }
-    bool optionFlag(int id, uint32_t mask) override;
+    bool optionFlag(int id, uint32_t mask) final
+    {
+        if (const uint32_t *word = everyTagOptionWord(id))
+            return (*word & mask) != 0;
+        return optionFlagOnHandle(id, mask);
+    }
     // A whole option word (the ...WORD identifiers).
-    uint32_t optionWord(int id) const;
+    uint32_t optionWord(int id) const
+    {
+        if (const uint32_t *word = everyTagOptionWord(id))
+            return *word;
+        return optionWordOnHandle(id);
+    }
     int optionInteger(int id) override;
     MsgStoreW *getMessageStore() const;
     InterpreterW &getInterpreter() { return *interpreter; }
@@ -571,6 +584,8 @@ public:
     // Options: the private handle (-1 none) and its configuration.
     int privateHandle = -1;
     ConfigClass *privateConfig = nullptr;
+    // The validator options of privateConfig (null with it).
+    const ValidatorConfigClass *privateOptions = nullptr;
     // Validator option word 1000 bit 0x2000, read once per run.
     bool mivaFlag = false;
 
@@ -742,7 +757,27 @@ public:
     bool unknownValueCodeReported = false;
 
 private:
-    const uint32_t *everyTagOptionWord(int id) const;
+    // The option words the checks read for every tag and token, read in the
+    // private configuration itself: its handle stays locked for the engine's
+    // life, and a call through the interface costs more than the test it
+    // serves.
+    const uint32_t *everyTagOptionWord(int id) const
+    {
+        if (!privateOptions || privateHandle < 0)
+            return nullptr;
+        switch (id) {
+        case ZELCFGVALIDATORFLAGS40:
+        case ZELCFGVALIDATORFLAGS40WORD: return &privateOptions->validatorFlags;
+        case ZELCFGOUTPUTFLAGS40:
+        case ZELCFGOUTPUTFLAGS40WORD: return &privateOptions->outputFlags;
+        case ZELCFGENTITYFLAGS40:
+        case ZELCFGENTITYFLAGS40WORD: return &privateOptions->entityFlags;
+        case ZELCFGVALIDATORFLAGS250: return &privateOptions->validatorFlags2;
+        default: return nullptr;
+        }
+    }
+    bool optionFlagOnHandle(int id, uint32_t mask);
+    uint32_t optionWordOnHandle(int id) const;
     // A marker of collapsed server-side code and whether its option is on.
     struct ServerSideMarker {
         std::u16string_view marker;
