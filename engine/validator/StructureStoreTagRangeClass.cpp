@@ -120,8 +120,20 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::find(const char16_
 {
     if (!name)
         return nullptr;
+    if (length == kTerminated)
+        length = std::char_traits<char16_t>::length(name);
+    if (length == 0)
+        return slots_.empty() ? nullptr : slots_[slotIndexOf(name, 0, hashFolded(name, length))].entry;
+    RecentAnswer &recent = recent_[(length * 31 + name[0] + name[length - 1] * 7u) % kRecentAnswers];
+    if (recent.stamp == (recent.entry ? resetStamp_ : changeStamp_) && recent.name.size() == length &&
+        std::equal(name, name + length, recent.name.data()))
+        return recent.entry;
     const uint64_t hash = hashFolded(name, length);
-    return slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+    StructureStoreTagRangeDataClass *entry = slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+    recent.stamp = entry ? resetStamp_ : changeStamp_;
+    recent.entry = entry;
+    recent.name.assign(name, length);
+    return entry;
 }
 
 bool StructureStoreTagRangeClass::isSpelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name,

@@ -10,6 +10,7 @@
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreW.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -146,6 +147,17 @@ private:
     StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 
     PointerArrayManagerW entries_;
+    // What names spelled exactly so were found to be, by a cheap key of the
+    // spelling: the same few names are asked about for tag after tag, and
+    // comparing a spelling costs less than folding and hashing it. An answer
+    // holds as a memo's does (see StructureTagRangeMemo).
+    struct RecentAnswer {
+        uint64_t stamp = 0;
+        StructureStoreTagRangeDataClass *entry = nullptr;
+        std::u16string name;
+    };
+    static constexpr size_t kRecentAnswers = 256;
+    mutable std::array<RecentAnswer, kRecentAnswers> recent_;
     // A power of two long, at most half full.
     std::vector<Slot> slots_;
     int lastOpened_ = kNotOpen;

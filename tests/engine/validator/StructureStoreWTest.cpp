@@ -698,6 +698,30 @@ TEST(StructureStoreW, AnEndTagPopsTheRangeAskedAboutOnlyForItsOwnSpelling)
     EXPECT_EQ(f.store.getTagCountEntries(), 1u) << "an end tag of a name never opened makes no range";
 }
 
+// Names asked about again are answered from what they were found to be:
+// never for another spelling, never past an entry added or a reset.
+TEST(StructureStoreW, TagRangesAnswerANameAskedAgainAsItIsNow)
+{
+    StructureStoreTagRangeClass ranges;
+    EXPECT_EQ(ranges.findEntry(u"div", StructureStoreTagRangeClass::kTerminated), nullptr);
+    ranges.pushTagRange(u"div", 3, 0, 0);
+    const StructureStoreTagRangeDataClass *div = ranges.findEntry(u"div", StructureStoreTagRangeClass::kTerminated);
+    ASSERT_NE(div, nullptr);
+    EXPECT_EQ(ranges.findEntry(u"divx", 3), div);
+    EXPECT_EQ(ranges.findEntry(u"DIV", 3), div);
+    EXPECT_EQ(ranges.findEntry(u"dv", 2), nullptr);
+
+    const std::u16string withZero(u"a\0b", 3);
+    ranges.pushTagRange(withZero.c_str(), withZero.size(), 1, 0);
+    EXPECT_NE(ranges.findEntry(withZero.c_str(), withZero.size()), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"a", StructureStoreTagRangeClass::kTerminated), nullptr);
+    EXPECT_EQ(ranges.findEntry(std::u16string(u"a\0c", 3).c_str(), 3), nullptr);
+
+    ranges.reset();
+    EXPECT_EQ(ranges.findEntry(u"div", StructureStoreTagRangeClass::kTerminated), nullptr);
+    EXPECT_EQ(ranges.findEntry(withZero.c_str(), withZero.size()), nullptr);
+}
+
 // The hash of folded names grows as names are met: every name must still be
 // found by any spelling through the growths, a name never met must not be,
 // and the table stays sorted.
