@@ -8,7 +8,6 @@
 #include "platform/U16.h"
 #include "platform/Utf.h"
 #include "util/CharReferences.h"
-#include "util/EOutOfMemoryError.h"
 #include "util/EncodingSniffer.h"
 #include "util/TextTests.h"
 
@@ -144,23 +143,13 @@ Utf16Guess guessUtf16(const unsigned char *b, size_t size)
     return NotUtf16;
 }
 
-char16_t *heapUnits(size_t n)
+void takeUtf16(std::u16string &target, const unsigned char *b, size_t units, bool bigEndian)
 {
-    auto *p = static_cast<char16_t *>(std::malloc((n + 1) * sizeof(char16_t)));
-    if (!p)
-        throw EOutOfMemoryError(u"FileStoreW::loadWholeFile()");
-    p[n] = 0;
-    return p;
-}
-
-void takeUtf16(StrStoreW &target, const unsigned char *b, size_t units, bool bigEndian)
-{
-    char16_t *p = heapUnits(units);
+    target.resize(units);
     for (size_t i = 0; i < units; ++i) {
         unsigned first = b[2 * i], second = b[2 * i + 1];
-        p[i] = char16_t(bigEndian ? (first << 8 | second) : (second << 8 | first));
+        target[i] = char16_t(bigEndian ? (first << 8 | second) : (second << 8 | first));
     }
-    target.adoptBuffer(p, unsigned(units));
 }
 
 const char16_t *skipSpace(const char16_t *s)
@@ -249,7 +238,7 @@ FileStoreW::~FileStoreW() = default;
 void FileStoreW::reset()
 {
     fileName_.setString(u"");
-    wholeText_.reset(1);
+    std::u16string().swap(wholeText_);
     lines_.clear(true, 0);
     cursor_.reset();
     info_[InfoLoadedSize] = -1;
@@ -349,8 +338,7 @@ int FileStoreW::loadFileEx(FILE *stream, bool close, int codePage, unsigned flag
         }
         // Everything reads the lines from here on; a document held twice
         // would double what a big page costs.
-        wholeText_.reset(1);
-        wholeText_.minimizeMemory();
+        std::u16string().swap(wholeText_);
     } catch (...) {
         if (close)
             std::fclose(stream);
@@ -379,7 +367,7 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
     }
     const size_t size = size_t(end);
     if (size == 0) {
-        wholeText_.reset(0);
+        wholeText_.clear();
         info_[InfoLoadedSize] = 0;
         loadedCodePage_ = codePage > 0 ? codePage : 0;
         return 1;
@@ -435,8 +423,7 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
     const size_t skip = hasBom(bytes, size, cp) ? (cp == 65001 ? 3 : 2) : 0;
     switch (cp) {
     case 0: {
-        std::u16string wide = ansiToWide(std::string_view(buffer.get(), size));
-        wholeText_.setStringAndStringLength(wide.data(), int(wide.size()));
+        wholeText_ = ansiToWide(std::string_view(buffer.get(), size));
         info_[InfoLoadedSize] = int(size);
         break;
     }
@@ -447,24 +434,35 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
         info_[InfoLoadedSize] = int(units);
         break;
     }
-    default:
-        info_[InfoLoadedSize] = wholeText_.setStringFromCodePage(buffer.get() + skip, int64_t(size - skip), cp);
+    default: {
+        // Converted straight into the text that is split: a page is copied
+        // once less. A conversion that fails is reported by the string's own
+        // conversion, as it always was.
+        const std::string_view rest(buffer.get() + skip, size - skip);
+        if (codePageToUtf16(cp, rest, wholeText_)) {
+            info_[InfoLoadedSize] = int(wholeText_.size());
+        } else {
+            StrStoreW converted;
+            info_[InfoLoadedSize] = converted.setStringFromCodePage(rest.data(), int64_t(rest.size()), cp);
+            wholeText_.assign(converted.getString() ? converted.getString() : u"", converted.getStringLength());
+        }
         break;
+    }
     }
     loadedCodePage_ = cp;
 
     if (flags & LoadJoinCrCrLf) {
-        const char16_t *s = wholeText_.getString();
-        const unsigned n = wholeText_.getStringLength();
+        const char16_t *s = wholeText_.c_str();
+        const size_t n = wholeText_.size();
         if (u16str(s, u"\r\r\n")) {
             std::u16string joined;
             joined.reserve(n);
-            for (unsigned i = 0; i < n; ++i) {
+            for (size_t i = 0; i < n; ++i) {
                 joined += s[i];
                 if (s[i] == CR && i + 2 < n && s[i + 1] == CR && s[i + 2] == LF)
                     i += 2;
             }
-            wholeText_.setStringAndStringLength(joined.data(), int(joined.size()));
+            wholeText_ = std::move(joined);
         }
     }
     return 1;
@@ -508,8 +506,8 @@ bool FileStoreW::splitIntoLines()
 {
     lines_.clear(true, 0);
     info_[InfoLastLineOpen] = 0;
-    const char16_t *text = wholeText_.getString();
-    const size_t length = text ? wholeText_.getStringLength() : 0;
+    const char16_t *text = wholeText_.data();
+    const size_t length = wholeText_.size();
     // Each line is copied once, straight from the text into a string of its
     // own length.
     size_t start = 0;
@@ -836,7 +834,7 @@ void FileStoreW::minimizeMemory()
 {
     fileName_.minimizeMemory();
     lines_.minimizeMemory(shrinkLine);
-    wholeText_.minimizeMemory();
+    wholeText_.shrink_to_fit();
     work_.minimizeMemory();
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 // True for the Unicode code pages 1200, 1201, 12000, 12001, 65000 and 65001.
 bool isUnicodeCodePage(int codePage);
@@ -154,7 +155,7 @@ private:
     IntStoreW info_;
     StrStoreW fileName_;
     // The loaded text, held only while it is split into lines.
-    StrStoreExW wholeText_;
+    std::u16string wholeText_;
     StrStoreExW work_;
     SpecificLocationW cursor_;
     PointerArrayManagerW lines_;

@@ -100,7 +100,10 @@ bool ValEngineClassW::ValidateEndTag()
             tags.flags |= TagDisArrayW::kNameHasColon;
 
         DeferredLocation at(&token, kMarkToken);
-        if (first.getStringLength() == 1) {
+        if (endTagNameCut) {
+            if (tags.recordCount > 1 || first.hasValue)
+                PrintError(72, &at.get(), (u"/" + std::u16string(textView(first))).c_str(), nullptr, 0, 0, nullptr);
+        } else if (first.getStringLength() == 1) {
             if (tags.recordCount > 1) {
                 TagDisClassW &second = *tags.record(1);
                 first.appendWithLoc(second);
@@ -111,8 +114,9 @@ bool ValEngineClassW::ValidateEndTag()
         } else if (tags.recordCount > 1 || first.hasValue) {
             PrintError(72, &at.get(), textOf(first), nullptr, 0, 0, nullptr);
         }
-        // The element name, with its locations.
-        if (first.hasLocationData()) {
+        // The element name, with its locations, unless the dissection cut it
+        // so already.
+        if (!endTagNameCut && first.hasLocationData()) {
             // Cut through a kept copy rather than one made for every end
             // tag; the record keeps its numbers, as a cut in place does (the
             // cut starts the copy with none).
@@ -120,7 +124,7 @@ bool ValEngineClassW::ValidateEndTag()
             if (const IntStoreW *numbers = first.numbers())
                 endTagName.ensureNumbers() = *numbers;
             static_cast<StrStoreExW &>(first) = endTagName;
-        } else {
+        } else if (!endTagNameCut) {
             const std::u16string name(textView(first).substr(1));
             first.setStringAndStringLength(name.c_str(), int(name.size()));
         }

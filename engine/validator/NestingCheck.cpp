@@ -181,19 +181,19 @@ bool ValEngineClassW::isPseudoParentOpen(const ListedParent &parent)
 const ValEngineClassW::ElementRecords &ValEngineClassW::elementRecordsNamed(const char16_t *name)
 {
     auto &kept = elementRecords.of(cfgStore->GetGeneration());
+    const std::u16string_view key(name ? name : u"");
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
     if (kept.size() >= kMaxElementNamesKept)
         kept.clear();
-    const auto [found, added] = kept.try_emplace(std::u16string(name ? name : u""));
-    if (added) {
-        ElementRecords &records = found->second;
-        records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
-        IntStoreW usable;
-        int after = -1;
-        cfgStore->CollectTagsByName(after, usable, name, true);
-        for (unsigned i = 0; i < usable.getCount(); ++i)
-            records.usable.push_back(usable[i]);
-    }
-    return found->second;
+    ElementRecords &records = kept.emplace(std::u16string(key), ElementRecords()).first->second;
+    records.first = cfgStore->SearchForName(CFG_TABLE_TAGS, 1, name);
+    IntStoreW usable;
+    int after = -1;
+    cfgStore->CollectTagsByName(after, usable, name, true);
+    for (unsigned i = 0; i < usable.getCount(); ++i)
+        records.usable.push_back(usable[i]);
+    return records;
 }
 
 const ValEngineClassW::ParentListing &ValEngineClassW::parentsListedFor(int tag)
@@ -449,7 +449,9 @@ bool ValEngineClassW::checkNesting(int retry)
         int innermostForbidden = kNotOpen;
         std::u16string forbiddenName;
         bool forbiddenIsSelf = false;
-        IntStoreW kept;
+        // The records kept move down in place: a list of their own would cost
+        // an allocation for every start tag.
+        unsigned kept = 0;
         for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
             const int tag = matchedTags[m];
             int verdict = alwaysValid ? 1 : 0;
@@ -496,11 +498,12 @@ bool ValEngineClassW::checkNesting(int retry)
             if (verdict == -1)
                 forbiddenParent = true;
             if (verdict == 1)
-                kept.addInt(tag);
+                matchedTags[kept++] = tag;
             else
                 rejectedTags.addInt(tag);
         }
-        matchedTags = kept;
+        while (matchedTags.getCount() > kept)
+            matchedTags.removeAt(matchedTags.getCount() - 1);
 
         matchedTagPositions.clear();
         for (unsigned m = 0; m < matchedTags.getCount(); ++m)

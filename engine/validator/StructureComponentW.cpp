@@ -106,7 +106,7 @@ const StrStoreW *StructureComponentW::getText(int slot, int list, const Structur
     return name_ == kNone ? nullptr : &tables.texts_[name_];
 }
 
-int StructureComponentW::getSlotInt(int element, int slot, const StructureComponentTables &tables) const
+int StructureComponentW::slotIntElsewhere(int element, int slot, const StructureComponentTables &tables) const
 {
     if (slot != 0)
         return kMissing;
@@ -123,7 +123,7 @@ int StructureComponentW::getSlotInt(int element, int slot, const StructureCompon
     return r && more < r->moreInts.size() ? r->moreInts[more] : -1;
 }
 
-bool StructureComponentW::setSlotInt(int element, int value, int slot, StructureComponentTables &tables)
+bool StructureComponentW::setSlotIntElsewhere(int element, int value, int slot, StructureComponentTables &tables)
 {
     if (slot != 0 || element < 0)
         return false;

@@ -90,11 +90,36 @@ public:
     StructureComponentW(const StructureComponentW &) = delete;
     StructureComponentW &operator=(const StructureComponentW &) = delete;
 
-    // -1 when unset, kMissing when the slot is missing.
-    int getSlotInt(int element, int slot, const StructureComponentTables &tables) const;
+    // -1 when unset, kMissing when the slot is missing. Inline for the
+    // integers the component holds itself: every tag reads and sets some.
+    int getSlotInt(int element, int slot, const StructureComponentTables &tables) const
+    {
+        if (slot == 0 && unsigned(element) < kInlineInts) {
+            const uint8_t at = kSlotOf[element];
+            if (at & kWideSlot)
+                return wideInts_[at & ~kWideSlot];
+            if (smallInts_[at] != kTooWide)
+                return smallInts_[at];
+        }
+        return slotIntElsewhere(element, slot, tables);
+    }
     // Sets one attribute integer of a slot; false for a missing slot or a
     // negative element.
-    bool setSlotInt(int element, int value, int slot, StructureComponentTables &tables);
+    bool setSlotInt(int element, int value, int slot, StructureComponentTables &tables)
+    {
+        if (slot == 0 && unsigned(element) < kInlineInts) {
+            const uint8_t at = kSlotOf[element];
+            if (at & kWideSlot) {
+                wideInts_[at & ~kWideSlot] = value;
+                return true;
+            }
+            if (value > kTooWide && value <= INT8_MAX) {
+                smallInts_[at] = int8_t(value);
+                return true;
+            }
+        }
+        return setSlotIntElsewhere(element, value, slot, tables);
+    }
     // Kind word 0 of the slot; kMissing when the slot is missing.
     int getKind(int slot) const { return slot == 0 ? int(kind_) : kMissing; }
     // list 0 the name, 1 the second text; null when absent.
@@ -129,6 +154,9 @@ private:
         int32_t charLocation;
     };
     void startLocation(SpecificLocationW &target, const StructureComponentTables &tables) const;
+    // getSlotInt and setSlotInt for every case, the rare part's included.
+    int slotIntElsewhere(int element, int slot, const StructureComponentTables &tables) const;
+    bool setSlotIntElsewhere(int element, int value, int slot, StructureComponentTables &tables);
 
     using Rare = StructureComponentRare;
     const Rare *rare(const StructureComponentTables &tables) const

@@ -63,11 +63,12 @@ uint64_t StructureStoreTagRangeClass::hashFolded(const char16_t *name, size_t &l
 {
     uint64_t hash = 0;
     size_t i = 0;
-    for (; i != length; ++i) {
-        const char16_t unit = name[i];
-        if (length == kTerminated && !unit)
-            break;
-        hash = hash * 31 + foldCaseW(unit);
+    if (length == kTerminated) {
+        for (; name[i]; ++i)
+            hash = hash * 31 + foldCaseW(name[i]);
+    } else {
+        for (; i != length; ++i)
+            hash = hash * 31 + foldCaseW(name[i]);
     }
     length = i;
     hash *= 0x9e3779b97f4a7c15u;
@@ -119,8 +120,27 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::find(const char16_
 {
     if (!name)
         return nullptr;
+    if (length == kTerminated)
+        length = std::char_traits<char16_t>::length(name);
+    if (length == 0)
+        return slots_.empty() ? nullptr : slots_[slotIndexOf(name, 0, hashFolded(name, length))].entry;
+    RecentAnswer &recent = recent_[(length * 31 + name[0] + name[length - 1] * 7u) % kRecentAnswers];
+    if (recent.stamp == (recent.entry ? resetStamp_ : changeStamp_) && recent.name.size() == length &&
+        std::equal(name, name + length, recent.name.data()))
+        return recent.entry;
     const uint64_t hash = hashFolded(name, length);
-    return slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+    StructureStoreTagRangeDataClass *entry = slots_.empty() ? nullptr : slots_[slotIndexOf(name, length, hash)].entry;
+    recent.stamp = entry ? resetStamp_ : changeStamp_;
+    recent.entry = entry;
+    recent.name.assign(name, length);
+    return entry;
+}
+
+bool StructureStoreTagRangeClass::isSpelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name,
+                                              size_t length)
+{
+    return name && entry.name.getStringLength() == length &&
+           (length == 0 || std::equal(name, name + length, entry.name.getString()));
 }
 
 StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name, size_t length) const
@@ -128,11 +148,9 @@ StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const ch
     return find(name, length);
 }
 
-StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::findEntry(const char16_t *name,
-                                                                      StructureTagRangeMemo &memo) const
+StructureStoreTagRangeDataClass *StructureStoreTagRangeClass::refreshMemo(const char16_t *name,
+                                                                        StructureTagRangeMemo &memo) const
 {
-    if (memo.stamp == (memo.entry ? resetStamp_ : changeStamp_))
-        return memo.entry;
     size_t length = kTerminated;
     memo.entry = find(name, length);
     memo.stamp = memo.entry ? resetStamp_ : changeStamp_;
@@ -199,17 +217,6 @@ void StructureStoreTagRangeClass::pop(StructureStoreTagRangeDataClass *entry)
     if (entry->open.getCount())
         entry->open.removeAt(entry->open.getCount() - 1);
     ++entry->closed;
-}
-
-int StructureStoreTagRangeClass::findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const
-{
-    const unsigned n = entry.open.getCount();
-    if (n == 0)
-        return kNotOpen;
-    const int top = entry.open[n - 1];
-    if (!(flags & kIncludeLast) && top == lastOpened_)
-        return n >= 2 ? entry.open[n - 2] : kNotOpen;
-    return top;
 }
 
 int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t length, unsigned flags) const

@@ -10,6 +10,7 @@
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreW.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,10 @@ public:
 struct StructureTagRangeMemo {
     uint64_t stamp = 0;
     StructureStoreTagRangeDataClass *entry = nullptr;
+    // Whether the name is one that may be implied without an entry ("head"
+    // or "body"): 1 it is, 0 not, -1 not yet known. Without one, any other
+    // name is simply not open.
+    int8_t mayBeImplied = -1;
 };
 
 class StructureStoreTagRangeClass {
@@ -81,7 +86,17 @@ public:
     // kNotOpen for none; -1 for a "body" never seen when both
     // kBodyMayBeImplied flags are set.
     int findOpenComponent(const char16_t *name, size_t length, unsigned flags) const;
-    int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const;
+    int findOpenComponent(const StructureStoreTagRangeDataClass &entry, unsigned flags) const
+    {
+        const unsigned n = entry.open.getCount();
+        if (n == 0)
+            return kNotOpen;
+        const int *open = entry.open.data();
+        const int top = open[n - 1];
+        if (!(flags & kIncludeLast) && top == lastOpened_)
+            return n >= 2 ? open[n - 2] : kNotOpen;
+        return top;
+    }
     // The same for a name already looked up: entry null when it has none.
     int findOpenComponent(const StructureStoreTagRangeDataClass *entry, const char16_t *name, size_t length,
                           unsigned flags) const;
@@ -91,8 +106,17 @@ public:
 
     // Null when the name has no entry; length may be kTerminated.
     StructureStoreTagRangeDataClass *findEntry(const char16_t *name, size_t length) const;
+    // Whether the name is spelled exactly as the entry's own name: it is then
+    // the entry's without a lookup.
+    static bool isSpelledAs(const StructureStoreTagRangeDataClass &entry, const char16_t *name, size_t length);
     // findEntry of a zero-terminated name, through the caller's memo of it.
-    StructureStoreTagRangeDataClass *findEntry(const char16_t *name, StructureTagRangeMemo &memo) const;
+    // Inline: a tag asks about each of its element's parents through one.
+    StructureStoreTagRangeDataClass *findEntry(const char16_t *name, StructureTagRangeMemo &memo) const
+    {
+        if (memo.stamp == (memo.entry ? resetStamp_ : changeStamp_))
+            return memo.entry;
+        return refreshMemo(name, memo);
+    }
     unsigned getCount() const { return entries_.getCount(); }
     // In sorted order; null for an index outside the entries.
     const StructureStoreTagRangeDataClass *entryAt(int index) const;
@@ -118,10 +142,22 @@ private:
     // would take.
     size_t slotIndexOf(const char16_t *name, size_t length, uint64_t hash) const;
     void addSlot(const char16_t *name, size_t length, StructureStoreTagRangeDataClass *entry);
+    StructureStoreTagRangeDataClass *refreshMemo(const char16_t *name, StructureTagRangeMemo &memo) const;
     // findEntry, leaving a kTerminated length counted.
     StructureStoreTagRangeDataClass *find(const char16_t *name, size_t &length) const;
 
     PointerArrayManagerW entries_;
+    // What names spelled exactly so were found to be, by a cheap key of the
+    // spelling: the same few names are asked about for tag after tag, and
+    // comparing a spelling costs less than folding and hashing it. An answer
+    // holds as a memo's does (see StructureTagRangeMemo).
+    struct RecentAnswer {
+        uint64_t stamp = 0;
+        StructureStoreTagRangeDataClass *entry = nullptr;
+        std::u16string name;
+    };
+    static constexpr size_t kRecentAnswers = 256;
+    mutable std::array<RecentAnswer, kRecentAnswers> recent_;
     // A power of two long, at most half full.
     std::vector<Slot> slots_;
     int lastOpened_ = kNotOpen;

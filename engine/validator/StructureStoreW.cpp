@@ -81,6 +81,7 @@ bool StructureStoreW::reset(ErrorStoreW *errors)
     usedCssIndex_.clear();
     lineLocations_.reset();
     openPath_.clear();
+    lastAsked_ = nullptr;
     tagRanges_.reset();
     unclosed_.clear();
     misnested_.clear();
@@ -104,18 +105,6 @@ void StructureStoreW::minimizeMemory()
     tagRanges_.minimizeMemory();
     work_.minimizeMemory();
     typeCounters_.minimizeMemory();
-}
-
-const StructureComponentW *StructureStoreW::component(int index, int list) const
-{
-    if (list != 0 || index < 0 || size_t(index) >= components_.size())
-        return nullptr;
-    return &components_[size_t(index)];
-}
-
-StructureComponentW *StructureStoreW::component(int index, int list)
-{
-    return const_cast<StructureComponentW *>(static_cast<const StructureStoreW *>(this)->component(index, list));
 }
 
 int StructureStoreW::addNewComponent(int kind, const StrStoreExW *name, int firstIndex, int firstValue,
@@ -168,7 +157,12 @@ int StructureStoreW::addNewComponentEx(StructureNewComponent &record)
                 lastNode_->callerValue = record.nodeFlags;
         }
     } else if (kind == KindEndTag && tagName) {
-        StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(textOf(*tagName), tagName->getStringLength());
+        const char16_t *text = textOf(*tagName);
+        const size_t length = tagName->getStringLength();
+        StructureStoreTagRangeDataClass *range =
+            lastAsked_ && StructureStoreTagRangeClass::isSpelledAs(*lastAsked_, text, length)
+                ? lastAsked_
+                : tagRanges_.findEntry(text, length);
         tagRanges_.pop(range);
         closeElementOf(range);
     }
@@ -504,12 +498,15 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
 int StructureStoreW::getOpenTagComponent(const char16_t *name, unsigned flags) const
 {
-    return openTagComponentOf(tagRanges_.findEntry(name, kTerminated), name, flags);
+    StructureStoreTagRangeDataClass *entry = tagRanges_.findEntry(name, kTerminated);
+    if (entry)
+        lastAsked_ = entry;
+    return openTagComponentOf(entry, name, flags);
 }
 
-int StructureStoreW::getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
+bool StructureStoreW::mayBeImpliedWithoutEntry(const char16_t *name)
 {
-    return openTagComponentOf(name ? tagRanges_.findEntry(name, memo) : nullptr, name, flags);
+    return name && (compareIgnoreCaseW(name, u"head") == 0 || compareIgnoreCaseW(name, u"body") == 0);
 }
 
 int StructureStoreW::openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name,

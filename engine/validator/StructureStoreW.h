@@ -155,8 +155,20 @@ public:
     // The tag ranges' open component (flags as findOpenComponent, and
     // kHeadMayBeImplied); kNone for none open.
     int getOpenTagComponent(const char16_t *name, unsigned flags) const;
-    // The same for a zero-terminated name asked about again and again.
-    int getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const;
+    // The same for a zero-terminated name asked about again and again: inline
+    // for a name that has an entry, as a start tag asks about every parent
+    // its element may have.
+    int getOpenTagComponent(const char16_t *name, StructureTagRangeMemo &memo, unsigned flags) const
+    {
+        const StructureStoreTagRangeDataClass *entry = name ? tagRanges_.findEntry(name, memo) : nullptr;
+        if (!entry) {
+            if (memo.mayBeImplied < 0)
+                memo.mayBeImplied = mayBeImpliedWithoutEntry(name) ? 1 : 0;
+            return memo.mayBeImplied ? openTagComponentOf(nullptr, name, flags) : kNone;
+        }
+        const int open = tagRanges_.findOpenComponent(*entry, flags);
+        return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;
+    }
     // The nearest element of the name from the current node upward (from its
     // parent when flag 1 is clear and the current node is the last node).
     JXNodeClassW *findNode(const char16_t *name, unsigned flags);
@@ -214,13 +226,23 @@ private:
         StructureStoreTagRangeDataClass *range;
     };
 
-    const StructureComponentW *component(int index, int list) const;
-    StructureComponentW *component(int index, int list);
+    const StructureComponentW *component(int index, int list) const
+    {
+        if (list != 0 || index < 0 || size_t(index) >= components_.size())
+            return nullptr;
+        return &components_[size_t(index)];
+    }
+    StructureComponentW *component(int index, int list)
+    {
+        return const_cast<StructureComponentW *>(static_cast<const StructureStoreW *>(this)->component(index, list));
+    }
     void noteStartTagState(int index, const StructureComponentW &c);
     SpecificLocationW nameStart(const StructureComponentW &c) const;
     // Climbs out of the nearest open element of the name's tag range.
     void closeElementOf(const StructureStoreTagRangeDataClass *range);
     int openTagComponentOf(const StructureStoreTagRangeDataClass *entry, const char16_t *name, unsigned flags) const;
+    // "head" and "body": the only names open without an entry of their own.
+    static bool mayBeImpliedWithoutEntry(const char16_t *name);
     // openTagRange answering the name's tag range (null for a null name).
     StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
     int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;
@@ -248,6 +270,9 @@ private:
     std::unique_ptr<JXNodeClassW> root_;
 
     std::vector<OpenElement> openPath_;
+    // The tag range the last open-component question by name found: an end
+    // tag asks for its open element and then pops the same name.
+    mutable StructureStoreTagRangeDataClass *lastAsked_ = nullptr;
     // Component indexes and the newest of them, without an allocation per
     // member: members are flagged, and a heap of the indexes once added keeps
     // those no longer members until they come to the top.

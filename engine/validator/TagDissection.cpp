@@ -93,8 +93,9 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         matchedTags.clear();
         distinctAttributes.clear();
         matchedValueTypes.clear();
+        // Every token read into the scratch string is cut into it afresh, and
+        // nothing else writes it: it needs no emptying for each tag.
         StrStoreExW &read = t.scratch2;
-        read.reset(1);
         // The tag is read from the token itself, and from a copy only when
         // its end must be cut off: copying every tag's located text costs
         // more than reading it. The token's read position is its own again
@@ -136,8 +137,12 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         // nothing of the previous tag.
         if (!work.hasLocationData())
             static_cast<StrStoreExW &>(name).reset(1);
-        if (parseAttributeValue(name, work, quote, result) < 0)
+        // An end tag's name is cut without its slash at once rather than cut
+        // again for it.
+        endTagNameCut = false;
+        if (parseAttributeValue(name, work, quote, result, mode == 1 ? READ_DROP_SLASH : 0u) < 0)
             return true;
+        endTagNameCut = result.slashDropped;
         t.recordCount = 1;
         name.quoteKind = quote;
         if (report && quote) {
@@ -184,7 +189,11 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             }
             return true;
         };
-        int rc = parseAttributeValue(read, work, quote, result);
+        // Only the dissection reads its scratch token, and never after the
+        // end of the text: the end need not fill it. An equal sign where one
+        // belongs is cut out only for a message.
+        constexpr unsigned scratch = READ_KEEP_AT_END;
+        int rc = parseAttributeValue(read, work, quote, result, scratch);
         for (;;) {
             if (rc < 0)
                 return true;
@@ -210,18 +219,20 @@ bool ValEngineClassW::dissectTag(int mode, int report)
                 SpecificLocationW at = locationOf(attribute, 0, kMarkToken);
                 PrintError(59, &at, textOf(attribute), nullptr, 0, 0, nullptr);
             }
-            rc = parseAttributeValue(read, work, quote, result);
-            if (rc < 0 || textView(read) != u"=") {
+            rc = parseAttributeValue(read, work, quote, result, scratch | READ_DEFER_EQUAL_SIGN);
+            if (rc < 0 || (result.equalSignAt < 0 && textView(read) != u"=")) {
                 attribute.valueMessage = 89;
                 attribute.setValue(StrStoreExW());
                 t.recordCount = n + 1;
                 continue;
             }
             if (report && !spacesAllowed && result.whiteSpace) {
+                if (result.equalSignAt >= 0)
+                    cut(work, read, result.equalSignAt, result.equalSignAt);
                 SpecificLocationW at = oneCharacterAt(read, 0);
                 PrintWarningEx(0, 61, &at, nullptr, nullptr, 0, 0);
             }
-            rc = parseAttributeValue(read, work, quote, result);
+            rc = parseAttributeValue(read, work, quote, result, scratch);
             if (rc < 0) {
                 if (report) {
                     SpecificLocationW at = locationOf(attribute, 0, kMarkToken);
@@ -238,7 +249,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             attribute.quoteKind = quote;
             attribute.hasValue = true;
             t.recordCount = n + 1;
-            rc = parseAttributeValue(read, work, quote, result);
+            rc = parseAttributeValue(read, work, quote, result, scratch);
         }
     } catch (...) {
         rethrowAtSite(u"2011041158");
@@ -257,16 +268,19 @@ void ValEngineClassW::recordAttributesOfRefusedTag() noexcept
 }
 
 int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, int &quoteKind,
-                                         AttributeReadResult &read)
+                                         AttributeReadResult &read, unsigned flags)
 {
     try {
-        // Every answer cuts its text into out, which empties it first.
+        // Every answer cuts its text into out, which empties it first, but
+        // for what the flags leave out.
         quoteKind = 0;
         read = AttributeReadResult();
         const char16_t *text = textOf(work);
         const int length = int(work.getStringLength());
-        const bool recovery = work.numbers() && work.numbers()->getCount() > 1 && (*work.numbers())[1] == 1;
-        const bool skipQuotes = work.numbers() && work.numbers()->getCount() > 2 && (*work.numbers())[2] == 1;
+        const IntStoreW *tokenFlags = work.numbers();
+        const unsigned flagCount = tokenFlags ? tokenFlags->getCount() : 0;
+        const bool recovery = flagCount > 1 && tokenFlags->data()[1] == 1;
+        const bool skipQuotes = flagCount > 2 && tokenFlags->data()[2] == 1;
         int pos = int(work.readPos);
         for (;;) {
             while (pos < length && isBlank(text[pos])) {
@@ -276,15 +290,20 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
             if (pos >= length) {
                 work.readPos = unsigned(length);
                 read.atEnd = true;
-                out.reset(0);
-                out.setString(kNoValue);
+                if (!(flags & READ_KEEP_AT_END)) {
+                    out.reset(0);
+                    out.setString(kNoValue);
+                }
                 return -1;
             }
             const char16_t c = text[pos];
             if (c == u'=') {
                 if (pos + 1 < length && isBlank(text[pos + 1]))
                     read.whiteSpace = true;
-                cut(work, out, pos, pos);
+                if (flags & READ_DEFER_EQUAL_SIGN)
+                    read.equalSignAt = pos;
+                else
+                    cut(work, out, pos, pos);
                 work.readPos = unsigned(pos + 1);
                 return 0;
             }
@@ -347,7 +366,8 @@ int ValEngineClassW::parseAttributeValue(StrStoreExW &out, StrStoreExW &work, in
             }
             if (pos < length && isBlank(text[pos]))
                 read.whiteSpace = true;
-            cut(work, out, start, pos - 1);
+            read.slashDropped = (flags & READ_DROP_SLASH) && text[start] == u'/' && pos - 1 > start;
+            cut(work, out, read.slashDropped ? start + 1 : start, pos - 1);
             work.readPos = unsigned(pos);
             return 0;
         }

@@ -349,21 +349,24 @@ void ValEngineClassW::beginTag(const TokenOptions &o)
     int p = z.cursor + 1;
     while (p < z.length && isSpaceW(z.line[p]))
         ++p;
-    if (startsAt(z.line, z.length, p, u"!--")) {
+    // Most tags begin with a letter or a slash: one look at the first unit
+    // spares the comparisons.
+    const char16_t first = p < z.length ? z.line[p] : 0;
+    if (first == u'!' && startsAt(z.line, z.length, p, u"!--")) {
         z.inComment = true;
         z.cursor = p + 2;
-    } else if (p < z.length && z.line[p] == u'%' && o.percents) {
+    } else if (first == u'%' && o.percents) {
         z.inServer = true;
-    } else if (p < z.length && z.line[p] == u'?' && !startsAtNoCase(z.line, z.length, p, u"?xml:namespace prefix") &&
+    } else if (first == u'?' && !startsAtNoCase(z.line, z.length, p, u"?xml:namespace prefix") &&
                !startsAtNoCase(z.line, z.length, p, u"?import ")) {
         z.inProcessing = true;
         z.processingKind = u'?';
         z.cursor = p;
-    } else if (startsAt(z.line, z.length, p, u"##")) {
+    } else if (first == u'#' && startsAt(z.line, z.length, p, u"##")) {
         z.inProcessing = true;
         z.processingKind = u'#';
         z.cursor = p;
-    } else if (startsAt(z.line, z.length, p, u"![CDATA[")) {
+    } else if (first == u'!' && startsAt(z.line, z.length, p, u"![CDATA[")) {
         z.inCdata = true;
         z.tagTextStart = p + 8;
     }

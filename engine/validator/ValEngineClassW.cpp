@@ -105,6 +105,7 @@ void ValEngineClassW::freePrivateHandle()
     }
     privateHandle = -1;
     privateConfig = nullptr;
+    privateOptions = nullptr;
 }
 
 int ValEngineClassW::Initialize(int flags)
@@ -150,6 +151,7 @@ int ValEngineClassW::Initialize(int flags)
                                   u"could not make the configuration handle for the validator's options");
         privateHandle = handle;
         privateConfig = lookupConfig(handle);
+        privateOptions = privateConfig ? &privateConfig->validator : nullptr;
         lockHandle(handle, ZELHANDLELOCK);
         ZELHandleOperation(config->ownHandle, handle, 1);
         mivaFlag = optionFlag(ZELCFGVALIDATORFLAGS40, kMivaBit);
@@ -246,36 +248,13 @@ void ValEngineClassW::restoreConfiguration()
     }
 }
 
-// The option words the checks read for every tag and token, read in the
-// private configuration itself: its handle stays locked for the engine's
-// life, and a call through the interface costs more than the test it serves.
-const uint32_t *ValEngineClassW::everyTagOptionWord(int id) const
+bool ValEngineClassW::optionFlagOnHandle(int id, uint32_t mask)
 {
-    if (!privateConfig || privateHandle < 0)
-        return nullptr;
-    switch (id) {
-    case ZELCFGVALIDATORFLAGS40:
-    case ZELCFGVALIDATORFLAGS40WORD: return &privateConfig->validator.validatorFlags;
-    case ZELCFGOUTPUTFLAGS40:
-    case ZELCFGOUTPUTFLAGS40WORD: return &privateConfig->validator.outputFlags;
-    case ZELCFGENTITYFLAGS40:
-    case ZELCFGENTITYFLAGS40WORD: return &privateConfig->validator.entityFlags;
-    case ZELCFGVALIDATORFLAGS250: return &privateConfig->validator.validatorFlags2;
-    default: return nullptr;
-    }
-}
-
-bool ValEngineClassW::optionFlag(int id, uint32_t mask)
-{
-    if (const uint32_t *word = everyTagOptionWord(id))
-        return (*word & mask) != 0;
     return privateHandle >= 0 && ZELGetFlag(privateHandle, id, mask) > 0;
 }
 
-uint32_t ValEngineClassW::optionWord(int id) const
+uint32_t ValEngineClassW::optionWordOnHandle(int id) const
 {
-    if (const uint32_t *word = everyTagOptionWord(id))
-        return *word;
     return unsigned(ZELGetFlag(privateHandle, id, 0xffffffffu));
 }
 

@@ -26,6 +26,8 @@
 #pragma once
 
 #include "engine/api/ArgsClass.h"
+#include "engine/api/OptionClasses.h"
+#include "engine/api/zelvalidator.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterEngine.h"
@@ -44,6 +46,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -149,6 +152,20 @@ struct TokenizerState {
 struct AttributeReadResult {
     bool whiteSpace = false;
     bool atEnd = false;
+    // Where a bare "=" was read that was left out of the token (-1: none).
+    int equalSignAt = -1;
+    bool slashDropped = false;
+};
+
+// Flags of parseAttributeValue for a token read into the dissection's
+// scratch string, which only the dissection reads: the end of the text leaves
+// it as it was, and a bare "=" is not cut into it.
+// READ_DROP_SLASH cuts an unquoted token that is more than a leading slash
+// without it (an end tag's name; the result tells).
+enum : unsigned {
+    READ_KEEP_AT_END = 0x1,
+    READ_DEFER_EQUAL_SIGN = 0x2,
+    READ_DROP_SLASH = 0x4,
 };
 
 // Flags of finishDocument.
@@ -238,15 +255,28 @@ public:
     // XML declaration; false only when the start tag's structure component
     // could not be added.
     bool dissectTag(int mode, int report);
-    // 0 after reading a token into token, -1 at the end of the text.
-    int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read);
+    // 0 after reading a token into token, -1 at the end of the text (flags:
+    // READ_...).
+    int parseAttributeValue(StrStoreExW &token, StrStoreExW &work, int &quoteKind, AttributeReadResult &read,
+                            unsigned flags = 0);
     void stripSelfClosingSlash(StrStoreExW &work, bool &emptyElement);
 
-    // Options, read on the private option handle.
+    // Options, read on the private option handle; inline for the words
+    // every tag and token reads.
     int getPrivateOptionHandle() const { return privateHandle; }
-    bool optionFlag(int id, uint32_t mask) override;
+    bool optionFlag(int id, uint32_t mask) final
+    {
+        if (const uint32_t *word = everyTagOptionWord(id))
+            return (*word & mask) != 0;
+        return optionFlagOnHandle(id, mask);
+    }
     // A whole option word (the ...WORD identifiers).
-    uint32_t optionWord(int id) const;
+    uint32_t optionWord(int id) const
+    {
+        if (const uint32_t *word = everyTagOptionWord(id))
+            return *word;
+        return optionWordOnHandle(id);
+    }
     int optionInteger(int id) override;
     MsgStoreW *getMessageStore() const;
     InterpreterW &getInterpreter() { return *interpreter; }
@@ -425,7 +455,13 @@ public:
         int first = -1;
         std::vector<int> usable;
     };
-    GenerationKept<std::unordered_map<std::u16string, ElementRecords>> elementRecords;
+    // Looked up by the name's view: a start tag's name needs no string of
+    // its own to be found.
+    struct NameViewHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    };
+    GenerationKept<std::unordered_map<std::u16string, ElementRecords, NameViewHash, std::equal_to<>>> elementRecords;
     const ElementRecords &elementRecordsNamed(const char16_t *name);
     // Bit 1 implied outer elements were opened, 2 the structure refused.
     int checkFirstTagRange(const IntStoreW &allowed);
@@ -548,6 +584,8 @@ public:
     // Options: the private handle (-1 none) and its configuration.
     int privateHandle = -1;
     ConfigClass *privateConfig = nullptr;
+    // The validator options of privateConfig (null with it).
+    const ValidatorConfigClass *privateOptions = nullptr;
     // Validator option word 1000 bit 0x2000, read once per run.
     bool mivaFlag = false;
 
@@ -652,8 +690,10 @@ public:
     std::unordered_map<const StrStoreW *, StrStoreExW> programCursors;
     // Runs under way from those copies: the table is not emptied under one.
     int programRunDepth = 0;
-    // Where an end tag's name is cut from its "/name".
+    // Where an end tag's name is cut from its "/name", unless the dissection
+    // read the name without its slash already.
     StrStoreExW endTagName;
+    bool endTagNameCut = false;
 
     // The current attribute: its index in the tag's dissection (-1 none) and
     // its name as the configuration record spells it.
@@ -717,7 +757,27 @@ public:
     bool unknownValueCodeReported = false;
 
 private:
-    const uint32_t *everyTagOptionWord(int id) const;
+    // The option words the checks read for every tag and token, read in the
+    // private configuration itself: its handle stays locked for the engine's
+    // life, and a call through the interface costs more than the test it
+    // serves.
+    const uint32_t *everyTagOptionWord(int id) const
+    {
+        if (!privateOptions || privateHandle < 0)
+            return nullptr;
+        switch (id) {
+        case ZELCFGVALIDATORFLAGS40:
+        case ZELCFGVALIDATORFLAGS40WORD: return &privateOptions->validatorFlags;
+        case ZELCFGOUTPUTFLAGS40:
+        case ZELCFGOUTPUTFLAGS40WORD: return &privateOptions->outputFlags;
+        case ZELCFGENTITYFLAGS40:
+        case ZELCFGENTITYFLAGS40WORD: return &privateOptions->entityFlags;
+        case ZELCFGVALIDATORFLAGS250: return &privateOptions->validatorFlags2;
+        default: return nullptr;
+        }
+    }
+    bool optionFlagOnHandle(int id, uint32_t mask);
+    uint32_t optionWordOnHandle(int id) const;
     // A marker of collapsed server-side code and whether its option is on.
     struct ServerSideMarker {
         std::u16string_view marker;

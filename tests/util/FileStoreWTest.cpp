@@ -241,6 +241,29 @@ TEST_F(FileStoreWTest, LoadsInTheDeclaredCharset)
     EXPECT_EQ(lines(store)[1], "<a>\xC3\xA9</a>");
 }
 
+// The loaded size is the number of units the bytes became; a code page that
+// cannot be converted takes the bytes as UTF-16 pairs after saying so, and a
+// mark alone is an empty document.
+TEST_F(FileStoreWTest, LoadedSizeCountsTheConvertedUnits)
+{
+    FileStoreW store;
+    write("utf8", "\xEF\xBB\xBF" "a\xC3\xA9\r\nb");
+    ASSERT_EQ(load(store, "utf8", 65001, 0), 1);
+    EXPECT_EQ(lines(store), (Lines{"a\xC3\xA9", "b"}));
+    EXPECT_EQ(store.getInfo(FileStoreW::InfoLoadedSize), 5);
+
+    write("mark", "\xEF\xBB\xBF");
+    ASSERT_EQ(load(store, "mark", 65001, 0), 1);
+    EXPECT_EQ(store.getLineCount(), 0u);
+    EXPECT_EQ(store.getInfo(FileStoreW::InfoLoadedSize), 0);
+
+    write("pairs", std::string("a\0b\0", 4));
+    ASSERT_EQ(load(store, "pairs", 54321, FileStoreW::LoadNoUtf16Test), 1);
+    EXPECT_EQ(lines(store), (Lines{"ab"}));
+    EXPECT_EQ(store.getInfo(FileStoreW::InfoLoadedSize), 0);
+    EXPECT_EQ(store.getLoadedCodePage(), 54321);
+}
+
 TEST_F(FileStoreWTest, ReportsLoadFailures)
 {
     FileStoreW store;

@@ -233,3 +233,52 @@ TEST(EndTags, AProgramTextChangedInPlaceRunsAsItNowReads)
         EXPECT_EQ(symbolInt(run, u"second"), step.second) << u8(step.program.c_str());
     }
 }
+
+// However an end tag is written, its component is named by the element alone,
+// located at the name's first letter, and the messages about the extra text
+// quote the name with its slash.
+TEST(EndTags, TheNameIsLocatedAtItsFirstLetterWithoutTheSlash)
+{
+    const struct {
+        const char16_t *document;
+        const char *name;
+        int line, column;
+        std::vector<int> ids;
+    } cases[] = {
+        {u"<p>x</p>", "p", 1, 7, {}},
+        {u"<p>x</p class=\"y\">", "p", 1, 7, {72}},
+        {u"<p>x</ p>", "p", 1, 8, {73}},
+        {u"<p>x</ p z>", "p", 1, 8, {72, 73}},
+        {u"<p>x</p\n>", "p", 1, 7, {}},
+        {u"<p>x\n</Pa\n  b>", "Pa", 2, 3, {72, 75}},
+    };
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    for (const auto &c : cases) {
+        ASSERT_EQ(run.run(c.document), 0) << u8(c.document);
+        std::vector<int> ids;
+        for (const Filed &f : run.kept()) {
+            if (f.id >= 0 && f.id != 226)
+                ids.push_back(f.id);
+            if (f.id == 72 || f.id == 73) {
+                EXPECT_NE(f.text.find("</" + std::string(c.name) + ">"), std::string::npos) << f.text;
+            }
+        }
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, c.ids) << u8(c.document) << "\n" << run.summary();
+        StructureStoreW &structure = *run.engine->structureStore();
+        int endTag = -1;
+        for (int i = 0; i < int(structure.getComponentCount()); ++i)
+            if (structure.getComponentKind(i, 0) == StructureStoreW::KindEndTag)
+                endTag = i;
+        ASSERT_GE(endTag, 0) << u8(c.document);
+        const StrStoreW *name = structure.getComponentName(endTag, 0, 0);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(u8(name->getString()), c.name);
+        SpecificLocationW at;
+        structure.getLocationOfSlot(at, endTag, 0, 0, 0, 0);
+        EXPECT_EQ(at.line, c.line) << u8(c.document);
+        EXPECT_EQ(at.charLocation, c.column) << u8(c.document);
+    }
+}

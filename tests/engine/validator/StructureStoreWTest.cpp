@@ -673,6 +673,55 @@ TEST(StructureStoreW, TagRangesForgetTheSpellingsTheyKnewAtAReset)
     EXPECT_EQ(ranges.findEntry(u"BR", 2)->total, 1);
 }
 
+// An end tag pops the range an open-component question found just before
+// only when it is spelled as that range's name; a reset forgets the range.
+TEST(StructureStoreW, AnEndTagPopsTheRangeAskedAboutOnlyForItsOwnSpelling)
+{
+    FreshStore f;
+    f.feeder.feed(u"b i");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), 0);
+    f.feeder.feed(u"/i");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"i", 1), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"B", 1), 0);
+    f.feeder.feed(u"/B");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), StructureStoreW::kNone);
+
+    f.feeder.feed(u"bb b");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"bb", 1), 4);
+    f.feeder.feed(u"/b");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"bb", 1), 4);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), StructureStoreW::kNone);
+
+    f.store.reset(&f.errors);
+    f.feeder.feed(u"p /bb");
+    EXPECT_EQ(f.store.getOpenTagComponent(u"p", 1), 0);
+    EXPECT_EQ(f.store.getTagCountEntries(), 1u) << "an end tag of a name never opened makes no range";
+}
+
+// Names asked about again are answered from what they were found to be:
+// never for another spelling, never past an entry added or a reset.
+TEST(StructureStoreW, TagRangesAnswerANameAskedAgainAsItIsNow)
+{
+    StructureStoreTagRangeClass ranges;
+    EXPECT_EQ(ranges.findEntry(u"div", StructureStoreTagRangeClass::kTerminated), nullptr);
+    ranges.pushTagRange(u"div", 3, 0, 0);
+    const StructureStoreTagRangeDataClass *div = ranges.findEntry(u"div", StructureStoreTagRangeClass::kTerminated);
+    ASSERT_NE(div, nullptr);
+    EXPECT_EQ(ranges.findEntry(u"divx", 3), div);
+    EXPECT_EQ(ranges.findEntry(u"DIV", 3), div);
+    EXPECT_EQ(ranges.findEntry(u"dv", 2), nullptr);
+
+    const std::u16string withZero(u"a\0b", 3);
+    ranges.pushTagRange(withZero.c_str(), withZero.size(), 1, 0);
+    EXPECT_NE(ranges.findEntry(withZero.c_str(), withZero.size()), nullptr);
+    EXPECT_EQ(ranges.findEntry(u"a", StructureStoreTagRangeClass::kTerminated), nullptr);
+    EXPECT_EQ(ranges.findEntry(std::u16string(u"a\0c", 3).c_str(), 3), nullptr);
+
+    ranges.reset();
+    EXPECT_EQ(ranges.findEntry(u"div", StructureStoreTagRangeClass::kTerminated), nullptr);
+    EXPECT_EQ(ranges.findEntry(withZero.c_str(), withZero.size()), nullptr);
+}
+
 // The hash of folded names grows as names are met: every name must still be
 // found by any spelling through the growths, a name never met must not be,
 // and the table stays sorted.
@@ -730,8 +779,19 @@ TEST(StructureStoreW, RememberedTagRangesFollowTheEntriesTheyCameFrom)
     f.feeder.feed(u"span div");
     EXPECT_EQ(f.store.getOpenTagComponent(u"div", memo, 1), 1);
 
-    // Without an entry the implied head and body still answer.
+    // Without an entry the implied head and body still answer, whatever the
+    // memo learnt of the name under other flags; other names are not open.
     StructureTagRangeMemo body;
+    EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 1), StructureStoreW::kNone);
     EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 7), -1);
     EXPECT_EQ(other.store.getOpenTagComponent(u"body", body, 1), StructureStoreW::kNone);
+    FreshStore html;
+    html.feeder.feed(u"html");
+    StructureTagRangeMemo head;
+    StructureTagRangeMemo span;
+    EXPECT_EQ(html.store.getOpenTagComponent(u"HEAD", head, 1), StructureStoreW::kNone);
+    EXPECT_EQ(html.store.getOpenTagComponent(u"HEAD", head, 5), -1);
+    EXPECT_EQ(html.store.getOpenTagComponent(u"span", span, 7), StructureStoreW::kNone);
+    html.feeder.feed(u"span");
+    EXPECT_EQ(html.store.getOpenTagComponent(u"span", span, 7), 1);
 }
