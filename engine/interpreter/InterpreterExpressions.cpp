@@ -30,6 +30,40 @@ bool isIntegerOperatorStart(char16_t c)
     }
 }
 
+enum class IntegerOperator { Eq, Ne, Lt, Le, Gt, Ge, And, Or, BitAnd, BitOr, Add, Sub, Mul, Div, None };
+
+// The operator a token of one or two units spells: its units are compared
+// at once instead of against each operator's text in turn.
+IntegerOperator integerOperatorOf(const ParserW::TokenView &op)
+{
+    using enum IntegerOperator;
+    if (op.length == 1) {
+        switch (op.units[0]) {
+        case u'<': return Lt;
+        case u'>': return Gt;
+        case u'&': return BitAnd;
+        case u'|': return BitOr;
+        case u'+': return Add;
+        case u'-': return Sub;
+        case u'*': return Mul;
+        case u'/': return Div;
+        default: return None;
+        }
+    }
+    if (op.length != 2)
+        return None;
+    switch ((uint32_t(op.units[0]) << 16) | op.units[1]) {
+    case (u'=' << 16) | u'=': return Eq;
+    case (u'!' << 16) | u'=':
+    case (u'<' << 16) | u'>': return Ne;
+    case (u'<' << 16) | u'=': return Le;
+    case (u'>' << 16) | u'=': return Ge;
+    case (u'&' << 16) | u'&': return And;
+    case (u'|' << 16) | u'|': return Or;
+    default: return None;
+    }
+}
+
 enum class IntegerName {
     Zero,
     One,
@@ -287,42 +321,15 @@ int InterpreterW::getInteger(StrStoreExW &c, ErrorStoreW &errors)
                 token.text().setString(u"");
                 return 0;
             }
-            enum { Eq, Ne, Lt, Le, Gt, Ge, And, Or, BitAnd, BitOr, Add, Sub, Mul, Div, None } kind = None;
-            if (op.is(u"=="))
-                kind = Eq;
-            else if (op.is(u"!=") || op.is(u"<>"))
-                kind = Ne;
-            else if (op.is(u"<"))
-                kind = Lt;
-            else if (op.is(u"<="))
-                kind = Le;
-            else if (op.is(u">"))
-                kind = Gt;
-            else if (op.is(u">="))
-                kind = Ge;
-            else if (op.is(u"&&"))
-                kind = And;
-            else if (op.is(u"||"))
-                kind = Or;
-            else if (op.is(u"&"))
-                kind = BitAnd;
-            else if (op.is(u"|"))
-                kind = BitOr;
-            else if (op.is(u"+"))
-                kind = Add;
-            else if (op.is(u"-"))
-                kind = Sub;
-            else if (op.is(u"*"))
-                kind = Mul;
-            else if (op.is(u"/"))
-                kind = Div;
-            if (kind == None) {
+            const IntegerOperator kind = integerOperatorOf(op);
+            if (kind == IntegerOperator::None) {
                 parser.ungetToken(c);
                 return value;
             }
             int right = getInteger(c, errors);
             if (errors.hasError())
                 return 0;
+            using enum IntegerOperator;
             switch (kind) {
             case Eq: return value == right;
             case Ne: return value != right;

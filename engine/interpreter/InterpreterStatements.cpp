@@ -230,11 +230,13 @@ void InterpreterW::processIf(StrStoreExW &c, ErrorStoreW &errors)
             parser.skipStatement(c, errors);
         if (errors.hasError() || !ParserW::peekElse(c))
             return;
-        PooledToken token(*this);
-        parser.getToken(token.text(), nullptr, c, 0, errors);
+        // A word is looked at where it stands: it holds no null unit, so it
+        // compares as its copy would.
+        ParserW::TokenView token;
+        parser.getTokenView(token, nullptr, c, 0, errors);
         if (errors.hasError())
             return;
-        if (!isWord(token.text(), u"else")) {
+        if (compareIgnoreCaseCountedW(token.units, token.length, u"else", 4) != 0) {
             parser.ungetToken(c);
             return;
         }

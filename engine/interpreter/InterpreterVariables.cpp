@@ -157,9 +157,10 @@ int InterpreterW::processIntVariable(StrStoreExW &c, ErrorStoreW &errors)
         return 0;
     try {
         PooledToken nameToken(*this);
-        PooledToken opToken(*this);
         StrStoreW &name = nameToken.text();
-        StrStoreW &op = opToken.text();
+        // The operator after the name is looked at where it stands: an
+        // unquoted token holds no null unit, so its text compares as a copy's.
+        ParserW::TokenView op;
         unsigned flags = 0;
         if (!parser.getToken(name, &flags, c, 0, errors))
             return 0;
@@ -176,32 +177,32 @@ int InterpreterW::processIntVariable(StrStoreExW &c, ErrorStoreW &errors)
         if (next == u')' || next == u'<')
             return readIntegerVariable(errors, name, 0, next == u')' ? 2009101300 : 2009101301);
 
-        if (!parser.getToken(op, &flags, c, 1, errors) || (flags & TOKEN_QUOTED))
+        if (!parser.getTokenView(op, &flags, c, 1, errors) || (flags & TOKEN_QUOTED))
             return 0;
-        if (isToken(op, u"(")) {
+        if (op.is(u"(")) {
             errors.setError(98120701, u"found function call '%s' where integer variable name expected",
                             name.getString());
             return 0;
         }
-        if (isToken(op, u"=")) {
+        if (op.is(u"=")) {
             int value = getInteger(c, errors);
             if (errors.hasError())
                 return 0;
             return storeIntegerVariable(errors, name, 0, value);
         }
-        if (isToken(op, u"==")) {
+        if (op.is(u"==")) {
             parser.ungetToken(c);
             return readIntegerVariable(errors, name, 0, 2008061301);
         }
-        if (isToken(op, u"++") || isToken(op, u"--"))
-            return stepIntegerVariable(errors, name, isToken(op, u"++") ? 1 : -1);
-        if (isToken(op, u"[")) {
+        if (op.is(u"++") || op.is(u"--"))
+            return stepIntegerVariable(errors, name, op.is(u"++") ? 1 : -1);
+        if (op.is(u"[")) {
             int index = getInteger(c, errors);
             if (errors.hasError() || !parser.expectCloseBracket(c, errors, u" for array index"))
                 return 0;
-            if (!parser.getToken(op, &flags, c, 1, errors) || (flags & TOKEN_QUOTED))
+            if (!parser.getTokenView(op, &flags, c, 1, errors) || (flags & TOKEN_QUOTED))
                 return 0;
-            if (isToken(op, u"=")) {
+            if (op.is(u"=")) {
                 int value = getInteger(c, errors);
                 if (errors.hasError())
                     return 0;
@@ -227,9 +228,9 @@ void InterpreterW::processStringVariable(StrStoreW &out, StrStoreExW &c, ErrorSt
         return;
     try {
         PooledToken nameToken(*this);
-        PooledToken opToken(*this);
         StrStoreW &name = nameToken.text();
-        StrStoreW &op = opToken.text();
+        // As for an integer variable.
+        ParserW::TokenView op;
         unsigned flags = 0;
         if (!parser.getToken(name, &flags, c, 0, errors))
             return;
@@ -238,7 +239,7 @@ void InterpreterW::processStringVariable(StrStoreW &out, StrStoreExW &c, ErrorSt
             if (errors.hasError() || !parser.expectCloseParen(c, errors, u" for string variable"))
                 return;
         }
-        if (!parser.getToken(op, &flags, c, 1, errors))
+        if (!parser.getTokenView(op, &flags, c, 1, errors))
             return;
         auto undefinedName = [&] {
             out.setString(u"");
@@ -248,31 +249,31 @@ void InterpreterW::processStringVariable(StrStoreW &out, StrStoreExW &c, ErrorSt
             undefinedName();
             return;
         }
-        if (isToken(op, u"=")) {
+        if (op.is(u"=")) {
             getString(out, c, errors);
             if (!errors.hasError())
                 storeStringVariable(errors, name, 0, out);
             return;
         }
-        if (isToken(op, u"++") || isToken(op, u"--")) {
-            int value = stepIntegerVariable(errors, name, isToken(op, u"++") ? 1 : -1);
+        if (op.is(u"++") || op.is(u"--")) {
+            int value = stepIntegerVariable(errors, name, op.is(u"++") ? 1 : -1);
             if (errors.hasError())
                 return;
             std::u16string text = decimalText(value);
             out.setStringAndStringLength(text.c_str(), int(text.size()));
             return;
         }
-        if (isToken(op, u"[")) {
+        if (op.is(u"[")) {
             int index = getInteger(c, errors);
             if (errors.hasError() || !parser.expectCloseBracket(c, errors, u" for array index"))
                 return;
-            if (!parser.getToken(op, &flags, c, 1, errors))
+            if (!parser.getTokenView(op, &flags, c, 1, errors))
                 return;
             if (flags & TOKEN_QUOTED) {
                 parser.ungetToken(c);
                 return;
             }
-            if (isToken(op, u"=")) {
+            if (op.is(u"=")) {
                 getString(out, c, errors);
                 if (!errors.hasError())
                     storeStringVariable(errors, name, index, out);

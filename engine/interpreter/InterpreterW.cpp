@@ -14,6 +14,9 @@ using namespace interpreter_limits;
 
 namespace {
 
+// The key of a run that came without one (its address only).
+const char kOwnRunKey = 0;
+
 struct Constant {
     const char16_t *name;
     int value;
@@ -109,13 +112,26 @@ void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const voi
         RunBudgetScope run(*this);
         programType = type;
         runCounters[0] = int(unsigned(runCounters[0]) + 1u);
+        // The end of the document's program comes without a key (its text is
+        // a copy made for the run), yet it loops over every link of the
+        // document: it reads under a key of its own for as long as it runs.
+        const void *ownKey = !programKey && type == PROGRAM_END_OF_DOCUMENT ? &kOwnRunKey : nullptr;
+        if (ownKey)
+            programKey = ownKey;
         parser.startProgram(programKey, programKey ? c.getString() : nullptr);
         // The cursor's buffer may be freed or reused once the run is over:
-        // nothing read afterwards is answered from what was read in it.
+        // nothing read afterwards is answered from what was read in it, and
+        // a key of the run's own keeps nothing of it.
         struct EndOfRun {
             ParserW &parser;
-            ~EndOfRun() { parser.setProgramKey(nullptr, nullptr); }
-        } endOfRun{parser};
+            const void *ownKey;
+            ~EndOfRun()
+            {
+                if (ownKey)
+                    parser.forgetSkips(ownKey);
+                parser.setProgramKey(nullptr, nullptr);
+            }
+        } endOfRun{parser, ownKey};
         cursor::setPos(c, 0);
         parser.readOnAt(c);
         processProgram(c, errors);

@@ -82,6 +82,38 @@ TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
     EXPECT_GT(interpreter.getParser().getTokensRemembered(), 10u);
 }
 
+// The end of the document's program comes without a key: its loop reads
+// its tokens once, and nothing of the run is kept for the next one, even
+// when its buffer then holds another text of the same length.
+TEST(InterpreterRun, EndOfDocumentRunRemembersItsTokensForItsOwnRunOnly)
+{
+    InterpreterW interpreter;
+    interpreter.defineConstants(1);
+    StrStoreExW program(u"#i = 0; #s = 0; while (#i < 50) { #s = #s + 2; #i++; }");
+    const char16_t *const buffer = program.getString();
+    ErrorStoreW errors;
+    interpreter.executeProgram(program, errors, nullptr, PROGRAM_END_OF_DOCUMENT);
+    ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
+    int32_t s = 0;
+    EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&s, u"s", 0));
+    EXPECT_EQ(s, 100);
+    EXPECT_GT(interpreter.getParser().getTokensRemembered(), 500u);
+    EXPECT_EQ(interpreter.getParser().getTextStart(), nullptr);
+    EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
+
+    program.setString(u"#i = 0; #s = 0; while (#i < 50) { #s = #s + 3; #i++; }");
+    ASSERT_EQ(program.getString(), buffer);
+    interpreter.executeProgram(program, errors, nullptr, PROGRAM_END_OF_DOCUMENT);
+    ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
+    EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&s, u"s", 0));
+    EXPECT_EQ(s, 150);
+
+    // Other runs without a key still read afresh.
+    const unsigned long long remembered = interpreter.getParser().getTokensRemembered();
+    interpreter.executeProgram(program, errors, nullptr, PROGRAM_TAG_NAME);
+    EXPECT_EQ(interpreter.getParser().getTokensRemembered(), remembered);
+}
+
 // Names are looked up where they stand; a run answered from the remembered
 // tokens gives what the first run read. Terms of a fixed value are answered
 // from their first reading; a variable, a constant the program may change

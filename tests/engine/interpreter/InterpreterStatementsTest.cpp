@@ -31,6 +31,8 @@ TEST(InterpreterStatements, ControlFlowRunsWhatItShould)
         {u"if (0) #a = 1; else #b = 2;", "b=2"},
         {u"if (1) #a = 1; else #b = 2;", "a=1"},
         {u"if (1) { #a = 1; } else { #b = 2; } #c = 3;", "a=1 c=3"},
+        {u"if (1) #a = 1; ELSE #b = 2;", "a=1"},
+        {u"if (0) #a = 1;\n  Else { #b = 2; }", "b=2"},
         {u"if 1 #a = 1; #c = 3;", "a=1 c=3"},
         {u"if (0) #a = 1; #e = 5;", "e=5"},
         // A skipped inner if ends at its first ";": the else goes to the outer if.
@@ -67,6 +69,9 @@ TEST(InterpreterStatements, StatementErrorsStopTheProgram)
          "misplaced or missing opening parenthesis where token '#' found for for loop at location 4 (...for #i = "
          "0; #i < 3; #i++) #b = 1;...)"},
         {u"for (#i = 0; #i < 3 #i++) #b = 1;", 98081401, nullptr},
+        // A word after an if that only begins like its else is the next statement.
+        {u"if (0) #a = 1; elsewise #b = 1;", 98081301,
+         "unknown function, procedure, or structure name \"elsewise\" (...(0) #a = 1; elsewise #b = 1;...)"},
     });
 }
 
