@@ -12,6 +12,10 @@
 #include <dlfcn.h>
 #include <sys/mman.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -123,6 +127,12 @@ TEST(DialogModule, ALibraryLoadedAgainAfterAnUnloadShowsItsWindowsThroughTheSame
     fs::copy_file(ZEL_VALIDATOR_LIBRARY, second);
     fs::copy_file(built / "libzelvalidator_ui.so", lib / "libzelvalidator_ui.so");
     std::vector<std::pair<void *, size_t>> fences;
+#if defined(__SANITIZE_ADDRESS__)
+    // A library that has shown a window keeps what the module may still call
+    // until the process ends, so unloading it leaves that behind (about
+    // 10 KB): the leak checker would report it.
+    __lsan::ScopedDisabler keptByTheModule;
+#endif
     for (const fs::path &library : {first, second}) {
         SCOPED_TRACE(library.filename().string());
         ZelLibrary zel;
