@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -134,9 +135,17 @@ private:
     std::unordered_map<std::u16string_view, const char16_t *> byText_;
 };
 
+// The lock is for the table of the nodes outside arenas, which threads with
+// trees of their own share; a Rare, once made, is its node's alone.
+struct JXNodeClassW::RareTable {
+    std::mutex lock;
+    std::unordered_map<const JXNodeClassW *, Rare> byNode;
+};
+
 struct JXNodeClassW::NodeArena : SlotArena {
     NodeArena() : SlotArena(sizeof(JXNodeClassW)) {}
     JXNodeNameTable names;
+    RareTable rares;
 };
 
 JXNodeClassW::Rare::Rare() = default;
@@ -340,7 +349,7 @@ void JXNodeClassW::destroyOwned()
             std::free(list.storage);
     }
     destroyOwn();
-    rare_.reset();
+    dropRare();
 }
 
 void JXNodeClassW::destroyOwn()
@@ -399,7 +408,26 @@ const JXNodeStringW *JXNodeClassW::getText() const
 {
     if (const JXNodeStringW *text = ownAs(OwnText))
         return text;
-    return rare_ ? rare_->text.get() : nullptr;
+    const Rare *r = rareIfAny();
+    return r ? r->text.get() : nullptr;
+}
+
+const JXNodeStringW *JXNodeClassW::rareName() const
+{
+    const Rare *r = rareIfAny();
+    return r ? r->name.get() : nullptr;
+}
+
+const OwnedPointerList<StrStoreExW> *JXNodeClassW::moreAttributes() const
+{
+    const Rare *r = rareIfAny();
+    return r ? &r->attributes : nullptr;
+}
+
+FileStoreW *JXNodeClassW::lines() const
+{
+    const Rare *r = rareIfAny();
+    return r ? r->lines.get() : nullptr;
 }
 
 const JXNodeStringW *JXNodeClassW::getName() const
@@ -417,11 +445,47 @@ ErrorStoreW &JXNodeClassW::errors()
     return *r.errors;
 }
 
+JXNodeClassW::RareTable &JXNodeClassW::rareTable() const
+{
+    if (inArena_)
+        return static_cast<NodeArena &>(SlotArena::of(this)).rares;
+    // Never destroyed, so that a node that outlives the statics still finds it.
+    static RareTable *outsideArenas = new RareTable;
+    return *outsideArenas;
+}
+
+JXNodeClassW::Rare *JXNodeClassW::rareIfAny() const
+{
+    if (!hasRare_)
+        return nullptr;
+    RareTable &table = rareTable();
+    const std::lock_guard<std::mutex> held(table.lock);
+    return &table.byNode.find(this)->second;
+}
+
 JXNodeClassW::Rare &JXNodeClassW::rare()
 {
-    if (!rare_)
-        rare_ = std::make_unique<Rare>();
-    return *rare_;
+    if (Rare *r = rareIfAny())
+        return *r;
+    RareTable &table = rareTable();
+    const std::lock_guard<std::mutex> held(table.lock);
+    Rare &made = table.byNode.try_emplace(this).first->second;
+    hasRare_ = true;
+    return made;
+}
+
+void JXNodeClassW::dropRare()
+{
+    if (!hasRare_)
+        return;
+    RareTable &table = rareTable();
+    // Destroyed once the lock is let go: a top node's Rare holds its arena.
+    decltype(table.byNode)::node_type taken;
+    {
+        const std::lock_guard<std::mutex> held(table.lock);
+        taken = table.byNode.extract(this);
+    }
+    hasRare_ = false;
 }
 
 void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
@@ -432,8 +496,9 @@ void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFl
     if (own_ == OwnNone) {
         name = &constructOwn(from, copyFlags, OwnName, names);
     } else if (own_ == OwnText && !rareName()) {
-        rare().name = std::make_unique<JXNodeStringW>(from, copyFlags);
-        name = rare_->name.get();
+        Rare &r = rare();
+        r.name = std::make_unique<JXNodeStringW>(from, copyFlags);
+        name = r.name.get();
     } else {
         auto entry = std::make_unique<StrStoreExW>(from, copyFlags);
         if (valued)
@@ -475,11 +540,12 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         // Every arena of nodes is a NodeArena.
         arena = &static_cast<NodeArena &>(SlotArena::of(this));
     } else {
-        Rare *r = rare_ ? rare_.get() : new (std::nothrow) Rare;
-        if (!r)
+        Rare *r = nullptr;
+        try {
+            r = &rare();
+        } catch (const std::bad_alloc &) {
             return nullptr;
-        if (!rare_)
-            rare_.reset(r);
+        }
         if (!r->arena)
             r->arena.reset(new (std::nothrow) NodeArena);
         arena = r->arena.get();
@@ -998,14 +1064,14 @@ void JXNodeClassW::MinimizeMemory()
             lines->minimizeMemory();
         if (n->own_ != OwnNone)
             n->own()->minimizeMemory();
-        if (n->rare_) {
-            for (unsigned i = 0; i < n->rare_->attributes.size(); ++i)
-                n->rare_->attributes[i]->minimizeMemory();
-            n->rare_->attributes.shrinkToFit();
-            if (n->rare_->name)
-                n->rare_->name->minimizeMemory();
-            if (n->rare_->text)
-                n->rare_->text->minimizeMemory();
+        if (Rare *r = n->rareIfAny()) {
+            for (unsigned i = 0; i < r->attributes.size(); ++i)
+                r->attributes[i]->minimizeMemory();
+            r->attributes.shrinkToFit();
+            if (r->name)
+                r->name->minimizeMemory();
+            if (r->text)
+                r->text->minimizeMemory();
         }
     };
     shrink(this);
@@ -1017,4 +1083,4 @@ void JXNodeClassW::MinimizeMemory()
 
 // Kept small: a document tree has one for nearly every tag and text.
 static_assert(sizeof(JXNodeStringW) <= 24);
-static_assert(sizeof(JXNodeClassW) <= 64);
+static_assert(sizeof(JXNodeClassW) <= 56);

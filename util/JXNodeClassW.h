@@ -208,18 +208,21 @@ private:
     const JXNodeStringW *own() const { return std::launder(reinterpret_cast<const JXNodeStringW *>(ownStorage_)); }
     const JXNodeStringW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
     // The name when the own string is the text.
-    const JXNodeStringW *rareName() const { return rare_ ? rare_->name.get() : nullptr; }
+    const JXNodeStringW *rareName() const;
     // The name for a query that answers it as a whole attribute entry, which
     // it may have to become: a node's strings are never const themselves.
     JXNodeStringW *nameToHandOut() const { return const_cast<JXNodeStringW *>(getName()); }
     // The attribute entries after the name; null when there are none.
-    const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
+    const OwnedPointerList<StrStoreExW> *moreAttributes() const;
 
     // What the nodes of a document's structure never have, held apart to
     // keep them small: lines, an error store, attributes beside the name,
-    // and a name beside an own text or a text beside an own name.
+    // and a name beside an own text or a text beside an own name. It is not
+    // even pointed at from the node: a table keyed by the node's address
+    // holds it, the arena's for a node in one, else one for the process.
     // The slots of a tree's nodes and the names they share.
     struct NodeArena;
+    struct RareTable;
     struct Rare {
         Rare();
         ~Rare();
@@ -232,7 +235,11 @@ private:
         std::unique_ptr<JXNodeStringW> text;
     };
     Rare &rare();
-    FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
+    // Null when the node has none.
+    Rare *rareIfAny() const;
+    void dropRare();
+    RareTable &rareTable() const;
+    FileStoreW *lines() const;
 
     // The children as childStorage_ and childCount_ hold them: the only one
     // itself, else an array from malloc with room for the count rounded up
@@ -258,9 +265,10 @@ private:
     Own own_ = OwnNone;
     // Whether the node is in a slot of an arena (else the heap or a variable
     // holds it).
-    bool inArena_ = false;
+    bool inArena_ : 1 = false;
+    // Whether its table holds a Rare for the node.
+    bool hasRare_ : 1 = false;
     JXNodeClassW *parent_ = nullptr;
-    std::unique_ptr<Rare> rare_;
     alignas(JXNodeStringW) unsigned char ownStorage_[sizeof(JXNodeStringW)];
 };
 

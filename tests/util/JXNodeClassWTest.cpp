@@ -391,6 +391,46 @@ TEST(JXNodeClassW, NodesMadeAfterAResetKeepTheOthersIntact)
     EXPECT_EQ(nameOf(element(*element(root, u"div"), u"em")->getParent()), "div");
 }
 
+// What a node holds apart from itself (attributes beside its name, a second
+// string, lines) is found by the node's address: a node made later in the
+// same place, or another top, must never see what an earlier one held.
+TEST(JXNodeClassW, NodesInAReusedPlaceStartWithoutWhatTheOldOnesHeldApart)
+{
+    JXNodeClassW root;
+    JXNodeClassW *list = element(root, u"ul");
+    for (int i = 0; i < 50; ++i) {
+        JXNodeClassW *item = element(*list, u"li");
+        item->AddAttribute(u"class", u"old", 0);
+        StrStoreExW words(u"words");
+        item->SetText(&words, 0);
+        item->SetLines();
+    }
+    list->Reset(2);
+    for (int i = 0; i < 50; ++i)
+        element(*list, u"dt");
+    for (unsigned i = 0; i < list->childCount(); ++i) {
+        const JXNodeClassW *fresh = list->childAt(i);
+        EXPECT_EQ(fresh->attributeCount(), 1u);
+        EXPECT_EQ(fresh->getText(), nullptr);
+        EXPECT_EQ(fresh->getLines(), nullptr);
+        EXPECT_EQ(fresh->FindAttribute(u"class", 1), nullptr);
+    }
+
+    auto other = std::make_unique<JXNodeClassW>();
+    other->AddAttribute(u"html", nullptr, 0);
+    other->AddAttribute(u"lang", u"en", 0);
+    root.AddAttribute(u"body", nullptr, 0);
+    root.AddAttribute(u"id", u"b", 0);
+    element(*other, u"head");
+    other.reset();
+    EXPECT_EQ(std::u16string(root.GetAttribute(u"id", 1)), u"b");
+    EXPECT_EQ(root.GetAttribute(u"lang", 1), nullptr);
+    EXPECT_EQ(nameOf(list->childAt(49)), "dt") << "the arena of root outlives the other top";
+    root.Reset(2);
+    EXPECT_EQ(root.attributeCount(), 0u);
+    EXPECT_EQ(nameOf(element(root, u"p")), "p");
+}
+
 // A node keeps most names and texts in a compact form and the others whole;
 // either way it must answer every location question as the located string it
 // was given, hand the same string back, and become a whole attribute entry
