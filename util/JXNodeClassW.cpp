@@ -105,11 +105,37 @@ bool fitsCompact(const StrStoreExW &from, unsigned copyFlags)
 
 }
 
-// The element names of one tree, each kept once for all its nodes: a page
-// spells few names, each again and again. Names past the longest or the
-// most it keeps are copied by each node as any text.
-class JXNodeNameTable {
+// Where the nodes of one tree keep the units of their names and texts that do
+// not fit in place, so that they are neither a heap block each nor a free
+// each when the tree goes. Element names are kept once for all their nodes: a
+// page spells few names, each again and again. Units a node lets go of stay
+// until the tree goes.
+class JXNodeTextSpace {
 public:
+    // A copy of text and a terminator; null when no memory is left.
+    const char16_t *hold(std::u16string_view text)
+    {
+        const size_t units = text.size() + 1;
+        try {
+            char16_t *at;
+            if (units > kMostUnitsInAChunk) {
+                at = blocks_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(units)).get();
+            } else {
+                if (size_t(end_ - next_) < units) {
+                    next_ = blocks_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(kChunkUnits)).get();
+                    end_ = next_ + kChunkUnits;
+                }
+                at = next_;
+                next_ += units;
+            }
+            std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
+            at[text.size()] = 0;
+            return at;
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+    }
+
     // The kept units of name; null when it is not kept.
     const char16_t *intern(std::u16string_view name)
     {
@@ -133,6 +159,13 @@ private:
     static constexpr size_t kMost = 4096;
     std::vector<std::unique_ptr<std::u16string>> texts_;
     std::unordered_map<std::u16string_view, const char16_t *> byText_;
+    // A longer text takes a block of its own, so that a chunk wastes little
+    // at its end.
+    static constexpr size_t kChunkUnits = 32 * 1024;
+    static constexpr size_t kMostUnitsInAChunk = 1024;
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    char16_t *next_ = nullptr;
+    char16_t *end_ = nullptr;
 };
 
 // The lock is for the table of the nodes outside arenas, which threads with
@@ -144,7 +177,7 @@ struct JXNodeClassW::RareTable {
 
 struct JXNodeClassW::NodeArena : SlotArena {
     NodeArena() : SlotArena(sizeof(JXNodeClassW)) {}
-    JXNodeNameTable names;
+    JXNodeTextSpace texts;
     RareTable rares;
 };
 
@@ -152,16 +185,17 @@ JXNodeClassW::Rare::Rare() = default;
 JXNodeClassW::Rare::~Rare() = default;
 
 JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr, false)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), names)
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeTextSpace *space, bool isName)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), space, isName)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names)
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeTextSpace *space,
+                             bool isName)
     : inline_{}, compact_{0, -1}
 {
     if (!compact) {
@@ -170,7 +204,13 @@ JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool c
         return;
     }
     const unsigned n = from.getString() ? from.getStringLength() : 0;
-    const char16_t *shared = names && n >= kInlineUnits ? names->intern({from.getString(), n}) : nullptr;
+    const char16_t *shared = nullptr;
+    if (space && n >= kInlineUnits) {
+        const std::u16string_view units{from.getString(), n};
+        shared = isName ? space->intern(units) : nullptr;
+        if (!shared)
+            shared = space->hold(units);
+    }
     if (shared) {
         outside_ = const_cast<char16_t *>(shared);
         form_ = Shared;
@@ -361,11 +401,12 @@ void JXNodeClassW::destroyOwn()
 }
 
 JXNodeStringW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
-                                          JXNodeNameTable *names)
+                                          JXNodeTextSpace *space)
 {
     // Until the copy stands, the node has no own string.
     destroyOwn();
-    JXNodeStringW *made = ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags, names);
+    JXNodeStringW *made =
+        ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags, space, role == OwnName);
     own_ = role;
     return *made;
 }
@@ -445,6 +486,11 @@ ErrorStoreW &JXNodeClassW::errors()
     return *r.errors;
 }
 
+JXNodeTextSpace *JXNodeClassW::treeSpace() const
+{
+    return inArena_ ? &static_cast<NodeArena &>(SlotArena::of(this)).texts : nullptr;
+}
+
 JXNodeClassW::RareTable &JXNodeClassW::rareTable() const
 {
     if (inArena_)
@@ -489,12 +535,12 @@ void JXNodeClassW::dropRare()
 }
 
 void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                        unsigned flags, JXNodeNameTable *names)
+                                        unsigned flags, JXNodeTextSpace *space)
 {
     const bool valued = value && !(flags & 1);
     JXNodeStringW *name = nullptr;
     if (own_ == OwnNone) {
-        name = &constructOwn(from, copyFlags, OwnName, names);
+        name = &constructOwn(from, copyFlags, OwnName, space);
     } else if (own_ == OwnText && !rareName()) {
         Rare &r = rare();
         r.name = std::make_unique<JXNodeStringW>(from, copyFlags);
@@ -560,7 +606,7 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)
-        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1, &arena->names);
+        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1, &arena->texts);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
     added->indexInParent_ = appendChild(std::move(child));
@@ -600,7 +646,7 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
     if (own_ == OwnName)
         rare().text = std::make_unique<JXNodeStringW>(*text, kKeptTextCopy);
     else
-        constructOwn(*text, kKeptTextCopy, OwnText);
+        constructOwn(*text, kKeptTextCopy, OwnText, treeSpace());
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;

@@ -21,13 +21,13 @@
 #include <new>
 #include <string_view>
 
-class JXNodeNameTable;
+class JXNodeTextSpace;
 
 // JXNodeStringW: the name or the text a node keeps, with where it came from.
 // Nearly every name and text of a document is located by one run from its
 // first character, has none of a located string's lists and leaves its
 // owner's words unset; such a string keeps only its units (up to three in
-// place, an element's name often in its tree's name table) and that run's
+// place, else in space its tree keeps for them) and that run's
 // line and column. Any other keeps a whole located
 // copy. Both answer the reading members of StrStoreExW the same.
 class JXNodeStringW {
@@ -53,14 +53,15 @@ public:
 
 private:
     friend class JXNodeClassW;
-    // Shared: the units are the name table's.
+    // Shared: the units are the tree's, in its name table or its text space.
     enum Form : uint8_t { Inline, Heap, Shared, Whole };
     static constexpr unsigned kInlineUnits = 4;
 
-    // As the public constructor; a name whose units are in names (or can be
-    // put there) points at them. names outlives the string.
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names);
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names);
+    // As the public constructor; units that do not fit in place are kept in
+    // space, a name's among the names spelled alike. space outlives the
+    // string.
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeTextSpace *space, bool isName);
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeTextSpace *space, bool isName);
     // The whole located string, made in place of the compact form when an
     // owner asks for it as one.
     StrStoreExW &located();
@@ -79,7 +80,7 @@ private:
         // made from them leaves them, so that a pointer to them stays good.
         char16_t inline_[kInlineUnits];
         // The units and their terminator, from malloc and owned until a whole
-        // string made from them takes them, or the name table's.
+        // string made from them takes them, or the tree's.
         char16_t *outside_;
     };
     struct Compact {
@@ -199,10 +200,12 @@ private:
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
     void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags,
-                              JXNodeNameTable *names = nullptr);
+                              JXNodeTextSpace *space = nullptr);
     // Copies from into the own string.
     JXNodeStringW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
-                                JXNodeNameTable *names = nullptr);
+                                JXNodeTextSpace *space = nullptr);
+    // The text space of the node's tree; null outside an arena.
+    JXNodeTextSpace *treeSpace() const;
     void destroyOwn();
     JXNodeStringW *own() { return std::launder(reinterpret_cast<JXNodeStringW *>(ownStorage_)); }
     const JXNodeStringW *own() const { return std::launder(reinterpret_cast<const JXNodeStringW *>(ownStorage_)); }
@@ -220,7 +223,7 @@ private:
     // and a name beside an own text or a text beside an own name. It is not
     // even pointed at from the node: a table keyed by the node's address
     // holds it, the arena's for a node in one, else one for the process.
-    // The slots of a tree's nodes and the names they share.
+    // The slots of a tree's nodes and the space for their units.
     struct NodeArena;
     struct RareTable;
     struct Rare {

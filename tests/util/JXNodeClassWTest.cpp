@@ -581,3 +581,36 @@ TEST(JXNodeClassW, SharesElementNamesWithinATree)
     root.AddAttribute(u"body", nullptr, 0);
     EXPECT_EQ(std::u16string(element(root, u"section")->getName()->view()), u"section") << "a new tree";
 }
+
+// The texts of a tree's nodes share space the tree keeps: texts of every
+// length must come back whole past the ends of its chunks, a text replaced or
+// a subtree gone must leave the others as they were, and a pointer read from
+// a text stays good once the text has become a whole located string.
+TEST(JXNodeClassW, KeepsTheTextsOfItsNodesInItsOwnSpace)
+{
+    JXNodeClassW root;
+    JXNodeClassW *body = element(root, u"body");
+    std::vector<std::pair<JXNodeClassW *, std::u16string>> texts;
+    for (int i = 0; i < 400; ++i) {
+        const size_t lengths[] = {3, 4, 5, 300, 1023, 1024, 1025, 5000};
+        std::u16string content(lengths[i % 8], char16_t(u'a' + i % 26));
+        texts.emplace_back(text(*body, content.c_str()), content);
+    }
+    JXNodeClassW *gone = element(root, u"div");
+    text(*gone, std::u16string(2000, u'z').c_str());
+    JXNodeClassW *replaced = texts[3].first;
+    StrStoreExW other(u"another text");
+    replaced->SetText(&other, 0);
+    texts[3].second = u"another text";
+    gone->Reset(2);
+    for (int i = 0; i < 50; ++i)
+        text(*gone, std::u16string(700, u'y').c_str());
+    for (const auto &[node, content] : texts)
+        ASSERT_EQ(std::u16string(node->getText()->view()), content);
+
+    const std::u16string longName(80, u'n');
+    JXNodeClassW *named = element(*body, longName.c_str());
+    const char16_t *before = named->getName()->getString();
+    EXPECT_EQ(std::u16string(named->attributeAt(0)->getString()), longName);
+    EXPECT_EQ(std::u16string(before), longName);
+}
