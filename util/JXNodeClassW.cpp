@@ -8,6 +8,7 @@
 #include "util/TextTests.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -166,6 +167,48 @@ private:
     std::vector<std::unique_ptr<char16_t[]>> blocks_;
     char16_t *next_ = nullptr;
     char16_t *end_ = nullptr;
+
+public:
+    // The children of most nodes fit in a short list; those the tree keeps
+    // too, sized to a power of two from 2 to kMostPooledChildren, and a list
+    // given back is taken again by the next node that needs its size.
+    static constexpr unsigned kMostPooledChildren = 8;
+    // Null when no memory is left.
+    JXNodeClassW **takeList(unsigned room)
+    {
+        void *&given = givenLists_[sizeClass(room)];
+        if (given) {
+            void *list = given;
+            given = *static_cast<void **>(list);
+            return static_cast<JXNodeClassW **>(list);
+        }
+        try {
+            if (size_t(listsEnd_ - listsNext_) < room) {
+                listsNext_ = listBlocks_.emplace_back(std::make_unique_for_overwrite<JXNodeClassW *[]>(kListBlockSlots)).get();
+                listsEnd_ = listsNext_ + kListBlockSlots;
+            }
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+        JXNodeClassW **list = listsNext_;
+        listsNext_ += room;
+        return list;
+    }
+    void giveList(JXNodeClassW **list, unsigned room)
+    {
+        void *&given = givenLists_[sizeClass(room)];
+        *reinterpret_cast<void **>(list) = given;
+        given = list;
+    }
+
+private:
+    static unsigned sizeClass(unsigned room) { return unsigned(std::countr_zero(room)) - 1; }
+    static constexpr size_t kListBlockSlots = 4096;
+    std::vector<std::unique_ptr<JXNodeClassW *[]>> listBlocks_;
+    JXNodeClassW **listsNext_ = nullptr;
+    JXNodeClassW **listsEnd_ = nullptr;
+    // Linked through their first word, by size: 2, 4 and 8.
+    void *givenLists_[3] = {};
 };
 
 // The lock is for the table of the nodes outside arenas, which threads with
@@ -365,9 +408,11 @@ void JXNodeClassW::destroyOwned()
     struct Taken {
         void *storage;
         uint32_t count;
+        // Where a short list goes back to; null when it came from malloc.
+        JXNodeTextSpace *space;
     };
     auto take = [](JXNodeClassW &n) {
-        const Taken taken{n.childStorage_, n.childCount_};
+        const Taken taken{n.childStorage_, n.childCount_, n.treeSpace()};
         n.childStorage_ = nullptr;
         n.childCount_ = 0;
         return taken;
@@ -386,7 +431,7 @@ void JXNodeClassW::destroyOwned()
         for (uint32_t i = 0; i < list.count; ++i)
             delete childIn(list.storage, list.count, i);
         if (list.count > 1)
-            std::free(list.storage);
+            releaseList(list.storage, list.count, list.space);
     }
     destroyOwn();
     dropRare();
@@ -613,6 +658,15 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     return added;
 }
 
+void JXNodeClassW::releaseList(void *storage, uint32_t count, JXNodeTextSpace *space)
+{
+    const uint32_t room = std::bit_ceil(count);
+    if (space && room <= JXNodeTextSpace::kMostPooledChildren)
+        space->giveList(static_cast<JXNodeClassW **>(storage), room);
+    else
+        std::free(storage);
+}
+
 unsigned JXNodeClassW::appendChild(std::unique_ptr<JXNodeClassW> child)
 {
     const uint32_t n = childCount_;
@@ -626,11 +680,25 @@ unsigned JXNodeClassW::appendChild(std::unique_ptr<JXNodeClassW> child)
         if (n >= (uint32_t(1) << 30))
             throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
         const bool single = n == 1;
-        void *grown = std::realloc(single ? nullptr : childStorage_, size_t(n) * 2 * sizeof(JXNodeClassW *));
+        JXNodeTextSpace *space = treeSpace();
+        void *grown;
+        if (space && n < JXNodeTextSpace::kMostPooledChildren) {
+            grown = space->takeList(n * 2);
+            if (grown && !single)
+                std::memcpy(grown, childStorage_, size_t(n) * sizeof(JXNodeClassW *));
+        } else if (space && n == JXNodeTextSpace::kMostPooledChildren) {
+            grown = std::malloc(size_t(n) * 2 * sizeof(JXNodeClassW *));
+            if (grown)
+                std::memcpy(grown, childStorage_, size_t(n) * sizeof(JXNodeClassW *));
+        } else {
+            grown = std::realloc(single ? nullptr : childStorage_, size_t(n) * 2 * sizeof(JXNodeClassW *));
+        }
         if (!grown)
             throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
         if (single)
             static_cast<JXNodeClassW **>(grown)[0] = static_cast<JXNodeClassW *>(childStorage_);
+        else if (space && n <= JXNodeTextSpace::kMostPooledChildren)
+            space->giveList(static_cast<JXNodeClassW **>(childStorage_), n);
         childStorage_ = grown;
     }
     static_cast<JXNodeClassW **>(childStorage_)[n] = child.release();

@@ -245,14 +245,17 @@ private:
     FileStoreW *lines() const;
 
     // The children as childStorage_ and childCount_ hold them: the only one
-    // itself, else an array from malloc with room for the count rounded up
-    // to a power of two, as children are only ever appended.
+    // itself, else an array with room for the count rounded up to a power
+    // of two, as children are only ever appended: a short one of a node in
+    // an arena from its tree's space, any other from malloc.
     static JXNodeClassW *childIn(void *storage, uint32_t count, uint32_t index)
     {
         return count == 1 ? static_cast<JXNodeClassW *>(storage) : static_cast<JXNodeClassW **>(storage)[index];
     }
     // Answers the child's index.
     unsigned appendChild(std::unique_ptr<JXNodeClassW> child);
+    // Gives back a list of count (above 1) children.
+    static void releaseList(void *storage, uint32_t count, JXNodeTextSpace *space);
 
     // Beside callerValue, which comes first. Where AddChild put this node
     // among its parent's children, so that the sibling walks start without a

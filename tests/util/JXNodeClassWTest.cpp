@@ -614,3 +614,32 @@ TEST(JXNodeClassW, KeepsTheTextsOfItsNodesInItsOwnSpace)
     EXPECT_EQ(std::u16string(named->attributeAt(0)->getString()), longName);
     EXPECT_EQ(std::u16string(before), longName);
 }
+
+// Short child lists are taken from the tree and given back when they grow or
+// their node is reset; a list taken again must never be one still in use.
+TEST(JXNodeClassW, ShortChildListsGivenBackServeOtherNodes)
+{
+    JXNodeClassW root;
+    std::vector<std::pair<JXNodeClassW *, std::vector<JXNodeClassW *>>> parents;
+    for (unsigned i = 0; i < 60; ++i) {
+        JXNodeClassW *parent = element(root, u"div");
+        std::vector<JXNodeClassW *> children;
+        for (unsigned k = 0; k < i % 12; ++k)
+            children.push_back(element(*parent, u"span"));
+        parents.emplace_back(parent, children);
+    }
+    for (unsigned i = 0; i < parents.size(); i += 2) {
+        parents[i].first->Reset(2);
+        parents[i].second.clear();
+    }
+    for (auto &[parent, children] : parents)
+        for (unsigned k = 0; k < 5; ++k)
+            children.push_back(text(*parent, u"x"));
+    for (const auto &[parent, children] : parents) {
+        ASSERT_EQ(parent->childCount(), children.size());
+        for (unsigned k = 0; k < children.size(); ++k) {
+            ASSERT_EQ(parent->childAt(k), children[k]);
+            ASSERT_EQ(parent->IndexOfChild(children[k]), int(k));
+        }
+    }
+}
