@@ -8,8 +8,10 @@
 #include "util/TextTests.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -104,11 +106,37 @@ bool fitsCompact(const StrStoreExW &from, unsigned copyFlags)
 
 }
 
-// The element names of one tree, each kept once for all its nodes: a page
-// spells few names, each again and again. Names past the longest or the
-// most it keeps are copied by each node as any text.
-class JXNodeNameTable {
+// Where the nodes of one tree keep the units of their names and texts that do
+// not fit in place, so that they are neither a heap block each nor a free
+// each when the tree goes. Element names are kept once for all their nodes: a
+// page spells few names, each again and again. Units a node lets go of stay
+// until the tree goes.
+class JXNodeTextSpace {
 public:
+    // A copy of text and a terminator; null when no memory is left.
+    const char16_t *hold(std::u16string_view text)
+    {
+        const size_t units = text.size() + 1;
+        try {
+            char16_t *at;
+            if (units > kMostUnitsInAChunk) {
+                at = blocks_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(units)).get();
+            } else {
+                if (size_t(end_ - next_) < units) {
+                    next_ = blocks_.emplace_back(std::make_unique_for_overwrite<char16_t[]>(kChunkUnits)).get();
+                    end_ = next_ + kChunkUnits;
+                }
+                at = next_;
+                next_ += units;
+            }
+            std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
+            at[text.size()] = 0;
+            return at;
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+    }
+
     // The kept units of name; null when it is not kept.
     const char16_t *intern(std::u16string_view name)
     {
@@ -132,27 +160,85 @@ private:
     static constexpr size_t kMost = 4096;
     std::vector<std::unique_ptr<std::u16string>> texts_;
     std::unordered_map<std::u16string_view, const char16_t *> byText_;
+    // A longer text takes a block of its own, so that a chunk wastes little
+    // at its end.
+    static constexpr size_t kChunkUnits = 32 * 1024;
+    static constexpr size_t kMostUnitsInAChunk = 1024;
+    std::vector<std::unique_ptr<char16_t[]>> blocks_;
+    char16_t *next_ = nullptr;
+    char16_t *end_ = nullptr;
+
+public:
+    // The children of most nodes fit in a short list; those the tree keeps
+    // too, sized to a power of two from 2 to kMostPooledChildren, and a list
+    // given back is taken again by the next node that needs its size.
+    static constexpr unsigned kMostPooledChildren = 8;
+    // Null when no memory is left.
+    JXNodeClassW **takeList(unsigned room)
+    {
+        void *&given = givenLists_[sizeClass(room)];
+        if (given) {
+            void *list = given;
+            given = *static_cast<void **>(list);
+            return static_cast<JXNodeClassW **>(list);
+        }
+        try {
+            if (size_t(listsEnd_ - listsNext_) < room) {
+                listsNext_ = listBlocks_.emplace_back(std::make_unique_for_overwrite<JXNodeClassW *[]>(kListBlockSlots)).get();
+                listsEnd_ = listsNext_ + kListBlockSlots;
+            }
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+        JXNodeClassW **list = listsNext_;
+        listsNext_ += room;
+        return list;
+    }
+    void giveList(JXNodeClassW **list, unsigned room)
+    {
+        void *&given = givenLists_[sizeClass(room)];
+        *reinterpret_cast<void **>(list) = given;
+        given = list;
+    }
+
+private:
+    static unsigned sizeClass(unsigned room) { return unsigned(std::countr_zero(room)) - 1; }
+    static constexpr size_t kListBlockSlots = 4096;
+    std::vector<std::unique_ptr<JXNodeClassW *[]>> listBlocks_;
+    JXNodeClassW **listsNext_ = nullptr;
+    JXNodeClassW **listsEnd_ = nullptr;
+    // Linked through their first word, by size: 2, 4 and 8.
+    void *givenLists_[3] = {};
+};
+
+// The lock is for the table of the nodes outside arenas, which threads with
+// trees of their own share; a Rare, once made, is its node's alone.
+struct JXNodeClassW::RareTable {
+    std::mutex lock;
+    std::unordered_map<const JXNodeClassW *, Rare> byNode;
 };
 
 struct JXNodeClassW::NodeArena : SlotArena {
     NodeArena() : SlotArena(sizeof(JXNodeClassW)) {}
-    JXNodeNameTable names;
+    JXNodeTextSpace texts;
+    RareTable rares;
 };
 
 JXNodeClassW::Rare::Rare() = default;
 JXNodeClassW::Rare::~Rare() = default;
 
 JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr, false)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), names)
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeTextSpace *space, bool isName)
+    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), space, isName)
 {
 }
 
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names)
+JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeTextSpace *space,
+                             bool isName)
     : inline_{}, compact_{0, -1}
 {
     if (!compact) {
@@ -161,7 +247,13 @@ JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool c
         return;
     }
     const unsigned n = from.getString() ? from.getStringLength() : 0;
-    const char16_t *shared = names && n >= kInlineUnits ? names->intern({from.getString(), n}) : nullptr;
+    const char16_t *shared = nullptr;
+    if (space && n >= kInlineUnits) {
+        const std::u16string_view units{from.getString(), n};
+        shared = isName ? space->intern(units) : nullptr;
+        if (!shared)
+            shared = space->hold(units);
+    }
     if (shared) {
         outside_ = const_cast<char16_t *>(shared);
         form_ = Shared;
@@ -316,9 +408,11 @@ void JXNodeClassW::destroyOwned()
     struct Taken {
         void *storage;
         uint32_t count;
+        // Where a short list goes back to; null when it came from malloc.
+        JXNodeTextSpace *space;
     };
     auto take = [](JXNodeClassW &n) {
-        const Taken taken{n.childStorage_, n.childCount_};
+        const Taken taken{n.childStorage_, n.childCount_, n.treeSpace()};
         n.childStorage_ = nullptr;
         n.childCount_ = 0;
         return taken;
@@ -337,10 +431,10 @@ void JXNodeClassW::destroyOwned()
         for (uint32_t i = 0; i < list.count; ++i)
             delete childIn(list.storage, list.count, i);
         if (list.count > 1)
-            std::free(list.storage);
+            releaseList(list.storage, list.count, list.space);
     }
     destroyOwn();
-    rare_.reset();
+    dropRare();
 }
 
 void JXNodeClassW::destroyOwn()
@@ -352,11 +446,12 @@ void JXNodeClassW::destroyOwn()
 }
 
 JXNodeStringW &JXNodeClassW::constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
-                                          JXNodeNameTable *names)
+                                          JXNodeTextSpace *space)
 {
     // Until the copy stands, the node has no own string.
     destroyOwn();
-    JXNodeStringW *made = ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags, names);
+    JXNodeStringW *made =
+        ::new (static_cast<void *>(ownStorage_)) JXNodeStringW(from, copyFlags, space, role == OwnName);
     own_ = role;
     return *made;
 }
@@ -399,7 +494,26 @@ const JXNodeStringW *JXNodeClassW::getText() const
 {
     if (const JXNodeStringW *text = ownAs(OwnText))
         return text;
-    return rare_ ? rare_->text.get() : nullptr;
+    const Rare *r = rareIfAny();
+    return r ? r->text.get() : nullptr;
+}
+
+const JXNodeStringW *JXNodeClassW::rareName() const
+{
+    const Rare *r = rareIfAny();
+    return r ? r->name.get() : nullptr;
+}
+
+const OwnedPointerList<StrStoreExW> *JXNodeClassW::moreAttributes() const
+{
+    const Rare *r = rareIfAny();
+    return r ? &r->attributes : nullptr;
+}
+
+FileStoreW *JXNodeClassW::lines() const
+{
+    const Rare *r = rareIfAny();
+    return r ? r->lines.get() : nullptr;
 }
 
 const JXNodeStringW *JXNodeClassW::getName() const
@@ -417,23 +531,65 @@ ErrorStoreW &JXNodeClassW::errors()
     return *r.errors;
 }
 
+JXNodeTextSpace *JXNodeClassW::treeSpace() const
+{
+    return inArena_ ? &static_cast<NodeArena &>(SlotArena::of(this)).texts : nullptr;
+}
+
+JXNodeClassW::RareTable &JXNodeClassW::rareTable() const
+{
+    if (inArena_)
+        return static_cast<NodeArena &>(SlotArena::of(this)).rares;
+    // Never destroyed, so that a node that outlives the statics still finds it.
+    static RareTable *outsideArenas = new RareTable;
+    return *outsideArenas;
+}
+
+JXNodeClassW::Rare *JXNodeClassW::rareIfAny() const
+{
+    if (!hasRare_)
+        return nullptr;
+    RareTable &table = rareTable();
+    const std::lock_guard<std::mutex> held(table.lock);
+    return &table.byNode.find(this)->second;
+}
+
 JXNodeClassW::Rare &JXNodeClassW::rare()
 {
-    if (!rare_)
-        rare_ = std::make_unique<Rare>();
-    return *rare_;
+    if (Rare *r = rareIfAny())
+        return *r;
+    RareTable &table = rareTable();
+    const std::lock_guard<std::mutex> held(table.lock);
+    Rare &made = table.byNode.try_emplace(this).first->second;
+    hasRare_ = true;
+    return made;
+}
+
+void JXNodeClassW::dropRare()
+{
+    if (!hasRare_)
+        return;
+    RareTable &table = rareTable();
+    // Destroyed once the lock is let go: a top node's Rare holds its arena.
+    decltype(table.byNode)::node_type taken;
+    {
+        const std::lock_guard<std::mutex> held(table.lock);
+        taken = table.byNode.extract(this);
+    }
+    hasRare_ = false;
 }
 
 void JXNodeClassW::appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value,
-                                        unsigned flags, JXNodeNameTable *names)
+                                        unsigned flags, JXNodeTextSpace *space)
 {
     const bool valued = value && !(flags & 1);
     JXNodeStringW *name = nullptr;
     if (own_ == OwnNone) {
-        name = &constructOwn(from, copyFlags, OwnName, names);
+        name = &constructOwn(from, copyFlags, OwnName, space);
     } else if (own_ == OwnText && !rareName()) {
-        rare().name = std::make_unique<JXNodeStringW>(from, copyFlags);
-        name = rare_->name.get();
+        Rare &r = rare();
+        r.name = std::make_unique<JXNodeStringW>(from, copyFlags);
+        name = r.name.get();
     } else {
         auto entry = std::make_unique<StrStoreExW>(from, copyFlags);
         if (valued)
@@ -475,11 +631,12 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
         // Every arena of nodes is a NodeArena.
         arena = &static_cast<NodeArena &>(SlotArena::of(this));
     } else {
-        Rare *r = rare_ ? rare_.get() : new (std::nothrow) Rare;
-        if (!r)
+        Rare *r = nullptr;
+        try {
+            r = &rare();
+        } catch (const std::bad_alloc &) {
             return nullptr;
-        if (!rare_)
-            rare_.reset(r);
+        }
         if (!r->arena)
             r->arena.reset(new (std::nothrow) NodeArena);
         arena = r->arena.get();
@@ -494,11 +651,20 @@ JXNodeClassW *JXNodeClassW::AddChild(const StrStoreExW *name, unsigned options)
     // The tree keeps a name's text and locations; what else the caller's
     // string carries stays with it.
     if (name)
-        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1, &arena->names);
+        child->appendAttributeEntry(*name, kKeptTextCopy, nullptr, 1, &arena->texts);
     child->parent_ = this;
     JXNodeClassW *added = child.get();
     added->indexInParent_ = appendChild(std::move(child));
     return added;
+}
+
+void JXNodeClassW::releaseList(void *storage, uint32_t count, JXNodeTextSpace *space)
+{
+    const uint32_t room = std::bit_ceil(count);
+    if (space && room <= JXNodeTextSpace::kMostPooledChildren)
+        space->giveList(static_cast<JXNodeClassW **>(storage), room);
+    else
+        std::free(storage);
 }
 
 unsigned JXNodeClassW::appendChild(std::unique_ptr<JXNodeClassW> child)
@@ -514,11 +680,25 @@ unsigned JXNodeClassW::appendChild(std::unique_ptr<JXNodeClassW> child)
         if (n >= (uint32_t(1) << 30))
             throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
         const bool single = n == 1;
-        void *grown = std::realloc(single ? nullptr : childStorage_, size_t(n) * 2 * sizeof(JXNodeClassW *));
+        JXNodeTextSpace *space = treeSpace();
+        void *grown;
+        if (space && n < JXNodeTextSpace::kMostPooledChildren) {
+            grown = space->takeList(n * 2);
+            if (grown && !single)
+                std::memcpy(grown, childStorage_, size_t(n) * sizeof(JXNodeClassW *));
+        } else if (space && n == JXNodeTextSpace::kMostPooledChildren) {
+            grown = std::malloc(size_t(n) * 2 * sizeof(JXNodeClassW *));
+            if (grown)
+                std::memcpy(grown, childStorage_, size_t(n) * sizeof(JXNodeClassW *));
+        } else {
+            grown = std::realloc(single ? nullptr : childStorage_, size_t(n) * 2 * sizeof(JXNodeClassW *));
+        }
         if (!grown)
             throw EOutOfMemoryError(u"JXNodeClassW::AddChild()");
         if (single)
             static_cast<JXNodeClassW **>(grown)[0] = static_cast<JXNodeClassW *>(childStorage_);
+        else if (space && n <= JXNodeTextSpace::kMostPooledChildren)
+            space->giveList(static_cast<JXNodeClassW **>(childStorage_), n);
         childStorage_ = grown;
     }
     static_cast<JXNodeClassW **>(childStorage_)[n] = child.release();
@@ -534,7 +714,7 @@ void JXNodeClassW::SetText(const StrStoreExW *text, unsigned flags)
     if (own_ == OwnName)
         rare().text = std::make_unique<JXNodeStringW>(*text, kKeptTextCopy);
     else
-        constructOwn(*text, kKeptTextCopy, OwnText);
+        constructOwn(*text, kKeptTextCopy, OwnText, treeSpace());
     int32_t f = 0;
     if (flags & 0x20)
         f |= TextServerSide;
@@ -998,14 +1178,14 @@ void JXNodeClassW::MinimizeMemory()
             lines->minimizeMemory();
         if (n->own_ != OwnNone)
             n->own()->minimizeMemory();
-        if (n->rare_) {
-            for (unsigned i = 0; i < n->rare_->attributes.size(); ++i)
-                n->rare_->attributes[i]->minimizeMemory();
-            n->rare_->attributes.shrinkToFit();
-            if (n->rare_->name)
-                n->rare_->name->minimizeMemory();
-            if (n->rare_->text)
-                n->rare_->text->minimizeMemory();
+        if (Rare *r = n->rareIfAny()) {
+            for (unsigned i = 0; i < r->attributes.size(); ++i)
+                r->attributes[i]->minimizeMemory();
+            r->attributes.shrinkToFit();
+            if (r->name)
+                r->name->minimizeMemory();
+            if (r->text)
+                r->text->minimizeMemory();
         }
     };
     shrink(this);
@@ -1017,4 +1197,4 @@ void JXNodeClassW::MinimizeMemory()
 
 // Kept small: a document tree has one for nearly every tag and text.
 static_assert(sizeof(JXNodeStringW) <= 24);
-static_assert(sizeof(JXNodeClassW) <= 64);
+static_assert(sizeof(JXNodeClassW) <= 56);

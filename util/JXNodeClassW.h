@@ -21,13 +21,13 @@
 #include <new>
 #include <string_view>
 
-class JXNodeNameTable;
+class JXNodeTextSpace;
 
 // JXNodeStringW: the name or the text a node keeps, with where it came from.
 // Nearly every name and text of a document is located by one run from its
 // first character, has none of a located string's lists and leaves its
 // owner's words unset; such a string keeps only its units (up to three in
-// place, an element's name often in its tree's name table) and that run's
+// place, else in space its tree keeps for them) and that run's
 // line and column. Any other keeps a whole located
 // copy. Both answer the reading members of StrStoreExW the same.
 class JXNodeStringW {
@@ -53,14 +53,15 @@ public:
 
 private:
     friend class JXNodeClassW;
-    // Shared: the units are the name table's.
+    // Shared: the units are the tree's, in its name table or its text space.
     enum Form : uint8_t { Inline, Heap, Shared, Whole };
     static constexpr unsigned kInlineUnits = 4;
 
-    // As the public constructor; a name whose units are in names (or can be
-    // put there) points at them. names outlives the string.
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeNameTable *names);
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeNameTable *names);
+    // As the public constructor; units that do not fit in place are kept in
+    // space, a name's among the names spelled alike. space outlives the
+    // string.
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeTextSpace *space, bool isName);
+    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeTextSpace *space, bool isName);
     // The whole located string, made in place of the compact form when an
     // owner asks for it as one.
     StrStoreExW &located();
@@ -79,7 +80,7 @@ private:
         // made from them leaves them, so that a pointer to them stays good.
         char16_t inline_[kInlineUnits];
         // The units and their terminator, from malloc and owned until a whole
-        // string made from them takes them, or the name table's.
+        // string made from them takes them, or the tree's.
         char16_t *outside_;
     };
     struct Compact {
@@ -199,27 +200,32 @@ private:
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
     void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags,
-                              JXNodeNameTable *names = nullptr);
+                              JXNodeTextSpace *space = nullptr);
     // Copies from into the own string.
     JXNodeStringW &constructOwn(const StrStoreExW &from, unsigned copyFlags, Own role,
-                                JXNodeNameTable *names = nullptr);
+                                JXNodeTextSpace *space = nullptr);
+    // The text space of the node's tree; null outside an arena.
+    JXNodeTextSpace *treeSpace() const;
     void destroyOwn();
     JXNodeStringW *own() { return std::launder(reinterpret_cast<JXNodeStringW *>(ownStorage_)); }
     const JXNodeStringW *own() const { return std::launder(reinterpret_cast<const JXNodeStringW *>(ownStorage_)); }
     const JXNodeStringW *ownAs(Own role) const { return own_ == role ? own() : nullptr; }
     // The name when the own string is the text.
-    const JXNodeStringW *rareName() const { return rare_ ? rare_->name.get() : nullptr; }
+    const JXNodeStringW *rareName() const;
     // The name for a query that answers it as a whole attribute entry, which
     // it may have to become: a node's strings are never const themselves.
     JXNodeStringW *nameToHandOut() const { return const_cast<JXNodeStringW *>(getName()); }
     // The attribute entries after the name; null when there are none.
-    const OwnedPointerList<StrStoreExW> *moreAttributes() const { return rare_ ? &rare_->attributes : nullptr; }
+    const OwnedPointerList<StrStoreExW> *moreAttributes() const;
 
     // What the nodes of a document's structure never have, held apart to
     // keep them small: lines, an error store, attributes beside the name,
-    // and a name beside an own text or a text beside an own name.
-    // The slots of a tree's nodes and the names they share.
+    // and a name beside an own text or a text beside an own name. It is not
+    // even pointed at from the node: a table keyed by the node's address
+    // holds it, the arena's for a node in one, else one for the process.
+    // The slots of a tree's nodes and the space for their units.
     struct NodeArena;
+    struct RareTable;
     struct Rare {
         Rare();
         ~Rare();
@@ -232,17 +238,24 @@ private:
         std::unique_ptr<JXNodeStringW> text;
     };
     Rare &rare();
-    FileStoreW *lines() const { return rare_ ? rare_->lines.get() : nullptr; }
+    // Null when the node has none.
+    Rare *rareIfAny() const;
+    void dropRare();
+    RareTable &rareTable() const;
+    FileStoreW *lines() const;
 
     // The children as childStorage_ and childCount_ hold them: the only one
-    // itself, else an array from malloc with room for the count rounded up
-    // to a power of two, as children are only ever appended.
+    // itself, else an array with room for the count rounded up to a power
+    // of two, as children are only ever appended: a short one of a node in
+    // an arena from its tree's space, any other from malloc.
     static JXNodeClassW *childIn(void *storage, uint32_t count, uint32_t index)
     {
         return count == 1 ? static_cast<JXNodeClassW *>(storage) : static_cast<JXNodeClassW **>(storage)[index];
     }
     // Answers the child's index.
     unsigned appendChild(std::unique_ptr<JXNodeClassW> child);
+    // Gives back a list of count (above 1) children.
+    static void releaseList(void *storage, uint32_t count, JXNodeTextSpace *space);
 
     // Beside callerValue, which comes first. Where AddChild put this node
     // among its parent's children, so that the sibling walks start without a
@@ -258,9 +271,10 @@ private:
     Own own_ = OwnNone;
     // Whether the node is in a slot of an arena (else the heap or a variable
     // holds it).
-    bool inArena_ = false;
+    bool inArena_ : 1 = false;
+    // Whether its table holds a Rare for the node.
+    bool hasRare_ : 1 = false;
     JXNodeClassW *parent_ = nullptr;
-    std::unique_ptr<Rare> rare_;
     alignas(JXNodeStringW) unsigned char ownStorage_[sizeof(JXNodeStringW)];
 };
 

@@ -391,6 +391,46 @@ TEST(JXNodeClassW, NodesMadeAfterAResetKeepTheOthersIntact)
     EXPECT_EQ(nameOf(element(*element(root, u"div"), u"em")->getParent()), "div");
 }
 
+// What a node holds apart from itself (attributes beside its name, a second
+// string, lines) is found by the node's address: a node made later in the
+// same place, or another top, must never see what an earlier one held.
+TEST(JXNodeClassW, NodesInAReusedPlaceStartWithoutWhatTheOldOnesHeldApart)
+{
+    JXNodeClassW root;
+    JXNodeClassW *list = element(root, u"ul");
+    for (int i = 0; i < 50; ++i) {
+        JXNodeClassW *item = element(*list, u"li");
+        item->AddAttribute(u"class", u"old", 0);
+        StrStoreExW words(u"words");
+        item->SetText(&words, 0);
+        item->SetLines();
+    }
+    list->Reset(2);
+    for (int i = 0; i < 50; ++i)
+        element(*list, u"dt");
+    for (unsigned i = 0; i < list->childCount(); ++i) {
+        const JXNodeClassW *fresh = list->childAt(i);
+        EXPECT_EQ(fresh->attributeCount(), 1u);
+        EXPECT_EQ(fresh->getText(), nullptr);
+        EXPECT_EQ(fresh->getLines(), nullptr);
+        EXPECT_EQ(fresh->FindAttribute(u"class", 1), nullptr);
+    }
+
+    auto other = std::make_unique<JXNodeClassW>();
+    other->AddAttribute(u"html", nullptr, 0);
+    other->AddAttribute(u"lang", u"en", 0);
+    root.AddAttribute(u"body", nullptr, 0);
+    root.AddAttribute(u"id", u"b", 0);
+    element(*other, u"head");
+    other.reset();
+    EXPECT_EQ(std::u16string(root.GetAttribute(u"id", 1)), u"b");
+    EXPECT_EQ(root.GetAttribute(u"lang", 1), nullptr);
+    EXPECT_EQ(nameOf(list->childAt(49)), "dt") << "the arena of root outlives the other top";
+    root.Reset(2);
+    EXPECT_EQ(root.attributeCount(), 0u);
+    EXPECT_EQ(nameOf(element(root, u"p")), "p");
+}
+
 // A node keeps most names and texts in a compact form and the others whole;
 // either way it must answer every location question as the located string it
 // was given, hand the same string back, and become a whole attribute entry
@@ -540,4 +580,66 @@ TEST(JXNodeClassW, SharesElementNamesWithinATree)
     root.Reset(2);
     root.AddAttribute(u"body", nullptr, 0);
     EXPECT_EQ(std::u16string(element(root, u"section")->getName()->view()), u"section") << "a new tree";
+}
+
+// The texts of a tree's nodes share space the tree keeps: texts of every
+// length must come back whole past the ends of its chunks, a text replaced or
+// a subtree gone must leave the others as they were, and a pointer read from
+// a text stays good once the text has become a whole located string.
+TEST(JXNodeClassW, KeepsTheTextsOfItsNodesInItsOwnSpace)
+{
+    JXNodeClassW root;
+    JXNodeClassW *body = element(root, u"body");
+    std::vector<std::pair<JXNodeClassW *, std::u16string>> texts;
+    for (int i = 0; i < 400; ++i) {
+        const size_t lengths[] = {3, 4, 5, 300, 1023, 1024, 1025, 5000};
+        std::u16string content(lengths[i % 8], char16_t(u'a' + i % 26));
+        texts.emplace_back(text(*body, content.c_str()), content);
+    }
+    JXNodeClassW *gone = element(root, u"div");
+    text(*gone, std::u16string(2000, u'z').c_str());
+    JXNodeClassW *replaced = texts[3].first;
+    StrStoreExW other(u"another text");
+    replaced->SetText(&other, 0);
+    texts[3].second = u"another text";
+    gone->Reset(2);
+    for (int i = 0; i < 50; ++i)
+        text(*gone, std::u16string(700, u'y').c_str());
+    for (const auto &[node, content] : texts)
+        ASSERT_EQ(std::u16string(node->getText()->view()), content);
+
+    const std::u16string longName(80, u'n');
+    JXNodeClassW *named = element(*body, longName.c_str());
+    const char16_t *before = named->getName()->getString();
+    EXPECT_EQ(std::u16string(named->attributeAt(0)->getString()), longName);
+    EXPECT_EQ(std::u16string(before), longName);
+}
+
+// Short child lists are taken from the tree and given back when they grow or
+// their node is reset; a list taken again must never be one still in use.
+TEST(JXNodeClassW, ShortChildListsGivenBackServeOtherNodes)
+{
+    JXNodeClassW root;
+    std::vector<std::pair<JXNodeClassW *, std::vector<JXNodeClassW *>>> parents;
+    for (unsigned i = 0; i < 60; ++i) {
+        JXNodeClassW *parent = element(root, u"div");
+        std::vector<JXNodeClassW *> children;
+        for (unsigned k = 0; k < i % 12; ++k)
+            children.push_back(element(*parent, u"span"));
+        parents.emplace_back(parent, children);
+    }
+    for (unsigned i = 0; i < parents.size(); i += 2) {
+        parents[i].first->Reset(2);
+        parents[i].second.clear();
+    }
+    for (auto &[parent, children] : parents)
+        for (unsigned k = 0; k < 5; ++k)
+            children.push_back(text(*parent, u"x"));
+    for (const auto &[parent, children] : parents) {
+        ASSERT_EQ(parent->childCount(), children.size());
+        for (unsigned k = 0; k < children.size(); ++k) {
+            ASSERT_EQ(parent->childAt(k), children[k]);
+            ASSERT_EQ(parent->IndexOfChild(children[k]), int(k));
+        }
+    }
 }
