@@ -78,17 +78,20 @@ StructureComponentW::StructureComponentW(int kind, const StrStoreExW *name, Stru
     wideInts_.fill(-1);
     smallInts_.fill(-1);
     if (name) {
-        if (!name->hasLocationData() || locatedByOneRun(*name)) {
+        const SpecificLocationW *start = name->getStartLocation();
+        if ((!name->hasLocationData() || locatedByOneRun(*name)) &&
+            (!start || startFits({start->line, start->charLocation}))) {
             const char16_t *text = name->getString() ? name->getString() : u"";
             name_ = tables.intern(text, name->getStringLength());
-            if (const SpecificLocationW *start = name->getStartLocation()) {
-                start_ = {start->line, start->charLocation};
-                marksWhole_ = start->markedLength != -1;
-                hasStart_ = true;
+            if (start) {
+                setStart({start->line, start->charLocation});
+                if (start->markedLength != -1)
+                    set(MarksWhole);
+                set(HasStart);
             }
         } else {
             rare(tables).located = std::make_unique<StrStoreExW>(*name, 1u);
-            hasLocatedCopy_ = true;
+            set(HasLocatedCopy);
         }
     }
     if (firstIndex != -1)
@@ -101,7 +104,7 @@ const StrStoreW *StructureComponentW::getText(int slot, int list, const Structur
 {
     if (slot != 0 || list != 0)
         return nullptr;
-    if (hasLocatedCopy_)
+    if (has(HasLocatedCopy))
         return rare(tables)->located.get();
     return name_ == kNone ? nullptr : &tables.texts_[name_];
 }
@@ -151,7 +154,7 @@ StructureComponentW::Rare &StructureComponentW::rare(StructureComponentTables &t
 {
     // Flagged only once the entry exists: making it may throw.
     Rare &made = tables.rares_[this];
-    hasRare_ = true;
+    set(HasRare);
     return made;
 }
 
@@ -160,13 +163,13 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
 {
     location.reset();
     const StrStoreW *text = getText(slot, list, tables);
-    if (text && hasLocatedCopy_) {
+    if (text && has(HasLocatedCopy)) {
         rare(tables)->located->getLocation(location, charIndex, mode);
         return;
     }
     // A text without locations has nothing to give; asking it would file a
     // location fault into the run's errors.
-    if (!text || !hasStart_) {
+    if (!text || !has(HasStart)) {
         location.resetEx(1);
         return;
     }
@@ -174,8 +177,8 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
         // What the run itself says of its first character.
         location.clear();
         startLocation(location, tables);
-        if (start_.charLocation > 0)
-            location.setCharLocation(start_.charLocation);
+        if (const int32_t at = start().charLocation; at > 0)
+            location.setCharLocation(at);
         return;
     }
     SpecificLocationW start;
@@ -187,12 +190,13 @@ void StructureComponentW::getSlotLocation(SpecificLocationW &location, int slot,
 
 void StructureComponentW::startLocation(SpecificLocationW &target, const StructureComponentTables &tables) const
 {
-    target.markedLength = marksWhole_ ? int(tables.texts_[name_].getStringLength()) : -1;
-    target.line = start_.line;
-    target.charLocation = start_.charLocation;
-    target.secondLine = start_.line;
+    const RunStart run = start();
+    target.markedLength = has(MarksWhole) ? int(tables.texts_[name_].getStringLength()) : -1;
+    target.line = run.line;
+    target.charLocation = run.charLocation;
+    target.secondLine = run.line;
     target.extraValue = -1;
 }
 
 // Kept small: a page has one for nearly every tag.
-static_assert(sizeof(StructureComponentW) <= 28);
+static_assert(sizeof(StructureComponentW) <= 24);

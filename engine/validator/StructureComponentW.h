@@ -130,7 +130,7 @@ public:
     void getSlotLocation(SpecificLocationW &location, int slot, int list, int charIndex, int mode,
                          StrStoreExW &scratch, const StructureComponentTables &tables) const;
 
-    bool nameHasLocations() const { return hasStart_ || hasLocatedCopy_; }
+    bool nameHasLocations() const { return has(HasStart) || has(HasLocatedCopy); }
     unsigned slotCount() const { return 1; }
 
 private:
@@ -146,13 +146,40 @@ private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
     // A run's start location without its text, its second line (the line
-    // itself), its marked length (none or the name's, see marksWhole_) and its
+    // itself), its marked length (none or the name's, see MarksWhole) and its
     // extra value (-1); a name whose run has other ones keeps a located copy
     // instead.
     struct RunStart {
         int32_t line;
         int32_t charLocation;
     };
+    // The run's start, kept one above its values in the bits after the four
+    // flags: 21 bits hold every line of a document, 23 any character of a
+    // line but one of many megabytes, whose name keeps a located copy.
+    static constexpr unsigned kLineBits = 21;
+    static constexpr unsigned kCharBits = 23;
+    static bool startFits(const RunStart &start)
+    {
+        return start.line >= -1 && start.line < (1 << kLineBits) - 1 && start.charLocation >= -1 &&
+               start.charLocation < (1 << kCharBits) - 1;
+    }
+    enum Flag : unsigned { HasStart = 1, MarksWhole = 2, HasLocatedCopy = 4, HasRare = 8 };
+    uint64_t packed() const { return packed_[0] | uint64_t(packed_[1]) << 16 | uint64_t(packed_[2]) << 32; }
+    void setPacked(uint64_t bits)
+    {
+        packed_ = {uint16_t(bits), uint16_t(bits >> 16), uint16_t(bits >> 32)};
+    }
+    bool has(Flag flag) const { return (packed_[0] & flag) != 0; }
+    void set(Flag flag) { packed_[0] = uint16_t(packed_[0] | flag); }
+    RunStart start() const
+    {
+        const uint64_t bits = packed();
+        return {int32_t((bits >> 4) & ((1u << kLineBits) - 1)) - 1, int32_t(bits >> (4 + kLineBits)) - 1};
+    }
+    void setStart(const RunStart &start)
+    {
+        setPacked((packed() & 0xf) | uint64_t(start.line + 1) << 4 | uint64_t(start.charLocation + 1) << (4 + kLineBits));
+    }
     void startLocation(SpecificLocationW &target, const StructureComponentTables &tables) const;
     // getSlotInt and setSlotInt for every case, the rare part's included.
     int slotIntElsewhere(int element, int slot, const StructureComponentTables &tables) const;
@@ -161,21 +188,17 @@ private:
     using Rare = StructureComponentRare;
     const Rare *rare(const StructureComponentTables &tables) const
     {
-        return hasRare_ ? &tables.rares_.find(this)->second : nullptr;
+        return has(HasRare) ? &tables.rares_.find(this)->second : nullptr;
     }
     Rare &rare(StructureComponentTables &tables);
 
     std::array<int32_t, 2> wideInts_;
-    std::array<int8_t, kSmallInts> smallInts_;
-    uint8_t kind_;
-    bool hasStart_ : 1 = false;
-    bool marksWhole_ : 1 = false;
-    bool hasLocatedCopy_ : 1 = false;
-    bool hasRare_ : 1 = false;
     // The interned text (kNone: no name, or the located copy instead).
     uint32_t name_ = kNone;
-    // The name's only run, when hasStart_.
-    RunStart start_{};
+    std::array<int8_t, kSmallInts> smallInts_;
+    uint8_t kind_;
+    // The flags, and the name's only run when HasStart.
+    std::array<uint16_t, 3> packed_{};
 };
 
 // The components of a store in document order, in chunks of a fixed size: a

@@ -4,17 +4,14 @@
 #include "platform/TextCase.h"
 #include "util/TextTests.h"
 
+#include <algorithm>
+
 namespace {
 
-bool deleteValue(void *item)
+// A value lives in its symbol's pool: leaving its slot frees nothing.
+bool leaveValue(void *)
 {
-    delete static_cast<SymbolValueClassDataW *>(item);
     return true;
-}
-
-void *cloneValue(void *item)
-{
-    return SymbolValueClassDataW::clone(static_cast<const SymbolValueClassDataW *>(item));
 }
 
 void shrinkValue(void *item)
@@ -94,9 +91,38 @@ void SymbolValueClassDataW::minimizeMemory()
         text->minimizeMemory();
 }
 
-SymbolValueClassW::SymbolValueClassW(const char16_t *name, bool keep)
-    : name_(name, 1u), values_(deleteValue, cloneValue), keep_(keep)
+SymbolValueClassDataW *SymbolValueClassW::ValuePool::make()
 {
+    if (chunks_.empty() || used_ == chunkSize_) {
+        chunkSize_ = chunks_.empty() ? kFirstChunk : std::min(chunkSize_ * 2, kLargestChunk);
+        chunks_.push_back(std::make_unique<SymbolValueClassDataW[]>(chunkSize_));
+        used_ = 0;
+    }
+    return &chunks_.back()[used_++];
+}
+
+void SymbolValueClassW::ValuePool::clear()
+{
+    chunks_.clear();
+    used_ = 0;
+    chunkSize_ = 0;
+}
+
+SymbolValueClassW::SymbolValueClassW(const char16_t *name, bool keep)
+    : name_(name, 1u), values_(leaveValue), keep_(keep)
+{
+}
+
+void SymbolValueClassW::copyValuesFrom(const SymbolValueClassW &other)
+{
+    values_.clear(true, 0);
+    pool_.clear();
+    for (unsigned i = 0; i < other.values_.getCapacity(); ++i)
+        if (const auto *value = static_cast<const SymbolValueClassDataW *>(other.values_.getPointer(i))) {
+            SymbolValueClassDataW *copy = pool_.make();
+            *copy = *value;
+            values_.setPointer(copy, i, true, true, 0);
+        }
 }
 
 SymbolValueClassW *SymbolValueClassW::clone(const SymbolValueClassW *symbol)
@@ -104,7 +130,7 @@ SymbolValueClassW *SymbolValueClassW::clone(const SymbolValueClassW *symbol)
     if (!symbol)
         return nullptr;
     auto copy = std::make_unique<SymbolValueClassW>(symbol->name_.getString(), symbol->keep_);
-    copy->values_ = symbol->values_;
+    copy->copyValuesFrom(*symbol);
     copy->valueCount_ = symbol->valueCount_;
     copy->list_ = symbol->list_;
     return copy.release();
@@ -115,7 +141,7 @@ void SymbolValueClassW::assignFrom(const SymbolValueClassW &other)
     if (this == &other)
         return;
     name_.setStringAndStringLength(other.name_.getString(), int(other.name_.getStringLength()));
-    values_ = other.values_;
+    copyValuesFrom(other);
     valueCount_ = other.valueCount_;
     keep_ = other.keep_;
     list_ = other.list_;
@@ -139,9 +165,9 @@ bool SymbolValueClassW::setText(const char16_t *text, int count, int index)
         noteValueSet(index, false);
         return true;
     }
-    auto value = std::make_unique<SymbolValueClassDataW>();
+    SymbolValueClassDataW *value = pool_.make();
     value->setText(text, count);
-    return storeValue(value.release(), index);
+    return storeOwnValue(value, index);
 }
 
 bool SymbolValueClassW::setStringValue(const char16_t *text, int index)
@@ -163,9 +189,9 @@ bool SymbolValueClassW::setIntValue(int32_t integer, int index)
         noteValueSet(index, false);
         return true;
     }
-    auto value = std::make_unique<SymbolValueClassDataW>();
+    SymbolValueClassDataW *value = pool_.make();
     value->setInteger(integer);
-    return storeValue(value.release(), index);
+    return storeOwnValue(value, index);
 }
 
 bool SymbolValueClassW::storeValue(SymbolValueClassDataW *value, int index)
@@ -173,10 +199,18 @@ bool SymbolValueClassW::storeValue(SymbolValueClassDataW *value, int index)
     std::unique_ptr<SymbolValueClassDataW> owned(value);
     if (index < 0 || index > kMaxValueIndex)
         return false;
-    const bool appended = index >= valueCount_;
-    if (!values_.setPointer(owned.get(), unsigned(index), true, true, 0))
+    SymbolValueClassDataW *own = pool_.make();
+    *own = *owned;
+    return storeOwnValue(own, index);
+}
+
+bool SymbolValueClassW::storeOwnValue(SymbolValueClassDataW *value, int index)
+{
+    if (index < 0 || index > kMaxValueIndex)
         return false;
-    owned.release();
+    const bool appended = index >= valueCount_;
+    if (!values_.setPointer(value, unsigned(index), true, true, 0))
+        return false;
     if (valueCount_ < index + 1)
         valueCount_ = index + 1;
     noteValueSet(index, appended);

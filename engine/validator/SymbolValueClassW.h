@@ -1,6 +1,8 @@
 // One named symbol of a SymbolValueStoreW and its values. A symbol owns its
 // values (a fixed-slot array indexed from 0, holes allowed); the store owns
-// its symbols. A value is a text, an integer or nothing.
+// its symbols. A value is a text, an integer or nothing. A symbol makes its
+// values in chunks of its own and frees them with itself: a page's programs
+// keep lists of a value for nearly every tag in a few symbols.
 #pragma once
 
 #include "util/PointerArrayManagerW.h"
@@ -11,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class SymbolValueClassDataW {
 public:
@@ -89,11 +92,31 @@ public:
 
 private:
     bool setText(const char16_t *text, int count, int index);
+    // Stores a value of the pool at the index.
+    bool storeOwnValue(SymbolValueClassDataW *value, int index);
     // After a value was stored at the index: an appended value joins the
     // index, any other change drops it.
     void noteValueSet(int index, bool appended);
 
+    // The values a symbol has made, in chunks that never move, so that a value
+    // stays where it is for the life of the symbol; the slots point into them.
+    class ValuePool {
+    public:
+        SymbolValueClassDataW *make();
+        void clear();
+
+    private:
+        static constexpr unsigned kFirstChunk = 8;
+        static constexpr unsigned kLargestChunk = 1024;
+        std::vector<std::unique_ptr<SymbolValueClassDataW[]>> chunks_;
+        unsigned used_ = 0;
+        unsigned chunkSize_ = 0;
+    };
+    // The other's values copied into this symbol's own, at their indices.
+    void copyValuesFrom(const SymbolValueClassW &other);
+
     StrStoreW name_;
+    ValuePool pool_;
     PointerArrayManagerW values_;
     int32_t valueCount_ = 0;
     bool keep_ = false;

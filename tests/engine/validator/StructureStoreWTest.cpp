@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -601,11 +602,16 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
     whole.addLocationRange(u"amp", u"amp" + 2, marked);
     marked.markedLength = 2;
     part.addLocationRange(u"amp", u"amp" + 2, marked);
-    const StrStoreExW *names[] = {&oneRun, &twoRuns, &lower, &unlocated, &oneRun, &spanning, &whole, &part};
+    // Starts at the edge of what a component keeps in place, and just past it.
+    StrStoreExW farthestKept = locatedName(u"p", (1 << 21) - 2, (1 << 23) - 2);
+    StrStoreExW lineTooFar = locatedName(u"p", (1 << 21) - 1, 2);
+    StrStoreExW characterTooFar = locatedName(u"p", 2, (1 << 23) - 1);
+    const StrStoreExW *names[] = {&oneRun, &twoRuns,      &lower,      &unlocated,       &oneRun, &spanning,
+                                  &whole,  &part,         &farthestKept, &lineTooFar, &characterTooFar};
     for (const StrStoreExW *name : names)
         f.store.addNewComponent(StructureStoreW::KindCharReference, name, -1, 0, -1, 0);
 
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < int(std::size(names)); ++c) {
         const StrStoreExW &name = *names[c];
         EXPECT_EQ(componentName(f.store, c), located::str(name));
         if (!name.hasLocationData()) {
@@ -625,6 +631,8 @@ TEST(StructureStoreW, ComponentNamesAnswerAsTheNamesTheyWereGiven)
             }
     }
     EXPECT_EQ(f.store.getComponentLine(1, 0), 4);
+    EXPECT_EQ(f.store.getComponentLine(8, 0), (1 << 21) - 2);
+    EXPECT_EQ(f.store.getComponentLine(9, 0), (1 << 21) - 1);
     EXPECT_NE(f.store.compareComponentNames(0, 2, true, 0), 0);
     EXPECT_EQ(f.store.compareComponentNames(2, 3, true, 0), 0);
 }

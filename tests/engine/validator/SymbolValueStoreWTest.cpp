@@ -150,6 +150,33 @@ TEST(SymbolValueStoreW, ValuesSetPastTheEndLeaveHoles)
     EXPECT_EQ(store.addSymbolValueEx(u"s", u"next", 0, -1), 4);
 }
 
+// A symbol keeps its values in chunks of its own: a text handed out must stay
+// where it is while the list grows past many chunks, and a copy must own
+// values of its own once the symbol it came from is gone.
+TEST(SymbolValueStoreW, ValuesStayInPlaceAsAListGrowsAndCopiesOwnTheirs)
+{
+    SymbolValueStoreW copy;
+    {
+        SymbolValueStoreW store;
+        store.addSymbolValueEx(u"list", u"v0", 0, -1);
+        const char16_t *first = store.getSymbolValue(u"list", 0);
+        for (int i = 1; i < 3000; ++i)
+            ASSERT_EQ(store.addSymbolValueEx(u"list", i % 2 ? StrStoreW(i).getString() : u"a longer text", 0, -1), i);
+        EXPECT_EQ(first, store.getSymbolValue(u"list", 0));
+        EXPECT_EQ(text(first), u"v0");
+        copy.mergeFrom(store);
+        store.addSymbolValueEx(u"list", u"changed", 0, 0);
+    }
+    const SymbolValueClassW *list = copy.lookupCached(StrStoreW(u"list"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getValueCount(), 3000);
+    EXPECT_EQ(text(copy.getSymbolValue(u"list", 0)), u"v0");
+    EXPECT_EQ(text(copy.getSymbolValue(u"list", 2999)), u"2999");
+    EXPECT_EQ(text(copy.getSymbolValue(u"list", 2998)), u"a longer text");
+    EXPECT_EQ(copy.addSymbolValueEx(u"list", 7, 0, 5000), 5000);
+    EXPECT_EQ(copy.getSymbolValue(u"list", 4999), nullptr);
+}
+
 TEST(SymbolValueStoreW, RefusesIndexesThatWouldSizeMemory)
 {
     SymbolValueStoreW store;
