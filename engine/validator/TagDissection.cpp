@@ -182,10 +182,16 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         } recordOnLeave{*this, mode == 0 && report != 0};
 
         const bool spacesAllowed = optionFlag(ZELCFGVALIDATORFLAGS40, kAllowSpacesAroundEqual);
+        // The tag's name as the messages quote it: an end tag's with the
+        // slash its record no longer holds.
+        auto writtenName = [&] {
+            std::u16string written = endTagNameCut ? u"/" : u"";
+            return written.append(textView(*t.record(0)));
+        };
         auto misplacedEqual = [&](const StrStoreExW &at) {
             if (report) {
                 SpecificLocationW where = locationOf(at, 0, kMarkToken);
-                PrintError(77, &where, textOf(*t.record(0)), nullptr, 0, 0, nullptr);
+                PrintError(77, &where, writtenName().c_str(), nullptr, 0, 0, nullptr);
             }
             return true;
         };
@@ -202,7 +208,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
                 if (report) {
                     SpecificLocationW at = locationOf(read, 0, kMarkToken);
                     StrStoreW text(u"The \"");
-                    text.appendString(textOf(*t.record(0)));
+                    text.appendString(writtenName().c_str());
                     text.appendString(u"\" tag has more than 10000 attributes. Only the first 10000 were checked; "
                                       u"the rest of the tag was skipped.");
                     ErrorStoreW errors;

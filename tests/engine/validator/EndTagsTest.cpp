@@ -282,3 +282,31 @@ TEST(EndTags, TheNameIsLocatedAtItsFirstLetterWithoutTheSlash)
         EXPECT_EQ(at.charLocation, c.column) << u8(c.document);
     }
 }
+
+// The messages about a whole end tag quote its name as written, slash and
+// all, however the name was cut for the structure.
+TEST(EndTags, MessagesAboutTheWholeTagQuoteTheNameWithItsSlash)
+{
+    std::u16string manyAttributes = u"<p>x</p";
+    for (int i = 0; i <= 10000; ++i)
+        manyAttributes += u" a";
+    manyAttributes += u">";
+    const struct {
+        std::u16string document;
+        std::string quoted;
+    } cases[] = {
+        {u"<p>x</p =>", "The \"/p\" tag has a misplaced or invalid equal sign"},
+        {u"<p>x</p a==b>", "The \"/p\" tag has a misplaced or invalid equal sign"},
+        {manyAttributes, "The \"/p\" tag has more than 10000 attributes"},
+    };
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    for (const auto &c : cases) {
+        run.run(c.document);
+        bool found = false;
+        for (const Filed &f : run.kept())
+            found = found || f.text.find(c.quoted) != std::string::npos;
+        EXPECT_TRUE(found) << c.quoted << "\n" << run.summary();
+    }
+}
