@@ -465,6 +465,9 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
 {
     const std::vector<std::u16string> names = {u"div", u"P", u"p", u"span", u"b", u"br", u"li", u"ul"};
     std::mt19937 random(20240601);
+    // Kept from token to token and from one page's store to the next, as a
+    // program's quoted names keep theirs.
+    std::vector<StructureTagRangeMemo> memos(names.size());
     for (int page = 0; page < 40; ++page) {
         FreshStore f;
         for (int token = 0; token < 300; ++token) {
@@ -509,18 +512,27 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
                 continue;
             const int from = int(random() % (f.store.getLastComponent() + 1));
             std::vector<std::u16string> skip;
-            for (int k = int(random() % 3); k > 0; --k)
-                skip.push_back(names[random() % names.size()]);
             std::vector<const char16_t *> skipList;
+            std::vector<StructureTagRangeMemo *> skipMemos;
+            for (int k = int(random() % 3); k > 0; --k) {
+                const size_t at = random() % names.size();
+                skip.push_back(names[at]);
+                skipMemos.push_back(&memos[at]);
+            }
             for (const std::u16string &k : skip)
                 skipList.push_back(k.c_str());
             skipList.push_back(u"");
-            const std::u16string &sought = names[random() % names.size()];
+            const size_t soughtAt = random() % names.size();
+            const std::u16string &sought = names[soughtAt];
             for (unsigned flags : {0u, 2u, 4u}) {
                 const int start = from - 1 - int(random() % 2);
-                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), skipList.data(), start, flags),
-                          walkForward(f.store, sought.c_str(), skip, start, flags))
+                const int walked = walkForward(f.store, sought.c_str(), skip, start, flags);
+                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), skipList.data(), start, flags), walked)
                     << "page " << page << " start " << start << " flags " << flags;
+                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), &memos[soughtAt], skipList.data(),
+                                                         skipMemos.data(), start, flags),
+                          walked)
+                    << "memos: page " << page << " start " << start << " flags " << flags;
             }
             for (bool stop : {false, true}) {
                 int unclosed = StructureStoreW::kNone;
