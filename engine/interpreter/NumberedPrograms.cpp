@@ -15,6 +15,8 @@
 #include "util/JXNodeClassW.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 using namespace numbered_programs;
@@ -25,8 +27,9 @@ using ProgramBody = int (*)(ProgramRun &);
 
 enum class Needs { Engine, Nothing };
 
-// One row per program. typeGate: the program type a program is confined
-// to (refused elsewhere with "runProgram(n)"); 0 for none.
+// One row per program, in ascending order of number. typeGate: the program
+// type a program is confined to (refused elsewhere with "runProgram(n)"); 0
+// for none.
 struct NumberedProgram {
     int number;
     ProgramBody body;
@@ -34,7 +37,7 @@ struct NumberedProgram {
     unsigned typeGate = 0;
 };
 
-const NumberedProgram kPrograms[] = {
+constexpr NumberedProgram kPrograms[] = {
     {1, textPlacement},
     {2, blocksInClosedElement},
     {4, currentValueCheck},
@@ -102,11 +105,41 @@ const NumberedProgram kPrograms[] = {
     {0x100000, imageFormats},
 };
 
+constexpr bool numberedBefore(const NumberedProgram &p, int n)
+{
+    return p.number < n;
+}
+
+static_assert(std::adjacent_find(std::begin(kPrograms), std::end(kPrograms),
+                                 [](const NumberedProgram &a, const NumberedProgram &b) {
+                                     return a.number >= b.number;
+                                 }) == std::end(kPrograms),
+              "the larger numbers are found by a binary search");
+
+// Configuration programs start numbered programs for nearly every tag, most
+// of them by a small number: those are found by a table of their rows.
+constexpr int kSmallNumbers = 128;
+
+constexpr std::array<int8_t, kSmallNumbers> smallNumberRows()
+{
+    std::array<int8_t, kSmallNumbers> rows{};
+    for (int8_t &row : rows)
+        row = -1;
+    for (size_t i = 0; i < std::size(kPrograms) && kPrograms[i].number < kSmallNumbers; ++i)
+        rows[size_t(kPrograms[i].number)] = int8_t(i);
+    return rows;
+}
+
+constexpr std::array<int8_t, kSmallNumbers> kSmallNumberRows = smallNumberRows();
+
 const NumberedProgram *findProgram(int n)
 {
-    auto found = std::find_if(std::begin(kPrograms), std::end(kPrograms),
-                              [n](const NumberedProgram &p) { return p.number == n; });
-    return found == std::end(kPrograms) ? nullptr : found;
+    if (n >= 0 && n < kSmallNumbers) {
+        const int row = kSmallNumberRows[size_t(n)];
+        return row < 0 ? nullptr : &kPrograms[row];
+    }
+    auto found = std::lower_bound(std::begin(kPrograms), std::end(kPrograms), n, numberedBefore);
+    return found == std::end(kPrograms) || found->number != n ? nullptr : found;
 }
 
 }

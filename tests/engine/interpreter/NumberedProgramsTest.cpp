@@ -9,7 +9,7 @@ TEST(NumberedPrograms, NumbersThatSelectNothingAnswerZeroAndChangeNothing)
 {
     Programs p;
     p.engine.docType = kHtml401Strict;
-    for (const char16_t *numbers : {u"0", u"3", u"33", u"45", u"4096", u"-1", u"2147483647"}) {
+    for (const char16_t *numbers : {u"0", u"3", u"33", u"45", u"127", u"129", u"258", u"4096", u"-1", u"2147483647"}) {
         EXPECT_EQ(p.answer(numbers), 0) << u8(numbers);
     }
     EXPECT_TRUE(p.engine.filed().empty());
