@@ -442,9 +442,9 @@ int firstFrom(const std::vector<int> &indexes, int from)
 // names alone: each step lands on the next candidate or the next skipped
 // element, whichever comes first, and a skipped element is passed over as
 // the walk passes it.
-int StructureStoreW::findNextComponentNamed(const char16_t *name, StructureTagRangeMemo *nameMemo,
-                                            const char16_t *const *skip, StructureTagRangeMemo *const *skipMemos,
-                                            int start, unsigned flags) const
+int StructureStoreW::findNextComponentThrough(const char16_t *name, StructureTagRangeMemo *nameMemo,
+                                              const char16_t *const *skip, StructureTagRangeMemo *const *skipMemos,
+                                              int start, unsigned flags) const
 {
     const bool anyName = flags & 2;
     if (!name && !anyName)

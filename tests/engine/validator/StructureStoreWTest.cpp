@@ -421,6 +421,18 @@ TEST(StructureStoreW, NextComponentSearchPassesOverSkippedElements)
     FreshStore g;
     g.feeder.feed(u"table a");
     EXPECT_EQ(g.store.findNextComponentNamed(u"a", skip, -1, 0), 1);
+
+    // A start tag's name that a zero unit cuts short is found by the part
+    // before it, also by a name whose memo knows no range of its own.
+    FreshStore h;
+    h.feeder.feed(u"div");
+    const char16_t cut[] = u"a\0b";
+    StrStoreExW name;
+    name.addLocationRange(cut, cut + 2, located::at(2, 2));
+    h.store.addNewComponent(StructureStoreW::KindStartTag, &name, StructureStoreW::IntForm, 0, -1, 1);
+    StructureTagRangeMemo memo;
+    EXPECT_EQ(h.store.findNextComponentNamed(u"a", skip, -1, 0), 1);
+    EXPECT_EQ(h.store.findNextComponentNamed(u"a", &memo, skip, nullptr, -1, 0), 1);
 }
 
 TEST(StructureStoreW, UnclosedSearchStopsAtAMarkedElement)
