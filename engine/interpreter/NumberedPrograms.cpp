@@ -203,12 +203,25 @@ int ProgramRun::attribute(const char16_t *name)
 
 int ProgramRun::firstAttributeOf(const char16_t *const *names)
 {
-    constexpr int kReturnFirstAttIndex = 8;
     // Most tags have no attributes: then no name of the list is among them.
     const TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
-    if (!tags || tags->recordCount <= 1)
+    if (!tags || tags->recordCount <= 1 || errors.hasError())
         return -1;
-    return in.requireOneAttributeRP(errors, 0, kReturnFirstAttIndex, names, nullptr, true);
+    // The first of the tag's attributes that the list names is the one whose
+    // index is the lowest of the names' first indexes: a tag has a few
+    // attributes, the lists are long.
+    for (int i = 1; i < tags->recordCount; ++i) {
+        const TagDisClassW *r = tags->storedRecord(i);
+        if (!r)
+            continue;
+        const char16_t *own = r->getString() ? r->getString() : u"";
+        const size_t length = r->getStringLength();
+        for (const char16_t *const *name = names; name && *name && **name; ++name)
+            if (std::char_traits<char16_t>::length(*name) == length &&
+                compareIgnoreCaseCountedW(own, length, *name, length) == 0)
+                return i;
+    }
+    return -1;
 }
 
 TagDisClassW *ProgramRun::record(int index)
