@@ -263,9 +263,9 @@ const JXNodeClassW *ProgramRun::closedElement()
     return last && last->getKind() == JXNodeClassW::KindElement ? last : nullptr;
 }
 
-int ProgramRun::count(const std::u16string &name)
+int ProgramRun::count(const char16_t *name)
 {
-    return in.getSymbols().addToSymbolValue(name.c_str(), 1, 0, 1);
+    return in.getSymbols().addToSymbolValue(name, 1, 0, 1);
 }
 
 std::u16string ProgramRun::symbolText(const char16_t *name)
