@@ -404,8 +404,13 @@ bool sameNoCase(std::u16string_view a, std::u16string_view b)
 
 size_t findNoCase(std::u16string_view text, std::u16string_view word)
 {
+    if (word.empty())
+        return 0;
+    // Units compare alike ignoring case exactly when they fold alike: most
+    // places differ in the first unit already.
+    const char16_t first = foldCaseW(word[0]);
     for (size_t i = 0; i + word.size() <= text.size(); ++i)
-        if (sameNoCase(text.substr(i, word.size()), word))
+        if (foldCaseW(text[i]) == first && sameNoCase(text.substr(i, word.size()), word))
             return i;
     return std::u16string_view::npos;
 }

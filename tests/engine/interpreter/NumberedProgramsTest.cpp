@@ -116,3 +116,19 @@ TEST(NumberedPrograms, EveryTextOfOursIsWrittenAndTakesItsValues)
     EXPECT_EQ(u8(programText(ProgramText::CoordinatesCount, {u"5", u"poly", u"an even number"}).c_str()),
               "The \"coords\" value holds 5 coordinates, but the \"poly\" shape needs an even number.");
 }
+
+TEST(NumberedPrograms, AWordIsFoundInATextWhereverItStandsIgnoringCase)
+{
+    constexpr size_t npos = std::u16string_view::npos;
+    const struct {
+        std::u16string_view text, word;
+        size_t at;
+    } cases[] = {
+        {u"photo.GIF", u".gif", 5},  {u"a.gifx.gif", u".gif", 1}, {u"GIF", u".gif", npos},
+        {u".gi", u".gif", npos},     {u"", u".png", npos},        {u"abc", u"", 0},
+        {u"", u"", 0},               {u"x\u00C9T\u00C9", u"\u00E9t\u00E9", 1}, {u"layoutLayout", u"LAYOUT", 0},
+        {u"xxLAYOU", u"layout", npos},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(findNoCase(c.text, c.word), c.at) << u8(std::u16string(c.text).c_str());
+}
