@@ -31,6 +31,9 @@ public:
     }
     // Passes over the texts not read yet.
     virtual void skipRest(ErrorStoreW &) { skipped = true; }
+    // The tag-range memo kept with the text answered last, when the source
+    // keeps its texts from run to run; else null.
+    virtual StructureTagRangeMemo *memoOfLast() { return nullptr; }
 
     bool skipped = false;
     // Set once a required text was missing from a word list.
@@ -101,6 +104,7 @@ public:
 
     const char16_t *nextText(StrStoreW &scratch, ErrorStoreW &errors, bool required) override
     {
+        lastMemo_ = nullptr;
         if (!listed()) {
             if (!ArgumentTexts::next(scratch, errors, required))
                 return nullptr;
@@ -108,13 +112,16 @@ public:
         }
         if (errors.hasError() || skipped)
             return nullptr;
-        const ParserW::QuotedList::Item &item = list_->items[taken_++];
+        ParserW::QuotedList::Item &item = list_->items[taken_++];
         if (!interpreter_.takeListItem(cursor_, errors, item)) {
             scratch.setString(u"");
             return nullptr;
         }
+        lastMemo_ = &item.memo;
         return item.text.c_str();
     }
+
+    StructureTagRangeMemo *memoOfLast() override { return lastMemo_; }
 
     void skipRest(ErrorStoreW &errors) override
     {
@@ -131,6 +138,7 @@ private:
 
     ParserW::QuotedList *list_;
     size_t taken_ = 0;
+    StructureTagRangeMemo *lastMemo_ = nullptr;
 };
 
 // A word list (texts ended by an empty text, or a list of StrStoreW). A

@@ -236,7 +236,7 @@ int InterpreterW::processCheckRange(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-StructureTagRangeMemo *InterpreterW::constantNameMemos(const char16_t *const *names)
+StructureTagRangeMemo *InterpreterW::rememberConstantNames(const char16_t *const *names)
 {
     std::vector<StructureTagRangeMemo> &memos = constantNameMemos_[names];
     if (memos.empty()) {
@@ -245,6 +245,7 @@ StructureTagRangeMemo *InterpreterW::constantNameMemos(const char16_t *const *na
             ++count;
         memos.resize(count + 1);
     }
+    constantNameSlots_[constantNameSlotOf(names)] = {names, memos.data()};
     return memos.data();
 }
 

@@ -138,12 +138,14 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
 {
     PooledToken word(*this);
     std::vector<std::u16string> stops;
+    std::vector<StructureTagRangeMemo *> stopMemos;
     const int stopCount = (flags & 0x8) ? 1 : (flags & 0x10) ? count : 0;
     // A word list's count is the caller's; it reads no further than the list.
     for (int i = 0; i < stopCount && !args.ended; ++i) {
         if (!args.next(word.text(), errors, true))
             return 0;
         stops.push_back(str(word.text()));
+        stopMemos.push_back(args.memoOfLast());
     }
     std::u16string tag;
     if (!(flags & 0x2)) {
@@ -184,7 +186,8 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
         if (!name)
             break;
         named = true;
-        const int found = store->findNextComponentNamed(name, stopList.data(), open, options);
+        const int found =
+            store->findNextComponentNamed(name, args.memoOfLast(), stopList.data(), stopMemos.data(), open, options);
         if (found >= 0) {
             answer = k + 1;
             satisfied = true;
@@ -203,7 +206,8 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
     if (errors.hasError())
         return 0;
     if (!named) {
-        const bool something = store->findNextComponentNamed(nullptr, stopList.data(), open, options | 2) >= 0;
+        const bool something =
+            store->findNextComponentNamed(nullptr, nullptr, stopList.data(), stopMemos.data(), open, options | 2) >= 0;
         satisfied = (flags & 0x20) ? something : !something;
         if (something)
             answer = 2;

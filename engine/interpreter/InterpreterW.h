@@ -24,6 +24,7 @@
 #include "util/StringArrayStoreW.h"
 #include "util/StrStoreW.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -293,7 +294,12 @@ public:
     // by a null or empty text), found by the list's address: the numbered
     // programs ask the store about the same lists for every text, and a memo
     // answers without hashing the name again.
-    StructureTagRangeMemo *constantNameMemos(const char16_t *const *names);
+    // A slot of recent lists, by address, answers before the map.
+    StructureTagRangeMemo *constantNameMemos(const char16_t *const *names)
+    {
+        const ConstantNameSlot &slot = constantNameSlots_[constantNameSlotOf(names)];
+        return slot.names == names ? slot.memos : rememberConstantNames(names);
+    }
     // checkRangeEx's work; its error stands at the engine's current text.
     int openTagIndexRP(int flags, const char16_t *const *names);
 
@@ -562,6 +568,19 @@ private:
     StrStoreExW functionsText;
     SpecificLocationW scratchLocation;
     std::unordered_map<const char16_t *const *, std::vector<StructureTagRangeMemo>> constantNameMemos_;
+    // The map's memos stay where they are once made: the map is never
+    // cleared and a list's memos never grow.
+    struct ConstantNameSlot {
+        const char16_t *const *names = nullptr;
+        StructureTagRangeMemo *memos = nullptr;
+    };
+    static constexpr size_t kConstantNameSlots = 64;
+    static size_t constantNameSlotOf(const char16_t *const *names)
+    {
+        return (reinterpret_cast<uintptr_t>(names) / sizeof(names)) % kConstantNameSlots;
+    }
+    StructureTagRangeMemo *rememberConstantNames(const char16_t *const *names);
+    std::array<ConstantNameSlot, kConstantNameSlots> constantNameSlots_{};
     // Buffers stay where they are while the pool grows.
     std::vector<std::unique_ptr<StrStoreW>> tokenPool;
     int tokenPoolDepth = 0;

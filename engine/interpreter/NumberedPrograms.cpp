@@ -15,6 +15,8 @@
 #include "util/JXNodeClassW.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 
 using namespace numbered_programs;
@@ -25,8 +27,9 @@ using ProgramBody = int (*)(ProgramRun &);
 
 enum class Needs { Engine, Nothing };
 
-// One row per program. typeGate: the program type a program is confined
-// to (refused elsewhere with "runProgram(n)"); 0 for none.
+// One row per program, in ascending order of number. typeGate: the program
+// type a program is confined to (refused elsewhere with "runProgram(n)"); 0
+// for none.
 struct NumberedProgram {
     int number;
     ProgramBody body;
@@ -34,7 +37,7 @@ struct NumberedProgram {
     unsigned typeGate = 0;
 };
 
-const NumberedProgram kPrograms[] = {
+constexpr NumberedProgram kPrograms[] = {
     {1, textPlacement},
     {2, blocksInClosedElement},
     {4, currentValueCheck},
@@ -102,11 +105,41 @@ const NumberedProgram kPrograms[] = {
     {0x100000, imageFormats},
 };
 
+constexpr bool numberedBefore(const NumberedProgram &p, int n)
+{
+    return p.number < n;
+}
+
+static_assert(std::adjacent_find(std::begin(kPrograms), std::end(kPrograms),
+                                 [](const NumberedProgram &a, const NumberedProgram &b) {
+                                     return a.number >= b.number;
+                                 }) == std::end(kPrograms),
+              "the larger numbers are found by a binary search");
+
+// Configuration programs start numbered programs for nearly every tag, most
+// of them by a small number: those are found by a table of their rows.
+constexpr int kSmallNumbers = 128;
+
+constexpr std::array<int8_t, kSmallNumbers> smallNumberRows()
+{
+    std::array<int8_t, kSmallNumbers> rows{};
+    for (int8_t &row : rows)
+        row = -1;
+    for (size_t i = 0; i < std::size(kPrograms) && kPrograms[i].number < kSmallNumbers; ++i)
+        rows[size_t(kPrograms[i].number)] = int8_t(i);
+    return rows;
+}
+
+constexpr std::array<int8_t, kSmallNumbers> kSmallNumberRows = smallNumberRows();
+
 const NumberedProgram *findProgram(int n)
 {
-    auto found = std::find_if(std::begin(kPrograms), std::end(kPrograms),
-                              [n](const NumberedProgram &p) { return p.number == n; });
-    return found == std::end(kPrograms) ? nullptr : found;
+    if (n >= 0 && n < kSmallNumbers) {
+        const int row = kSmallNumberRows[size_t(n)];
+        return row < 0 ? nullptr : &kPrograms[row];
+    }
+    auto found = std::lower_bound(std::begin(kPrograms), std::end(kPrograms), n, numberedBefore);
+    return found == std::end(kPrograms) || found->number != n ? nullptr : found;
 }
 
 }
@@ -170,12 +203,25 @@ int ProgramRun::attribute(const char16_t *name)
 
 int ProgramRun::firstAttributeOf(const char16_t *const *names)
 {
-    constexpr int kReturnFirstAttIndex = 8;
     // Most tags have no attributes: then no name of the list is among them.
     const TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
-    if (!tags || tags->recordCount <= 1)
+    if (!tags || tags->recordCount <= 1 || errors.hasError())
         return -1;
-    return in.requireOneAttributeRP(errors, 0, kReturnFirstAttIndex, names, nullptr, true);
+    // The first of the tag's attributes that the list names is the one whose
+    // index is the lowest of the names' first indexes: a tag has a few
+    // attributes, the lists are long.
+    for (int i = 1; i < tags->recordCount; ++i) {
+        const TagDisClassW *r = tags->storedRecord(i);
+        if (!r)
+            continue;
+        const char16_t *own = r->getString() ? r->getString() : u"";
+        const size_t length = r->getStringLength();
+        for (const char16_t *const *name = names; name && *name && **name; ++name)
+            if (std::char_traits<char16_t>::length(*name) == length &&
+                compareIgnoreCaseCountedW(own, length, *name, length) == 0)
+                return i;
+    }
+    return -1;
 }
 
 TagDisClassW *ProgramRun::record(int index)
@@ -217,9 +263,9 @@ const JXNodeClassW *ProgramRun::closedElement()
     return last && last->getKind() == JXNodeClassW::KindElement ? last : nullptr;
 }
 
-int ProgramRun::count(const std::u16string &name)
+int ProgramRun::count(const char16_t *name)
 {
-    return in.getSymbols().addToSymbolValue(name.c_str(), 1, 0, 1);
+    return in.getSymbols().addToSymbolValue(name, 1, 0, 1);
 }
 
 std::u16string ProgramRun::symbolText(const char16_t *name)
@@ -358,8 +404,13 @@ bool sameNoCase(std::u16string_view a, std::u16string_view b)
 
 size_t findNoCase(std::u16string_view text, std::u16string_view word)
 {
+    if (word.empty())
+        return 0;
+    // Units compare alike ignoring case exactly when they fold alike: most
+    // places differ in the first unit already.
+    const char16_t first = foldCaseW(word[0]);
     for (size_t i = 0; i + word.size() <= text.size(); ++i)
-        if (sameNoCase(text.substr(i, word.size()), word))
+        if (foldCaseW(text[i]) == first && sameNoCase(text.substr(i, word.size()), word))
             return i;
     return std::u16string_view::npos;
 }

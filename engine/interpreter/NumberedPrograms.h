@@ -76,7 +76,10 @@ public:
     const JXNodeClassW *closedElement();
 
     // Adds 1 to a per-document counter (made at 0) and answers the new value.
-    int count(const std::u16string &name);
+    // The programs count under names they spell out: no string is made for
+    // one.
+    int count(const char16_t *name);
+    int count(const std::u16string &name) { return count(name.c_str()); }
     // A string symbol's first value; empty when absent.
     std::u16string symbolText(const char16_t *name);
 

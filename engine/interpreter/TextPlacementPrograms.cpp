@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,10 +36,12 @@ const char16_t *const kWmlTable[] = {u"table", u"td", nullptr};
 const char16_t *const kWml[] = {u"wml", u"p", u"pre", nullptr};
 const char16_t *const kSmil[] = {u"smil", u"layout", nullptr};
 
-const char16_t *const kBlockInCurrent[] = {
+// Compared with the name of every start tag an element holds: their lengths
+// are known without counting them.
+constexpr std::u16string_view kBlockInCurrent[] = {
     u"address", u"blockquote", u"center", u"dir", u"div",  u"dl",  u"fieldset", u"form",
     u"h1",      u"h2",         u"h3",     u"h4",  u"h5",   u"h6",  u"isindex",  u"menu",
-    u"noframes", u"noscript",  u"ol",     u"p",   u"pre",  u"table", u"ul",     u""};
+    u"noframes", u"noscript",  u"ol",     u"p",   u"pre",  u"table", u"ul"};
 
 const char16_t *const kInlineChildren[] = {
     u"ins",   u"del",    u"a",      u"span",     u"bdo",    u"tt",     u"i",      u"b",     u"big",    u"small",
@@ -186,7 +189,7 @@ int numbered_programs::blocksInClosedElement(ProgramRun &run)
     // The start tags after the element's own are its content: one pass
     // finds the first of each listed name (the tag-used test, asked for the
     // list and then name by name, reads the content once per name).
-    constexpr size_t kNames = std::size(kBlockInCurrent) - 1;
+    constexpr size_t kNames = std::size(kBlockInCurrent);
     int first[kNames];
     std::fill(std::begin(first), std::end(first), -1);
     size_t missing = kNames;
@@ -199,7 +202,7 @@ int numbered_programs::blocksInClosedElement(ProgramRun &run)
             continue;
         const std::u16string_view own(name->getString(), name->getStringLength());
         for (size_t k = 0; k < kNames; ++k)
-            if (first[k] < 0 && sameNoCase(own, kBlockInCurrent[k])) {
+            if (first[k] < 0 && own.size() == kBlockInCurrent[k].size() && sameNoCase(own, kBlockInCurrent[k])) {
                 first[k] = i;
                 --missing;
                 break;

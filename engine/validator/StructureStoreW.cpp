@@ -442,8 +442,9 @@ int firstFrom(const std::vector<int> &indexes, int from)
 // names alone: each step lands on the next candidate or the next skipped
 // element, whichever comes first, and a skipped element is passed over as
 // the walk passes it.
-int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t *const *skip, int start,
-                                            unsigned flags) const
+int StructureStoreW::findNextComponentThrough(const char16_t *name, StructureTagRangeMemo *nameMemo,
+                                              const char16_t *const *skip, StructureTagRangeMemo *const *skipMemos,
+                                              int start, unsigned flags) const
 {
     const bool anyName = flags & 2;
     if (!name && !anyName)
@@ -461,7 +462,8 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
 
     const std::vector<int> *candidates = &startTags_;
     if (!anyName) {
-        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(name, kTerminated);
+        const StructureStoreTagRangeDataClass *range =
+            nameMemo ? tagRanges_.findEntry(name, *nameMemo) : tagRanges_.findEntry(name, kTerminated);
         if (!range)
             return -1;
         candidates = &range->starts;
@@ -469,7 +471,9 @@ int StructureStoreW::findNextComponentNamed(const char16_t *name, const char16_t
     const StructureStoreTagRangeDataClass *skipped[8];
     size_t skipCount = 0;
     for (const char16_t *const *s = skip; s && *s && **s; ++s) {
-        const StructureStoreTagRangeDataClass *range = tagRanges_.findEntry(*s, kTerminated);
+        StructureTagRangeMemo *memo = skipMemos ? skipMemos[s - skip] : nullptr;
+        const StructureStoreTagRangeDataClass *range =
+            memo ? tagRanges_.findEntry(*s, *memo) : tagRanges_.findEntry(*s, kTerminated);
         if (!range)
             continue;
         if (skipCount == std::size(skipped))

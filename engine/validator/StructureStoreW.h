@@ -139,7 +139,23 @@ public:
     // Flags: 2 any start tag, 4 leave out the last component. Start tags named
     // in skip (an empty-terminated list) are passed over with their content
     // when closed. -1 when none.
-    int findNextComponentNamed(const char16_t *name, const char16_t *const *skip, int start, unsigned flags) const;
+    int findNextComponentNamed(const char16_t *name, const char16_t *const *skip, int start, unsigned flags) const
+    {
+        return findNextComponentNamed(name, nullptr, skip, nullptr, start, flags);
+    }
+    // The same through the caller's memos of the name and of each skipped
+    // name (nameMemo, or skipMemos or any of its pointers, null where none is
+    // kept): a check that asks about the same list for tag after tag finds
+    // the names' ranges without hashing them.
+    // Most names of such a list have never been met: their memos answer so
+    // inline.
+    int findNextComponentNamed(const char16_t *name, StructureTagRangeMemo *nameMemo, const char16_t *const *skip,
+                               StructureTagRangeMemo *const *skipMemos, int start, unsigned flags) const
+    {
+        if (nameMemo && name && !(flags & 2) && !nulInStartTagName_ && !tagRanges_.findEntry(name, *nameMemo))
+            return -1;
+        return findNextComponentThrough(name, nameMemo, skip, skipMemos, start, flags);
+    }
 
     // --- Tag ranges and the node tree ---
 
@@ -246,6 +262,8 @@ private:
     // openTagRange answering the name's tag range (null for a null name).
     StructureStoreTagRangeDataClass *openElement(const StrStoreExW *name, int component, unsigned options);
     int findNextByWalk(const char16_t *name, const char16_t *const *skip, int from, int end, bool anyName) const;
+    int findNextComponentThrough(const char16_t *name, StructureTagRangeMemo *nameMemo, const char16_t *const *skip,
+                                 StructureTagRangeMemo *const *skipMemos, int start, unsigned flags) const;
     int addTextNode(const StructureNewComponent &record);
     void writeIndent(int level);
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 
 struct AnswerCase {
@@ -158,4 +162,33 @@ TEST(AttributeChecks, CheckVersion)
                        {u"checkVersion(10.0211)", 1, 0},
                        {u"checkVersion(10.0212)", 0, 0},
                        {u"checkVersion(9)", 1, 0}});
+}
+
+TEST(AttributeChecks, EveryConstantListKeepsItsOwnMemos)
+{
+    // More lists than the slots that answer for recent ones: lists that share
+    // a slot take turns, and each must still be answered by its own memos.
+    const char16_t *const pool[] = {u"ul", u"ol", u"li", u"dl", u"table"};
+    std::vector<std::array<const char16_t *, 3>> lists(300);
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i] = {u"li", pool[i % std::size(pool)], u""};
+    TagChecks in;
+    in.engine.feed(u"ul li ol li");
+    in.engine.setTag(u"li");
+    ASSERT_TRUE(in.run(u"", PROGRAM_TAG_NAME));
+    std::vector<StructureTagRangeMemo *> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < lists.size(); ++i) {
+            const char16_t *const *names = lists[i].data();
+            StructureTagRangeMemo *memos = in.interpreter.constantNameMemos(names);
+            if (pass == 0)
+                first.push_back(memos);
+            EXPECT_EQ(memos, first[i]) << i;
+            EXPECT_EQ(in.interpreter.checkRangeRP(in.errors, 2, 0, names, memos),
+                      in.interpreter.checkRangeRP(in.errors, 2, 0, names))
+                << i;
+        }
+    }
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(std::adjacent_find(first.begin(), first.end()), first.end());
 }

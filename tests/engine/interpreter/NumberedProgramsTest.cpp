@@ -9,7 +9,7 @@ TEST(NumberedPrograms, NumbersThatSelectNothingAnswerZeroAndChangeNothing)
 {
     Programs p;
     p.engine.docType = kHtml401Strict;
-    for (const char16_t *numbers : {u"0", u"3", u"33", u"45", u"4096", u"-1", u"2147483647"}) {
+    for (const char16_t *numbers : {u"0", u"3", u"33", u"45", u"127", u"129", u"258", u"4096", u"-1", u"2147483647"}) {
         EXPECT_EQ(p.answer(numbers), 0) << u8(numbers);
     }
     EXPECT_TRUE(p.engine.filed().empty());
@@ -115,4 +115,20 @@ TEST(NumberedPrograms, EveryTextOfOursIsWrittenAndTakesItsValues)
     }
     EXPECT_EQ(u8(programText(ProgramText::CoordinatesCount, {u"5", u"poly", u"an even number"}).c_str()),
               "The \"coords\" value holds 5 coordinates, but the \"poly\" shape needs an even number.");
+}
+
+TEST(NumberedPrograms, AWordIsFoundInATextWhereverItStandsIgnoringCase)
+{
+    constexpr size_t npos = std::u16string_view::npos;
+    const struct {
+        std::u16string_view text, word;
+        size_t at;
+    } cases[] = {
+        {u"photo.GIF", u".gif", 5},  {u"a.gifx.gif", u".gif", 1}, {u"GIF", u".gif", npos},
+        {u".gi", u".gif", npos},     {u"", u".png", npos},        {u"abc", u"", 0},
+        {u"", u"", 0},               {u"x\u00C9T\u00C9", u"\u00E9t\u00E9", 1}, {u"layoutLayout", u"LAYOUT", 0},
+        {u"xxLAYOU", u"layout", npos},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(findNoCase(c.text, c.word), c.at) << u8(std::u16string(c.text).c_str());
 }

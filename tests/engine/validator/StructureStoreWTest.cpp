@@ -422,6 +422,18 @@ TEST(StructureStoreW, NextComponentSearchPassesOverSkippedElements)
     FreshStore g;
     g.feeder.feed(u"table a");
     EXPECT_EQ(g.store.findNextComponentNamed(u"a", skip, -1, 0), 1);
+
+    // A start tag's name that a zero unit cuts short is found by the part
+    // before it, also by a name whose memo knows no range of its own.
+    FreshStore h;
+    h.feeder.feed(u"div");
+    const char16_t cut[] = u"a\0b";
+    StrStoreExW name;
+    name.addLocationRange(cut, cut + 2, located::at(2, 2));
+    h.store.addNewComponent(StructureStoreW::KindStartTag, &name, StructureStoreW::IntForm, 0, -1, 1);
+    StructureTagRangeMemo memo;
+    EXPECT_EQ(h.store.findNextComponentNamed(u"a", skip, -1, 0), 1);
+    EXPECT_EQ(h.store.findNextComponentNamed(u"a", &memo, skip, nullptr, -1, 0), 1);
 }
 
 TEST(StructureStoreW, UnclosedSearchStopsAtAMarkedElement)
@@ -466,6 +478,9 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
 {
     const std::vector<std::u16string> names = {u"div", u"P", u"p", u"span", u"b", u"br", u"li", u"ul"};
     std::mt19937 random(20240601);
+    // Kept from token to token and from one page's store to the next, as a
+    // program's quoted names keep theirs.
+    std::vector<StructureTagRangeMemo> memos(names.size());
     for (int page = 0; page < 40; ++page) {
         FreshStore f;
         for (int token = 0; token < 300; ++token) {
@@ -510,18 +525,27 @@ TEST(StructureStoreW, ByNameLookupsAgreeWithTheBackwardWalks)
                 continue;
             const int from = int(random() % (f.store.getLastComponent() + 1));
             std::vector<std::u16string> skip;
-            for (int k = int(random() % 3); k > 0; --k)
-                skip.push_back(names[random() % names.size()]);
             std::vector<const char16_t *> skipList;
+            std::vector<StructureTagRangeMemo *> skipMemos;
+            for (int k = int(random() % 3); k > 0; --k) {
+                const size_t at = random() % names.size();
+                skip.push_back(names[at]);
+                skipMemos.push_back(&memos[at]);
+            }
             for (const std::u16string &k : skip)
                 skipList.push_back(k.c_str());
             skipList.push_back(u"");
-            const std::u16string &sought = names[random() % names.size()];
+            const size_t soughtAt = random() % names.size();
+            const std::u16string &sought = names[soughtAt];
             for (unsigned flags : {0u, 2u, 4u}) {
                 const int start = from - 1 - int(random() % 2);
-                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), skipList.data(), start, flags),
-                          walkForward(f.store, sought.c_str(), skip, start, flags))
+                const int walked = walkForward(f.store, sought.c_str(), skip, start, flags);
+                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), skipList.data(), start, flags), walked)
                     << "page " << page << " start " << start << " flags " << flags;
+                ASSERT_EQ(f.store.findNextComponentNamed(sought.c_str(), &memos[soughtAt], skipList.data(),
+                                                         skipMemos.data(), start, flags),
+                          walked)
+                    << "memos: page " << page << " start " << start << " flags " << flags;
             }
             for (bool stop : {false, true}) {
                 int unclosed = StructureStoreW::kNone;
