@@ -27,9 +27,10 @@ class JXNodeTextSpace;
 // Nearly every name and text of a document is located by one run from its
 // first character, has none of a located string's lists and leaves its
 // owner's words unset; such a string keeps only its units (up to three in
-// place, else in space its tree keeps for them) and that run's
-// line and column. Any other keeps a whole located
-// copy. Both answer the reading members of StrStoreExW the same.
+// place, else in space its tree keeps for them when it is the name AddChild
+// or the text SetText gave a node below a tree's top, else from malloc) and
+// that run's line and column. Any other keeps a whole located copy. Both
+// answer the reading members of StrStoreExW the same.
 class JXNodeStringW {
 public:
     // A copy of from as the copying constructor of StrStoreExW makes it with

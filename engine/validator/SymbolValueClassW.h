@@ -64,8 +64,11 @@ public:
     bool setStringValue(const char16_t *text, int index);
     bool setStringValue(const StrStoreW &text, int index);
     bool setIntValue(int32_t value, int index);
-    // Stores an owned value at the index (replacing one there); on failure the
-    // value is destroyed and false answered.
+    // Stores a copy of the value at the index (replacing one there) and
+    // destroys the value it was handed, stored or not: false on failure. The
+    // copy takes a new place in the symbol's pool even where one stood, and
+    // that place is not given back until the symbol goes or takes another's
+    // values.
     bool storeValue(SymbolValueClassDataW *value, int index);
     // The value at the index, or null (no value, index outside the slots).
     // Changing a value through it must go through the setters instead, so
@@ -99,7 +102,8 @@ private:
     void noteValueSet(int index, bool appended);
 
     // The values a symbol has made, in chunks that never move, so that a value
-    // stays where it is for the life of the symbol; the slots point into them.
+    // stays where it is until the symbol goes or takes another's values; the
+    // slots point into them.
     class ValuePool {
     public:
         SymbolValueClassDataW *make();
