@@ -32,13 +32,13 @@ bool lacksFolder(const std::u16string &name)
 }
 
 // The open dialog, in the dialog module; where it cannot be shown the dialog
-// service is asked instead, and the answer is Cancel.
+// service is asked instead (the library's own tells of a missing module),
+// and the answer is Cancel.
 bool askConfigurationFile(intptr_t window, StrStoreW &name)
 {
     constexpr char16_t kTitle[] = u"Specify Configuration File and Click Open";
     if (UiModule *ui = uiModule())
         return ui->askFileToOpen(window, kTitle, u"Tagwarden Config Files (*.cfg);;All Files (*)", u"cfg", name);
-    reportMissingUiModule(window);
     dialogService().show(standInRequest(window, kTitle));
     return false;
 }

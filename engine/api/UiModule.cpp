@@ -132,6 +132,10 @@ void useLinkedUiModule(UiModule *module)
     state().linked.store(module);
 }
 
+namespace {
+
+// Where a dialog was asked for and the module is missing or broken: tells
+// the user on standard error, through the headless service.
 void reportMissingUiModule(intptr_t parentWindow)
 {
     const std::u16string error = uiModuleError();
@@ -141,8 +145,6 @@ void reportMissingUiModule(intptr_t parentWindow)
     headless.show(messageBoxRequest(parentWindow, error, u"ZEL Tagwarden: Dialogs Not Available",
                                     MB_OK | MB_ICONERROR));
 }
-
-namespace {
 
 class ModuleDialogService final : public DialogService {
 public:

@@ -110,8 +110,7 @@ std::u16string uiModuleError();
 void useLinkedUiModule(UiModule *module);
 // Installs the library's dialog service unless a service (a host's or a
 // test's) is installed already: Qt dialogs through the module where a
-// QApplication runs on the calling thread, headless answers elsewhere.
+// QApplication runs on the calling thread, headless answers elsewhere; where
+// the module is missing or broken each request also says so on standard
+// error.
 bool installUiDialogServiceIfNone();
-// Where a dialog was asked for and the module is missing or broken: tells
-// the user on standard error, through the headless service.
-void reportMissingUiModule(intptr_t parentWindow);

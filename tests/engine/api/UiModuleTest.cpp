@@ -40,6 +40,14 @@ std::vector<std::pair<uintptr_t, uintptr_t>> mappingsOf(const fs::path &file)
     return ranges;
 }
 
+int occurrences(const std::string &text, const std::string &part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
 int visibleWindows()
 {
     int shown = 0;
@@ -101,6 +109,13 @@ TEST(DialogModule, AMissingOrBrokenModuleIsReportedWhereADialogIsAskedFor)
         EXPECT_TRUE(has(errors, "ZEL Tagwarden: Dialogs Not Available")) << errors;
         EXPECT_TRUE(has(errors, module.string() + " could not be used")) << errors;
         EXPECT_TRUE(has(errors, c.why)) << errors;
+
+        // The open dialog's stand-in goes through the library's own service,
+        // which tells of the module itself: once per question, not twice.
+        testing::internal::CaptureStderr();
+        lib.HTMLConfiguration(0, h, ZELCONFIGCHOOSEANDLOAD);
+        const std::string chooseErrors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(occurrences(chooseErrors, "ZEL Tagwarden: Dialogs Not Available"), 1) << chooseErrors;
 
         // The progress window is silently absent.
         EXPECT_EQ(lib.SetInteger(h, 4004, 6), 0);
