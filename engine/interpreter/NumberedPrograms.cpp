@@ -214,11 +214,9 @@ int ProgramRun::firstAttributeOf(const char16_t *const *names)
         const TagDisClassW *r = tags->storedRecord(i);
         if (!r)
             continue;
-        const char16_t *own = r->getString() ? r->getString() : u"";
-        const size_t length = r->getStringLength();
+        const std::u16string_view own(r->getString() ? r->getString() : u"", r->getStringLength());
         for (const char16_t *const *name = names; name && *name && **name; ++name)
-            if (std::char_traits<char16_t>::length(*name) == length &&
-                compareIgnoreCaseCountedW(own, length, *name, length) == 0)
+            if (sameNoCase(own, *name))
                 return i;
     }
     return -1;
