@@ -228,20 +228,14 @@ JXNodeClassW::Rare::Rare() = default;
 JXNodeClassW::Rare::~Rare() = default;
 
 JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), nullptr, false)
+    : JXNodeStringW(from, copyFlags, nullptr, false)
 {
 }
 
 JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeTextSpace *space, bool isName)
-    : JXNodeStringW(from, copyFlags, fitsCompact(from, copyFlags), space, isName)
-{
-}
-
-JXNodeStringW::JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeTextSpace *space,
-                             bool isName)
     : inline_{}, compact_{0, -1}
 {
-    if (!compact) {
+    if (!fitsCompact(from, copyFlags)) {
         whole_ = new StrStoreExW(from, copyFlags);
         form_ = Whole;
         return;

@@ -62,7 +62,6 @@ private:
     // space, a name's among the names spelled alike. space outlives the
     // string.
     JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, JXNodeTextSpace *space, bool isName);
-    JXNodeStringW(const StrStoreExW &from, unsigned copyFlags, bool compact, JXNodeTextSpace *space, bool isName);
     // The whole located string, made in place of the compact form when an
     // owner asks for it as one.
     StrStoreExW &located();
