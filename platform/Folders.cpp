@@ -101,6 +101,16 @@ std::u16string privateTempFolder(const std::u16string &base)
     return utf8ToUtf16(path);
 }
 
+std::u16string userRuntimeFolder()
+{
+    std::string runtime = envValue("XDG_RUNTIME_DIR");
+    struct stat st;
+    if (!runtime.empty() && runtime[0] == '/' && stat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == getuid() && (st.st_mode & 0077) == 0)
+        return withoutTrailingSlash(runtime);
+    return privateTempFolder(systemTempFolder());
+}
+
 std::u16string userDataHome()
 {
     std::string data = envValue("XDG_DATA_HOME");

@@ -21,6 +21,10 @@ std::u16string systemTempFolder();
 // owned by the user; created when missing). Empty when it cannot be had
 // safely, for example when another user owns that name.
 std::u16string privateTempFolder(const std::u16string &base);
+// The user's private runtime folder: $XDG_RUNTIME_DIR when it is a folder
+// of this user's that only they may enter, else our private temporary folder
+// below the system's. Empty when neither can be had safely.
+std::u16string userRuntimeFolder();
 // The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
 std::u16string userDataHome();
 // The installed data beside a module folder: <folder>/../share/zel-tagwarden

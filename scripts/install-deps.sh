@@ -8,6 +8,8 @@ packages=(
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
+  qtkeychain-qt6-dev
+  desktop-file-utils
   xauth
   locales
 )

@@ -108,3 +108,12 @@ const char16_t *ErrorStoreW::getMessage() const
 {
     return message_ ? message_->getString() : u"";
 }
+
+ErrorStoreW &ErrorStoreW::addErrorFrom(const ErrorStoreW &other)
+{
+    if (other.hasError()) {
+        const char16_t *text = other.getMessage();
+        addError(other.getNumber(), text && *text ? text : u"(no error text)");
+    }
+    return *this;
+}

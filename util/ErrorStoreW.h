@@ -30,6 +30,10 @@ public:
     // The text is taken literally; a previous error's text is chained after "; ".
     bool addError(int number, const char16_t *text);
 
+    // Adds the other store's error (its number, its text or "(no error
+    // text)") in front of this one's; nothing when it holds none.
+    ErrorStoreW &addErrorFrom(const ErrorStoreW &other);
+
     // "NUMBER: MESSAGE" into target; answers the target's text.
     const char16_t *formatText(StrStoreW &target) const;
     // The same, cached in the store until the next call or change.

@@ -270,3 +270,13 @@ bool IntStoreW::readFromFile(FILE *stream)
     }
     return true;
 }
+
+bool IntStoreW::allEqual() const
+{
+    if (!count_)
+        return false;
+    for (uint32_t i = 1; i < count_; ++i)
+        if (elements_[i] != elements_[0])
+            return false;
+    return true;
+}

@@ -39,6 +39,8 @@ public:
     unsigned indexOf(int value) const;
     unsigned findSortedPosition(int value, Compare compare) const;
     void minimizeMemory();
+    // At least one element, and all equal to the first.
+    bool allEqual() const;
     // Sets the count to 0 and keeps the buffer.
     void clear() { count_ = 0; }
     // Reads a stored list (marker 1, count, values; little-endian). A count

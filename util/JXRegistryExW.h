@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SettingsFile;
 
@@ -98,6 +99,29 @@ public:
     // Ini mode only: a path in the folder text is written "**:\" + the rest,
     // else one on the drive text "*:" + the rest; any other path unchanged.
     void CompactPath(StrStoreW &out, const char16_t *path, bool append) const;
+
+    // Deleting. Registry mode: the key with its subkeys under the current
+    // root; ini mode: the key's section (DeleteKeyIni, which first opens the
+    // ini file again when it was let go). False when that failed.
+    bool DeleteKey(const char16_t *key);
+    bool DeleteKeyIni(const char16_t *key);
+    // Closes the open key and deletes the given one when it holds no values
+    // (its subkeys are not looked at). In ini mode a section that cannot be
+    // read counts as not empty (and is reported once).
+    void DeleteKeyIfEmpty(const char16_t *key);
+    // A value of the open key; true also when there was none.
+    bool DeleteValue(const char16_t *name);
+    // The names of the open key's values (in ini mode its section's).
+    std::vector<std::u16string> GetValueNames() const;
+
+    // Option bits of ReadStringBuffer and WriteStringEx (WriteDefault,
+    // SkipEmptyDefault and PathValue as above).
+    // Reads a text value into a buffer of size units, cut to size - 1 and
+    // always terminated. A missing value comes from the mirror, then is
+    // written from the buffer with WriteDefault (not an empty one with
+    // SkipEmptyDefault), and the answer is that write's.
+    bool ReadStringBuffer(const char16_t *name, char16_t *buffer, int size, int options);
+    bool WriteStringEx(const char16_t *name, const char16_t *text, int options);
 
     // Kind 1 cannot update, 2 cannot create, 3 cannot read, 4 cannot update
     // a file that was read only in part: each shown at most once until an

@@ -48,6 +48,15 @@ public:
     static bool isAbsoluteLocalPath(const char16_t *text);
     // POSIX paths have no drive letters: always false.
     static bool hasDriveLetter(const char16_t *text, unsigned options);
+    // A relative path becomes absolute against base (the current folder when
+    // base is empty), with "." and ".." segments resolved; unchanged when it
+    // is absolute already or cannot be made so.
+    static void expandToFullPath(StrStoreW &path, const char16_t *base = nullptr);
+    // A "file:" URL ("file:///home/u/a%20b.htm", "file://localhost/...",
+    // "file:/x") becomes its path with escapes decoded ("/home/u/a b.htm"):
+    // 1; 0 for anything else, unchanged.
+    static int fileUrlToPath(StrStoreW &text);
+
     // Removes "./" and "dir/../" segments (a leading "." or ".." stays).
     // separator: 1 file path, 2 URL. code: 0; -1 no separator, -2 a ".."
     // with nothing left to remove (out is then empty).

@@ -193,6 +193,40 @@ public:
     bool endsWithNoCase(const char16_t *text) const;
     bool endsWithSpace() const;
 
+    // Editing helpers of the editor's commands (StrStoreWCommands.cpp).
+
+    // Flag 1 ignores case; false for a null text.
+    bool endsWith(const char16_t *text, unsigned flags) const;
+    // Each white-space-separated word that starts with a letter: that letter
+    // upper-cased, its other letters lower-cased.
+    void toTitleCase();
+    // The last occurrence, found ignoring case: 1 replaced, 0 not found or
+    // the string is empty, -1 without a text to find. Null replacement: "".
+    int replaceLast(const char16_t *find, const char16_t *replacement);
+    // Removes every "<" to the next ">" outside quotes opened in the tag (an
+    // open tag to the end); answers how many were removed.
+    int stripTags();
+    // The last unit that is no white space; 0 when none.
+    char16_t lastNonSpaceChar() const;
+    // Letters changed.
+    int swapCase();
+    int toLowerCount();
+    int toUpperCount();
+    // The position of "," + this + "," in "," + list + ",", ignoring case;
+    // -1 when absent, when flag bit 0 is clear or this string is empty.
+    int findInCommaList(const char16_t *list, unsigned flags) const;
+    // Removes the first occurrence of a command-line switch (ignoring case)
+    // with the word after it: 2 removed, 1 absent.
+    int removeSwitch(const char16_t *switchText);
+    // Cuts at the last path separator ("/": file paths are POSIX); flag 1
+    // drops the separator too. False when there is none.
+    bool cutAtLastBackslash(unsigned flags);
+    // The first word of text (trimmed first) into word. Flag 2: a double
+    // quote opens a part in which blanks do not end the word; flag 4: the
+    // word loses surrounding double quotes; flag 1: text keeps only what
+    // follows the word.
+    static void takeFirstWord(StrStoreW &word, StrStoreW &text, unsigned flags);
+
 
 protected:
     struct NoAllocation {};

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+class JXRegistryExW;
+
 class StringArrayStoreObject {
 public:
     explicit StringArrayStoreObject(const StrStoreW &text);
@@ -26,6 +28,12 @@ public:
     std::unique_ptr<StrStoreW> text;
     // Integers attached to the entry; may be null.
     std::unique_ptr<IntStoreW> data;
+
+    // Replaces text and data from one stored "String" value: plain text, or
+    // "::N,i1,...,iN::" then the text. Flag 1: expand an ini-mode path in the
+    // text (needs the registry object). False for a malformed prefix: the
+    // entry keeps the integers read so far and the text after the last "::".
+    bool setFromStoredText(const JXRegistryExW *registry, const char16_t *stored, unsigned flags);
 };
 
 bool deleteStringArrayStoreObject(void *entry);
@@ -91,6 +99,22 @@ public:
     // The entries joined by ", ". Flags: 1 no double quotes around each,
     // 2 skip the first entry, 4 "and " before the last of more than two.
     const char16_t *joinToString(StrStoreW &target, unsigned flags) const;
+
+    // The editor's list format in one registry key (or ini section): values
+    // "Version", "FormatVersion" and "String0", "String1", ..., and for a
+    // counted list (count -2) "NumberOfStrings". count -1: the maximum.
+    // Load flag 1 expands ini-mode paths; save flag 1 compacts them, flag 2
+    // leaves the registry object open. True when the key opened and every
+    // value was read (written or deleted).
+    bool loadFromRegistry(JXRegistryExW *registry, uint32_t root, const char16_t *key, int count, unsigned flags);
+    bool saveToRegistry(JXRegistryExW *registry, uint32_t root, const char16_t *key, int count, unsigned flags);
+    // The stored text of one entry; data that is all -1 is dropped from the
+    // entry and not stored. False when there is no such entry.
+    bool getStoredText(const JXRegistryExW *registry, StrStoreW &out, unsigned index, unsigned flags);
+    // Entry data: -1 when the entry or the item is missing; setting grows the
+    // entry's data with -1 items and does nothing without the entry.
+    int getData(unsigned index, unsigned dataIndex) const;
+    void setData(unsigned index, unsigned dataIndex, int value);
 
     int32_t maxEntries = 20;
     // Stored with the list by the editor's registry storage.

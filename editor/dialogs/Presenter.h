@@ -1,0 +1,47 @@
+// The editor's presenter: the one door through which the editor asks the
+// user anything. It is the dialog service of the process (message boxes,
+// task dialogs, input dialogs) plus the file dialogs and the modal forms,
+// so that every flow can run without a screen. Two kinds:
+// - the Qt presenter shows real dialogs (platform/qt's dialog service);
+// - with ZEL_DIALOG_SCRIPT=FILE every request is written to standard error
+//   as "dialog: TITLE | INSTRUCTION | TEXT | BUTTONS" and answered by FILE's
+//   next line (a button's caption, "&" optional, ignoring case; "+" in front
+//   ticks the check box; "CAPTION=TEXT" also fills an input; a path answers
+//   a file dialog); when the lines run out the default answer holds. Windows
+//   that are shown anyway (the engine library's own dialogs, modal forms)
+//   are answered the same way once they are up.
+// Process-wide, installed once at start-up; never destroyed.
+#pragma once
+
+#include "platform/DialogService.h"
+
+#include <string>
+
+class QDialog;
+class QWidget;
+
+struct FileRequest {
+    bool save = false;
+    QWidget *owner = nullptr;
+    std::u16string title;
+    // Qt filters: "HTML Files (*.htm *.html);;All Files (*)".
+    std::u16string filter;
+    // The name the dialog starts with (its folder is shown).
+    std::u16string fileName;
+};
+
+class EditorPresenter : public DialogService {
+public:
+    // The chosen path; false when cancelled (path unchanged).
+    virtual bool askFile(const FileRequest &request, std::u16string &path) = 0;
+    // Runs a modal form; its result (QDialog::Accepted, Rejected or done's).
+    virtual int runForm(QDialog *form) = 0;
+};
+
+EditorPresenter &presenter();
+// Installs the Qt presenter, or the scripted one when ZEL_DIALOG_SCRIPT is
+// set, as the presenter and as the process's dialog service. Needs the
+// application object.
+void installPresenterFromEnvironment();
+// Marks a window that the script must leave alone.
+void excludeFromScript(QWidget *window);

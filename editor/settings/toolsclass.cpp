@@ -1,0 +1,5 @@
+#include "editor/settings/toolsclass.h"
+
+toolsclass::toolsclass() = default;
+
+toolsclass::~toolsclass() = default;

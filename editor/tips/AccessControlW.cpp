@@ -1,0 +1,15 @@
+#include "editor/tips/AccessControlW.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace editor {
+
+AccessControlW::AccessControlW() : configurationVersion(u"NA")
+{
+    std::srand(unsigned(std::time(nullptr)));
+}
+
+AccessControlW::~AccessControlW() = default;
+
+}
