@@ -36,10 +36,9 @@ void setProgram(prgclass *program)
 prgclass::prgclass(const ProgramPlaces &places)
 {
     programFolder.setString(places.programFolder.c_str());
-    // The installed data, found as the engine library finds it; without
-    // one the program folder stands in, as on a first start of old.
-    std::u16string installed = installDataFolder(places.programFolder);
-    installFolder.setString(installed.empty() ? places.programFolder.c_str() : installed.c_str());
+    // The installed data, found as the engine library finds it. Without
+    // one the settings loader lets the program folder stand in, unwritten.
+    installFolder.setString(installDataFolder(places.programFolder).c_str());
 
     std::u16string ini = places.programFolder + u"/" + kOptionsIniName;
     if (!places.programFolder.empty() && fileExists(ini.c_str())) {

@@ -81,11 +81,9 @@ InstanceServer::~InstanceServer()
 
 bool InstanceServer::listen(const QString &socketPath)
 {
-    if (socketPath.isEmpty())
-        return false;
-    if (server_->listen(socketPath))
-        return true;
-    if (server_->serverError() != QAbstractSocket::AddressInUseError || someoneListens(socketPath))
+    // Listening with access options puts the new socket in place of an old
+    // one without asking: a live program's socket is never taken.
+    if (socketPath.isEmpty() || someoneListens(socketPath))
         return false;
     QLocalServer::removeServer(socketPath);
     return server_->listen(socketPath);

@@ -1,0 +1,29 @@
+# The editor's tests: one binary per folder, as for the other layers. The
+# engine tests bind fake libraries built here; the start tests run the zel
+# program of the build as a user would.
+set(ZEL_FAKE_ENGINES "")
+function(zel_fake_engine name)
+  add_library(${name} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/editor/engine/fake/FakeEngine.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/fake-engines)
+  set(ZEL_FAKE_ENGINES ${ZEL_FAKE_ENGINES} ${name} PARENT_SCOPE)
+endfunction()
+zel_fake_engine(fake_engine_current)
+zel_fake_engine(fake_engine_100160 FAKE_VERSION=100160)
+zel_fake_engine(fake_engine_100161 FAKE_VERSION=100161)
+zel_fake_engine(fake_engine_no_setflag6 FAKE_WITHOUT_SETFLAG6)
+zel_fake_engine(fake_engine_no_configuration FAKE_CONFIGURATION_RESULT=-3)
+
+zel_test_binary(editor_engine_tests editor/engine zeleditor)
+add_dependencies(editor_engine_tests ${ZEL_FAKE_ENGINES})
+target_compile_definitions(editor_engine_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines")
+zel_test_binary(editor_settings_tests editor/settings zeleditor)
+zel_test_binary(editor_commands_tests editor/commands zeleditor)
+if(TARGET zelvalidator)
+  zel_test_binary(editor_app_tests editor/app zeleditor)
+  add_dependencies(editor_app_tests zel zelvalidator default_configuration)
+  target_compile_definitions(editor_app_tests PRIVATE ZEL_EDITOR="$<TARGET_FILE:zel>"
+    ZEL_BUILD_ROOT="${CMAKE_BINARY_DIR}" ZEL_DESKTOP_FILE="${CMAKE_BINARY_DIR}/share/applications/zel-tagwarden.desktop"
+    ZEL_SOURCE_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/editor/resources/zel-tagwarden.desktop")
+endif()
