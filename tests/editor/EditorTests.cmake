@@ -27,3 +27,4 @@ if(TARGET zelvalidator)
     ZEL_BUILD_ROOT="${CMAKE_BINARY_DIR}" ZEL_DESKTOP_FILE="${CMAKE_BINARY_DIR}/share/applications/zel-tagwarden.desktop"
     ZEL_SOURCE_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/editor/resources/zel-tagwarden.desktop")
 endif()
+zel_test_binary(editor_window_tests editor/window zeleditor)
