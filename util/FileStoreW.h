@@ -130,6 +130,55 @@ public:
     // the old file as it was.
     int saveFile(const char16_t *fileName, const char16_t *lineEnd, unsigned flags);
 
+    // The text cursor (FileStoreWCursor.cpp): the read location's line from
+    // 1 and column from 1 (below 1 counts as 1). The current character is the
+    // one at the cursor; 0 at a line's end or past the last line. White space
+    // is isSpaceW's.
+    char16_t peekChar();
+    // The current character's address in its line (its terminator at the
+    // line's end); null past the last line.
+    const char16_t *cursorPointer();
+    // The character after the current one on the line (0 at its end); flag 1:
+    // the first one after it that is no white space.
+    char16_t peekNextChar(unsigned flags);
+    // Onto the next character that is no white space, across lines: 0; 1
+    // (cursor unchanged) when only white space is left.
+    int skipWhiteSpace();
+    // Past the last line, or at the end of the last line.
+    bool atEnd();
+    // The line goes on with text from the current character (flag 1: after
+    // white space on this line); flag 2 moves past it.
+    bool matchText(const char16_t *text, unsigned flags);
+    // After the current character on its line; flag bit 0 must be set.
+    bool findCharInLine(char16_t c, unsigned flags);
+    bool lineContainsText(const char16_t *text, unsigned flags);
+    // The text from the current character up to the character (after it on
+    // the line) into out, and the cursor onto it: 1; 0 when it is not there.
+    int readUntilCharInLine(StrStoreExW *out, char16_t c, unsigned flags);
+    // The lines from the cursor up to the character into out (the part before
+    // it on its line); the cursor ends on it, or at the end of the text.
+    // Flags bits 1 and 3 go to the line append. 0.
+    int readLinesUntilChar(FileStoreW *out, char16_t c, unsigned flags);
+    // The same up to a marker, the cursor past it: 0; -3 the text ended
+    // first (the lines so far kept), -1 no out store, -2 no marker.
+    int readLinesUntilText(FileStoreW *out, const char16_t *marker, unsigned flags);
+    // The next token: a quoted text (line ends as blanks, quotes dropped),
+    // one of "/", "<", "=", ">", or a word of letters, digits and "-" after
+    // its first character; empty when the text is used up.
+    void readToken(StrStoreW &out);
+    void setCursor(int line, int column);
+    void setCursorToPointer(const char16_t *p);
+
+    // Line edits of the editing commands (FileStoreWCursor.cpp).
+    // Later copies of non-empty lines go (case-sensitive); answers how many.
+    int removeDuplicateLines();
+    void sortLinesAscending();
+    void sortLinesDescending();
+    void sortLinesAscendingNoCase();
+    void sortLinesDescendingNoCase();
+    // Any line holds "<!doctype" or "<html", ignoring case.
+    bool containsHtmlMarkers() const;
+
     unsigned getLineCount() const { return lines_.getCount(); }
     // The line object itself (null outside the lines).
     StrStoreW *lineAt(unsigned index) const;
@@ -147,6 +196,9 @@ public:
 
 private:
     void recordError(int number, const char16_t *text);
+    // The cursor's line (null past the last) and its index in it.
+    StrStoreW *cursorLine(unsigned &index);
+    void sortLines(int (*compare)(const void *, const void *));
     void pushLine(std::unique_ptr<StrStoreW> line);
     const char16_t *handOut(int index, SpecificLocationW *location, bool makeCurrent);
 

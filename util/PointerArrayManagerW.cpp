@@ -398,3 +398,28 @@ void PointerArrayManagerW::minimizeMemory(Shrinker shrink)
     if (!fixedSlot_)
         shrinkArrayLength();
 }
+
+int PointerArrayManagerW::addToFreeSlot(void *item, unsigned flags)
+{
+    if (!(flags & 1))
+        return -1;
+    if (!fixedSlot_)
+        return push(item);
+    int slot = findEmptySlot(1);
+    unsigned index = slot >= 0 ? unsigned(slot) : capacity_;
+    return setPointer(item, index, false, true, 0) ? int(index) : -1;
+}
+
+bool PointerArrayManagerW::removePointer(void *item, Compare compare, bool deleteItem)
+{
+    int index = compare ? findSorted(item, compare) : indexOf(item);
+    if (index < 0)
+        return true;
+    return deleteAt(unsigned(index), deleteItem);
+}
+
+void PointerArrayManagerW::sort(int (*compare)(const void *, const void *))
+{
+    if (slots_ && walkLength() > 1)
+        std::qsort(slots_, walkLength(), sizeof(void *), compare);
+}

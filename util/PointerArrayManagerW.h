@@ -65,6 +65,17 @@ public:
     bool clear(bool release, int mode);
     int compact(unsigned options);
 
+    // The editor's additions.
+    // Dense: appends; fixed-slot: the first empty slot, else a new one at
+    // the end. -1 unless flag bit 0 is set.
+    int addToFreeSlot(void *item, unsigned flags);
+    // By identity, or with compare by the sorted search; true also when it
+    // is not there. deleteItem: through the deleter.
+    bool removePointer(void *item, Compare compare, bool deleteItem);
+    bool containsPointer(const void *item) const { return indexOf(item) >= 0; }
+    // qsort over the slots (not stable); compare gets two slot addresses.
+    void sort(int (*compare)(const void *, const void *));
+
     // Never shrinks. A failed growth raises and keeps the slots and count.
     void updateArrayLength(unsigned n);
     int shrinkArrayLength();
