@@ -2,7 +2,9 @@
 // the reports of failed calls, against fake libraries.
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
+#include "editor/program/ExitSequence.h"
 #include "editor/program/volatileclass.h"
+#include "editor/settings/EditorSettings.h"
 #include "platform/Exception.h"
 #include "tests/editor/EditorTestSupport.h"
 
@@ -121,6 +123,26 @@ TEST_F(EngineBinding, FailedCallsAreReportedByKindAndSomeNotAtAll)
     EXPECT_EQ(shown()[0].instruction, u"Function failure.");
     EXPECT_EQ(shown()[1].title, u"Tagwarden: ZELSetInteger() Failed");
     EXPECT_GE(EngineNewJobHandle(), 0);
+}
+
+TEST_F(EngineBinding, TheExitAfterARefusedEngineSavesButMakesNoConfigurationInIt)
+{
+    ASSERT_TRUE(LoadEditorSettings(*program));
+    ++program->state->programRuns;
+    ASSERT_EQ(bind("fake_engine_100160"), -3);
+    EXPECT_TRUE(ExitSequence());
+    EXPECT_EQ(iniValue(registryText(), kEditorSection, "ProgramRuns"), "1");
+    EXPECT_EQ(state().engineConfigHandle, -1);
+    EXPECT_TRUE(state().exiting);
+}
+
+TEST_F(EngineBinding, TheExitWithoutAnEngineSavesNothing)
+{
+    ASSERT_TRUE(LoadEditorSettings(*program));
+    ++program->state->programRuns;
+    EXPECT_TRUE(ExitSequence());
+    EXPECT_EQ(iniValue(registryText(), kEditorSection, "ProgramRuns"), "0");
+    EXPECT_FALSE(state().exiting);
 }
 
 TEST(EngineExportsTable, FiftyTwoExportsAreBound)
