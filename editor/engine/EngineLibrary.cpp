@@ -46,6 +46,15 @@ std::vector<std::u16string> candidatesOf(const StrStoreW &name)
     return {folder + u"/" + n, folder + u"/../lib/" + n};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// A library that has loaded its dialog module keeps what the module may
+// still call until the process ends; unmapping it would hide those roots
+// from the leak checker.
+constexpr int kKeepMapped = RTLD_NODELETE;
+#else
+constexpr int kKeepMapped = 0;
+#endif
+
 void *openLibrary(const StrStoreW &name)
 {
     for (const std::u16string &path : candidatesOf(name)) {
@@ -53,7 +62,7 @@ void *openLibrary(const StrStoreW &name)
             continue;
         // Lazy binding: the library is linked without undefined symbols,
         // so nothing is left to fail later.
-        if (void *module = dlopen(utf16ToUtf8(path).c_str(), RTLD_LAZY | RTLD_LOCAL))
+        if (void *module = dlopen(utf16ToUtf8(path).c_str(), RTLD_LAZY | RTLD_LOCAL | kKeepMapped))
             return module;
     }
     return nullptr;
