@@ -92,6 +92,16 @@ bool fileModifiedTime(FILE *stream, LocalTime &out)
     return localTimeOf(int64_t(st.st_mtim.tv_sec), int(st.st_mtim.tv_nsec / 1000000), out);
 }
 
+bool fileTimeAndSize(FILE *stream, int64_t &modified, int64_t &size)
+{
+    struct stat st;
+    if (!stream || ::fstat(fileno(stream), &st) != 0)
+        return false;
+    modified = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    size = int64_t(st.st_size);
+    return true;
+}
+
 namespace {
 
 // The process umask without changing it (umask() itself sets it, which races

@@ -2,6 +2,7 @@
 // operating system is the path in UTF-8.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ bool createFolders(const char16_t *path, unsigned mode = 0700);
 
 // The last modification time of an open stream's file, in local time.
 bool fileModifiedTime(FILE *stream, LocalTime &out);
+// The last modification time of an open stream's file (nanoseconds since
+// 1970, UTC) and its size in bytes.
+bool fileTimeAndSize(FILE *stream, int64_t &modified, int64_t &size);
 
 // Writes a file so that a failed write leaves the old file as it was. A new
 // text goes to a temporary file in the target's folder, renamed over the

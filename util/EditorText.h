@@ -5,6 +5,15 @@
 
 #include "util/StrStoreW.h"
 
+class StrStoreExW;
+
+// The next c at or after the text's read position that is outside single
+// and double quotes; the read position moves past it. quoteState carries
+// the quotes across calls (bit 0 inside single, bit 1 inside double quotes),
+// so that a search goes on in the next line of a tag. -1 when the text ends
+// first (the state then says which quote is open). A searched quote opens a
+// quoted part like any other.
+int findUnquotedChar(StrStoreExW &text, char16_t c, unsigned &quoteState);
 // Whether the word (ignoring case) stands in the text bounded by white space
 // or the ends of the text, or by double quotes. False for a missing or empty
 // word.

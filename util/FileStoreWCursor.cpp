@@ -275,6 +275,8 @@ int FileStoreW::removeDuplicateLines()
         std::u16string_view text = lineView(line);
         if (!text.empty() && !seen.insert(text).second) {
             // The view of a kept line stays valid: only later lines go.
+            if (currentLine_ == line->getString())
+                currentLine_ = nullptr;
             lines_.deleteAt(i, true);
             ++removed;
             continue;

@@ -46,7 +46,10 @@ bool JXRegistryExW::DeleteKeyIni(const char16_t *key)
         return false;
     std::u16string section = std::u16string(prefix) + std::u16string(viewOf(key));
     try {
-        ini_->eraseSection(section, false);
+        // A file that may not be written keeps the section: that is no
+        // deletion.
+        if (!ini_->eraseSection(section, false))
+            return false;
     } catch (const std::exception &) {
         return false;
     }

@@ -53,8 +53,8 @@ public:
     // is absolute already or cannot be made so.
     static void expandToFullPath(StrStoreW &path, const char16_t *base = nullptr);
     // A "file:" URL ("file:///home/u/a%20b.htm", "file://localhost/...",
-    // "file:/x") becomes its path with escapes decoded ("/home/u/a b.htm"):
-    // 1; 0 for anything else, unchanged.
+    // "file:/x") becomes its path with escapes decoded ("/home/u/a b.htm")
+    // and without a query or fragment: 1; 0 for anything else, unchanged.
     static int fileUrlToPath(StrStoreW &text);
 
     // Removes "./" and "dir/../" segments (a leading "." or ".." stays).

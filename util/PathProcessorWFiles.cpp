@@ -49,6 +49,9 @@ int PathProcessorW::fileUrlToPath(StrStoreW &text)
             return 0;
         rest = slash == std::u16string_view::npos ? std::u16string_view(u"/") : rest.substr(slash);
     }
+    // A query or a fragment names no part of the file: a "#" or "?" in a
+    // name is written "%23" or "%3F".
+    rest = rest.substr(0, rest.find_first_of(u"?#"));
     // The escapes are bytes of UTF-8.
     std::string bytes = utf16ToUtf8(rest), decoded;
     for (size_t i = 0; i < bytes.size(); ++i) {

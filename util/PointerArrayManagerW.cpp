@@ -34,6 +34,11 @@ PointerArrayManagerW::PointerArrayManagerW(Deleter deleter) : deleter_(deleter) 
 
 PointerArrayManagerW::PointerArrayManagerW(Deleter deleter, Cloner cloner) : deleter_(deleter), cloner_(cloner) {}
 
+PointerArrayManagerW::PointerArrayManagerW(const PointerArrayManagerW &other) : PointerArrayManagerW()
+{
+    *this = other;
+}
+
 PointerArrayManagerW::~PointerArrayManagerW()
 {
     try {

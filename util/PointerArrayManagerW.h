@@ -25,7 +25,9 @@ public:
     PointerArrayManagerW();
     explicit PointerArrayManagerW(Deleter deleter);
     PointerArrayManagerW(Deleter deleter, Cloner cloner);
-    PointerArrayManagerW(const PointerArrayManagerW &) = delete;
+    // An empty array (growth step 10, no callbacks) given other's settings
+    // and items as the assignment below gives them.
+    PointerArrayManagerW(const PointerArrayManagerW &other);
     ~PointerArrayManagerW();
 
     // Copies through the clone callback when there is one; without it the

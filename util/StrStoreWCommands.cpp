@@ -5,6 +5,7 @@
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/CharTypes.h"
+#include "util/StrStoreExW.h"
 #include "util/StrStoreWView.h"
 
 #include <string>
@@ -59,6 +60,37 @@ void appendUtf8Escape(std::u16string &out, unsigned byte)
     out += kHex[byte & 0xF];
 }
 
+}
+
+int findUnquotedChar(StrStoreExW &text, char16_t c, unsigned &quoteState)
+{
+    std::u16string_view t = textView(text);
+    size_t pos = text.readPos;
+    for (;;) {
+        if (quoteState & 3) {
+            const char16_t quote = (quoteState & 1) ? u'\'' : u'"';
+            size_t close = pos < t.size() ? t.find(quote, pos) : std::u16string_view::npos;
+            if (close == std::u16string_view::npos) {
+                text.readPos = uint32_t(t.size());
+                return -1;
+            }
+            pos = close + 1;
+            quoteState &= ~3u;
+        }
+        size_t at = pos < t.size() ? t.find_first_of(std::u16string{u'\'', u'"', c}, pos) : std::u16string_view::npos;
+        if (at == std::u16string_view::npos) {
+            text.readPos = uint32_t(t.size());
+            return -1;
+        }
+        pos = at + 1;
+        text.readPos = uint32_t(pos);
+        if (t[at] == u'\'')
+            quoteState |= 1;
+        else if (t[at] == u'"')
+            quoteState |= 2;
+        else
+            return int(at);
+    }
 }
 
 bool containsWord(const char16_t *text, const char16_t *word)
@@ -321,10 +353,18 @@ int StrStoreW::findInCommaList(const char16_t *list, unsigned flags) const
 
 int StrStoreW::removeSwitch(const char16_t *switchText)
 {
-    std::u16string_view t = textView(*this);
-    size_t at = findNoCase(t, viewOf(switchText), 0);
+    std::u16string_view t = textView(*this), w = viewOf(switchText);
+    size_t at = findNoCase(t, w, 0);
     if (at == std::u16string_view::npos)
         return 1;
+    // The switch as a word of its own, where it stands so: the same text
+    // inside a name before it ("my-quietstart.htm -quietstart") is no switch.
+    auto bound = [](char16_t c) { return isSpaceW(c) || c == u'"'; };
+    for (size_t word = at; word != std::u16string_view::npos; word = findNoCase(t, w, word + 1))
+        if ((word == 0 || bound(t[word - 1])) && (word + w.size() == t.size() || bound(t[word + w.size()]))) {
+            at = word;
+            break;
+        }
     size_t start = (at > 0 && t[at - 1] == u'"') ? at - 1 : at;
     std::u16string kept(t.substr(0, start));
     size_t i = at;

@@ -63,6 +63,8 @@ class StringArrayStoreW : public PointerArrayManagerW {
 public:
     StringArrayStoreW(void);
     explicit StringArrayStoreW(int maximum);
+    // Copies clone the entries.
+    StringArrayStoreW(const StringArrayStoreW &other) = default;
     StringArrayStoreW &operator=(const StringArrayStoreW &other) = default;
     ~StringArrayStoreW();
 

@@ -1,8 +1,8 @@
 // The editor's list format for recent lists and histories: one list in one
 // registry key (or ini section), entries as "String0", "String1", ..., an
 // entry's integers in a "::N,i1,...,iN::" prefix before its text. Everything
-// read comes from a file the user may have edited: counts are bounded by the
-// values the key really holds and a prefix by its own text.
+// read comes from a file the user may have edited: a read walks the values
+// the key really holds, and a prefix is bounded by its own text.
 #include "util/StringArrayStoreW.h"
 
 #include "platform/NumberText.h"
@@ -11,8 +11,10 @@
 #include "util/JXRegistryExW.h"
 #include "util/StrStoreWView.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,14 +50,30 @@ bool parseInteger(std::u16string_view text, size_t &pos, int &value)
     return true;
 }
 
-// The count of "String" values that one read may ask for: what the key holds.
-int valuesPresent(const JXRegistryExW &registry)
+// The numbers N of the "StringN" values the key holds, ascending. A read
+// walks these, not every number up to a count that came from the file: a
+// gap loses nothing after it, and a huge count costs nothing.
+std::vector<int> storedIndexes(const JXRegistryExW &registry)
 {
-    int n = 0;
-    for (const std::u16string &name : registry.GetValueNames())
-        if (name.size() > 6 && compareIgnoreCaseNW(name.c_str(), u"String", 6) == 0)
-            ++n;
-    return n;
+    std::vector<int> indexes;
+    for (const std::u16string &name : registry.GetValueNames()) {
+        if (name.size() <= 6 || name.size() > 16 || compareIgnoreCaseNW(name.c_str(), u"String", 6) != 0)
+            continue;
+        std::u16string_view digits = std::u16string_view(name).substr(6);
+        if (digits.size() > 1 && digits[0] == u'0')
+            continue;
+        long long index = 0;
+        bool number = true;
+        for (char16_t c : digits) {
+            number = number && c >= u'0' && c <= u'9';
+            index = index * 10 + (c - u'0');
+        }
+        if (number && index < INT_MAX)
+            indexes.push_back(int(index));
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 }
@@ -165,24 +183,20 @@ bool StringArrayStoreW::loadFromRegistry(JXRegistryExW *registry, uint32_t root,
 
     const bool counted = count == -2;
     int number = count;
-    const int present = opened ? valuesPresent(*registry) : 0;
     if (count == -1)
-        number = maxEntries >= 0 ? maxEntries : present;
+        number = maxEntries >= 0 ? maxEntries : INT_MAX;
     if (counted) {
         number = 0;
         if (opened && registry->ValueExists(u"NumberOfStrings"))
             registry->ReadInteger(u"NumberOfStrings", number, 0);
-        // The file says how many there are; what it holds says how many can be.
-        if (number > present)
-            number = present;
     }
-    if (number < 0)
-        number = 0;
     if (opened) {
         ok = registry->ReadInteger(u"Version", version, JXRegistryExW::WriteDefault) && ok;
         ok = registry->ReadInteger(u"FormatVersion", formatVersion, JXRegistryExW::WriteDefault) && ok;
         char16_t buffer[kValueUnits];
-        for (int i = 0; i < number; ++i) {
+        for (int i : storedIndexes(*registry)) {
+            if (i >= number)
+                break;
             buffer[0] = 0;
             const std::u16string name = stringValueName(i);
             try {

@@ -1,6 +1,7 @@
 // The editor's list format in a registry key, in registry mode and in the
 // portable ini file alike, and the registry object's deletions.
 #include "util/JXRegistryExW.h"
+#include "util/RegistryFunctions.h"
 #include "util/StringArrayStoreW.h"
 
 #include "platform/DialogService.h"
@@ -122,6 +123,18 @@ TEST_P(ListStorage, CountedListsReadOnlyWhatTheKeyHolds)
     EXPECT_TRUE(back.loadFromRegistry(&registry, HKEY_CURRENT_USER, kKey, -2, 0));
     EXPECT_EQ(back.getCount(), 3u);
 
+    // A value missing in the middle loses none after it; a count and a
+    // number far beyond the rest cost nothing.
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(registry.OpenKey(kKey, true));
+    ASSERT_TRUE(registry.DeleteValue(u"String1"));
+    ASSERT_TRUE(registry.WriteString(u"String1999999999", u"far"));
+    registry.CloseAndSave();
+    EXPECT_TRUE(back.loadFromRegistry(&registry, HKEY_CURRENT_USER, kKey, -2, 0));
+    ASSERT_EQ(back.getCount(), 3u);
+    EXPECT_EQ(text(back.getString(1)), u"c");
+    EXPECT_EQ(text(back.getString(2)), u"far");
+
     // Without NumberOfStrings a counted list is empty.
     registry.SetRootKey(HKEY_CURRENT_USER);
     ASSERT_TRUE(registry.OpenKey(kKey, true));
@@ -215,6 +228,36 @@ TEST(StoredEntryText, PrefixesThatDoNotFollowTheFormAreMalformed)
             data.push_back((*entry.data)[i]);
         EXPECT_EQ(data, c.data) << utf16ToUtf8(text(c.stored));
     }
+}
+
+TEST(RegistryFunctions, ReadWriteAndDeleteKeysOutsideTheIniFile)
+{
+    TempFolder folder;
+    SettingsLocations locations;
+    locations.userFile = u16path(folder / "registry.ini");
+    settingsStore().relocate(locations);
+    const char16_t *key = u"Software\\Classes\\zel.html";
+
+    StrStoreW value(u"fallback");
+    EXPECT_FALSE(ReadRegistryString(u"Editor", value, false, HKEY_CURRENT_USER, key));
+    EXPECT_EQ(text(value.getString()), u"fallback");
+    EXPECT_TRUE(ReadRegistryString(u"Editor", value, true, HKEY_CURRENT_USER, key));
+    EXPECT_EQ(text(value.getString()), u"fallback");
+    EXPECT_EQ(ReadRegistryValue(u"Editor", u"other", HKEY_CURRENT_USER, key, true), u"fallback");
+    EXPECT_TRUE(WriteRegistryString(u"Editor", u"/usr/bin/zel", HKEY_CURRENT_USER, key));
+    EXPECT_EQ(ReadRegistryValue(u"Editor", nullptr, HKEY_CURRENT_USER, key, false), u"/usr/bin/zel");
+    EXPECT_NE(readFileText(folder / "registry.ini").find("Editor=/usr/bin/zel"), std::string::npos);
+    // The machine's settings take no writes.
+    EXPECT_FALSE(WriteRegistryString(u"Editor", u"x", HKEY_LOCAL_MACHINE, key));
+
+    // A key with a subkey stays; without, it goes; a missing one is gone.
+    EXPECT_TRUE(WriteRegistryString(nullptr, nullptr, HKEY_CURRENT_USER, u"Software\\Classes\\zel.html\\shell"));
+    EXPECT_FALSE(DeleteRegistryKey(HKEY_CURRENT_USER, key));
+    EXPECT_TRUE(DeleteRegistryKey(HKEY_CURRENT_USER, u"Software\\Classes\\zel.html\\shell"));
+    EXPECT_TRUE(DeleteRegistryKey(HKEY_CURRENT_USER, key));
+    EXPECT_EQ(ReadRegistryValue(u"Editor", nullptr, HKEY_CURRENT_USER, key, false), std::nullopt);
+    EXPECT_TRUE(DeleteRegistryKey(HKEY_CURRENT_USER, key));
+    EXPECT_EQ(readFileText(folder / "registry.ini").find("zel.html"), std::string::npos);
 }
 
 }

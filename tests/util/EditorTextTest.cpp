@@ -3,6 +3,7 @@
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/PathProcessorW.h"
+#include "util/StrStoreExW.h"
 #include "util/StrStoreW.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ TEST(CommandLineWords, RemovingASwitchTakesTheWordAfterIt)
         {u"-q file.htm", u"-q", u"", 2},
         {u"-quietstart one.htm two.htm", u"-quietstart", u"two.htm", 2},
         {u"\"-quietstart\" one.htm", u"-quietstart", u"", 2},
+        // The switch inside a name before it is no switch.
+        {u"my-quietstart.htm -quietstart one.htm two.htm", u"-quietstart", u"my-quietstart.htm two.htm", 2},
         {u"nothing here", u"-q", u"nothing here", 1},
     };
     for (const Case &c : cases) {
@@ -65,6 +68,39 @@ TEST(CommandLineWords, TheFirstWordKeepsQuotedBlanks)
     EXPECT_EQ(text(line), u"\"a b\" c");
 }
 
+TEST(TagTexts, TheSearchedCharacterCountsOnlyOutsideQuotes)
+{
+    struct Case {
+        const char16_t *line;
+        unsigned stateIn;
+        int found;
+        unsigned stateOut;
+    } cases[] = {
+        {u"<a title=\"x>y\">", 0, 14, 0},
+        {u"<a title='x>y' b=\"'\">z", 0, 20, 0},
+        // A line that ends inside a value leaves the quote open...
+        {u"<a title=\"one", 0, -1, 2},
+        // ...and the next line first skips to its end.
+        {u"two>three\" >", 2, 11, 0},
+        {u"it's>", 1, 4, 0},
+        {u"no end", 0, -1, 0},
+    };
+    for (const Case &c : cases) {
+        StrStoreExW line(c.line);
+        unsigned state = c.stateIn;
+        EXPECT_EQ(findUnquotedChar(line, u'>', state), c.found) << int(&c - cases);
+        EXPECT_EQ(state, c.stateOut) << int(&c - cases);
+        if (c.found >= 0) {
+            EXPECT_EQ(line.readPos, unsigned(c.found + 1)) << int(&c - cases);
+        }
+    }
+    // A searched quote opens a quoted part instead of being found.
+    StrStoreExW quoted(u"a\"b\"c");
+    unsigned state = 0;
+    EXPECT_EQ(findUnquotedChar(quoted, u'"', state), -1);
+    EXPECT_EQ(state, 0u);
+}
+
 TEST(Addresses, QueryValuesAreEncodedAsUtf8)
 {
     EXPECT_EQ(text(urlEncodeQuery(u"a b")), u"a+b");
@@ -84,6 +120,8 @@ TEST(Addresses, FileUrlsBecomeLocalPaths)
         {u"file://localhost/srv/p.html", u"/srv/p.html", 1},
         {u"file:/tmp/x", u"/tmp/x", 1},
         {u"file:///caf%C3%A9.htm", u"/caf\u00e9.htm", 1},
+        {u"file:///a%23b.htm#top", u"/a#b.htm", 1},
+        {u"file:///x.htm?v=1", u"/x.htm", 1},
         {u"http://example.invalid/", u"http://example.invalid/", 0},
         {u"file://otherhost/x", u"file://otherhost/x", 0},
     };

@@ -2,6 +2,7 @@
 // the line edits of the editing commands.
 #include "util/FileStoreW.h"
 #include "util/PointerArrayManagerW.h"
+#include "util/StringArrayStoreW.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,12 @@ TEST(LineEdits, DuplicatesGoAndEmptyLinesStay)
     fill(store, {u"a", u"", u"b", u"a", u""});
     EXPECT_EQ(store.removeDuplicateLines(), 1);
     EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"a", u"", u"b", u""}));
+    // The line last handed out goes with its copy, not left dangling.
+    FileStoreW current;
+    fill(current, {u"x", u"x"});
+    ASSERT_NE(current.getLine(1), nullptr);
+    EXPECT_EQ(current.removeDuplicateLines(), 1);
+    EXPECT_EQ(current.getCurrentLine(), nullptr);
     FileStoreW sorted;
     fill(sorted, {u"b", u"A", u"c", u"a"});
     sorted.sortLinesAscending();
@@ -120,6 +127,25 @@ TEST(PointerArrays, FreeSlotsRemovalAndIdentity)
     slots.setPointer(&a, 3, false, true, 0);
     EXPECT_EQ(slots.addToFreeSlot(&b, 1), 0);
     EXPECT_TRUE(slots.containsPointer(&a));
+}
+
+TEST(PointerArrays, ACopyClonesWhatItsSourceOwnsAndSharesTheRest)
+{
+    StringArrayStoreW owned(15);
+    owned.addStringEx2(u"/a.htm", SAS_PTR_TEXT, nullptr, 0);
+    StringArrayStoreW copy(owned);
+    ASSERT_EQ(copy.getCount(), 1u);
+    EXPECT_NE(copy.entry(0), owned.entry(0));
+    EXPECT_EQ(std::u16string(copy.getString(0)), u"/a.htm");
+    EXPECT_EQ(copy.maxEntries, 15);
+
+    int a = 1;
+    PointerArrayManagerW plain;
+    plain.push(&a);
+    PointerArrayManagerW shared(plain);
+    EXPECT_EQ(shared.getPointer(0), &a);
+    EXPECT_EQ(shared.getDeleter(), nullptr);
+    EXPECT_EQ(shared.growthStep, 10);
 }
 
 }
