@@ -11,7 +11,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -122,6 +124,20 @@ public:
             return false;
         path = chosen.toStdU16String();
         return true;
+    }
+
+    bool askPrint(const PrintRequest &request) override
+    {
+        if (!request.printer)
+            return false;
+        std::unique_ptr<QDialog> dialog;
+        if (request.pageSetup)
+            dialog = std::make_unique<QPageSetupDialog>(request.printer, request.owner);
+        else
+            dialog = std::make_unique<QPrintDialog>(request.printer, request.owner);
+        if (!request.title.empty())
+            dialog->setWindowTitle(QString::fromStdU16String(request.title));
+        return dialog->exec() == QDialog::Accepted;
     }
 
     int runForm(QDialog *form) override { return form ? form->exec() : QDialog::Rejected; }
@@ -244,6 +260,14 @@ public:
             return false;
         path = line->trimmed().toStdU16String();
         return true;
+    }
+
+    bool askPrint(const PrintRequest &request) override
+    {
+        const QString go = request.pageSetup ? QStringLiteral("OK") : QStringLiteral("Print");
+        writeRequest(QString::fromStdU16String(request.title), QString(), QString(), {go, QStringLiteral("Cancel")});
+        std::optional<ScriptAnswer> a = script_.nextAnswer();
+        return request.printer && a && a->caption.compare(go, Qt::CaseInsensitive) == 0;
     }
 
     int runForm(QDialog *form) override { return form ? form->exec() : QDialog::Rejected; }

@@ -1,13 +1,16 @@
 // The editor's presenter: the one door through which the editor asks the
 // user anything. It is the dialog service of the process (message boxes,
-// task dialogs, input dialogs) plus the file dialogs and the modal forms,
-// so that every flow can run without a screen. Two kinds:
+// task dialogs, input dialogs) plus the file, print and page set-up dialogs
+// and the modal forms, so that every flow can run without a screen. Two
+// kinds:
 // - the Qt presenter shows real dialogs (platform/qt's dialog service);
 // - with ZEL_DIALOG_SCRIPT=FILE every request is written to standard error
 //   as "dialog: TITLE | INSTRUCTION | TEXT | BUTTONS" and answered by FILE's
 //   next line (a button's caption, "&" optional, ignoring case; "+" in front
 //   ticks the check box; "CAPTION=TEXT" also fills an input; a path answers
-//   a file dialog); when the lines run out the default answer holds. Windows
+//   a file dialog, "Print" or "OK" a print or page set-up dialog, which
+//   then keeps the printer's settings); when the lines run out the default
+//   answer holds (Cancel for file and print dialogs). Windows
 //   that are shown anyway (the engine library's own dialogs, modal forms)
 //   are answered the same way once they are up.
 // Process-wide, installed once at start-up; never destroyed.
@@ -18,6 +21,7 @@
 #include <string>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 struct FileRequest {
@@ -30,10 +34,21 @@ struct FileRequest {
     std::u16string fileName;
 };
 
+struct PrintRequest {
+    QWidget *owner = nullptr;
+    std::u16string title;
+    // The printer the dialog sets up; it keeps the choices when accepted.
+    QPrinter *printer = nullptr;
+    // The page set-up dialog instead of the print dialog.
+    bool pageSetup = false;
+};
+
 class EditorPresenter : public DialogService {
 public:
     // The chosen path; false when cancelled (path unchanged).
     virtual bool askFile(const FileRequest &request, std::u16string &path) = 0;
+    // True when the user went on to print (or accepted the page set-up).
+    virtual bool askPrint(const PrintRequest &request) = 0;
     // Runs a modal form; its result (QDialog::Accepted, Rejected or done's).
     virtual int runForm(QDialog *form) = 0;
 };

@@ -78,7 +78,7 @@ int ReportEngineCallError(unsigned kinds)
                             u"\">contact Bramwick</a> if you believe that you've found a bug or need assistance.";
     info.SetFooterWarning(footer.c_str(), 2);
     if (TZELQEForm *form = ZELQEForm())
-        form->MessageBoxEx(text.c_str(), title.c_str(), MB_OK | MB_ICONERROR, u"Function failure.", &info);
+        form->MessageBoxEx(text.c_str(), title.c_str(), MB_OK | MB_ICONERROR, u"", &info);
     else
         ShowTaskDialog(0, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR, u"Function failure.", &info);
     return 0;

@@ -57,16 +57,25 @@ EditorApplication::~EditorApplication()
         }
 }
 
-bool EditorApplication::notify(QObject *receiver, QEvent *event)
+void ShowCurrentException()
 {
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const Exception &e) {
         reportException(e.message());
     } catch (const std::exception &e) {
         reportException(utf8ToUtf16(e.what()));
     } catch (...) {
         reportException({});
+    }
+}
+
+bool EditorApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowCurrentException();
     }
     return false;
 }

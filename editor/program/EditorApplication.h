@@ -22,3 +22,7 @@ private:
 
     QSocketNotifier *endNotifier_ = nullptr;
 };
+
+// Shows the exception being handled as the barrier shows one; called from
+// a catch block.
+void ShowCurrentException();

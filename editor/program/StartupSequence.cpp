@@ -153,34 +153,43 @@ int RunEditor(int argc, char **argv)
         arguments.push_back(utf8ToUtf16(argv[i]));
     StrStoreW commandLine = joinCommandLine(arguments);
 
-    auto program = std::make_unique<prgclass>();
-    setProgram(program.get());
-    volatileclass &state = *program->state;
-
-    if (containsWord(commandLine.getString(), u"-quietstart")) {
-        commandLine.removeSwitch(u"-quietstart");
-        state.runStateFlags |= QuietStartBit;
-    }
-    ReadEarlyFlags(*program);
-    if (!FindCommandWindow())
-        ShowSplash();
-    if (commandLine.getStringLength() && !state.hasRunState(QuietStartBit)) {
-        state.startedWithCommandLine = true;
-        if (isBatchSwitch(commandLine))
-            state.runStateFlags |= QuietStartBit;
-    }
-
-    bool stop = true;
-    int exitCode = StartupSequence(*program, commandLine, stop);
+    // An exception anywhere in the start is shown and ends it; what was
+    // made is taken down in order below.
+    int exitCode = 1;
+    std::unique_ptr<prgclass> program;
     std::unique_ptr<TZELQEForm> form;
-    if (!stop) {
-        OnConfigurationLoaded(state, 1);
-        SetSplashStatus(u"Creating main editor form...", 0);
-        form = std::make_unique<TZELQEForm>();
-        PostStartupSetup(*program);
-        SetSplashStatus(u"Running...", 0);
-        form->show();
-        QApplication::exec();
+    try {
+        program = std::make_unique<prgclass>();
+        setProgram(program.get());
+        volatileclass &state = *program->state;
+
+        if (containsWord(commandLine.getString(), u"-quietstart")) {
+            commandLine.removeSwitch(u"-quietstart");
+            state.runStateFlags |= QuietStartBit;
+        }
+        ReadEarlyFlags(*program);
+        if (!FindCommandWindow())
+            ShowSplash();
+        if (commandLine.getStringLength() && !state.hasRunState(QuietStartBit)) {
+            state.startedWithCommandLine = true;
+            if (isBatchSwitch(commandLine))
+                state.runStateFlags |= QuietStartBit;
+        }
+
+        bool stop = true;
+        exitCode = StartupSequence(*program, commandLine, stop);
+        if (!stop) {
+            SetSplashStatus(u"Creating main editor form...", 0);
+            OnConfigurationLoaded(state, 1);
+            form = std::make_unique<TZELQEForm>();
+            PostStartupSetup(*program);
+            SetSplashStatus(u"Running...", 0);
+            form->show();
+            QApplication::exec();
+        }
+    } catch (...) {
+        ShowCurrentException();
+        exitCode = 1;
     }
     DestroySplash();
     setProgram(nullptr);

@@ -101,7 +101,7 @@ void SetSplashStatus(const char16_t *text, int option)
     prgclass *program = Program();
     TZELQEForm *form = ZELQEForm();
     if (form && program && program->state->mainWindowReady)
-        form->ShowStatusMessage(text, (option & 1) ? StatusNavy : StatusPlain);
+        form->ShowStatusMessage(text, StatusGreen | ((option & 1) ? StatusCaption : 0u));
 }
 
 void DestroySplash()

@@ -29,6 +29,7 @@ TSplashForm *SplashForm();
 // Shows the splash window when Flags5 bit 0x100 asks for it.
 void ShowSplash();
 // The text on the splash window and, once the main window is ready, in its
-// status bar (option bit 1: as a progress step). Nothing for a null text.
+// status bar in green (option bit 1: in its caption too). Nothing for a
+// null text.
 void SetSplashStatus(const char16_t *text, int option);
 void DestroySplash();

@@ -66,6 +66,8 @@ void TZELQEForm::ShowStatusMessage(const char16_t *text, unsigned flags)
                                            : QString();
     statusBar()->setStyleSheet(color.isEmpty() ? QString() : QStringLiteral("QStatusBar { color: %1; }").arg(color));
     statusBar()->showMessage(text ? QString::fromUtf16(text) : QString());
+    if (flags & StatusCaption)
+        setWindowTitle(text ? QString::fromUtf16(text) : QString());
 }
 
 int TZELQEForm::MessageBoxEx(const char16_t *text, const char16_t *title, unsigned style,

@@ -15,12 +15,14 @@
 class JXTDInfo;
 class QLabel;
 
-// Status message colours.
+// Flags of ShowStatusMessage: the colour (red before green before navy),
+// and the text as the window caption too.
 enum : unsigned {
     StatusPlain = 0x0,
-    StatusGreen = 0x1,
     StatusRed = 0x2,
-    StatusNavy = 0x4,
+    StatusGreen = 0x4,
+    StatusNavy = 0x8,
+    StatusCaption = 0x100,
 };
 
 class TZELQEForm : public QMainWindow {

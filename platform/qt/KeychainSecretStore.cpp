@@ -8,6 +8,10 @@ KeychainSecretStore::KeychainSecretStore(QString service) : service_(std::move(s
 
 bool KeychainSecretStore::remove(const std::u16string &key)
 {
+    // A keychain that did not answer once is not waited for again: the
+    // exit removes a list of entries and must not wait for each.
+    if (unanswered_)
+        return false;
     QKeychain::DeletePasswordJob job(service_);
     job.setAutoDelete(false);
     job.setKey(QString::fromStdU16String(key));
@@ -21,8 +25,10 @@ bool KeychainSecretStore::remove(const std::u16string &key)
     job.start();
     if (!finished)
         loop.exec();
-    if (!finished)
+    if (!finished) {
+        unanswered_ = true;
         return false;
+    }
     switch (job.error()) {
     case QKeychain::NoError:
     case QKeychain::EntryNotFound:

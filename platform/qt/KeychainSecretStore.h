@@ -2,7 +2,8 @@
 // through QtKeychain, all entries under one service name. Each call waits
 // for the keychain's answer in a local event loop, at most a few seconds: a
 // desktop without a keyring answers that it has none, which counts as
-// nothing stored.
+// nothing stored; after a keychain that did not answer in time, every
+// further call fails at once.
 #pragma once
 
 #include "platform/SecretStore.h"
@@ -16,4 +17,5 @@ public:
 
 private:
     QString service_;
+    bool unanswered_ = false;
 };

@@ -1,10 +1,12 @@
 // The main window's first form: its place from the settings, its status
 // texts, and its close before the engine was bound.
+#include "editor/engine/EngineCalls.h"
 #include "editor/program/TSplashForm.h"
 #include "editor/program/volatileclass.h"
 #include "editor/settings/EditorSettings.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/window/TZELQEForm.h"
+#include "platform/qt/QtWindowHandle.h"
 #include "platform/qt/TaskDialogWidget.h"
 #include "tests/editor/EditorTestSupport.h"
 
@@ -59,6 +61,33 @@ TEST_F(StandInWindow, TakesItsPlaceFromTheSettingsAndEndsTheSplash)
     form.ShowStatusMessage(u"Quit signal received.", StatusNavy);
     EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("Quit signal received."));
     keepPicture(form, "main-window.png");
+}
+
+TEST_F(StandInWindow, StartUpStepsReachTheStatusBarOnceItIsReady)
+{
+    TZELQEForm form;
+    SetSplashStatus(u"Reading registry...", 0);
+    EXPECT_EQ(form.statusBar()->currentMessage(), QString());
+    program->state->mainWindowReady = true;
+    SetSplashStatus(u"Initializing DLL pointers...", 0);
+    EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("Initializing DLL pointers..."));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ZEL Tagwarden Lite"));
+    EXPECT_TRUE(form.statusBar()->styleSheet().contains(QStringLiteral("#007000")));
+    // Option 1 makes the step the caption too.
+    SetSplashStatus(u"Loading DLL...", 1);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Loading DLL..."));
+}
+
+TEST_F(StandInWindow, AFailedEngineCallIsToldThroughTheMainWindow)
+{
+    TZELQEForm form;
+    ReportEngineCallError(EngineErrorRunJob);
+    ASSERT_EQ(dialogs.count(), 1u);
+    const DialogRequest r = dialogs.requests()[0];
+    EXPECT_EQ(r.title, u"Tagwarden: ZELRunJob() Failed");
+    EXPECT_NE(r.instruction, u"Function failure.");
+    EXPECT_EQ(r.parentWindow, windowHandleOf(&form));
+    EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("ZELRunJob() failed."));
 }
 
 TEST_F(StandInWindow, ClosesWithoutSavingBeforeTheEngineIsBound)
