@@ -7,6 +7,8 @@
 #include "platform/qt/QtWindowHandle.h"
 #include "util/JXTDInfo.h"
 #include "platform/DialogService.h"
+#include "platform/TextCase.h"
+#include "util/StrStoreW.h"
 #include "util/TaskDialog.h"
 
 #include <QApplication>
@@ -128,6 +130,21 @@ int ZELError(int code, const char16_t *functionName, int kind)
     if (kind == 1)
         return ReportFunctionError(code, functionName, u"NULL passed for needed parameter");
     return ReportFunctionError(code, u"ZELError", u"internal error in ZELError(); an error generated another error");
+}
+
+bool AddPrinterErrorDetail(const char16_t *exceptionText, StrStoreW &message, JXTDInfo *info)
+{
+    if (!exceptionText || !*exceptionText)
+        return true;
+    message.appendString(u"\n\nError: ");
+    message.appendString(exceptionText);
+    if (compareIgnoreCaseW(exceptionText, u"Invalid (or not set) default system printer") != 0)
+        return true;
+    if (info)
+        info->SetFooterWarning(u"Please make sure that at least one printer has been added (installed) and that a "
+                               u"default printer has been set.",
+                               0);
+    return false;
 }
 
 const char16_t *GetValidateFirstText(int kind)

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+class JXTDInfo;
 class QWidget;
+class StrStoreW;
 
 // The main window's handle with option bit 1 and a main window; else 0.
 intptr_t GetMainFormHandle(int option);
@@ -25,6 +27,11 @@ int SetFormWindowState(QWidget *form, int state);
 bool SetWindowOnTop(QWidget *window, bool on, bool show);
 int ZELError(int code, const char16_t *functionName, int kind);
 int ReportFunctionError(int code, const char16_t *functionName, const char16_t *text);
+// A printing failure's detail: the exception's text (null or empty: none)
+// after "Error: " below the message; for the printer library's text of a
+// missing default printer also a footer that says what to set up. False
+// for that text, else true.
+bool AddPrinterErrorDetail(const char16_t *exceptionText, StrStoreW &message, JXTDInfo *info);
 // The prompt to validate first (1 messages, 2 links, 3 structure); "" else.
 const char16_t *GetValidateFirstText(int kind);
 void EnableMainForm(bool on);

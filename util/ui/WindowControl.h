@@ -10,9 +10,9 @@
 #include <QCursor>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QAction;
-#include <QStringList>
 class QWidget;
 class StringArrayStoreW;
 

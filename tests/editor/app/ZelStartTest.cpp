@@ -2,11 +2,13 @@
 // settings of a first run, portable mode, the hand-over of a second start,
 // and a start without the engine library.
 #include "editor/commands/InstanceHandOver.h"
+#include "editor/program/ProductNames.h"
 #include "editor/program/volatileclass.h"
 #include "tests/editor/EditorTestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <chrono>
 #include <csignal>
@@ -191,7 +193,7 @@ protected:
         static int argc = 1;
         static char name[] = "editor_app_tests";
         static char *argv[] = {name, nullptr};
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
         ProgramFixture::SetUp();
         window = std::make_unique<TZELEditorMessageWindow>(nullptr);
         ASSERT_TRUE(window->isListening());
@@ -210,7 +212,7 @@ protected:
         return entries;
     }
 
-    std::unique_ptr<QCoreApplication> app;
+    std::unique_ptr<QApplication> app;
     std::unique_ptr<TZELEditorMessageWindow> window;
 };
 
@@ -240,6 +242,20 @@ TEST_F(SecondStart, AQuietStartDropsTheNameAfterTheSwitch)
     ZelRun zel(user, ZEL_EDITOR, {"-quietstart", "one.htm", "two.htm"}, user.root());
     EXPECT_EQ(zel.wait(), 7) << zel.errors();
     EXPECT_EQ(queue(), std::vector<std::u16string>{utf8ToUtf16((user.root() / "two.htm").string())});
+}
+
+TEST_F(SecondStart, AnOpenEngineOptionsDialogStopsAnotherInstance)
+{
+    QWidget options;
+    options.setWindowTitle(QString::fromUtf16(kEngineOptionsCaption));
+    options.show();
+    ZelRun zel(user, ZEL_EDITOR, {}, user.root(), "Yes\n");
+    EXPECT_EQ(zel.wait(), 10) << zel.errors();
+    EXPECT_NE(zel.errors().find("dialog: Tagwarden: Close Window First | Please close window. | Before running ZEL "
+                                "Tagwarden Lite, both the options dialog box and Configuration Editor must be closed."),
+              std::string::npos)
+        << zel.errors();
+    EXPECT_TRUE(queue().empty());
 }
 
 TEST(DesktopEntry, PassesTheValidator)
