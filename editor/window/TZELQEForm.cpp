@@ -111,6 +111,8 @@ void TZELQEForm::runIdleStep()
         DestroySplash();
         state.mainWindowReady = true;
         state.LoadDLL(this);
+        // Loading put its step into the caption.
+        setWindowTitle(QString::fromUtf16(kEditorTitle));
     } else if (idleSteps_ == 2 && !state.hasRunState(FatalQuitBit)) {
         state.ConfigHandle();
     }
