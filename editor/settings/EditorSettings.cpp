@@ -8,7 +8,7 @@
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/settings/toolsclass.h"
-#include "platform/NumberText.h"
+#include "platform/TextCase.h"
 #include "platform/SecretStore.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/JXRegistryExW.h"
@@ -324,10 +324,18 @@ void DeleteStoredWebCredentials(prgclass &program, QWidget *window, int kind, in
         lists.insert(lists.begin(), u"Editor\\OpenFromWebUsernames");
     for (const char16_t *list : lists) {
         const std::u16string key = keyOf(list);
+        // The texts themselves live in the secret store, one for each entry
+        // the list holds: a list with none asks the keychain nothing (which
+        // may have to be unlocked to answer).
+        std::vector<std::u16string> entries;
+        if (reg.OpenKeyReadOnly(key.c_str()))
+            for (const std::u16string &name : reg.GetValueNames())
+                if (name.size() > 6 && compareIgnoreCaseNW(name.c_str(), u"String", 6) == 0)
+                    entries.push_back(name);
+        reg.CloseKey();
         ok = reg.DeleteKey(key.c_str()) && ok;
-        // The texts themselves live in the secret store, one per entry.
-        for (int i = 0; i < program.interfaceSettings->webPasswords.maxEntries; ++i)
-            ok = secretStore().remove(std::u16string(list) + u"\\String" + decimalText(i)) && ok;
+        for (const std::u16string &entry : entries)
+            ok = secretStore().remove(std::u16string(list) + u"\\" + entry) && ok;
     }
     ok = reg.CloseAndSave() && ok;
     if (!(options & 1) || kind != 1)

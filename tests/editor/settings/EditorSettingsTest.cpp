@@ -166,20 +166,41 @@ TEST_F(Settings, DeletingThePasswordsLeavesTheUserNames)
 {
     RecordingSecretStore secrets;
     installSecretStore(&secrets);
-    for (const char16_t *key : {u"Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\OpenFromWebUsernames",
-                                u"Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\OpenFromWebPasswords"})
-        writeValue(key, u"Version", 0);
+    const char16_t *names = u"Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\OpenFromWebUsernames";
+    const char16_t *passwords = u"Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\OpenFromWebPasswords";
+    writeValue(names, u"Version", 0);
+    writeValue(passwords, u"Version", 0);
+    writeValue(passwords, u"String0", 1);
+    writeValue(passwords, u"String1", 1);
     DeleteStoredWebCredentials(*program, nullptr, 2, 0);
     std::string ini = registryText();
     EXPECT_NE(ini.find("OpenFromWebUsernames]"), std::string::npos);
     EXPECT_EQ(ini.find("OpenFromWebPasswords]"), std::string::npos);
     EXPECT_EQ(dialogs.count(), 0u);
-    ASSERT_EQ(secrets.removed().size(), 20u);
-    EXPECT_EQ(secrets.removed()[0], u"Editor\\OpenFromWebPasswords\\String0");
+    // Only the entries the list held had secrets.
+    EXPECT_EQ(secrets.removed(), (std::vector<std::u16string>{u"Editor\\OpenFromWebPasswords\\String0",
+                                                              u"Editor\\OpenFromWebPasswords\\String1"}));
 
     DeleteStoredWebCredentials(*program, nullptr, 1, 1);
     ini = registryText();
     EXPECT_EQ(ini.find("OpenFromWebUsernames]"), std::string::npos);
+    ASSERT_EQ(dialogs.count(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].instruction, u"Success!");
+    installSecretStore(nullptr);
+}
+
+TEST_F(Settings, PortableModeDeletesTheCredentialsFromItsOwnFile)
+{
+    RecordingSecretStore secrets;
+    installSecretStore(&secrets);
+    writeFileText(programFolder() / "zeloptions.ini",
+                  "[HCU_Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\OpenFromWebUsernames]\nString0=u\n"
+                  "[HCU_Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\OpenFromWebPasswords]\nString0=p\n");
+    makeProgram();
+    ASSERT_TRUE(program->portable());
+    DeleteStoredWebCredentials(*program, nullptr, 1, 1);
+    EXPECT_EQ(readFileText(programFolder() / "zeloptions.ini").find("OpenFromWeb"), std::string::npos);
+    EXPECT_EQ(secrets.removed().size(), 2u);
     ASSERT_EQ(dialogs.count(), 1u);
     EXPECT_EQ(dialogs.requests()[0].instruction, u"Success!");
     installSecretStore(nullptr);
