@@ -3,7 +3,7 @@
 #include "editor/program/ProgramHooks.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
-#include "editor/window/TZELQEForm.h"
+#include "editor/program/MainWindowLink.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
 #include "util/PathProcessorW.h"
@@ -39,8 +39,8 @@ void volatileclass::QueueCommand(const char16_t *text, int options)
         flags |= SAS_REMOVE_DUPLICATES;
     commandQueue.addStringEx2(text, SAS_PTR_TEXT, nullptr, flags | SAS_NO_CUT);
     if (compareIgnoreCaseW(text, u"-Quit") == 0)
-        if (TZELQEForm *form = ZELQEForm())
-            form->ShowStatusMessage(u"Quit signal received.", StatusNavy);
+        if (MainWindowLink *window = MainWindow())
+            window->ShowStatusMessage(u"Quit signal received.", StatusNavy);
 }
 
 StrStoreW joinCommandLine(const std::vector<std::u16string> &arguments)

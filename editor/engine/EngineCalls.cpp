@@ -1,10 +1,10 @@
 #include "editor/engine/EngineCalls.h"
 
 #include "editor/engine/EngineExports.h"
+#include "editor/program/MainWindowLink.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
-#include "editor/window/TZELQEForm.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/JXTDInfo.h"
@@ -14,6 +14,14 @@
 #include <string>
 
 namespace {
+
+// The library is loaded with all of its exports: only then may a bound
+// pointer be called.
+bool engineThere()
+{
+    prgclass *program = Program();
+    return program && program->state->engineBound();
+}
 
 struct KindText {
     unsigned bit;
@@ -47,7 +55,7 @@ std::u16string configurationFileText()
                 handle = -1;
             }
         }
-        if (handle >= 0 && Engine().ZELGetStringW)
+        if (handle >= 0 && engineThere())
             if (const char16_t *name = Engine().ZELGetStringW(handle, ZELCFGDEFAULTCONFIGFILE))
                 file = name;
     }
@@ -77,8 +85,8 @@ int ReportEngineCallError(unsigned kinds)
     std::u16string footer = u"Please <a href=\"" + std::u16string(kSupportPage) +
                             u"\">contact Bramwick</a> if you believe that you've found a bug or need assistance.";
     info.SetFooterWarning(footer.c_str(), 2);
-    if (TZELQEForm *form = ZELQEForm())
-        form->MessageBoxEx(text.c_str(), title.c_str(), MB_OK | MB_ICONERROR, u"", &info);
+    if (MainWindowLink *window = MainWindow())
+        window->MessageBoxEx(text.c_str(), title.c_str(), &info, u"", MessageError);
     else
         ShowTaskDialog(0, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR, u"Function failure.", &info);
     return 0;
@@ -88,8 +96,8 @@ int EngineFreeHandle(int handle, int options)
 {
     if (handle < 0)
         return 0;
-    if (!Engine().ZELFreeHandle)
-        return -1;
+    if (!engineThere())
+        return EngineNotBound;
     int result = Engine().ZELFreeHandle(handle, options);
     if (result < 0)
         ReportEngineCallError(EngineErrorFreeHandle);
@@ -98,8 +106,8 @@ int EngineFreeHandle(int handle, int options)
 
 int EngineGetFlag(int handle, int identifier, uint32_t mask)
 {
-    if (!Engine().ZELGetFlag)
-        return -1;
+    if (!engineThere())
+        return EngineNotBound;
     int result = Engine().ZELGetFlag(handle, identifier, mask);
     if (result < 0)
         ReportEngineCallError(EngineErrorGetFlag);
@@ -108,8 +116,8 @@ int EngineGetFlag(int handle, int identifier, uint32_t mask)
 
 int EngineNewJobHandle()
 {
-    if (!Engine().ZELGetNewHandle)
-        return -1;
+    if (!engineThere())
+        return EngineNotBound;
     int result = Engine().ZELGetNewHandle(ZELNEWJOB);
     if (result < 0) {
         result = -1;
@@ -120,8 +128,8 @@ int EngineNewJobHandle()
 
 int EngineRunJob(QWidget *window, int configHandle, int jobHandle)
 {
-    if (!Engine().ZELRunJob)
-        return -1;
+    if (configHandle < 0 || !engineThere())
+        return EngineNotBound;
     int result = Engine().ZELRunJob(windowHandleOf(window), configHandle, jobHandle, 0);
     if (result < 0 && result != -10 && result != -20)
         ReportEngineCallError(EngineErrorRunJob);
@@ -130,8 +138,8 @@ int EngineRunJob(QWidget *window, int configHandle, int jobHandle)
 
 int EngineSetInteger(int handle, int identifier, int value)
 {
-    if (!Engine().ZELSetInteger)
-        return -1;
+    if (!engineThere())
+        return EngineNotBound;
     int result = Engine().ZELSetInteger(handle, identifier, value);
     if (result < 0)
         ReportEngineCallError(EngineErrorSetInteger);
@@ -140,8 +148,8 @@ int EngineSetInteger(int handle, int identifier, int value)
 
 int EngineSetString(int handle, int identifier, const char16_t *text)
 {
-    if (!Engine().ZELSetStringW)
-        return -1;
+    if (!engineThere())
+        return EngineNotBound;
     int result = Engine().ZELSetStringW(handle, identifier, text);
     if (result < 0)
         ReportEngineCallError(EngineErrorSetString);
@@ -150,8 +158,8 @@ int EngineSetString(int handle, int identifier, const char16_t *text)
 
 int EngineSetFlag(int handle, int identifier, uint32_t mask, bool on)
 {
-    if (!Engine().ZELSetFlag)
-        return -1;
+    if (!engineThere())
+        return EngineNotBound;
     int result = Engine().ZELSetFlag(handle, identifier, mask, on ? 1 : 0);
     if (result < 0)
         ReportEngineCallError(EngineErrorSetFlag);
@@ -169,7 +177,7 @@ void OpenValidatorOptions(QWidget *window, int options)
     if (!program)
         return;
     int handle = program->state->ConfigHandle();
-    if (handle >= 0 && Engine().ZELOpenValidatorOptions)
+    if (handle >= 0 && engineThere())
         Engine().ZELOpenValidatorOptions(windowHandleOf(window), handle, options);
 }
 
@@ -178,9 +186,9 @@ int ShowNoLogFileMessage(QWidget *window, const char16_t *logFile)
     if (logFile && *logFile && fileExists(logFile))
         return 1;
     JXTDInfo info;
-    if (TZELQEForm *form = ZELQEForm())
-        form->MessageBoxEx(u"There is currently no log file on disk.", u"Tagwarden: No Log File On Disk",
-                           MB_OK | MB_ICONINFORMATION, u"No log file.", &info);
+    if (MainWindowLink *main = MainWindow())
+        main->MessageBoxEx(u"There is currently no log file on disk.", u"Tagwarden: No Log File On Disk", &info,
+                           u"No log file.", MessageInformation);
     else
         ShowTaskDialog(windowHandleOf(window), u"There is currently no log file on disk.",
                        u"Tagwarden: No Log File On Disk", MB_OK | MB_ICONINFORMATION, u"No log file.", &info);

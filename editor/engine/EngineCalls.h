@@ -2,7 +2,9 @@
 // the bound exports, each of which reports a failed call once with the
 // message of its kind (ReportEngineCallError) and still answers the
 // library's code; the engine options dialog; the notice of a missing log
-// file. A wrapper whose export is not bound answers -1 and calls nothing.
+// file. A wrapper answers EngineNotBound and calls nothing while the
+// library is not loaded with all of its exports (it may have been let go,
+// or have failed to load): its pointers may then point nowhere.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +26,15 @@ enum : unsigned {
     EngineErrorSetString3 = 0x200,
 };
 
+inline constexpr int EngineNotBound = -1;
+
 // A negative handle is not passed on and answers 0.
 int EngineFreeHandle(int handle, int options);
 int EngineGetFlag(int handle, int identifier, uint32_t mask);
 // A new job handle; any failure answers -1.
 int EngineNewJobHandle();
 // -10 and -20 are not reported: the engine has told the user itself.
+// Without a configuration handle (negative) nothing runs: EngineNotBound.
 int EngineRunJob(QWidget *window, int configHandle, int jobHandle);
 int EngineSetInteger(int handle, int identifier, int value);
 int EngineSetString(int handle, int identifier, const char16_t *text);

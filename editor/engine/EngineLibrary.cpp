@@ -2,12 +2,12 @@
 // handle, and the way out when the engine cannot be used.
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
+#include "editor/program/MainWindowLink.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/TSplashForm.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/tips/AccessControlW.h"
-#include "editor/window/TZELQEForm.h"
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -99,7 +99,7 @@ bool volatileclass::engineUsable() const
 int volatileclass::LoadDLL(QWidget *window)
 {
     std::optional<WindowControl> cursor;
-    if (ZELQEForm()) {
+    if (MainWindow()) {
         cursor.emplace(WindowControl::ScreenCursor, nullptr);
         cursor->setScreenCursor(Qt::WaitCursor);
     }

@@ -1,12 +1,13 @@
 #include "editor/program/EditorApplication.h"
 
 #include "editor/program/ProductNames.h"
-#include "editor/window/TZELQEForm.h"
+#include "editor/program/MainWindowLink.h"
 #include "platform/DialogService.h"
 #include "platform/Exception.h"
 #include "platform/Utf.h"
 
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <csignal>
 #include <fcntl.h>
@@ -84,8 +85,8 @@ void EditorApplication::endRequested()
 {
     char buffer[16];
     [[maybe_unused]] ssize_t n = ::read(endPipe[0], buffer, sizeof buffer);
-    if (TZELQEForm *form = ZELQEForm())
-        form->close();
+    if (MainWindowLink *window = MainWindow())
+        window->window()->close();
     else
         quit();
 }

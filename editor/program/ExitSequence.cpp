@@ -1,18 +1,19 @@
 #include "editor/program/ExitSequence.h"
 
 #include "editor/engine/EngineExports.h"
+#include "editor/program/MainWindowLink.h"
 #include "editor/program/ProgramHooks.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/settings/EditorSettings.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
-#include "editor/window/TZELQEForm.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/JXRegistryExW.h"
 #include "util/ui/TJXTipForm.h"
 #include "util/ui/WindowControl.h"
 
+#include <QMainWindow>
 #include <QMenuBar>
 
 namespace {
@@ -25,7 +26,7 @@ constexpr uint32_t kPasswordSecurity = 0x40;
 constexpr uint32_t kFullScreen = 0x800;
 constexpr uint32_t kMaximized = 0x4000;
 
-void keepWindowBounds(prgclass &program, TZELQEForm *form)
+void keepWindowBounds(prgclass &program, QWidget *form)
 {
     interfaceclass &ui = *program.interfaceSettings;
     volatileclass &state = *program.state;
@@ -72,7 +73,8 @@ bool ExitSequence()
         return true;
     volatileclass &state = *program->state;
     ProgramHooks &hooks = programHooks();
-    TZELQEForm *form = ZELQEForm();
+    MainWindowLink *link = MainWindow();
+    QWidget *form = link ? link->window() : nullptr;
 
     if (TJXTipForm *tip = JXTipForm()) {
         tip->close();
@@ -81,8 +83,8 @@ bool ExitSequence()
     if (!state.engineBound())
         return true;
     const bool quit = state.hasRunState(QuitSignalBit);
-    if (quit && form)
-        form->ShowStatusMessage(u"Quit signal received--exiting--unsaved changes will be lost.", StatusRed);
+    if (quit && link)
+        link->ShowStatusMessage(u"Quit signal received--exiting--unsaved changes will be lost.", StatusRed);
     state.openAtExit.clear(false, 0);
     if (!hooks.closeAllDocuments(quit ? kCloseAllDiscarding : kCloseAllAsking))
         return false;
@@ -96,12 +98,12 @@ bool ExitSequence()
     state.exiting = true;
     state.ClearPendingLists();
     hooks.savePrinterOptions();
-    if (form) {
-        form->ShowStatusMessage(u"Exiting...", StatusGreen);
+    if (link) {
+        link->ShowStatusMessage(u"Exiting...", StatusGreen);
         form->setWindowTitle(QStringLiteral("ZEL Tagwarden - Exiting..."));
         form->setEnabled(false);
-        if (form->menuBar())
-            form->menuBar()->setEnabled(false);
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(form); mainWindow && mainWindow->menuBar())
+            mainWindow->menuBar()->setEnabled(false);
     }
     hooks.detachViews();
     hooks.destroyTools();

@@ -5,6 +5,7 @@
 #include "editor/dialogs/Presenter.h"
 #include "editor/engine/EngineCalls.h"
 #include "editor/program/EditorApplication.h"
+#include "editor/program/MainWindowLink.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/ProgramHooks.h"
 #include "editor/program/TSplashForm.h"
@@ -12,7 +13,6 @@
 #include "editor/program/volatileclass.h"
 #include "editor/settings/EditorSettings.h"
 #include "editor/settings/interfaceclass.h"
-#include "editor/window/TZELQEForm.h"
 #include "platform/SecretStore.h"
 #include "platform/Utf.h"
 #include "platform/qt/KeychainSecretStore.h"
@@ -130,14 +130,15 @@ int StartupSequence(prgclass &program, const StrStoreW &commandLine, bool &stop)
 
 void PostStartupSetup(prgclass &program)
 {
-    TZELQEForm *form = ZELQEForm();
-    if (!form)
+    MainWindowLink *link = MainWindow();
+    if (!link)
         return;
+    QWidget *form = link->window();
     new TZELEditorMessageWindow(form);
     programHooks().afterMainWindowBuilt(form, program.state->hasRunState(FirstRunBit));
 }
 
-int RunEditor(int argc, char **argv)
+int RunEditor(int argc, char **argv, MainWindowFactory makeMainWindow)
 {
     EditorApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString::fromUtf16(kEditorTitle));
@@ -157,7 +158,7 @@ int RunEditor(int argc, char **argv)
     // made is taken down in order below.
     int exitCode = 1;
     std::unique_ptr<prgclass> program;
-    std::unique_ptr<TZELQEForm> form;
+    std::unique_ptr<QWidget> form;
     try {
         program = std::make_unique<prgclass>();
         setProgram(program.get());
@@ -181,7 +182,7 @@ int RunEditor(int argc, char **argv)
         if (!stop) {
             SetSplashStatus(u"Creating main editor form...", 0);
             OnConfigurationLoaded(state, 1);
-            form = std::make_unique<TZELQEForm>();
+            form = makeMainWindow();
             PostStartupSetup(*program);
             SetSplashStatus(u"Running...", 0);
             form->show();

@@ -1,10 +1,10 @@
 #include "editor/program/TSplashForm.h"
 
+#include "editor/program/MainWindowLink.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/settings/interfaceclass.h"
-#include "editor/window/TZELQEForm.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -99,9 +99,9 @@ void SetSplashStatus(const char16_t *text, int option)
         theSplash->repaint();
     }
     prgclass *program = Program();
-    TZELQEForm *form = ZELQEForm();
-    if (form && program && program->state->mainWindowReady)
-        form->ShowStatusMessage(text, StatusGreen | ((option & 1) ? StatusCaption : 0u));
+    MainWindowLink *window = MainWindow();
+    if (window && program && program->state->mainWindowReady)
+        window->ShowStatusMessage(text, (option & 1) ? StatusGreen | StatusCaption : StatusGreen);
 }
 
 void DestroySplash()

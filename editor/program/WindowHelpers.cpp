@@ -3,7 +3,7 @@
 #include "editor/program/TSplashForm.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
-#include "editor/window/TZELQEForm.h"
+#include "editor/program/MainWindowLink.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/JXTDInfo.h"
 #include "platform/DialogService.h"
@@ -33,7 +33,7 @@ bool focusable(QWidget *control)
 
 intptr_t GetMainFormHandle(int option)
 {
-    return (option & 1) && ZELQEForm() ? windowHandleOf(ZELQEForm()) : 0;
+    return (option & 1) && MainWindow() ? windowHandleOf(MainWindow()->window()) : 0;
 }
 
 int BringFormToFront(QWidget *form, int flags)
@@ -42,8 +42,8 @@ int BringFormToFront(QWidget *form, int flags)
         return -1;
     if (flags & 1)
         flags = (flags & 0x80) ? (flags & 0x91) + 0x2E : flags + 0x6E;
-    if ((flags & 0x40) && ZELQEForm() && ZELQEForm()->isMinimized())
-        ZELQEForm()->showNormal();
+    if ((flags & 0x40) && MainWindow() && MainWindow()->window()->isMinimized())
+        MainWindow()->window()->showNormal();
     if ((flags & 0x20) && form->isMinimized())
         SetFormWindowState(form, 0);
     if (flags & 0x02)
@@ -116,9 +116,9 @@ int ReportFunctionError(int code, const char16_t *functionName, const char16_t *
                              std::u16string(functionName ? functionName : u"") + u"(): " +
                              std::u16string(text ? text : u"");
     JXTDInfo info;
-    if (TZELQEForm *form = ZELQEForm())
-        form->MessageBoxEx(message.c_str(), u"ZEL Tagwarden Error", MB_OK | MB_ICONERROR,
-                           u"Error in function or function call.", &info);
+    if (MainWindowLink *window = MainWindow())
+        window->MessageBoxEx(message.c_str(), u"ZEL Tagwarden Error", &info, u"Error in function or function call.",
+                             MessageError);
     else
         ShowTaskDialog(0, message.c_str(), u"ZEL Tagwarden Error", MB_OK | MB_ICONERROR,
                        u"Error in function or function call.", &info);
@@ -159,6 +159,6 @@ const char16_t *GetValidateFirstText(int kind)
 
 void EnableMainForm(bool on)
 {
-    if (TZELQEForm *form = ZELQEForm())
-        form->setEnabled(on);
+    if (MainWindowLink *window = MainWindow())
+        window->window()->setEnabled(on);
 }

@@ -1,52 +1,247 @@
-// TZELQEForm: the editor's main window, in its first form: a plain window
-// with a status bar that runs the idle steps of start-up (the first binds
-// the engine library, and closes the window when that failed; the second
-// makes the engine configuration), asks the exit sequence before it closes,
-// and shows the status texts and messages of the program. The menus,
-// toolbars, views and panels come with the full main window. Made by the
-// start-up after the settings are read; reached through ZELQEForm() (null
-// while there is none).
+// TZELQEForm: the editor's one main window. Its constructor builds the
+// menus, toolbars and pop-ups from the action tables (MenuInventory.cpp),
+// the two document views with their tab bars below them, the results panel
+// (a nested main window under a vertical splitter, so that the message
+// window docks only beside the list) and the status bar, then applies the
+// settings' layout. On each burst of events it runs the idle steps of the
+// start-up (IdleSteps) and the command pump; it asks the exit sequence
+// before it closes.
+//
+// The components are public members named as the rest of the editor knows
+// them; all are owned by the window through Qt's parent chain. The status
+// bar and messages (StatusMessenger), the layout (WindowLayout) and the
+// menus (MenuBuilder) are collaborators the window owns. Made by the
+// start-up after the settings are read; one at a time, reached through
+// ZELQEForm() (null while there is none).
 #pragma once
 
+#include "editor/program/MainWindowLink.h"
+#include "editor/window/ActionTable.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
-class JXTDInfo;
+class IdleSteps;
+class MenuBuilder;
+class QAction;
+class QActionGroup;
+class QDockWidget;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QsciScintilla;
+class StatusMessenger;
+class WindowLayout;
+class WindowProgramHooks;
+class interfaceclass;
+class prgconfigclass;
 
-// Flags of ShowStatusMessage: the colour (red before green before navy),
-// and the text as the window caption too.
-enum : unsigned {
-    StatusPlain = 0x0,
-    StatusRed = 0x2,
-    StatusGreen = 0x4,
-    StatusNavy = 0x8,
-    StatusCaption = 0x100,
-};
-
-class TZELQEForm : public QMainWindow {
+class TZELQEForm : public QMainWindow, public MainWindowLink {
 public:
     TZELQEForm();
     ~TZELQEForm() override;
 
-    void ShowStatusMessage(const char16_t *text, unsigned flags);
-    // A message owned by the main window; the text is echoed in the status
-    // bar. Answers the button pressed.
-    int MessageBoxEx(const char16_t *text, const char16_t *title, unsigned style, const char16_t *instruction,
-                     JXTDInfo *info);
-    int idleSteps() const { return idleSteps_; }
+    // MainWindowLink.
+    QWidget *window() override { return this; }
+    int ShowStatusMessage(const char16_t *text, unsigned flags) override;
+    int MessageBoxEx(const char16_t *content, const char16_t *title, JXTDInfo *info, const char16_t *instruction,
+                     unsigned flags) override;
+
+    // Status bar, caption and messages.
+    void SetStatusText(const char16_t *text, unsigned flags);
+    void ShowFixedNotice(unsigned flags);
+    int ShowSearchNotFound(const char16_t *searchText, int result);
+    void UpdateCaption(QTabBar *tabControl, const void *document);
+    // The caption text, or none when the document given is not the one the
+    // tab control shows.
+    std::optional<std::u16string> BuildCaption(QTabBar *tabControl, const void *document);
+    int ShowDocumentResults(const void *document, int flags);
+
+    // Layout and refresh.
+    int UpdateLayout(int flags);
+    int UpdateInterface(int flags);
+    void UpdateMenuChecks();
+    int ShowResultsPanel(int show, int flags);
+    void RememberFormPosition();
+    // The Validate drop-down: the mode items above its first separator made
+    // anew, the fixed items below once (BuildValidateMenu).
+    void RebuildValidateDropDown();
+    void BuildValidateMenu();
+    void UpdateDropWindow();
+    void LoadToolbarPositions(int flags);
+    void SaveToolbarPositions(int flags);
+    int HideAbsentFeatures(int flags);
+    static int HideMenuItem(QAction *item);
+
+    // The idle event and the start-up steps it runs.
+    void ApplicationEvents1Idle();
+    void CompleteStartup();
+    void LoadConfigurationAtStart();
+    void AttachSystemImageList();
+    void Timer1Timer();
+    void FiveMinuteTimerTimer();
+    // Asks once, when the focus is in the window, whether to show the
+    // Getting Started page; else waits 20 seconds more.
+    void GettingStartedTimer(QTimer *timer);
+    void startGettingStartedTimer();
+    void FormShow();
+    void FormActivate();
+    void ApplicationActivate();
+    void ApplicationMinimize();
+    const IdleSteps &idleSteps() const { return *idle_; }
+    StatusMessenger &statusMessenger() const { return *status_; }
+    WindowLayout &windowLayout() const { return *layout_; }
+
+    // Handlers of the menus, toolbars and pop-ups.
+    void FileExitClick();
+    void EditSelectAllClick();
+    void EditGoToLineClick();
+    void ToolsToolsOptionsClick();
+    void ViewFullScreenClick();
+    void ViewResultsClick();
+    void HideResultsWindowClick();
+    void HideStatusBarClick();
+    void ViewAllGutterBarsClick();
+    void ViewToolbarsAllClick();
+    void ViewToolbarsNoneClick();
+    void ViewMenusDynamicHelpClick();
+    void ViewUserInserterClick();
+    void OptionsSyntaxHighlightingClick();
+    void FileNewFromTemplatePopup();
+    void MainViewSubmenuPopup();
+    void ViewEditorSubmenuPopup();
+    void Tools1Popup();
+    void GenericEditViewPopupPopup();
+    void ValidateBigBtnPopup();
+    void EditorToolbarSPXVisibleChanged(bool visible);
+    void FileToolbarSPXClose(bool visible);
+    void MainToolbarSPXClose(bool visible);
+    void MessagePanelSPXVisibleChanged(bool visible);
+    void EditorResultsSplitterMoved();
+    // Mouse side buttons over the editor page or the results window; true
+    // when the press was taken.
+    bool ApplicationMessage(QObject *target, QEvent *event);
+    void ApplicationHint(const QString &hint);
+    void LMDEditStatusChanged(QsciScintilla *view, unsigned change);
+
+    // The menus' and toolbars' actions by component name; null for a name
+    // this build never makes.
+    QAction *action(const char *name) const;
+    QMenu *menu(const char *name) const;
+    // A settings bit a row ticks or flips.
+    bool flagValue(FlagBit bit) const;
+    void setFlag(FlagBit bit, bool on);
+    bool startupComplete() const;
+
+    // Where the drag-and-drop window comes from (its own feature); none
+    // until that is there.
+    std::function<QWidget *()> makeDropWindow;
+
+    // Components.
+    QMenuBar *EditorMainMenuSPX = nullptr;
+    QToolBar *MainToolbarSPX = nullptr;
+    QToolBar *FileToolbarSPX = nullptr;
+    QToolBar *EditorToolbarSPX = nullptr;
+    QStatusBar *TBXStatusBar = nullptr;
+    QLabel *DocLocationStatusBarLabel = nullptr;
+    QLabel *EditorStatusBarInsOvrLabel = nullptr;
+    QLabel *DocModifiedStatusBarLabel = nullptr;
+    QLabel *StatusTextStatusBarLabel = nullptr;
+    QMenu *StatusBarPopupMenu = nullptr;
+    // Vertical splitter: the editors above, the results below.
+    QSplitter *EditorAndResultsPanel = nullptr;
+    // Nested main windows: the editor toolbar docks only above the views,
+    // the message window only beside the results list.
+    QMainWindow *MainPanel = nullptr;
+    QMainWindow *ResultsPanel = nullptr;
+    QToolBar *ResultsButtonStrip = nullptr;
+    QTabWidget *ResultsPageControl = nullptr;
+    QWidget *MessagesSheet = nullptr;
+    QTreeWidget *ResultsListView = nullptr;
+    QLabel *MessagesPanel = nullptr;
+    QDockWidget *MessagePanelSPX = nullptr;
+    QsciScintilla *LMDResultsMessageEdit = nullptr;
+    QTabWidget *MainPageControl = nullptr;
+    QWidget *LMDEditorsSheet = nullptr;
+    // The two view panels side by side or stacked (split view).
+    QSplitter *BothLMDEditsPanel = nullptr;
+    QWidget *LMDEdit1Panel = nullptr;
+    QWidget *LMDEdit2Panel = nullptr;
+    QsciScintilla *LMDEdit1 = nullptr;
+    QsciScintilla *LMDEdit2 = nullptr;
+    QTabBar *LMDTabControl1 = nullptr;
+    QTabBar *LMDTabControl2 = nullptr;
+    QMenu *EditorPopupMenu = nullptr;
+    QMenu *GenericEditViewPopup = nullptr;
+    QMenu *ResultsPopupMenu = nullptr;
+    QTimer *Timer1 = nullptr;
+    QWidget *DragDropForm = nullptr;
+
+    // The document view that last had the focus.
+    QsciScintilla *CurrentEditView = nullptr;
+    // Message line highlighting, copied from the options.
+    bool LineHighlighting = false;
+    // The Validate drop-down's fixed items, made once.
+    QAction *ValidateCurrentItem = nullptr;
+    QAction *TopStyleItem = nullptr;
+    QAction *ValidateAllMessageItem = nullptr;
+    // The search settings of EditorSearchDlgOptions: four option bytes.
+    uint8_t searchOptions[4] = {0, 0, 0, 0};
+    // Tab selection bytes and word.
+    uint8_t tabSelection[2] = {1, 1};
+    uint32_t tabSelectionWord = 0;
+    // Dynamic help: the caret place seen last and a counter.
+    int dynamicHelpLine = -1;
+    int dynamicHelpColumn = -1;
+    int dynamicHelpCounter = -1;
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void aboutToBlock();
-    void runIdleStep();
+    friend class WindowLayout;
 
-    int idleSteps_ = 0;
-    bool idleStepQueued_ = false;
-    QLabel *placeholder_;
+    void buildResultsPanel();
+    void buildEditorViews();
+    void buildStatusBar();
+    void buildBookmarkItems();
+    void setUpViews();
+    void aboutToBlock();
+    void setTagsMenuHints();
+    void restoreSearchOptions();
+    interfaceclass &ui() const;
+    prgconfigclass &options() const;
+
+    std::unique_ptr<MenuBuilder> menus_;
+    std::unique_ptr<StatusMessenger> status_;
+    std::unique_ptr<WindowLayout> layout_;
+    std::unique_ptr<IdleSteps> idle_;
+    std::unique_ptr<WindowProgramHooks> hooks_;
+    // Events other than the idle call itself arrived since the last idle.
+    bool eventsSinceIdle_ = true;
+    bool idleQueued_ = false;
+    bool inIdle_ = false;
+    bool shownOnce_ = false;
+    QAction *dynamicHelpItem_ = nullptr;
+    QActionGroup *validationModes_ = nullptr;
 };
 
 TZELQEForm *ZELQEForm();

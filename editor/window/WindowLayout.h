@@ -1,0 +1,44 @@
+// WindowLayout: how the main window follows its interface settings: the
+// views' editing settings, toolbars, message window, full screen, results
+// panel and split view (UpdateLayout), the refresh steps chosen by flag
+// bits (UpdateInterface), the toolbar buttons' ticks, the results panel's
+// height rules, and the toolbar and panel positions kept in the settings.
+// Owned by the main window and working on its components; the settings it
+// changes are written at exit with the others.
+#pragma once
+
+#include <QByteArray>
+
+class TZELQEForm;
+
+class WindowLayout {
+public:
+    explicit WindowLayout(TZELQEForm &form);
+
+    int UpdateLayout(int flags);
+    int UpdateInterface(int flags);
+    void UpdateMenuChecks();
+    int ShowResultsPanel(int show, int flags);
+    void RememberFormPosition();
+    // The results height within its bounds: at least 150 pixels, at most
+    // 0.85 of the editor-and-results area (truncated).
+    int boundedResultsHeight(int height) const;
+    void resultsSplitterMoved();
+    // Split view sized by the ratio again (once the window has its size).
+    void applySplitView(bool again);
+
+    // Toolbars, the editor toolbar's place and the message window's, as one
+    // value; always in the registry (also in portable mode).
+    void LoadToolbarPositions(int flags);
+    void SaveToolbarPositions(int flags);
+    QByteArray positions() const;
+    void restorePositions(const QByteArray &positions);
+
+private:
+    void applyViewSettings();
+    void applyFullScreen();
+    void buildTemplatesMenu();
+    void setToolbarLock(bool locked);
+
+    TZELQEForm &form_;
+};

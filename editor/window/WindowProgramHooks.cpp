@@ -1,0 +1,47 @@
+#include "editor/window/WindowProgramHooks.h"
+
+#include "editor/program/prgclass.h"
+#include "editor/settings/interfaceclass.h"
+#include "editor/window/TZELQEForm.h"
+#include "util/IntStoreW.h"
+
+#include <QMainWindow>
+
+WindowProgramHooks::WindowProgramHooks(TZELQEForm &form) : form_(form), previous_(installProgramHooks(this)) {}
+
+WindowProgramHooks::~WindowProgramHooks()
+{
+    installProgramHooks(previous_);
+}
+
+void WindowProgramHooks::afterMainWindowBuilt(QWidget *, bool firstRun)
+{
+    form_.UpdateCaption(nullptr, nullptr);
+    form_.UpdateMenuChecks();
+    form_.HideAbsentFeatures(0x20);
+    // Dropped files are taken once the validation commands open them.
+    if (firstRun)
+        form_.startGettingStartedTimer();
+}
+
+void WindowProgramHooks::keepSearchAndToolbarState()
+{
+    if (prgclass *program = Program()) {
+        IntStoreW numbers;
+        for (uint8_t option : form_.searchOptions)
+            numbers.addInt(option);
+        program->interfaceSettings->editorSearchDlgOptions.setNumberList(numbers);
+    }
+    form_.SaveToolbarPositions(0);
+}
+
+void WindowProgramHooks::keepPanelFontAndPosition()
+{
+    prgclass *program = Program();
+    if (!program)
+        return;
+    if (!form_.ResultsPanel->isHidden())
+        program->interfaceSettings->horzSplit1Position = form_.ResultsPanel->height();
+    // The current view's font goes back to the options with the view set-up.
+    form_.RememberFormPosition();
+}
