@@ -856,8 +856,8 @@ void TZELQEForm::CompleteStartup()
         dynamicHelpItem_->setObjectName(QStringLiteral("DynamicHelpItem"));
         dynamicHelpItem_->setStatusTip(QStringLiteral("Go to online help page."));
         dynamicHelpItem_->setShortcut(QKeySequence(QStringLiteral("F1")));
-        if (QAction *contents = action("HelpContents"))
-            dynamicHelpItem_->setIcon(contents->icon());
+        // A menu bar shows an item's picture instead of its caption: the item
+        // keeps its caption only.
         // Opening the help page of the context is the dynamic help's part.
         EditorMainMenuSPX->addAction(dynamicHelpItem_);
     }

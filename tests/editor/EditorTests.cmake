@@ -22,11 +22,15 @@ target_compile_definitions(editor_engine_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE
 zel_test_binary(editor_settings_tests editor/settings zeleditor)
 zel_test_binary(editor_commands_tests editor/commands zeleditor)
 if(TARGET zelvalidator)
+  # Pictures of the screen of a test's own Xvfb.
+  add_executable(zel_screen_grab ${CMAKE_CURRENT_SOURCE_DIR}/support/ScreenGrab.cpp)
+  target_link_libraries(zel_screen_grab PRIVATE Qt6::Gui)
   zel_test_binary(editor_app_tests editor/app zeleditor)
-  add_dependencies(editor_app_tests zel zelvalidator default_configuration)
+  add_dependencies(editor_app_tests zel zelvalidator default_configuration zel_screen_grab)
   target_compile_definitions(editor_app_tests PRIVATE ZEL_EDITOR="$<TARGET_FILE:zel>"
     ZEL_BUILD_ROOT="${CMAKE_BINARY_DIR}" ZEL_DESKTOP_FILE="${CMAKE_BINARY_DIR}/share/applications/zel-tagwarden.desktop"
-    ZEL_SOURCE_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/editor/resources/zel-tagwarden.desktop")
+    ZEL_SOURCE_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/editor/resources/zel-tagwarden.desktop"
+    ZEL_SCREEN_GRAB="$<TARGET_FILE:zel_screen_grab>" ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts")
 endif()
 zel_test_binary(editor_window_tests editor/window zeleditor)
 add_dependencies(editor_window_tests ${ZEL_FAKE_ENGINES})
