@@ -835,8 +835,13 @@ void TZELQEForm::CompleteStartup()
     state.mainWindowReady = true;
     UpdateDropWindow();
     DestroySplash();
-    if (!state.engineLibrary && state.LoadDLL(this) < 0)
-        return;
+    if (!state.engineLibrary) {
+        const int loaded = state.LoadDLL(this);
+        // Loading put its steps into the caption.
+        UpdateCaption(nullptr, nullptr);
+        if (loaded < 0)
+            return;
+    }
     if (!state.engineBound()) {
         // A load that answered success without a library, or a library
         // bound in part: nothing may call into it. Told once, then quit.

@@ -140,6 +140,8 @@ TEST_F(MainWindow, TheEngineLoadsOnTheFirstIdleAndItsConfigurationOnTheSecondOnc
     EXPECT_TRUE(w.startupComplete());
     EXPECT_TRUE(state().engineBound());
     EXPECT_LT(state().engineConfigHandle, 0);
+    // Loading showed its steps in the caption; the caption is its own again.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZEL Tagwarden Lite v10.02"));
     for (int i = 0; i < 59; ++i)
         w.ApplicationEvents1Idle();
     const int handle = state().engineConfigHandle;

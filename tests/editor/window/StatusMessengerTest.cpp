@@ -1,9 +1,13 @@
 // The status message's protection, colours and notices, the message boxes
 // that echo into it, and the caption.
+#include "editor/engine/EngineCalls.h"
+#include "editor/program/TSplashForm.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/PopupNotice.h"
 #include "editor/window/StatusMessenger.h"
 #include "tests/editor/window/WindowTestSupport.h"
+
+#include "platform/qt/QtWindowHandle.h"
 
 #include <QLabel>
 
@@ -164,6 +168,33 @@ TEST_F(StatusMessages, HintsOfMenuItemsGoToTheStatusBar)
     EXPECT_EQ(label(), QStringLiteral("Create a new blank document."));
     form->ApplicationHint(QString());
     EXPECT_EQ(label(), QStringLiteral("Create a new blank document."));
+}
+
+TEST_F(StatusMessages, StartUpStepsReachTheStatusBarOnceTheWindowIsReady)
+{
+    state().mainWindowReady = false;
+    SetSplashStatus(u"Reading registry...", 0);
+    EXPECT_EQ(label(), QString());
+    state().mainWindowReady = true;
+    SetSplashStatus(u"Initializing DLL pointers...", 0);
+    EXPECT_EQ(label(), QStringLiteral("Initializing DLL pointers..."));
+    EXPECT_TRUE(style().contains(QStringLiteral("#008000")));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZEL Tagwarden Lite v10.02"));
+    // Option 1 makes the step the caption too.
+    SetSplashStatus(u"Loading DLL...", 1);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Loading DLL..."));
+}
+
+TEST_F(StatusMessages, AFailedEngineCallIsToldThroughTheMainWindow)
+{
+    ReportEngineCallError(EngineErrorRunJob);
+    ASSERT_EQ(dialogs.count(), 1u);
+    const DialogRequest r = dialogs.requests()[0];
+    EXPECT_EQ(r.title, u"Tagwarden: ZELRunJob() Failed");
+    EXPECT_NE(r.instruction, u"Function failure.");
+    EXPECT_EQ(r.parentWindow, windowHandleOf(form.get()));
+    EXPECT_EQ(label(), QStringLiteral("ZELRunJob() failed."));
+    EXPECT_TRUE(style().contains(QStringLiteral("#ff0000")));
 }
 
 TEST(WindowCaption, TellsTheDocumentItsChangesAndReadOnly)
