@@ -231,6 +231,13 @@ TZELQEForm::~TZELQEForm()
 {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
+    // The components go with the platform's part of the window, after this
+    // one's: what they signal on their way out must not reach its handlers.
+    disconnect(QAbstractEventDispatcher::instance(thread()), nullptr, this, nullptr);
+    if (auto *app = QCoreApplication::instance())
+        disconnect(app, nullptr, this, nullptr);
+    for (QObject *component : findChildren<QObject *>())
+        disconnect(component, nullptr, this, nullptr);
     hooks_.reset();
     CurrentEditView = nullptr;
     delete EditorMainMenuSPX;

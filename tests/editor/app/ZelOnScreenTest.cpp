@@ -106,7 +106,8 @@ TEST(ZelOnScreen, AFreshUsersWindowIsPicturedAtIdleAndThenTakesNoTime)
     VirtualScreen screen;
     ASSERT_TRUE(screen.running());
     FreshEditorUser user;
-    const std::vector<std::string> platform{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + screen.display()};
+    const std::vector<std::string> platform{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + screen.display(),
+                                            std::string("LSAN_OPTIONS=suppressions=") + ZEL_LSAN_DESKTOP};
     ZelRun zel(user, ZEL_EDITOR, {}, user.root(), {}, platform);
     // The configuration is made on the second idle.
     ASSERT_TRUE(eventuallyHolds(user.registryFile(), "FirstTimeAfterInstallDLLV100=0")) << zel.errors();
@@ -129,7 +130,7 @@ TEST(ZelOnScreen, AFreshUsersWindowIsPicturedAtIdleAndThenTakesNoTime)
     EXPECT_LE(spent, 5) << spent << " ticks in 5 s";
 
     zel.terminate();
-    EXPECT_EQ(zel.wait(), 0);
+    EXPECT_EQ(zel.wait(), 0) << zel.errors();
     EXPECT_EQ(zel.errors().find("dialog:"), std::string::npos) << zel.errors();
 }
 
