@@ -8,6 +8,7 @@ packages=(
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
+  libqscintilla2-qt6-dev
   qtkeychain-qt6-dev
   desktop-file-utils
   xauth

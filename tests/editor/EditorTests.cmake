@@ -30,3 +30,6 @@ endif()
 zel_test_binary(editor_window_tests editor/window zeleditor)
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
+# The views' tests type keys at a view inside a window, as a user does.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
