@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 class TGoToLineForm : public QDialog {
+    Q_OBJECT
 public:
     explicit TGoToLineForm(QWidget *owner);
 
