@@ -33,6 +33,7 @@ constexpr char kPopupProperty[] = "zelPopupMenu";
 // The translucence of the caret's line, so that a flashing or message line
 // under the caret still shows its colour.
 constexpr int kCaretLineAlpha = 80;
+constexpr long kUntrackedScrollWidth = 2000;
 
 // Keeps the line-number bar as wide as the largest line number needs, with
 // its paddings, as lines come and go.
@@ -198,9 +199,10 @@ bool AttachDocumentToView(QsciScintilla *view, EditDocument *document, const int
     const bool updates = view->updatesEnabled();
     view->setUpdatesEnabled(false);
     ShowEditDocument(*view, document);
+    // Tracking only ever widens: start it afresh for this document. Without
+    // it the bar keeps Scintilla's usual width.
+    view->SendScintilla(Sci::SCI_SETSCROLLWIDTH, precise ? 1L : kUntrackedScrollWidth);
     view->SendScintilla(Sci::SCI_SETSCROLLWIDTHTRACKING, long(precise));
-    if (!precise)
-        view->SendScintilla(Sci::SCI_SETSCROLLWIDTH, 1L);
     // Scintilla keeps the widths with the document.
     ApplyTabAndIndentWidths(*view, options);
     view->setUpdatesEnabled(updates);

@@ -24,7 +24,7 @@ class interfaceclass;
 class prgconfigclass;
 
 enum EditViewKind : int {
-    // LMDEdit1 and LMDEdit2.
+    // The two document views of the main window.
     DocumentViewKind = 0,
     StructureViewKind = 1,
     // The results window's message view: read only, wrapped, no tab key.
@@ -66,7 +66,7 @@ enum : int {
     ViewBarsSymbols = 2,
     ViewBarsWidths = 3,
 };
-// Part 0: the other three in order. True as for SetupEditView when the
+// ViewBarsAll: the other three in order. True as for SetupEditView when the
 // widths were refused.
 bool ApplyViewBars(QsciScintilla *view, int part, const interfaceclass &ui, prgconfigclass &options);
 // Tab and indent widths from the options; a width below 1 or above 256 is

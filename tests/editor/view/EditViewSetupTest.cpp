@@ -150,6 +150,7 @@ TEST_F(EditViewSetupTest, PreciseScrollBarsOnlyUpToTheirLimitOfCharacters)
     EXPECT_EQ(view.text(), QStringLiteral(u"\U0001F600abc"));
     AttachDocumentToView(&view, &larger, ui(), options());
     EXPECT_FALSE(view.SendScintilla(Sci::SCI_GETSCROLLWIDTHTRACKING));
+    EXPECT_GT(view.SendScintilla(Sci::SCI_GETSCROLLWIDTH), 100);
     EXPECT_EQ(EditDocumentOf(&view), &larger);
     EXPECT_FALSE(AttachDocumentToView(&view, nullptr, ui(), options()));
 }
