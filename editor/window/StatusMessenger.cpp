@@ -137,7 +137,7 @@ int StatusMessenger::show(const char16_t *text, unsigned flags)
     QFont font = label_.font();
     if (flags & (StatusRed | StatusGreen | StatusNavy)) {
         const uint32_t colour = (flags & StatusRed) ? kRed : (flags & StatusGreen) ? kGreen : kNavy;
-        label_.setStyleSheet(QStringLiteral("color: %1;").arg(colorFromWindows(colour).name()));
+        label_.setStyleSheet(QStringLiteral("color: %1;").arg(colorFromWindowsColor(colour).name()));
         font.setBold(true);
         lastColouredTime_ = now;
         mayOverwrite_ = false;

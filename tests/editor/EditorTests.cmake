@@ -38,3 +38,6 @@ add_dependencies(editor_window_tests ${ZEL_FAKE_ENGINES})
 target_compile_definitions(editor_window_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines")
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
+# The views' tests type keys at a view inside a window, as a user does.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)

@@ -1,17 +1,13 @@
-// Colours as the settings and the design keep them, Windows colour values
-// 0x00BBGGRR, turned into Qt colours and back.
+// The settings keep colours as Windows colour values, 0x00BBGGRR (red in the
+// low byte), which is also what Scintilla's messages take; Qt's widgets take
+// QColor. These two are the one place where the byte order is turned round.
 #pragma once
 
 #include <QColor>
 
 #include <cstdint>
 
-inline QColor colorFromWindows(uint32_t value)
-{
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
-inline uint32_t windowsFromColor(const QColor &color)
-{
-    return uint32_t(color.red()) | (uint32_t(color.green()) << 8) | (uint32_t(color.blue()) << 16);
-}
+// The top byte is ignored; the colour is opaque.
+QColor colorFromWindowsColor(uint32_t bgr);
+// Alpha is dropped.
+uint32_t windowsColorFromColor(const QColor &color);
