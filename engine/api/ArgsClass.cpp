@@ -1,9 +1,9 @@
 #include "engine/api/ArgsClass.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/ConfigClass.h"
 
 ArgsClass::~ArgsClass()
 {

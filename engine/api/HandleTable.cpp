@@ -1,12 +1,15 @@
 #include "engine/api/HandleTable.h"
 
-#include "engine/api/ConfigClass.h"
+#include "engine/api/ConfigurationLoad.h"
+
 #include "engine/api/DllError.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "util/PointerArrayManagerW.h"
 
 #include <memory>
@@ -35,7 +38,8 @@ std::unique_ptr<ValidatorBaseClass> makeObject(int flags)
 {
     if (flags & 1) {
         auto config =
-            std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers);
+            std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers,
+                                          libraryConfigurationHost());
         config->ApplyFixedDefaults(1);
         return config;
     }

@@ -7,7 +7,7 @@
 // configuration) holds that object's handle instead (HandleHold).
 #pragma once
 
-#include "engine/api/ValidatorBaseClass.h"
+#include "engine/config/ValidatorBaseClass.h"
 
 class ConfigClass;
 class JobClass;

@@ -3,12 +3,12 @@
 // count names. Lines and tag count entries count from 0, messages from 1.
 #include "engine/api/StringValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/StructureStoreW.h"
 

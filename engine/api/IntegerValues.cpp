@@ -1,13 +1,13 @@
 // Plain integer values of configurations, jobs and results.
 #include "engine/api/IntegerValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/StructureStoreW.h"
 

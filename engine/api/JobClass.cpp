@@ -1,10 +1,10 @@
 #include "engine/api/JobClass.h"
 
 #include "engine/api/ArgsClass.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/StoreSeams.h"
+#include "engine/config/ConfigClass.h"
 #include "util/PointerArrayManagerW.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/api/StoreSeams.h"
-#include "engine/api/ValidatorBaseClass.h"
+#include "engine/config/ValidatorBaseClass.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"

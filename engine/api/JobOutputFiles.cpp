@@ -1,11 +1,11 @@
 #include "engine/api/JobOutputFiles.h"
 
 #include "engine/api/ArgsClass.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DocumentLinks.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/StoreSeams.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/CodePageConverter.h"
 #include "platform/DialogService.h"

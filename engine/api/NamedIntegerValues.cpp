@@ -4,13 +4,13 @@
 // typefaces.
 #include "engine/api/IntegerValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/ContentTypes.h"
 #include "engine/api/DllError.h"
 #include "engine/api/FlagValues.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/css/CssPropertyNames.h"
 #include "engine/interpreter/TypefaceNames.h"
 #include "engine/validator/SymbolValueStoreW.h"

@@ -1,10 +1,10 @@
 #include "engine/api/TemplateJob.h"
 
 #include "engine/api/ArgsClass.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
 #include "engine/api/ToolJobs.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/SymbolValueStoreW.h"
 #include "platform/DialogService.h"

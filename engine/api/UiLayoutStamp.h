@@ -4,7 +4,7 @@
 // where the interface number was not raised.
 #pragma once
 
-#include "engine/api/ConfigClass.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/DialogService.h"
 #include "util/StrStoreExW.h"
 

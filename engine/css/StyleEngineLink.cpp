@@ -1,7 +1,7 @@
 #include "engine/css/StyleEngineLink.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/ValEngineClassW.h"

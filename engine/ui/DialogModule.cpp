@@ -1,7 +1,7 @@
 #include "engine/ui/DialogModule.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/ui/ProgressWindow.h"
 #include "engine/ui/ValOptionsForm.h"
 #include "platform/DialogService.h"

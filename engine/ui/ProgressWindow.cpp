@@ -1,9 +1,9 @@
 #include "engine/ui/ProgressWindow.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ProgramConfigClass.h"
 
 #include <QApplication>
 #include <QPointer>

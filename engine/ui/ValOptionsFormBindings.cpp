@@ -3,8 +3,8 @@
 // check-box handlers with their dependent controls and tips.
 #include "engine/ui/ValOptionsForm.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/ui/ProgressWindow.h"
 #include "platform/NumberText.h"
 #include "platform/qt/QtWindowHandle.h"

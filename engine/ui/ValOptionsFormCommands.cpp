@@ -4,10 +4,10 @@
 // and About.
 #include "engine/ui/ValOptionsForm.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/ui/ProgressWindow.h"
 #include "platform/DialogService.h"
 #include "platform/LocalTime.h"

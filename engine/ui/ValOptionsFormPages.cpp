@@ -3,7 +3,7 @@
 #include "engine/ui/ValOptionsForm.h"
 
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "engine/validator/AttributeValueCodes.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/validator/ColorNames.h"
 #include "engine/validator/MicrosyntaxChecks.h"
 #include "platform/CharClass.h"

@@ -3,9 +3,9 @@
 // categories and programs, and the colour-name notes the CSS checker shares.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/AttributeValueCodes.h"

@@ -3,10 +3,10 @@
 // document's lines and its NUL characters.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/CharacterReferenceTables.h"
 #include "engine/validator/StructureStoreW.h"

@@ -3,8 +3,8 @@
 // classification the printers and attribute checks share.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/validator/CharacterReferenceTables.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"

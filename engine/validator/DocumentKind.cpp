@@ -3,9 +3,9 @@
 // nothing here checks markup.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"

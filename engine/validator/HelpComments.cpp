@@ -2,11 +2,11 @@
 // validator.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MessageTexts.h"
 #include "engine/validator/MsgStoreW.h"

@@ -4,9 +4,9 @@
 // component and whether its attributes are checked at all.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/DeferredLocation.h"
 #include "engine/validator/StructureStoreW.h"

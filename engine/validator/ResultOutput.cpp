@@ -3,9 +3,9 @@
 #include "engine/validator/ValEngineClassW.h"
 
 #include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/ResultOutputParts.h"

@@ -1,6 +1,6 @@
 #include "engine/validator/SingleMsgStoreW.h"
 
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/interpreter/ParserW.h"
 #include "engine/validator/MsgStoreW.h"
 #include "platform/FormatW.h"

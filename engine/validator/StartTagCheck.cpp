@@ -3,9 +3,9 @@
 // record-list helpers the nesting and value checks share.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/AttributeValueCodes.h"
 #include "engine/validator/DeferredLocation.h"

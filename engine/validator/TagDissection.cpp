@@ -4,8 +4,8 @@
 // its attributes are read.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/validator/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"

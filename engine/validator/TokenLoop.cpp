@@ -4,10 +4,10 @@
 // recorded in the document structure and handed to its check.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/validator/MsgStoreW.h"

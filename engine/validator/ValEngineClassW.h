@@ -26,8 +26,8 @@
 #pragma once
 
 #include "engine/api/ArgsClass.h"
-#include "engine/api/OptionClasses.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/OptionClasses.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterEngine.h"

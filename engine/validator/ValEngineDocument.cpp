@@ -2,11 +2,11 @@
 // programs run before the token loop, and what the result keeps afterwards.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"

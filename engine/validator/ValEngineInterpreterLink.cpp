@@ -3,11 +3,11 @@
 // tag, and the state configuration programs may change.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/ContentTypes.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/StructureStoreW.h"
 #include "platform/TextCase.h"

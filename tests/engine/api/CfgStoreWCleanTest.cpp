@@ -1,4 +1,6 @@
-#include "engine/api/CfgStoreW.h"
+#include "engine/api/LibraryHandleValues.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 
 #include "CfgFixture.h"
 #include "platform/DialogService.h"
@@ -37,7 +39,7 @@ protected:
     ScriptedDialogService dialogs;
     ScopedDialogService scope{&dialogs};
     ErrorStoreW ownerErrors;
-    CfgStoreW store{&ownerErrors};
+    CfgStoreW store{&ownerErrors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues())};
 };
 
 TEST_F(CfgStoreWClean, AnsweringNoChangesNothing)

@@ -1,4 +1,6 @@
-#include "engine/api/CfgStoreW.h"
+#include "engine/api/LibraryHandleValues.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 
 #include "CfgFixture.h"
 #include "engine/interpreter/InterpreterW.h"
@@ -22,7 +24,8 @@ protected:
     ScriptedDialogService dialogs;
     ScopedDialogService scope{&dialogs};
     ErrorStoreW ownerErrors;
-    CfgStoreW store{&ownerErrors};
+    ConfigurationPrograms *programs = new ConfigurationPrograms(&libraryHandleValues());
+    CfgStoreW store{&ownerErrors, std::unique_ptr<CfgStorePrograms>(programs)};
 };
 
 TEST_F(CfgStoreWProgram, IndexesDefinitionsThatStartALine)
@@ -65,9 +68,9 @@ TEST_F(CfgStoreWProgram, LoadHookRunsInTheStoresInterpreter)
     ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u"function onConfigLoad()\n{\n  #loaded = 7;\n}\n")), 3), 1);
     EXPECT_EQ(dialogs.count(), 0u);
     int32_t value = 0;
-    EXPECT_TRUE(store.GetInterpreter().getSymbols().getSymbolValueInt(&value, u"loaded", 0));
+    EXPECT_TRUE(programs->interpreter().getSymbols().getSymbolValueInt(&value, u"loaded", 0));
     EXPECT_EQ(value, 7);
-    EXPECT_EQ(store.GetInterpreter().getEngineHandle(), 3);
+    EXPECT_EQ(programs->interpreter().getEngineHandle(), 3);
     EXPECT_TRUE(store.IsUnchanged());
 }
 
@@ -84,9 +87,9 @@ TEST_F(CfgStoreWProgram, ReloadedShorterLoadHookRunsItsOwnStatements)
               1);
     EXPECT_EQ(dialogs.count(), 0u);
     int32_t value = 0;
-    EXPECT_TRUE(store.GetInterpreter().getSymbols().getSymbolValueInt(&value, u"second", 0));
+    EXPECT_TRUE(programs->interpreter().getSymbols().getSymbolValueInt(&value, u"second", 0));
     EXPECT_EQ(value, 2);
-    EXPECT_FALSE(store.GetInterpreter().getSymbols().findSymbol(u"a", nullptr, nullptr));
+    EXPECT_FALSE(programs->interpreter().getSymbols().findSymbol(u"a", nullptr, nullptr));
 }
 
 TEST_F(CfgStoreWProgram, FailingLoadHookShowsOneErrorDialogAndTheLoadSucceeds)
@@ -127,7 +130,7 @@ TEST_F(CfgStoreWProgram, LoadHookSetsTheStoresListsStateAndValueTypes)
     EXPECT_EQ(store.GetSlot(2, 0, 42, 2), 1);
     EXPECT_EQ(std::u16string(store.GetString(2, 0, 42, 0)), u"P1");
     int32_t far = 0;
-    EXPECT_TRUE(store.GetInterpreter().getSymbols().getSymbolValueInt(&far, u"far", 0));
+    EXPECT_TRUE(programs->interpreter().getSymbols().getSymbolValueInt(&far, u"far", 0));
     EXPECT_EQ(far, -1);
 
     // What a run gives back: a slot it set becomes unset again.

@@ -1,4 +1,6 @@
-#include "engine/api/CfgStoreW.h"
+#include "engine/api/LibraryHandleValues.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 
 #include "CfgFixture.h"
 #include "platform/DialogService.h"
@@ -83,7 +85,7 @@ protected:
     ScriptedDialogService dialogs;
     ScopedDialogService scope{&dialogs};
     ErrorStoreW ownerErrors;
-    CfgStoreW store{&ownerErrors};
+    CfgStoreW store{&ownerErrors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues())};
 };
 
 TEST_F(CfgStoreWQueries, SearchForNameAnswersTheFirstOfNamesDifferingInCase)
@@ -142,7 +144,7 @@ TEST_F(CfgStoreWQueries, RecordAddressingByNumberAndPosition)
     EXPECT_EQ(store.GetNumber(0, 7, 0), 0) << "any mode but 0 takes a position";
     EXPECT_THROW(store.GetName(0, 0, 999), Exception);
 
-    CfgStoreW fresh(&ownerErrors);
+    CfgStoreW fresh(&ownerErrors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues()));
     ASSERT_EQ(fresh.ResetToBuiltIns(), 0);
     try {
         fresh.GetType(0, 0, 2);
@@ -172,7 +174,7 @@ TEST_F(CfgStoreWQueries, AddRecordRefusesNumbersThatWouldBreakTheIndex)
 
 TEST_F(CfgStoreWQueries, AFullTableTakesNoFurtherRecord)
 {
-    CfgStoreW full(&ownerErrors);
+    CfgStoreW full(&ownerErrors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues()));
     for (int i = 0; i < CfgStoreW::kNumbers; ++i) {
         TagTemplateW t;
         std::u16string name = u"n" + std::u16string(1, char16_t(u'a' + i % 26)) + std::u16string(size_t(i / 26), u'z');
@@ -411,7 +413,7 @@ TEST_F(CfgStoreWQueries, SpecialStringsAndNameLists)
 TEST(CfgStoreWBuiltIns, ResetGivesTheBuiltInTablesInOrder)
 {
     ErrorStoreW errors;
-    CfgStoreW store(&errors);
+    CfgStoreW store(&errors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues()));
     ASSERT_EQ(store.ResetToBuiltIns(), 0);
     EXPECT_TRUE(store.IsUnchanged());
     EXPECT_FALSE(store.IsLoaded());

@@ -1,7 +1,9 @@
 // The facts of the HTML standard that the default configuration (data/config)
 // must carry for the engine, read back from the built file through the
 // configuration store.
-#include "engine/api/CfgStoreW.h"
+#include "engine/api/LibraryHandleValues.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "platform/DialogService.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
@@ -123,7 +125,7 @@ protected:
     ScriptedDialogService dialogs_;
     ScopedDialogService scope_{&dialogs_};
     ErrorStoreW errors_;
-    CfgStoreW store_{&errors_};
+    CfgStoreW store_{&errors_, std::make_unique<ConfigurationPrograms>(&libraryHandleValues())};
 };
 
 TEST_F(DefaultConfigurationData, LoadsWithItsHooksAndDocumentPrograms)

@@ -4,7 +4,7 @@
 #include "engine/api/zelvalidator.h"
 
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 
 #include "CfgFixture.h"
 #include "ZelLibrary.h"

@@ -9,7 +9,7 @@
 #include "engine/api/DocumentLinks.h"
 #include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 #include "platform/DocumentOpener.h"
 #include "tests/support/FakePrograms.h"

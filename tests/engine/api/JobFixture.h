@@ -7,11 +7,11 @@
 #include "ZelLibrary.h"
 
 #include "engine/api/ArgsClass.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
 #include "engine/api/ResultClass.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/DialogService.h"
 #include "util/FileStoreW.h"
 

@@ -2,7 +2,7 @@
 // a fresh user's first start, each in host processes of their own.
 #include "CfgFixture.h"
 #include "ZelLibrary.h"
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
 #include "platform/Utf.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Option classes of a configuration: defaults, copies and the file check.
-#include "engine/api/ConfigClass.h"
 #include "engine/api/JobClass.h"
+#include "engine/api/LibraryHosts.h"
+#include "engine/config/ConfigClass.h"
 
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"
@@ -22,7 +23,7 @@ std::u16string text(const StrStoreW &s)
 
 TEST(OptionClasses, DefaultNamesLieInTheUserDataFolder)
 {
-    ConfigClass config(u"/data", nullptr);
+    ConfigClass config(u"/data", nullptr, libraryConfigurationHost());
     EXPECT_EQ(text(config.general.defaultConfigurationFile), u"/data/tagwardV100.cfg");
     EXPECT_EQ(text(config.general.outputFile), u"/data/output.txt");
     EXPECT_EQ(text(config.log.logFile), u"/data/log.txt");
@@ -30,7 +31,7 @@ TEST(OptionClasses, DefaultNamesLieInTheUserDataFolder)
     EXPECT_EQ(text(config.log.DefaultLogFileName(0)), u"");
     EXPECT_EQ(text(config.registryKey), u"Software\\Bramwick\\ZEL Tagwarden Lite v6\\Validator DLL");
 
-    ConfigClass without(u"", nullptr);
+    ConfigClass without(u"", nullptr, libraryConfigurationHost());
     EXPECT_EQ(text(without.general.defaultConfigurationFile), u"/tagwardV100.cfg");
     EXPECT_EQ(text(without.log.logFile), u"/log.txt");
     EXPECT_EQ(text(without.general.outputFile), u"/output.txt");
@@ -52,7 +53,7 @@ TEST(OptionClasses, ValidatorDefaultsComeBackOnlyWithTheirFlags)
 
 TEST(OptionClasses, LineEndKindsOfToolsAndJobsNumberDifferently)
 {
-    ConfigClass config(u"/data", nullptr);
+    ConfigClass config(u"/data", nullptr, libraryConfigurationHost());
     JobClass job;
     struct Case {
         int tool, jobKind;
@@ -73,14 +74,14 @@ TEST(OptionClasses, LineEndKindsOfToolsAndJobsNumberDifferently)
 
 TEST(OptionClasses, CopyTakesTheSettingsButNotTheToolsOrName)
 {
-    ConfigClass source(u"/data", nullptr);
+    ConfigClass source(u"/data", nullptr, libraryConfigurationHost());
     source.general.flags = 1;
     source.log.flags = 2;
     source.validator.maximumErrors = 3;
     source.network.proxyPassword.setString(u"secret");
     source.tools.flags = 4;
     source.callerName.setString(u"ZELEditor");
-    ConfigClass target(u"/data", nullptr);
+    ConfigClass target(u"/data", nullptr, libraryConfigurationHost());
     target.CopyFrom(source);
     EXPECT_EQ(target.general.flags, 1u);
     EXPECT_EQ(target.log.flags, 2u);
@@ -92,7 +93,7 @@ TEST(OptionClasses, CopyTakesTheSettingsButNotTheToolsOrName)
 
 TEST(OptionClasses, OutputFileFollowsTheJobKindAndValChoice)
 {
-    ConfigClass config(u"/data", nullptr);
+    ConfigClass config(u"/data", nullptr, libraryConfigurationHost());
     JobClass job;
     job.settings.documentName.setString(u"/docs/a.html");
     EXPECT_EQ(text(JobClass::OutputFileName(&job, &config, 0)), u"/docs/a.html.val") << "general flag bit 1 is on";
@@ -115,7 +116,7 @@ TEST(OptionClasses, CheckFilesOffersTheDefaultOnlyWhenItCanHelp)
     TempFolder folder;
     ScriptedDialogService dialogs;
     ScopedDialogService scope(&dialogs);
-    ConfigClass config(folder.path().u16string().c_str(), nullptr);
+    ConfigClass config(folder.path().u16string().c_str(), nullptr, libraryConfigurationHost());
     config.general.defaultConfigurationFile.setString(u"/nowhere/my.cfg");
     EXPECT_EQ(config.CheckFiles(1), -2) << "no default configuration to offer";
     EXPECT_EQ(dialogs.count(), 0u);

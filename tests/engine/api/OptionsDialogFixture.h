@@ -4,9 +4,9 @@
 // touch, so that a test can say exactly what changed.
 #pragma once
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/ui/ValOptionsForm.h"
 #include "platform/DialogService.h"
 #include "platform/SettingsStore.h"

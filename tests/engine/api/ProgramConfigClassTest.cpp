@@ -1,6 +1,6 @@
 // The program configuration: folders, portable mode and the rings of
 // returned strings.
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"

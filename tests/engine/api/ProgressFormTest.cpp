@@ -1,8 +1,9 @@
 // The progress window: shown only on the thread that loaded the library while
 // a QApplication runs there.
-#include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/api/ProgressForm.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/ui/ProgressWindow.h"
 
 #include "ZelLibrary.h"
@@ -25,7 +26,7 @@ protected:
     char name[8] = "test";
     char *argv[1] = {name};
     QApplication app{argc, argv};
-    ConfigClass config{u"/data", nullptr};
+    ConfigClass config{u"/data", nullptr, libraryConfigurationHost()};
 };
 
 }

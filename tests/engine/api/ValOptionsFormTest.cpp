@@ -3,6 +3,7 @@
 // sounds, reset, browsing and the progress button. Every page is grabbed
 // into the build's test output folder, to be looked at.
 #include "OptionsDialogFixture.h"
+#include "engine/api/LibraryHosts.h"
 
 #include "engine/api/ProgressForm.h"
 #include "engine/ui/ProgressWindow.h"
@@ -345,7 +346,7 @@ TEST_F(OptionsDialogTest, SaveNowWritesTheSettingsAndSaysSoOkAloneWritesNothing)
     form->ProxyPasswordEdit->setText("never-on-disk-7731");
     form->OKBtn->click();
     EXPECT_EQ(service.count(), 0u);
-    ConfigClass stored(u"", nullptr);
+    ConfigClass stored(u"", nullptr, libraryConfigurationHost());
     stored.ReadFromRegistry();
     EXPECT_EQ(stored.validator.maximumErrors, 20) << "OK alone must not write";
 

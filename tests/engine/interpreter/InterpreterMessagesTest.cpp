@@ -1,7 +1,9 @@
 #include "InterpreterTestSupport.h"
+#include "engine/api/LibraryHandleValues.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/ProgramTrial.h"
 #include "engine/validator/MsgStoreEngineLink.h"
 #include "engine/validator/MsgStoreW.h"
@@ -27,7 +29,7 @@ public:
 // An engine with a result and a configuration store of categories 3 to 7.
 class MessageEngine : public FakeEngine {
 public:
-    MessageEngine() : categories(&storeErrors)
+    MessageEngine() : categories(&storeErrors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues()))
     {
         store.setEngine(&options);
         SpecificLocationW at;

@@ -1,7 +1,7 @@
 #include "ValidatorTestSupport.h"
 
 #include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "engine/api/ArgsClass.h"
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/validator/MsgStoreW.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "platform/DialogService.h"

@@ -1,4 +1,4 @@
-#include "engine/api/TagStoreW.h"
+#include "engine/config/TagStoreW.h"
 
 #include "util/StreamReading.h"
 

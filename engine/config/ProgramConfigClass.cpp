@@ -1,7 +1,6 @@
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 
-#include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ProductInfo.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
@@ -75,7 +74,7 @@ ProgramConfigClass::ProgramConfigClass(const ProgramSetup &setup) : mainThread(s
         flags.fetch_or(kPortableFlag);
     }
     chooseUserDataFolder(setup);
-    openSettings();
+    openSettings(setup.messageOwner);
 }
 
 ProgramConfigClass::~ProgramConfigClass() = default;
@@ -92,7 +91,7 @@ bool ProgramConfigClass::appDataSwitchedOff()
     return read && compareIgnoreCaseW(value.getString(), u"none") == 0;
 }
 
-void ProgramConfigClass::openSettings()
+void ProgramConfigClass::openSettings(intptr_t messageOwner)
 {
     registry_ = std::make_unique<JXRegistryExW>(true);
     // Paths have no drive letter here: only the program folder is compacted.
@@ -108,7 +107,7 @@ void ProgramConfigClass::openSettings()
     } catch (...) {
     }
     if (!switched) {
-        showMessageBox(applicationWindow().load(),
+        showMessageBox(messageOwner,
                        std::u16string(u"Cannot use \"") + optionsIniPath.getString() +
                            u"\". Is the file read-only?\n\nTurning portable mode off.",
                        u"Error - Turning Portable Mode Off", MB_OK | MB_ICONERROR);

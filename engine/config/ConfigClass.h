@@ -1,11 +1,13 @@
 // ConfigClass: one engine configuration behind a configuration handle: its
 // options (by value), its error store, its configuration store (made on first
-// use) and its place in the settings. Owned by the handle table.
+// use) and its place in the settings. Owned by the handle table; borrows the
+// library that made it (ConfigurationHost) for its store, its settings passes
+// and the notice when it goes.
 #pragma once
 
-#include "engine/api/OptionClasses.h"
-#include "engine/api/StoreSeams.h"
-#include "engine/api/ValidatorBaseClass.h"
+#include "engine/config/ConfigurationHost.h"
+#include "engine/config/OptionClasses.h"
+#include "engine/config/ValidatorBaseClass.h"
 #include "platform/SettingsStore.h"
 #include "util/ErrorStoreW.h"
 #include "util/NetworkConfigClassW.h"
@@ -14,11 +16,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+
+class CfgStoreW;
 
 class ConfigClass : public ValidatorBaseClass {
 public:
-    ConfigClass(const char16_t *userDataFolder, RecordCompare attributeCompare);
+    ConfigClass(const char16_t *userDataFolder, RecordCompare attributeCompare, ConfigurationHost &host);
     ~ConfigClass();
 
     // Copies general, log, network and validator settings; the store is not
@@ -33,7 +38,8 @@ public:
 
     // Flags 1: the fixed bits every new configuration gets. Answers 0.
     int ApplyFixedDefaults(int flags);
-    // The settings passes; 0, or -1 when a key or value failed.
+    // The settings passes (ConfigClassSettings.cpp); 0, or -1 when a key or
+    // value failed.
     int ReadFromRegistry();
     int WriteToRegistry();
 
@@ -48,7 +54,7 @@ public:
     NetworkConfigClassW network;
     InterfaceConfigClass interface;
     ErrorStoreW errors;
-    SeamPtr<CfgStoreW> cfgStore;
+    std::unique_ptr<CfgStoreW> cfgStore;
     RecordCompare attributeCompare = nullptr;
     StrStoreW callerName;
     // The text of each stored value as this configuration took it when it
@@ -56,4 +62,13 @@ public:
     // the settings did not hold has its default's text); a write leaves the
     // values alone that still have that text.
     std::map<std::u16string, std::u16string> storedValues;
+
+    ConfigurationHost &host() const { return host_; }
+
+private:
+    ConfigurationHost &host_;
 };
+
+// Flags bit 0: writes the default configuration file name (compacted);
+// bit 1: opens and closes the "General" key itself.
+int WriteToRegistry2(ConfigClass &config, int flags);

@@ -1,4 +1,4 @@
-#include "engine/api/CfgBuiltIns.h"
+#include "engine/config/CfgBuiltIns.h"
 
 const CfgBuiltInRecord kCfgBuiltIns[] = {
     {0, u"(everywhere)", 0, 1, -1, -1, 0},

@@ -1,7 +1,8 @@
 // ProgramConfigClass: the one process-wide object of the engine library,
-// created at attach and destroyed at unload (Library.h owns it). It knows the
-// folders, portable mode, the shared settings object, the library's three
-// locks, the program-wide flag word and the two rings of returned strings.
+// created at attach and destroyed at unload (engine/api/Library.h owns it).
+// It knows the folders, portable mode, the shared settings object, the
+// library's three locks, the program-wide flag word and the two rings of
+// returned strings.
 //
 // Lock order: job lock, then handle lock, then ring lock (innermost). The
 // locks are re-entrant for the thread that holds them. The settings lock
@@ -28,6 +29,8 @@ struct ProgramSetup {
     std::u16string tempBase;
     std::u16string dataHome;
     std::thread::id mainThread;
+    // The owner of the message boxes that setting up shows; 0 for none.
+    intptr_t messageOwner = 0;
 
     static ProgramSetup fromSystem(std::thread::id mainThread);
 };
@@ -79,7 +82,7 @@ private:
     void chooseUserDataFolder(const ProgramSetup &setup);
     // The user switched the per-user data folder off ("AppDataFolder" = "none").
     bool appDataSwitchedOff();
-    void openSettings();
+    void openSettings(intptr_t messageOwner);
 
     std::array<std::unique_ptr<char[]>, kRingSlots> ansiRing_;
     unsigned ansiNext_ = 0;

@@ -1,38 +1,16 @@
-// Where the handle objects meet the configuration store: making and freeing
-// a configuration's store, record positions for the comparisons, and loading
-// a configuration's file.
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
+#include "engine/api/ConfigurationLoad.h"
+
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/StoreSeams.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 #include "util/StrStoreWView.h"
 #include "util/TaskDialog.h"
 
 #include <mutex>
-
-void SeamDeleter::operator()(CfgStoreW *p) const
-{
-    delete p;
-}
-
-// The store orders its own lists by its own record positions, so the
-// comparison a configuration carries is not needed here.
-SeamPtr<CfgStoreW> makeCfgStore(RecordCompare, ErrorStoreW *errors)
-{
-    return SeamPtr<CfgStoreW>(new CfgStoreW(errors));
-}
-
-int recordPosition(const CfgStoreW *store, int table, int number)
-{
-    static const int kTables[] = {CFG_TABLE_ATTRIBUTES, CFG_TABLE_VALUE_TYPES, CFG_TABLE_CATEGORIES};
-    if (!store || table < 0 || table > 2)
-        return -1;
-    return store->GetPosition(kTables[table], number);
-}
 
 void showConfigurationLoadDialog(intptr_t window, bool loaded)
 {

@@ -1,7 +1,6 @@
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
 
-#include "engine/api/CfgBuiltIns.h"
-#include "engine/interpreter/InterpreterW.h"
+#include "engine/config/CfgBuiltIns.h"
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
@@ -57,12 +56,11 @@ private:
 
 }
 
-CfgStoreW::CfgStoreW(ErrorStoreW *ownerErrors)
+CfgStoreW::CfgStoreW(ErrorStoreW *ownerErrors, std::unique_ptr<CfgStorePrograms> programs)
     : ownerErrors_(ownerErrors), fileName_(kNoFileName), textList_(-1), fontNames_(-1), typefaces_(-1),
       dtdNameLists_{StringArrayStoreW(kDtdListLimit), StringArrayStoreW(kDtdListLimit), StringArrayStoreW(kDtdListLimit)},
-      interpreter_(std::make_unique<InterpreterW>())
+      programs_(std::move(programs))
 {
-    interpreter_->defineConstants(1);
     resetNameLists();
 }
 
@@ -349,3 +347,10 @@ int CfgStoreW::ResetToBuiltIns()
     return 0;
 }
 
+int recordPosition(const CfgStoreW *store, int table, int number)
+{
+    static const int kTables[] = {CFG_TABLE_ATTRIBUTES, CFG_TABLE_VALUE_TYPES, CFG_TABLE_CATEGORIES};
+    if (!store || table < 0 || table > 2)
+        return -1;
+    return store->GetPosition(kTables[table], number);
+}

@@ -1,11 +1,11 @@
 // Record lookup, fields, lists and categories of the configuration store.
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
 
-#include "util/TaskDialog.h"
 #include "platform/DialogService.h"
 #include "platform/Exception.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
+#include "util/TaskDialog.h"
 
 #include <algorithm>
 

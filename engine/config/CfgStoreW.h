@@ -3,8 +3,9 @@
 // order with an index from record numbers to positions, ten configuration
 // strings, the active categories, the index of the functions in the program
 // text, and the texts and lists that the configuration's programs set while it
-// loads. Owned by its ConfigClass; owns its records and its own interpreter,
-// which runs the load hook.
+// loads. Owned by its ConfigClass; owns its records and the programs object
+// it is made with (CfgStorePrograms), which indexes the program text and runs
+// the load hook.
 //
 // Records are addressed by table (0-5), mode (0 record number, 1 position)
 // and n. Where there is no record, integer queries answer -1, text queries
@@ -12,9 +13,10 @@
 // index's bad-index exception.
 #pragma once
 
-#include "engine/api/TagStoreW.h"
-#include "engine/interpreter/FunctionIndex.h"
-#include "engine/interpreter/InterpreterEngine.h"
+#include "engine/config/CfgStorePrograms.h"
+#include "engine/config/InterpreterConfiguration.h"
+#include "engine/config/ProgramFunctionEntry.h"
+#include "engine/config/TagStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/StrStoreW.h"
@@ -27,8 +29,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class InterpreterW;
 
 enum : int {
     CFG_TABLE_TAGS = 0,
@@ -66,7 +66,9 @@ public:
     static constexpr int kUndefinedFunctionError = 99121301;
     static constexpr const char16_t *kNoFileName = u"(no configuration file loaded)";
 
-    explicit CfgStoreW(ErrorStoreW *ownerErrors);
+    // programs may be null: a store that finds no function and runs no load
+    // program.
+    CfgStoreW(ErrorStoreW *ownerErrors, std::unique_ptr<CfgStorePrograms> programs);
     CfgStoreW(const CfgStoreW &) = delete;
     CfgStoreW &operator=(const CfgStoreW &) = delete;
     ~CfgStoreW() override;
@@ -192,7 +194,7 @@ public:
     void deactivateAllCategories() override { DeactivateAllCategories(); }
     bool isCategoryActive(int category) const override { return IsCategoryActive(category); }
     bool knowsElement(const char16_t *name) const override { return name && *name && SearchForName(0, 0, name) >= 0; }
-    InterpreterW &GetInterpreter() { return *interpreter_; }
+    CfgStorePrograms *GetPrograms() { return programs_.get(); }
     int GetState(int kind) const;
     int AddState(int kind, int bits);
     int SetSpecialString(int kind, const StrStoreW &text);
@@ -266,5 +268,9 @@ private:
     IntStoreW loadTimeCategories_;
     IntStoreW activeCategories_;
     std::array<uint8_t, kNumbers> activeMap_{};
-    std::unique_ptr<InterpreterW> interpreter_;
+    std::unique_ptr<CfgStorePrograms> programs_;
 };
+
+// Position of a record number in one table of a store (0 attributes, 1 value
+// types, 2 categories); -1 without a store or for another table.
+int recordPosition(const CfgStoreW *store, int table, int number);

@@ -1,7 +1,7 @@
-#include "engine/api/ConfigClass.h"
+#include "engine/config/ConfigClass.h"
 
-#include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ProductInfo.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
 
@@ -13,28 +13,29 @@ constexpr std::array<int, 9> kCachedStart = {-1, -1, -1, -1, -1, -1, 0, 1, -1};
 
 }
 
-ConfigClass::ConfigClass(const char16_t *userDataFolder, RecordCompare compare)
+ConfigClass::ConfigClass(const char16_t *userDataFolder, RecordCompare compare, ConfigurationHost &host)
     : ValidatorBaseClass(HANDLE_TYPE_CONFIG),
       registryKey(kConfigurationKey),
       cachedNumbers(kCachedStart),
       log(userDataFolder),
       general(userDataFolder),
-      attributeCompare(compare)
+      attributeCompare(compare),
+      host_(host)
 {
 }
 
 ConfigClass::~ConfigClass()
 {
-    forgetCurrentConfiguration(this, cfgStore.get());
+    host_.forgetConfiguration(this, cfgStore.get());
     if (optionsDialog)
-        closeOptionsDialog(optionsDialog);
+        host_.closeOptionsDialog(optionsDialog);
 }
 
 void ConfigClass::CopyFrom(const ConfigClass &source)
 {
     if (&source == this)
         return;
-    forgetCurrentConfiguration(nullptr, cfgStore.get());
+    host_.forgetConfiguration(nullptr, cfgStore.get());
     cfgStore.reset();
     general.CopyFrom(source.general);
     log.CopyFrom(source.log);
@@ -46,7 +47,17 @@ void ConfigClass::CopyFrom(const ConfigClass &source)
 void ConfigClass::EnsureCfgStore(int flags)
 {
     if ((flags & 1) && !cfgStore)
-        cfgStore = makeCfgStore(attributeCompare, &errors);
+        cfgStore = host_.makeCfgStore(attributeCompare, &errors);
+}
+
+int ConfigClass::ApplyFixedDefaults(int flags)
+{
+    if (flags & 1) {
+        validator.validatorFlags |= 0x8000u;
+        general.flags &= ~0x80u;
+        validator.validatorFlags2 &= ~0x100000u;
+    }
+    return 0;
 }
 
 void ConfigClass::ResetCachedNumbers()

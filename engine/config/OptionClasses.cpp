@@ -1,6 +1,6 @@
-#include "engine/api/OptionClasses.h"
+#include "engine/config/OptionClasses.h"
 
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ProductInfo.h"
 
 #include <string>
 

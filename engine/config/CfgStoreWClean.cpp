@@ -1,10 +1,10 @@
 // Cleaning a configuration: removing records of undefined categories and
 // attributes and value types nothing refers to, after asking the user.
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
 
-#include "util/TaskDialog.h"
 #include "platform/DialogService.h"
 #include "platform/FormatW.h"
+#include "util/TaskDialog.h"
 
 namespace {
 
