@@ -11,7 +11,6 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/StoreSeams.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"

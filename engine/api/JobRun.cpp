@@ -3,22 +3,21 @@
 // end); runs go one at a time under the job lock, except the Tidy dialog
 // job. A run makes a new result handle and answers it, or frees it and
 // answers a negative code; the job's error store says why.
-#include "engine/api/ArgsClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/ExportGuard.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/JobOutputFiles.h"
 #include "engine/api/Library.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/StoreSeams.h"
 #include "engine/api/ToolJobs.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
 #include "engine/config/ProgramConfigClass.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "platform/DialogService.h"
 #include "util/StrStoreWView.h"
@@ -157,7 +156,7 @@ int validate(const ArgsClass &args, intptr_t window)
 void writeToStandardOutput(ResultClass &result)
 {
     if (result.engine)
-        produceEngineResults(result.engine.get());
+        result.engine->produceResults();
     result.outputLines.writeLines(stdout, -1, 0, u"\r");
     std::fflush(stdout);
 }
@@ -261,7 +260,7 @@ int runJob(intptr_t window, int configHandle, int jobHandle)
         args.window = window;
         args.program = programConfig();
         args.accessControl = accessControl();
-        args.SetHandles(configHandle, jobHandle, resultHandle);
+        SetHandles(args, configHandle, jobHandle, resultHandle);
         code = runWithArguments(args, resultHandle);
     }
     result->handBack = code >= 0;

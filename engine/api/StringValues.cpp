@@ -4,12 +4,12 @@
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/IntegerValues.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
-#include "engine/api/ResultClass.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
 #include "engine/config/ProgramConfigClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "util/CharsetNames.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "engine/api/ToolJobs.h"
 
-#include "engine/api/ArgsClass.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/TemplateJob.h"
 #include "engine/config/ConfigClass.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "platform/DialogService.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"

@@ -1,9 +1,9 @@
 #include "engine/css/StyleEngineLink.h"
 
-#include "engine/api/ResultClass.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "util/ErrorStoreW.h"
 #include "util/SpecificLocationW.h"

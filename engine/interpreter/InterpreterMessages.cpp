@@ -4,9 +4,10 @@
 
 #include "engine/api/zelvalidator.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/TagDisClassW.h"
+#include "engine/interpreter/LanguageText.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/TagDisClassW.h"
 #include "platform/DialogService.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
@@ -160,7 +161,9 @@ int InterpreterW::addMessage(ErrorStoreW &errors, uint32_t flags, int, int kind,
         return 0;
     }
     auto message = std::make_unique<SingleMsgStoreW>(store);
-    message->set(location, sequence, id, type, &text);
+    StrStoreW variant;
+    const StrStoreW shown(languageText(text.getString(), variant));
+    message->set(location, sequence, id, type, &shown);
     message->addCategoryBits(mapBits(flags, kCategoryBits, std::size(kCategoryBits)));
     message->addStatusBits(mapBits(flags, kStatusBits, std::size(kStatusBits)));
     store->addMessage(message.release());

@@ -8,7 +8,7 @@
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/interpreter/StringCheckText.h"
 #include "engine/interpreter/TokenText.h"
-#include "engine/validator/ColorNames.h"
+#include "engine/model/ColorNames.h"
 #include "engine/validator/MicrosyntaxChecks.h"
 #include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"

@@ -2,7 +2,8 @@
 
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
-#include "engine/validator/ColorNames.h"
+#include "engine/model/ColorNames.h"
+#include "engine/validator/ColorNameLists.h"
 #include "engine/validator/MicrosyntaxChecks.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"

@@ -3,14 +3,15 @@
 // categories and programs, and the colour-name notes the CSS checker shares.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/ColorNames.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/ColorNames.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/validator/ColorNameLists.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"

@@ -3,14 +3,13 @@
 // document's lines and its NUL characters.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/CharacterReferenceTables.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisSeams.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/CharClass.h"
 #include "platform/NumberText.h"
@@ -230,15 +229,12 @@ int ValEngineClassW::checkReferenceName(const char16_t *name, const SpecificLoca
     }
 }
 
-bool decodeEntityCallback(void *engine, const char16_t *name, size_t length)
+bool ValEngineClassW::acceptsReferenceName(const char16_t *name, size_t length)
 {
     try {
-        auto *validator = engine ? dynamic_cast<ValEngineClassW *>(static_cast<TagDisEngineW *>(engine)) : nullptr;
-        if (!validator)
-            return true;
         const std::u16string text(name ? name : u"", name ? length : 0);
         StrStoreW ignored;
-        return validator->classifyEntityName(text.c_str(), ignored, false) == 1;
+        return classifyEntityName(text.c_str(), ignored, false) == 1;
     } catch (...) {
         rethrowAtSite(u"2011041172");
     }

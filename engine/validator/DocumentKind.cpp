@@ -3,10 +3,10 @@
 // nothing here checks markup.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/ConfigClass.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/CharTypes.h"

@@ -2,12 +2,12 @@
 // programs attached to the records of the current tag.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/DeferredLocation.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/DeferredLocation.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"

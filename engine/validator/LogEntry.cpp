@@ -1,11 +1,11 @@
 // The log entry a validation appends to the log file when logging is on.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/ConfigClass.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/ResultOutputParts.h"
 #include "platform/DialogService.h"
 #include "platform/FormatW.h"

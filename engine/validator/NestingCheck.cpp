@@ -4,12 +4,12 @@
 // component and whether its attributes are checked at all.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/DeferredLocation.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/DeferredLocation.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"

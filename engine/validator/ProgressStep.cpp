@@ -2,8 +2,8 @@
 // document.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
 #include "engine/api/ProgressForm.h"
+#include "engine/model/JobClass.h"
 #include "util/ExceptionSite.h"
 
 #include <algorithm>

@@ -2,14 +2,14 @@
 // with the header and statistics the JSON form shares; the structure view.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/ResultOutputParts.h"
-#include "engine/validator/StructureStoreW.h"
 #include "platform/FileSystem.h"
 #include "platform/FormatW.h"
 #include "platform/LocalTime.h"

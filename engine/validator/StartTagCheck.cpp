@@ -3,13 +3,13 @@
 // record-list helpers the nesting and value checks share.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/DeferredLocation.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/DeferredLocation.h"
-#include "engine/validator/MsgStoreW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"

@@ -7,7 +7,7 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"

@@ -4,14 +4,14 @@
 // recorded in the document structure and handed to its check.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/interpreter/StringCheckLists.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/CharClass.h"
 #include "platform/NumberText.h"

@@ -3,18 +3,18 @@
 
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
 #include "engine/api/LibraryHandleValues.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
 #include "engine/config/ProgramConfigClass.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisSeams.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/validator/TagStyleAttribute.h"
 #include "engine/validator/TextComparisons.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
@@ -261,6 +261,11 @@ uint32_t ValEngineClassW::optionWordOnHandle(int id) const
 int ValEngineClassW::optionInteger(int id)
 {
     return privateHandle >= 0 ? ZELGetIntegerEZ(privateHandle, id) : 0;
+}
+
+SymbolValueStoreW *ValEngineClassW::runSymbols()
+{
+    return &interpreter->getSymbols();
 }
 
 MsgStoreW *ValEngineClassW::getMessageStore() const

@@ -25,17 +25,17 @@
 // entry in LogEntry.cpp and the progress bar in ProgressStep.cpp.
 #pragma once
 
-#include "engine/api/ArgsClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/OptionClasses.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/StructureStoreTagRangeClass.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisEngineW.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/ResultEngine.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/StructureStoreTagRangeClass.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/model/TagDisEngineW.h"
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/SpecificLocationW.h"
@@ -184,7 +184,7 @@ enum : unsigned {
 };
 
 class ValEngineClassW : public ArgsClass,
-                        public MsgStoreEngineLink,
+                        public ResultEngine,
                         public InterpreterEngine,
                         public TagDisEngineW {
 public:
@@ -474,10 +474,10 @@ public:
 
     // Writes the report, KEY=VALUE or JSON form into the result's output
     // lines, once per run.
-    void produceResults();
+    void produceResults() override;
     // Writes the structure view into the result's structure lines, once per
     // run.
-    void produceStructure();
+    void produceStructure() override;
     void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma);
     void writeResultHeader();
     void writeResultStatistics();
@@ -556,6 +556,11 @@ public:
     StyleCheckerW *tagStyleChecker() override { return styleCheckerForTags(); }
     int collapsedBlockCount() const override { return collapsedBlocks; }
     bool hasServerSideMarker(const StrStoreW &text, int mode) const override;
+    bool acceptsReferenceName(const char16_t *name, size_t length) override;
+
+    // What the result that owns the engine asks of it (ResultEngine).
+    ArgsClass &runArguments() override { return *this; }
+    SymbolValueStoreW *runSymbols() override;
 
     // The CSS checker of the tags' style attributes: the engine's checker
     // while CSS checking is on and the interpreter exists, else null.

@@ -2,12 +2,12 @@
 // programs run before the token loop, and what the result keeps afterwards.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"

@@ -6,9 +6,10 @@
 #include "engine/api/zelvalidator.h"
 #include "engine/css/StyleMessageTexts.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/interpreter/LanguageText.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
 #include "engine/validator/MessageTexts.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/TextCase.h"
 #include "util/EOutOfMemoryError.h"
@@ -64,8 +65,10 @@ SingleMsgStoreW &ValEngineClassW::newPendingMessage(const char16_t *failureText)
 
 void ValEngineClassW::fillPending(int type, const SpecificLocationW *location, int sequence)
 {
-    if (unfiled_)
-        unfiled_->setFromText(location, sequence, -1, type, messageText.getString() ? messageText.getString() : u"");
+    if (!unfiled_)
+        return;
+    StrStoreW variant;
+    unfiled_->setFromText(location, sequence, -1, type, languageText(messageText.getString(), variant));
 }
 
 int ValEngineClassW::filePending(int id)

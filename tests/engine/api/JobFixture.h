@@ -6,12 +6,12 @@
 
 #include "ZelLibrary.h"
 
-#include "engine/api/ArgsClass.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
-#include "engine/api/ResultClass.h"
 #include "engine/config/ConfigClass.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "platform/DialogService.h"
 #include "util/FileStoreW.h"
 
@@ -37,7 +37,7 @@ protected:
         configHandle = newHandle(1);
         jobHandle = newHandle(2);
         resultHandle = newHandle(4);
-        args.SetHandles(configHandle, jobHandle, resultHandle);
+        SetHandles(args, configHandle, jobHandle, resultHandle);
         ASSERT_TRUE(args.config && args.job && args.result);
         config = args.config;
         job = args.job;

@@ -5,9 +5,9 @@
 
 #include "engine/api/JobOutputFiles.h"
 #include "engine/api/ToolJobs.h"
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
 #include "platform/DocumentOpener.h"
 #include "platform/Process.h"
 

@@ -1,6 +1,5 @@
-#include "engine/api/StoreSeams.h"
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
 
 #include <gtest/gtest.h>
 

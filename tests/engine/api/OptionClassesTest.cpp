@@ -1,7 +1,7 @@
 // Option classes of a configuration: defaults, copies and the file check.
-#include "engine/api/JobClass.h"
 #include "engine/api/LibraryHosts.h"
 #include "engine/config/ConfigClass.h"
+#include "engine/model/JobClass.h"
 
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"

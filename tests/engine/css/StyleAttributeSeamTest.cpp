@@ -1,8 +1,8 @@
 #include "StyleTestEngine.h"
 
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisEngineW.h"
-#include "engine/validator/TagDisSeams.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/model/TagDisEngineW.h"
+#include "engine/validator/TagStyleAttribute.h"
 
 using namespace csstest;
 

@@ -6,11 +6,11 @@
 
 #include "InterpreterTestSupport.h"
 
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
 #include "tests/engine/validator/StructureFeeder.h"
 #include "tests/util/LocatedText.h"
 #include "util/JXNodeClassW.h"

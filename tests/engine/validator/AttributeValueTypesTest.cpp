@@ -1,7 +1,7 @@
 #include "ConfiguredRun.h"
 
+#include "engine/model/ColorNames.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/ColorNames.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "engine/validator/DeferredLocation.h"
+#include "engine/model/DeferredLocation.h"
 
 #include "tests/util/LocatedText.h"
 #include "util/ErrorStoreW.h"

@@ -6,9 +6,9 @@
 
 #include "ValidatorTestSupport.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 
 #include "util/FileStoreW.h"
 
@@ -103,7 +103,7 @@ public:
             ZELFreeHandle(resultHandle, 0);
         resultHandle = ZELGetNewHandle(ZELNEWRESULT);
         engine = new ValEngineClassW();
-        engine->SetHandles(configHandle, jobHandle, resultHandle);
+        SetHandles(*engine, configHandle, jobHandle, resultHandle);
         initialized = engine->Initialize(1);
         return initialized;
     }

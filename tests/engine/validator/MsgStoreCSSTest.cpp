@@ -1,7 +1,7 @@
 #include "MsgStoreTestSupport.h"
 
-#include "engine/validator/MsgStoreCSSClass.h"
-#include "engine/validator/MsgStoreCSSRows.h"
+#include "engine/model/MsgStoreCSSClass.h"
+#include "engine/model/MsgStoreCSSRows.h"
 #include "platform/TextCase.h"
 
 #include <string>

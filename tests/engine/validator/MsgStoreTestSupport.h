@@ -3,9 +3,9 @@
 // output list as plain strings.
 #pragma once
 
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
 #include "platform/Utf.h"
 #include "util/FileStoreW.h"
 

@@ -2,7 +2,7 @@
 #include "ResultOutputSupport.h"
 
 #include "StructureFeeder.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 
 #include <algorithm>
 #include <fstream>

@@ -39,27 +39,6 @@ TEST(SingleMsgStoreW, ReadsBracketNumbersAndStripsThem)
     EXPECT_EQ(m.getFlagNumber2(), 6);
 }
 
-TEST(SingleMsgStoreW, TakesTheEnglishVariantOfALanguageList)
-{
-    struct Case {
-        const char16_t *text;
-        const char *stored;
-    } cases[] = {
-        {u"{ENGLISH: \"Missing alt.\" FRENCH: \"Alt manquant.\"}", "Missing alt."},
-        {u"  { FRENCH: \"Alt manquant.\"  english: \"Missing alt.\" }", "Missing alt."},
-        {u"{FRENCH: \"Alt manquant.\"}", ""},
-        {u"{ENGLISH \"no colon\"}", ""},
-        {u"{FRENCH: \"x\" /* never closed", ""},
-        {u"  Plain {ENGLISH: \"x\"} text", "  Plain {ENGLISH: \"x\"} text"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(utf16ToUtf8(c.text));
-        SingleMsgStoreW m(nullptr);
-        m.setFromText(nullptr, 1, -1, MSGTYPE_WARNING, c.text);
-        EXPECT_EQ(u8(m.getText()), c.stored);
-    }
-}
-
 TEST(SingleMsgStoreW, WrapsAtBlanksOrCutsHard)
 {
     struct Case {

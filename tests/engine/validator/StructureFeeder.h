@@ -5,7 +5,7 @@
 // run. Each token stands on its own source line, column 2.
 #pragma once
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "tests/util/LocatedText.h"
 
 #include <set>

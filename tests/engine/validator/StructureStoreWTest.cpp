@@ -1,7 +1,7 @@
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 
-#include "tests/engine/validator/StructureFeeder.h"
 #include "platform/TextCase.h"
+#include "tests/engine/validator/StructureFeeder.h"
 #include "util/JXNodeClassW.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 
 #include "tests/engine/validator/StructureFeeder.h"
 #include "util/FileStoreW.h"

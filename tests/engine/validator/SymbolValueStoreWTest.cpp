@@ -1,4 +1,4 @@
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/SymbolValueStoreW.h"
 
 #include "platform/Exception.h"
 #include "platform/Utf.h"

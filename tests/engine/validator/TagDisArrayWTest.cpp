@@ -1,6 +1,6 @@
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/model/TagDisArrayW.h"
 
-#include "engine/validator/TagDisEngineW.h"
+#include "engine/model/TagDisEngineW.h"
 #include "tests/util/LocatedText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ValidatorTestSupport.h"
 
-#include "engine/api/JobClass.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(ValEngineClassW, InitializeRefusesARunWithoutItsObjects)
     };
     for (const Case &c : cases) {
         ValEngineClassW engine;
-        engine.SetHandles(c.config, c.job, c.result);
+        SetHandles(engine, c.config, c.job, c.result);
         EXPECT_EQ(engine.Initialize(c.flags), c.answer);
         EXPECT_EQ(engine.getPrivateOptionHandle(), -1);
         // Nothing to file into: the printers stay quiet.

@@ -3,13 +3,13 @@
 // messages of its result read back as plain values.
 #pragma once
 
-#include "engine/api/ArgsClass.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
@@ -65,7 +65,7 @@ public:
         if (withStore)
             lookupConfig(configHandle)->EnsureCfgStore(1);
         engine = new ValEngineClassW();
-        engine->SetHandles(configHandle, jobHandle, resultHandle);
+        SetHandles(*engine, configHandle, jobHandle, resultHandle);
         initialized = engine->Initialize(1);
     }
     ~EngineRun()
