@@ -2,9 +2,9 @@
 
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/model/ColorNames.h"
 #include "engine/validator/ColorNameLists.h"
-#include "engine/validator/MicrosyntaxChecks.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"

@@ -260,6 +260,7 @@ TEST(InterpreterMessages, GatesFollowTheOptionsOfTheEnginesHandle)
     MessageRun r;
     r.engine.handle = handle;
     r.in.interpreter.attachEngine(&r.engine);
+    r.in.interpreter.setHandleValues(&libraryHandleValues());
 
     // 41 = show, no extra, gate 0x20 (1021 bit 0x800000).
     ZELSetFlag(handle, ZELCFGVALIDATORFLAGS250, 0x800000, 0);

@@ -1,5 +1,5 @@
+#include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/MicrosyntaxChecks.h"
 
 #include <gtest/gtest.h>
 

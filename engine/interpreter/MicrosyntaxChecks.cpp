@@ -1,4 +1,4 @@
-#include "engine/validator/MicrosyntaxChecks.h"
+#include "engine/interpreter/MicrosyntaxChecks.h"
 
 #include <array>
 #include <string>
