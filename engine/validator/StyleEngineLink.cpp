@@ -1,4 +1,4 @@
-#include "engine/css/StyleEngineLink.h"
+#include "engine/validator/StyleEngineLink.h"
 
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
