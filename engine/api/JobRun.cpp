@@ -8,6 +8,7 @@
 #include "engine/api/HandleTable.h"
 #include "engine/api/JobOutputFiles.h"
 #include "engine/api/Library.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/ToolJobs.h"
@@ -121,7 +122,7 @@ int validate(const ArgsClass &args, intptr_t window)
     }
     ValEngineClassW *engine = nullptr;
     try {
-        engine = new ValEngineClassW();
+        engine = new ValEngineClassW(libraryValidatorHost());
     } catch (...) {
         return -8;
     }

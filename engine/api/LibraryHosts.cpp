@@ -1,11 +1,38 @@
 #include "engine/api/LibraryHosts.h"
 
+#include "engine/api/DllError.h"
+#include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
 #include "engine/api/LibraryHandleValues.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/UiModule.h"
+#include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/ConfigurationPrograms.h"
+
+#include <mutex>
+
+// The engine's own code reads these values under names of its own.
+static_assert(int(ID_CFG_VALIDATOR_FLAGS40) == int(ZELCFGVALIDATORFLAGS40));
+static_assert(int(ID_CFG_OUTPUT_FLAGS40) == int(ZELCFGOUTPUTFLAGS40));
+static_assert(int(ID_CFG_ENTITY_FLAGS40) == int(ZELCFGENTITYFLAGS40));
+static_assert(int(ID_CFG_LOGGING_FLAGS40) == int(ZELCFGLOGGINGFLAGS40));
+static_assert(int(ID_CFG_COMMENT_ENABLED) == int(ZELCFGCOMMENTENABLED));
+static_assert(int(ID_CFG_VALIDATOR_FLAGS40_WORD) == int(ZELCFGVALIDATORFLAGS40WORD));
+static_assert(int(ID_CFG_OUTPUT_FLAGS40_WORD) == int(ZELCFGOUTPUTFLAGS40WORD));
+static_assert(int(ID_CFG_ENTITY_FLAGS40_WORD) == int(ZELCFGENTITYFLAGS40WORD));
+static_assert(int(ID_CFG_VALIDATOR_FLAGS250) == int(ZELCFGVALIDATORFLAGS250));
+static_assert(int(ID_CFG_CSS_FLAGS) == int(ZELCFGCSSFLAGS));
+static_assert(int(ID_CFG_VALIDATOR_FLAGS3) == int(ZELCFGVALIDATORFLAGS3));
+static_assert(int(ID_CFG_LINE_LENGTH) == int(ZELCFGLINELENGTH));
+static_assert(int(ID_CFG_LOG_FILE) == int(ZELCFGLOGFILE));
+static_assert(int(ID_JOB_DISPLAY_NAME) == int(ZELJOBDISPLAYNAME));
+static_assert(int(ID_CFG_IS_CHECKABLE_TYPE) == int(ZELCFGISCHECKABLETYPE));
+static_assert(int(ID_CFG_IS_JAVASCRIPT_TYPE) == int(ZELCFGISJAVASCRIPTTYPE));
+static_assert(int(ID_CFG_IS_CSS_TYPE) == int(ZELCFGISCSSTYPE));
 
 namespace {
 
@@ -32,6 +59,54 @@ public:
     }
 };
 
+class LibraryValidatorHost final : public ValidatorHost {
+public:
+    int getFlag(int handle, int id, uint32_t mask) override { return ZELGetFlag(handle, id, mask); }
+    int setFlag(int handle, int id, uint32_t mask, uint32_t on) override { return ZELSetFlag(handle, id, mask, on); }
+    int getInteger(int handle, int id) override { return ZELGetIntegerEZ(handle, id); }
+    int getTextInteger(int handle, int id, const char16_t *text) override
+    {
+        return ZELGetInteger4EZW(handle, id, text);
+    }
+    const char16_t *getString(int handle, int id) override { return ZELGetStringW(handle, id); }
+    int setString(int handle, int id, const char16_t *text) override { return ZELSetStringW(handle, id, text); }
+    InterpreterHandleValues &interpreterValues() override { return libraryHandleValues(); }
+    ProgramConfigClass *programConfig() override { return ::programConfig(); }
+
+    int newPrivateConfiguration(int source, ConfigClass *&config) override
+    {
+        config = nullptr;
+        const int handle = newHandle(ZELNEWCONFIG);
+        if (handle < 0)
+            return handle;
+        config = lookupConfig(handle);
+        lockHandle(handle, ZELHANDLELOCK);
+        ZELHandleOperation(source, handle, 1);
+        return handle;
+    }
+    // Both steps run under the handle lock, so that no new object can take
+    // the slot between them; the unlock frees the handle when a free of it
+    // is pending.
+    void freePrivateConfiguration(int handle, const ConfigClass *config) override
+    {
+        ProgramConfigClass *program = ::programConfig();
+        if (!program)
+            return;
+        std::lock_guard<std::recursive_mutex> guard(program->handleLock);
+        if (lookupObject(handle) == config) {
+            lockHandle(handle, ZELHANDLEUNLOCK);
+            if (lookupObject(handle) == config)
+                freeHandle(handle, 0);
+        }
+    }
+
+    int reportError(int code, const char16_t *function, const char16_t *text) override
+    {
+        return ReportDllError(code, function, text);
+    }
+    void setProgressBar(void *bar, int percent) override { setProgressBarValue(bar, percent); }
+};
+
 }
 
 ConfigurationHost &libraryConfigurationHost()
@@ -39,5 +114,11 @@ ConfigurationHost &libraryConfigurationHost()
     // Never destroyed: the library's detach work, which runs at exit in no
     // fixed order with the statics, still frees configurations.
     static LibraryConfigurationHost &host = *new LibraryConfigurationHost;
+    return host;
+}
+
+ValidatorHost &libraryValidatorHost()
+{
+    static LibraryValidatorHost &host = *new LibraryValidatorHost;
     return host;
 }

@@ -4,5 +4,7 @@
 #pragma once
 
 #include "engine/config/ConfigurationHost.h"
+#include "engine/validator/ValidatorHost.h"
 
 ConfigurationHost &libraryConfigurationHost();
+ValidatorHost &libraryValidatorHost();

@@ -4,7 +4,6 @@
 // typefaces.
 #include "engine/api/IntegerValues.h"
 
-#include "engine/api/ContentTypes.h"
 #include "engine/api/DllError.h"
 #include "engine/api/FlagValues.h"
 #include "engine/api/HandleTable.h"
@@ -14,6 +13,7 @@
 #include "engine/interpreter/TypefaceNames.h"
 #include "engine/model/ResultClass.h"
 #include "engine/model/SymbolValueStoreW.h"
+#include "engine/validator/ContentTypes.h"
 #include "util/IntStoreW.h"
 
 namespace {

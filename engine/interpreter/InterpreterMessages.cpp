@@ -2,7 +2,7 @@
 // checks share, and the category built-ins of InterpreterW.
 #include "engine/interpreter/InterpreterW.h"
 
-#include "engine/config/ValueIdentifiers.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterHandleValues.h"
 #include "engine/interpreter/LanguageText.h"
@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kValidatorFlags250 = VALUE_VALIDATOR_FLAGS250;
-constexpr int kValidatorFlags3 = VALUE_VALIDATOR_FLAGS3;
+constexpr int kValidatorFlags250 = ID_CFG_VALIDATOR_FLAGS250;
+constexpr int kValidatorFlags3 = ID_CFG_VALIDATOR_FLAGS3;
 constexpr int kCommentId = 226;
 constexpr int kCategoryCount = 999;
 

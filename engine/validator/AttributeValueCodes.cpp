@@ -1,6 +1,5 @@
 #include "engine/validator/AttributeValueCodes.h"
 
-#include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/model/ColorNames.h"

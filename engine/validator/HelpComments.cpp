@@ -2,9 +2,9 @@
 // validator.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ProductInfo.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/interpreter/LanguageText.h"
 #include "engine/model/JobClass.h"
@@ -63,7 +63,7 @@ void ValEngineClassW::AddComment(int type, const char16_t *text, int flags)
         const char16_t *commentText = text ? text : u"";
         if (type != kCallerComment) {
             const HelpCommentText *help = findHelpComment(type);
-            if (!help || !optionFlag(ZELCFGCOMMENTENABLED, uint32_t(help->number)))
+            if (!help || !optionFlag(ID_CFG_COMMENT_ENABLED, uint32_t(help->number)))
                 return;
             commentText = help->text;
         }

@@ -8,8 +8,9 @@
 // Made with new by the job run and owned by the result it validates into
 // until that result's next validate run or its destruction. It owns its
 // interpreter and its private option handle; the run's configuration, job,
-// result and configuration store are borrowed (ArgsClass), and the pending
-// message belongs to the message store once it is filed.
+// result and configuration store are borrowed (ArgsClass), and so is the
+// library it reaches through ValidatorHost; the pending message belongs to
+// the message store once it is filed.
 //
 // The members live in files by concern: ValEngineClassW.cpp (life cycle and
 // options), ValEngineInterpreterLink.cpp (what the interpreter reads),
@@ -25,8 +26,8 @@
 // entry in LogEntry.cpp and the progress bar in ProgressStep.cpp.
 #pragma once
 
-#include "engine/api/zelvalidator.h"
 #include "engine/config/OptionClasses.h"
+#include "engine/config/ValueIds.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/model/ArgsClass.h"
@@ -36,6 +37,7 @@
 #include "engine/model/TagDisArrayW.h"
 #include "engine/model/TagDisEngineW.h"
 #include "engine/validator/StyleEngineLink.h"
+#include "engine/validator/ValidatorHost.h"
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/SpecificLocationW.h"
@@ -191,7 +193,7 @@ public:
     // The comment type whose text the caller gives; never switched off.
     static constexpr int kCallerComment = 226;
 
-    ValEngineClassW();
+    explicit ValEngineClassW(ValidatorHost &host);
     ValEngineClassW(const ValEngineClassW &) = delete;
     ValEngineClassW &operator=(const ValEngineClassW &) = delete;
     ~ValEngineClassW() override;
@@ -571,7 +573,8 @@ public:
     void parseStyleSheet(const StrStoreExW &text) override;
     bool styleAttributeDeclares(const StrStoreW &name) override;
 
-    // Services.
+    // Services: the library that runs the engine, the interpreter.
+    ValidatorHost &host;
     std::unique_ptr<InterpreterW> interpreter;
     // The CSS checker and what it reads of this engine; the checker points at
     // the result's CSS lists between validateDocument and the destructor.
@@ -771,13 +774,13 @@ private:
         if (!privateOptions || privateHandle < 0)
             return nullptr;
         switch (id) {
-        case ZELCFGVALIDATORFLAGS40:
-        case ZELCFGVALIDATORFLAGS40WORD: return &privateOptions->validatorFlags;
-        case ZELCFGOUTPUTFLAGS40:
-        case ZELCFGOUTPUTFLAGS40WORD: return &privateOptions->outputFlags;
-        case ZELCFGENTITYFLAGS40:
-        case ZELCFGENTITYFLAGS40WORD: return &privateOptions->entityFlags;
-        case ZELCFGVALIDATORFLAGS250: return &privateOptions->validatorFlags2;
+        case ID_CFG_VALIDATOR_FLAGS40:
+        case ID_CFG_VALIDATOR_FLAGS40_WORD: return &privateOptions->validatorFlags;
+        case ID_CFG_OUTPUT_FLAGS40:
+        case ID_CFG_OUTPUT_FLAGS40_WORD: return &privateOptions->outputFlags;
+        case ID_CFG_ENTITY_FLAGS40:
+        case ID_CFG_ENTITY_FLAGS40_WORD: return &privateOptions->entityFlags;
+        case ID_CFG_VALIDATOR_FLAGS250: return &privateOptions->validatorFlags2;
         default: return nullptr;
         }
     }

@@ -3,7 +3,7 @@
 // message store.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/zelvalidator.h"
+#include "engine/config/ValueIds.h"
 #include "engine/css/StyleMessageTexts.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/interpreter/LanguageText.h"
@@ -138,7 +138,7 @@ int ValEngineClassW::errorVariant(int number, const char16_t *t1, const char16_t
                                   const SpecificLocationW &location)
 {
     switch (number) {
-    case 53: return optionFlag(ZELCFGVALIDATORFLAGS40, kStrictComments) ? 1 : 0;
+    case 53: return optionFlag(ID_CFG_VALIDATOR_FLAGS40, kStrictComments) ? 1 : 0;
     case 66: return isHtml5Document() ? 1 : 0;
     case 75: return n >= 1 && n <= 3 ? n : 0;
     case 95: return location.markedLength == 1 ? 0 : 1;
@@ -226,7 +226,7 @@ void ValEngineClassW::appendReferenceAdvice(const char16_t *name)
         composeMessageText(messageText, mt::kAdviceHexPrefix, args);
         return;
     }
-    if (compareIgnoreCaseNW(name, u"#x", 2) == 0 && !optionFlag(ZELCFGENTITYFLAGS40, kHexReferences)) {
+    if (compareIgnoreCaseNW(name, u"#x", 2) == 0 && !optionFlag(ID_CFG_ENTITY_FLAGS40, kHexReferences)) {
         messageText.appendString(mt::kAdviceHexOption);
         return;
     }

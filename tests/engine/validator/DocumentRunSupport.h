@@ -6,6 +6,7 @@
 
 #include "ValidatorTestSupport.h"
 
+#include "engine/api/LibraryHosts.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/model/JobClass.h"
 #include "engine/model/ResultClass.h"
@@ -102,7 +103,7 @@ public:
         if (resultHandle >= 0)
             ZELFreeHandle(resultHandle, 0);
         resultHandle = ZELGetNewHandle(ZELNEWRESULT);
-        engine = new ValEngineClassW();
+        engine = new ValEngineClassW(libraryValidatorHost());
         SetHandles(*engine, configHandle, jobHandle, resultHandle);
         initialized = engine->Initialize(1);
         return initialized;

@@ -1,5 +1,6 @@
 #include "ValidatorTestSupport.h"
 
+#include "engine/api/LibraryHosts.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/model/JobClass.h"
 
@@ -55,7 +56,7 @@ TEST(ValEngineClassW, InitializeRefusesARunWithoutItsObjects)
         {run.configHandle, run.jobHandle, -1, 1, -2},
     };
     for (const Case &c : cases) {
-        ValEngineClassW engine;
+        ValEngineClassW engine(libraryValidatorHost());
         SetHandles(engine, c.config, c.job, c.result);
         EXPECT_EQ(engine.Initialize(c.flags), c.answer);
         EXPECT_EQ(engine.getPrivateOptionHandle(), -1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/api/HandleTable.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
@@ -64,7 +65,7 @@ public:
         resultHandle = ZELGetNewHandle(ZELNEWRESULT);
         if (withStore)
             lookupConfig(configHandle)->EnsureCfgStore(1);
-        engine = new ValEngineClassW();
+        engine = new ValEngineClassW(libraryValidatorHost());
         SetHandles(*engine, configHandle, jobHandle, resultHandle);
         initialized = engine->Initialize(1);
     }

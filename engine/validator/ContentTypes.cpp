@@ -1,4 +1,4 @@
-#include "engine/api/ContentTypes.h"
+#include "engine/validator/ContentTypes.h"
 
 #include "platform/TextCase.h"
 #include "util/TextTests.h"
