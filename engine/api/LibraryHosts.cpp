@@ -5,6 +5,7 @@
 #include "engine/api/Library.h"
 #include "engine/api/LibraryHandleValues.h"
 #include "engine/api/ProgressForm.h"
+#include "engine/api/RegistryOptions.h"
 #include "engine/api/UiModule.h"
 #include "engine/api/zelvalidator.h"
 #include "engine/config/CfgStoreW.h"
@@ -12,6 +13,7 @@
 #include "engine/config/ProgramConfigClass.h"
 #include "engine/config/ValueIds.h"
 #include "engine/interpreter/ConfigurationPrograms.h"
+#include "engine/model/JobClass.h"
 
 #include <mutex>
 
@@ -33,6 +35,13 @@ static_assert(int(ID_JOB_DISPLAY_NAME) == int(ZELJOBDISPLAYNAME));
 static_assert(int(ID_CFG_IS_CHECKABLE_TYPE) == int(ZELCFGISCHECKABLETYPE));
 static_assert(int(ID_CFG_IS_JAVASCRIPT_TYPE) == int(ZELCFGISJAVASCRIPTTYPE));
 static_assert(int(ID_CFG_IS_CSS_TYPE) == int(ZELCFGISCSSTYPE));
+static_assert(int(JOB_TYPE_VALIDATE) == int(ZELJOBVALIDATE));
+static_assert(JOB_FLAG_WRITE_OUTPUT == uint32_t(ZELJOBFLAGWRITEOUTPUT));
+static_assert(JOB_FLAG_LOAD_FILE == uint32_t(ZELJOBFLAGLOADFILE));
+static_assert(JOB_FLAG_SHOW_PROGRESS == uint32_t(ZELJOBFLAGSHOWPROGRESS));
+static_assert(JOB_FLAG_HIDE_PROGRESS == uint32_t(ZELJOBFLAGHIDEPROGRESS));
+static_assert(JOB_FLAG_UNICODE_SOURCE == uint32_t(ZELJOBFLAGUNICODESOURCE));
+static_assert(JOB_FLAG2_STANDARD_OUTPUT == uint32_t(ZELJOBFLAG2STANDARDOUTPUT));
 
 namespace {
 
@@ -107,6 +116,19 @@ public:
     void setProgressBar(void *bar, int percent) override { setProgressBarValue(bar, percent); }
 };
 
+class LibraryJobRunHost final : public JobRunHost {
+public:
+    void makeCurrent(ConfigClass &config, intptr_t parentWindow) override { MakeCurrent(config, parentWindow); }
+    int reportError(int code, const char16_t *function, const char16_t *text) override
+    {
+        return ReportDllError(code, function, text);
+    }
+    int showProgressWindow(ConfigClass &config, int value) override { return ::showProgressWindow(config, value); }
+    int hideProgressWindow(int value) override { return ::hideProgressWindow(value); }
+    void *progressBar() override { return ::progressBar(); }
+    ValidatorHost &validatorHost() override { return libraryValidatorHost(); }
+};
+
 }
 
 ConfigurationHost &libraryConfigurationHost()
@@ -120,5 +142,11 @@ ConfigurationHost &libraryConfigurationHost()
 ValidatorHost &libraryValidatorHost()
 {
     static LibraryValidatorHost &host = *new LibraryValidatorHost;
+    return host;
+}
+
+JobRunHost &libraryJobRunHost()
+{
+    static LibraryJobRunHost &host = *new LibraryJobRunHost;
     return host;
 }

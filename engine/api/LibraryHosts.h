@@ -4,7 +4,9 @@
 #pragma once
 
 #include "engine/config/ConfigurationHost.h"
+#include "engine/jobs/JobRunHost.h"
 #include "engine/validator/ValidatorHost.h"
 
 ConfigurationHost &libraryConfigurationHost();
 ValidatorHost &libraryValidatorHost();
+JobRunHost &libraryJobRunHost();

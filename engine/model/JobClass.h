@@ -15,6 +15,22 @@
 class ArgsClass;
 class ConfigClass;
 
+// The validate job's type and the bits of the job's flag words the job run
+// tests: the public header's ZELJOBVALIDATE and ZELJOBFLAG... (the interface
+// checks that they agree).
+enum : int {
+    JOB_TYPE_VALIDATE = 6,
+};
+enum : uint32_t {
+    JOB_FLAG_WRITE_OUTPUT = 0x8,
+    JOB_FLAG_LOAD_FILE = 0x10,
+    JOB_FLAG_SHOW_PROGRESS = 0x20000,
+    JOB_FLAG_HIDE_PROGRESS = 0x40000,
+    JOB_FLAG_UNICODE_SOURCE = 0x800000,
+    // Flag word 2.
+    JOB_FLAG2_STANDARD_OUTPUT = 0x1,
+};
+
 class JobClass : public ValidatorBaseClass {
 public:
     static constexpr uint32_t kDefaultFlags = 0x60000;

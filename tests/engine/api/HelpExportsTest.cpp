@@ -6,10 +6,10 @@
 // dialog's help seams and the failure text of a recorded opener.
 #include "ZelLibrary.h"
 
-#include "engine/api/DocumentLinks.h"
 #include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
 #include "engine/config/ProgramConfigClass.h"
+#include "engine/jobs/DocumentLinks.h"
 #include "platform/DialogService.h"
 #include "platform/DocumentOpener.h"
 #include "tests/support/FakePrograms.h"
@@ -190,7 +190,7 @@ TEST(DocumentLinks, AFailedStartNamesTheSystemsErrorAndABrowserGetsTheText)
     ScopedDocumentOpener openerScope(&opener);
 
     opener.answer(2);
-    EXPECT_EQ(OpenDocumentOrUrl(0, u"/docs/a.html#sec", 0), 0);
+    EXPECT_EQ(OpenDocumentOrUrl(programConfig(), 0, u"/docs/a.html#sec", 0), 0);
     ASSERT_EQ(dialogs.count(), 1u);
     const DialogRequest r = dialogs.requests()[0];
     EXPECT_EQ(r.icon, DialogRequest::Icon::Error);
@@ -201,7 +201,7 @@ TEST(DocumentLinks, AFailedStartNamesTheSystemsErrorAndABrowserGetsTheText)
 
     opener.answer(0);
     programConfig()->browserPath.setString(u"/opt/browser/bin/browser");
-    EXPECT_EQ(OpenDocumentOrUrl(0, u"/docs/a.html", OPEN_WITH_BROWSER | OPEN_AS_FILE_URL), 1);
+    EXPECT_EQ(OpenDocumentOrUrl(programConfig(), 0, u"/docs/a.html", OPEN_WITH_BROWSER | OPEN_AS_FILE_URL), 1);
     ASSERT_EQ(opener.requests().size(), 2u);
     EXPECT_EQ(opener.requests()[1].program, u"/opt/browser/bin/browser");
     EXPECT_EQ(opener.requests()[1].target, u"file:///docs/a.html");

@@ -3,8 +3,8 @@
 // the end of a validation.
 #include "JobFixture.h"
 
-#include "engine/api/JobOutputFiles.h"
-#include "engine/api/ToolJobs.h"
+#include "engine/jobs/JobOutputFiles.h"
+#include "engine/jobs/ToolJobs.h"
 #include "engine/model/MsgStoreEngineLink.h"
 #include "engine/model/MsgStoreW.h"
 #include "engine/model/SingleMsgStoreW.h"

@@ -3,7 +3,7 @@
 // expansion, and the dialog of each error.
 #include "JobFixture.h"
 
-#include "engine/api/ToolJobs.h"
+#include "engine/jobs/ToolJobs.h"
 #include "platform/LocalTime.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 // job run does, in the document's own encoding.
 #include "JobFixture.h"
 
-#include "engine/api/JobOutputFiles.h"
-#include "engine/api/ToolJobs.h"
+#include "engine/jobs/JobOutputFiles.h"
+#include "engine/jobs/ToolJobs.h"
 
 #include <string>
 #include <vector>

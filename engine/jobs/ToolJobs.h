@@ -1,6 +1,6 @@
 // The text jobs: lower- or upper-case the tag text, remove tags, quote
 // unquoted attribute values, copy the text for a new line end, and expand
-// templates (engine/api/TemplateJob.h). Each tool copies the job's document
+// templates (engine/jobs/TemplateJob.h). Each tool copies the job's document
 // line by line into the result's output lines and works on the copies; the
 // output store takes the document's code page and byte-order mark, so that a
 // document written back keeps its encoding. The tools own nothing beyond

@@ -1,6 +1,5 @@
-#include "engine/api/DocumentLinks.h"
+#include "engine/jobs/DocumentLinks.h"
 
-#include "engine/api/Library.h"
 #include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 #include "platform/DocumentOpener.h"
@@ -111,7 +110,7 @@ bool writeRedirectPage(const std::u16string &path, const std::u16string &address
 
 }
 
-int OpenDocumentOrUrl(intptr_t window, const char16_t *argument, int options)
+int OpenDocumentOrUrl(ProgramConfigClass *program, intptr_t window, const char16_t *argument, int options)
 {
     std::u16string text = trimmed(argument);
     if (!(options & OPEN_KEEP_FRAGMENT))
@@ -123,7 +122,7 @@ int OpenDocumentOrUrl(intptr_t window, const char16_t *argument, int options)
     if (!text.empty()) {
         std::u16string browser;
         if (options & OPEN_WITH_BROWSER) {
-            if (ProgramConfigClass *program = programConfig()) {
+            if (program) {
                 program->FindBrowser(1);
                 browser = program->browserPath.getString();
             }
@@ -137,12 +136,12 @@ int OpenDocumentOrUrl(intptr_t window, const char16_t *argument, int options)
     return 0;
 }
 
-int WriteUrlRedirectPage(intptr_t window, const char16_t *argument, int options)
+int WriteUrlRedirectPage(ProgramConfigClass *program, intptr_t window, const char16_t *argument, int options)
 {
     const std::u16string text = trimmed(argument);
     const std::u16string fragment = (options & OPEN_KEEP_FRAGMENT) ? std::u16string() : fragmentOf(text);
     if (fragment.empty())
-        return OpenDocumentOrUrl(window, text.c_str(), options);
+        return OpenDocumentOrUrl(program, window, text.c_str(), options);
 
     std::u16string target = text.substr(0, text.size() - fragment.size());
     const size_t scheme = target.find(u"://");
@@ -151,7 +150,6 @@ int WriteUrlRedirectPage(intptr_t window, const char16_t *argument, int options)
     target += fragment;
     const std::u16string linkText = escapedHtml(target);
 
-    ProgramConfigClass *program = programConfig();
     const std::u16string folder = program ? program->userDataFolder.getString() : u"";
     const std::u16string page = folder + u"/urlredir.html";
     errno = 0;
@@ -159,5 +157,5 @@ int WriteUrlRedirectPage(intptr_t window, const char16_t *argument, int options)
         showCannotOpen(window, page, errno ? errno : EIO);
         return 0;
     }
-    return OpenDocumentOrUrl(window, page.c_str(), options);
+    return OpenDocumentOrUrl(program, window, page.c_str(), options);
 }

@@ -1,9 +1,9 @@
-#include "engine/api/TemplateJob.h"
+#include "engine/jobs/TemplateJob.h"
 
-#include "engine/api/ToolJobs.h"
 #include "engine/config/ConfigClass.h"
 #include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/jobs/ToolJobs.h"
 #include "engine/model/ArgsClass.h"
 #include "engine/model/JobClass.h"
 #include "engine/model/SymbolValueStoreW.h"

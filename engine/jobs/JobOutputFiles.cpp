@@ -1,8 +1,9 @@
-#include "engine/api/JobOutputFiles.h"
+#include "engine/jobs/JobOutputFiles.h"
+
 #include "engine/model/MsgStoreW.h"
 
-#include "engine/api/DocumentLinks.h"
 #include "engine/config/ConfigClass.h"
+#include "engine/jobs/DocumentLinks.h"
 #include "engine/model/ArgsClass.h"
 #include "engine/model/JobClass.h"
 #include "engine/model/ResultClass.h"
@@ -180,11 +181,11 @@ std::u16string viewerProgram(const StrStoreW &setting)
     return text;
 }
 
-void openViewer(intptr_t window, const ConfigClass &config, const std::u16string &output)
+void openViewer(ProgramConfigClass *program, intptr_t window, const ConfigClass &config, const std::u16string &output)
 {
     const std::u16string viewer = viewerProgram(config.general.outputViewer);
     if (isDesktopDefaultViewer(viewer)) {
-        OpenDocumentOrUrl(window, output.c_str(), OPEN_KEEP_FRAGMENT);
+        OpenDocumentOrUrl(program, window, output.c_str(), OPEN_KEEP_FRAGMENT);
         return;
     }
     const unsigned maximized = (config.general.flags & 0x10) ? 1 : 0;
@@ -326,7 +327,7 @@ int ReportJobCompletion(ArgsClass *args, int flags)
         }
     }
     if (view)
-        openViewer(args->window, config, output);
+        openViewer(args->program, args->window, config, output);
     if (noViewClean && clean && !view && !(jobFlags & 0x1) && !sameFile(output.c_str(), document.c_str()))
         removePath(output);
     return 0;

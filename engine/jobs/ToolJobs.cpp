@@ -1,7 +1,7 @@
-#include "engine/api/ToolJobs.h"
+#include "engine/jobs/ToolJobs.h"
 
-#include "engine/api/TemplateJob.h"
 #include "engine/config/ConfigClass.h"
+#include "engine/jobs/TemplateJob.h"
 #include "engine/model/ArgsClass.h"
 #include "engine/model/JobClass.h"
 #include "engine/model/ResultClass.h"
