@@ -8,3 +8,6 @@
 #include "engine/api/UiModule.h"
 
 UiModule &qtUiModule();
+// The library the module works for (UiModule::useHost): its process-wide
+// objects and the exports' work the dialogs start.
+UiHost &dialogHost();

@@ -6,8 +6,9 @@
 // dialog's help seams and the failure text of a recorded opener.
 #include "ZelLibrary.h"
 
-#include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
+#include "engine/api/UiModule.h"
+#include "engine/api/zelvalidator.h"
 #include "engine/config/ProgramConfigClass.h"
 #include "engine/jobs/DocumentLinks.h"
 #include "platform/DialogService.h"
@@ -68,10 +69,10 @@ protected:
 
 TEST_F(HelpExportsTest, TopicPagesOpenFromTheHelpFolderAndAMissingOneIsNamed)
 {
-    EXPECT_EQ(zel.DisplayHelpW(0, ZEL_HELP_TOPIC, u"engine_options.htm", 0), 0);
+    EXPECT_EQ(zel.DisplayHelpW(0, ZELHELPTOPIC, u"engine_options.htm", 0), 0);
     EXPECT_EQ(opened(1), std::vector<std::string>{"1|" + docs() + "/engine_options.htm"});
 
-    std::string report = reportOf([&] { EXPECT_EQ(zel.DisplayHelpW(0, ZEL_HELP_TOPIC, u"missing.htm#x", 0), 0); });
+    std::string report = reportOf([&] { EXPECT_EQ(zel.DisplayHelpW(0, ZELHELPTOPIC, u"missing.htm#x", 0), 0); });
     EXPECT_TRUE(has(report, "ZEL Tagwarden: HtmlHelpW() Failed\n  An HTML Help error occurred.")) << report;
     EXPECT_TRUE(has(report, "An error occurred opening the HTML Help path \"" + docs() + "/missing.htm#x\".")) << report;
 }
@@ -159,7 +160,7 @@ TEST_F(HelpExportsTest, UnsupportedIdentifiersAnswerMinusOneWithTheirDialog)
         << report;
 }
 
-TEST(HelpSeams, TheOptionsDialogsHelpAndAboutReachTheExports)
+TEST(LibraryUiHost, TheOptionsDialogsHelpAndAboutReachTheExports)
 {
     FreshUser user;
     TempFolder help;
@@ -171,11 +172,11 @@ TEST(HelpSeams, TheOptionsDialogsHelpAndAboutReachTheExports)
     RecordingDocumentOpener opener;
     ScopedDocumentOpener openerScope(&opener);
 
-    EXPECT_EQ(displayHelp(0, ZEL_HELP_TOPIC, u"engine_tools_node.htm", 0), 0);
+    EXPECT_EQ(libraryUiHost().displayHelp(0, ZELHELPTOPIC, u"engine_tools_node.htm", 0), 0);
     ASSERT_EQ(opener.requests().size(), 1u);
     EXPECT_EQ(opener.requests()[0].program, u"");
     EXPECT_EQ(opener.requests()[0].target, u16path(help.path() / "engine_tools_node.htm"));
-    EXPECT_EQ(displayMessage(0, ZEL_DISPLAY_ABOUT, 0), 0);
+    EXPECT_EQ(libraryUiHost().displayMessage(0, ZELDISPLAYABOUT, 0), 0);
     ASSERT_EQ(dialogs.count(), 1u);
     EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: About ZEL Tagwarden Lite...");
 }
