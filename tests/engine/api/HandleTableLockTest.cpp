@@ -6,9 +6,9 @@
 #include "engine/api/Library.h"
 #include "engine/config/ProgramConfigClass.h"
 
-#include "CfgFixture.h"
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"
+#include "tests/engine/config/CfgFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/model/SingleMsgStoreW.h"
 #include "engine/model/StructureStoreW.h"
 #include "engine/model/TagDisArrayW.h"
-#include "tests/engine/validator/StructureFeeder.h"
+#include "tests/engine/model/StructureFeeder.h"
 #include "tests/util/LocatedText.h"
 #include "util/JXNodeClassW.h"
 

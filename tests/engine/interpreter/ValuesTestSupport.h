@@ -10,7 +10,7 @@
 #include "engine/model/StructureStoreW.h"
 #include "engine/model/TagDisArrayW.h"
 #include "engine/model/TagDisEngineW.h"
-#include "tests/engine/validator/StructureFeeder.h"
+#include "tests/engine/model/StructureFeeder.h"
 #include "tests/util/LocatedText.h"
 #include "util/StringArrayStoreW.h"
 

@@ -349,3 +349,12 @@ TEST(AttributeValueTypes, LightgrayNoteOncePerDocumentAndSystemColoursUpToThree)
 }
 
 }
+
+TEST(MicrosyntaxChecks, ValueCodesUseThem)
+{
+    EXPECT_FALSE(testValueCode(VALUE_CODE_ID, u"two words", true, false, u"id").accepted);
+    EXPECT_TRUE(testValueCode(VALUE_CODE_LANGUAGE_TAG, u"en-GB", true, false, u"lang").accepted);
+    EXPECT_FALSE(testValueCode(VALUE_CODE_URL, u"http://exa mple.com/", true, false, u"href").accepted);
+    for (int code = VALUE_CODE_ID; code <= VALUE_CODE_INPUT_BOUND; ++code)
+        EXPECT_EQ(valueCodeDescription(code, u"").find(u"ERROR"), std::u16string::npos) << code;
+}
