@@ -15,6 +15,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
+#include "platform/Utf.h"
 #include "util/AccessControlW.h"
 #include "util/FileCopy.h"
 #include "util/JXRegistryExW.h"
@@ -248,8 +249,14 @@ int ReadMainProgramConfigFromRegistry()
     if (!program.installFolder.getStringLength())
         pass.readText(u"InstallDir", program.installFolder, installRead);
     if (!program.installFolder.getStringLength()) {
-        // A fresh user: the data installed beside the library.
-        std::u16string installed = installDataFolder(moduleFolder(reinterpret_cast<const void *>(&ReadMainProgramConfigFromRegistry)));
+        // A fresh user: the data installed beside the library, or where the
+        // installation's layout puts it (a library folder such as
+        // lib/x86_64-linux-gnu lies deeper below the prefix).
+        const std::u16string library = moduleFolder(reinterpret_cast<const void *>(&ReadMainProgramConfigFromRegistry));
+        std::u16string installed = installDataFolder(library);
+        const std::u16string laidOut = library + u"/" + utf8ToUtf16(ZEL_DATA_FROM_LIBRARY);
+        if (installed.empty() && !library.empty() && folderExists(laidOut))
+            installed = laidOut;
         program.installFolder.setString(installed.c_str());
     }
     std::u16string install = program.installFolder.getString();
