@@ -1,4 +1,4 @@
-// The seam between the library and its dialogs. Everything that needs Qt
+// The interface between the library and its dialogs. Everything that needs Qt
 // Widgets (the options dialog, the progress window, task dialogs, file
 // dialogs, message boxes) lives in a module of its own,
 // libzelvalidator_ui.so beside libzelvalidator.so, so that a process that
@@ -9,7 +9,7 @@
 // headless answers hold and nothing is loaded.
 //
 // Both sides are built from the same sources in the same build, so C++
-// types cross the seam as they are; the interface number below tells a
+// types cross it as they are; the interface number below tells a
 // module of another build. The module never owns the library's objects: it
 // works on the configurations and texts it is handed, and reaches the
 // library's process-wide objects through the UiHost it is opened with.

@@ -3,7 +3,8 @@
 // fragment, the redirect page, failures. The desktop's opener is a script
 // named xdg-open on a private PATH that writes down what it was given; the
 // help file is named in the fresh user's settings. Linked in: the options
-// dialog's help seams and the failure text of a recorded opener.
+// dialog's help and About through the library's host and the failure text
+// of a recorded opener.
 #include "ZelLibrary.h"
 
 #include "engine/api/Library.h"

@@ -17,7 +17,7 @@ public:
     StyleCheckerW *checker = nullptr;
 };
 
-struct StyleAttributeSeamTest : CheckerFixture {
+struct TagStyleAttributeTest : CheckerFixture {
     void tag(const char16_t *name, const char16_t *attribute, const char16_t *value)
     {
         tags.resetForDocument(&owner);
@@ -32,7 +32,7 @@ struct StyleAttributeSeamTest : CheckerFixture {
     TagDisArrayW tags;
 };
 
-TEST_F(StyleAttributeSeamTest, TheStyleAttributeIsParsedOncePerTag)
+TEST_F(TagStyleAttributeTest, TheStyleAttributeIsParsedOncePerTag)
 {
     owner.checker = &checker;
     tag(u"div", u"STYLE", u"color: red; margin: 0");
@@ -45,7 +45,7 @@ TEST_F(StyleAttributeSeamTest, TheStyleAttributeIsParsedOncePerTag)
     EXPECT_EQ(engine.store.styleDeclarations().getCount(), 2u);
 }
 
-TEST_F(StyleAttributeSeamTest, NothingHappensWithoutCheckerOrStyleAttribute)
+TEST_F(TagStyleAttributeTest, NothingHappensWithoutCheckerOrStyleAttribute)
 {
     tag(u"div", u"style", u"color red");
     setTagDisStyleSsg(tags);
