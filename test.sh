@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+# No include runs upward or sideways across the order of layers.
+python3 tools/check_layers.py
 scripts/build.sh
 # The tests run as a fresh user whose home and XDG folders live in a
 # temporary folder, so that no settings or data of theirs reach the real home

@@ -1,7 +1,9 @@
 // Loading real pages into the text file store with the encoding detection a
 // job uses, decoding their character references, and loading the default
 // configuration (every new configuration handle does).
-#include "engine/api/CfgStoreW.h"
+#include "engine/api/LibraryHandleValues.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "platform/Utf.h"
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
@@ -84,7 +86,7 @@ void LoadDefaultConfiguration(benchmark::State &state)
     std::u16string file = utf8ToUtf16(ZEL_DEFAULT_CONFIG);
     for (auto _ : state) {
         ErrorStoreW errors;
-        CfgStoreW store(&errors);
+        CfgStoreW store(&errors, std::make_unique<ConfigurationPrograms>(&libraryHandleValues()));
         if (store.LoadFile(file.c_str(), -1) != 0) {
             state.SkipWithError("the default configuration did not load");
             return;

@@ -1,7 +1,7 @@
 // The structure store under the shapes of page that used to cost quadratic
 // work: end tags of elements that are not open under a deep tree, and the
 // structure text of deeply nested elements. Both should grow linearly.
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/FileStoreW.h"
 

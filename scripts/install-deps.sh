@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config python3
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
@@ -13,7 +13,6 @@ packages=(
   xvfb
   qtkeychain-qt6-dev
   desktop-file-utils
-  xauth
   locales
 )
 

@@ -1,10 +1,10 @@
 #include "engine/api/ChooseConfiguration.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/Library.h"
 #include "engine/api/StringValues.h"
 #include "engine/api/UiModule.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
 #include "util/StrStoreW.h"

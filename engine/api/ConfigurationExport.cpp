@@ -5,16 +5,16 @@
 // changed under the job lock, so that no job runs on it halfway through a
 // change. The call's own dialogs are shown with no lock held.
 #include "engine/api/ChooseConfiguration.h"
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
+#include "engine/api/ConfigurationLoad.h"
 #include "engine/api/DllError.h"
 #include "engine/api/ExportGuard.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/StoreSeams.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 #include "util/TaskDialog.h"
 

@@ -1,7 +1,7 @@
 #include "engine/api/DllError.h"
 
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ProductInfo.h"
 #include "platform/DialogService.h"
 
 #include <string>

@@ -5,29 +5,15 @@
 
 #include "engine/api/DllError.h"
 #include "engine/api/Library.h"
-#include "platform/Exception.h"
-#include "platform/Utf.h"
-
-#include <exception>
+#include "engine/jobs/GuardedCall.h"
 
 template <class R, class Body>
 R guardedExport(const char16_t *function, R failure, Body body) noexcept
 {
-    try {
+    auto attachedBody = [&]() -> R {
         if (!ensureLibraryAttached())
             return failure;
         return body();
-    } catch (const Exception &e) {
-        try {
-            ReportDllError(0, function, e.message().c_str());
-        } catch (...) {
-        }
-    } catch (const std::exception &e) {
-        try {
-            ReportDllError(0, function, utf8ToUtf16(e.what()).c_str());
-        } catch (...) {
-        }
-    } catch (...) {
-    }
-    return failure;
+    };
+    return guardedCall(function, failure, attachedBody, ReportDllError);
 }

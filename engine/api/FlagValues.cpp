@@ -1,12 +1,13 @@
 #include "engine/api/FlagValues.h"
+#include "engine/model/MsgStoreW.h"
 
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
-#include "engine/api/ResultClass.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "platform/DialogService.h"
 
 #include <atomic>

@@ -1,12 +1,16 @@
 #include "engine/api/HandleTable.h"
 
-#include "engine/api/ConfigClass.h"
+#include "engine/api/ConfigurationLoad.h"
+
 #include "engine/api/DllError.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/ResultClass.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "util/PointerArrayManagerW.h"
 
 #include <memory>
@@ -35,7 +39,8 @@ std::unique_ptr<ValidatorBaseClass> makeObject(int flags)
 {
     if (flags & 1) {
         auto config =
-            std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers);
+            std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers,
+                                          libraryConfigurationHost());
         config->ApplyFixedDefaults(1);
         return config;
     }
@@ -62,6 +67,51 @@ int freeOne(int handle)
 
 }
 
+namespace {
+
+// Every result of a job keeps its engine, which reads the job when its
+// output is asked for: each engine lets go of the job, not only the newest.
+// The table walk runs under the handle lock that frees the job.
+void unlinkJob(const JobClass &job)
+{
+    PointerArrayManagerW *table = handleTable();
+    for (unsigned i = 0; table && i < table->walkLength(); ++i) {
+        auto *object = static_cast<ValidatorBaseClass *>(table->getPointer(i));
+        if (!object || object == &job || object->type != HANDLE_TYPE_RESULT)
+            continue;
+        auto *result = static_cast<ResultClass *>(object);
+        ArgsClass *args = result->engine ? &result->engine->runArguments() : nullptr;
+        if (args && args->job == &job)
+            args->job = nullptr;
+    }
+}
+
+// Other handles only link to a result's engine; the table walk runs under
+// the handle lock that frees the result.
+void unlinkResult(const ResultClass &result)
+{
+    if (!result.engine)
+        return;
+    ArgsClass *args = &result.engine->runArguments();
+    PointerArrayManagerW *table = handleTable();
+    for (unsigned i = 0; table && i < table->walkLength(); ++i) {
+        auto *object = static_cast<ValidatorBaseClass *>(table->getPointer(i));
+        if (!object || object == &result)
+            continue;
+        if (object->type == HANDLE_TYPE_JOB) {
+            auto *job = static_cast<JobClass *>(object);
+            if (job->runningEngine == args)
+                job->runningEngine = nullptr;
+        } else if (object->type == HANDLE_TYPE_RESULT) {
+            auto *other = static_cast<ResultClass *>(object);
+            if (other->engine.get() == result.engine.get())
+                other->engine.release();
+        }
+    }
+}
+
+}
+
 bool deleteValidatorClass(void *item)
 {
     auto *object = static_cast<ValidatorBaseClass *>(item);
@@ -69,8 +119,14 @@ bool deleteValidatorClass(void *item)
         return true;
     switch (object->type) {
     case HANDLE_TYPE_CONFIG: delete static_cast<ConfigClass *>(object); break;
-    case HANDLE_TYPE_JOB: delete static_cast<JobClass *>(object); break;
-    case HANDLE_TYPE_RESULT: delete static_cast<ResultClass *>(object); break;
+    case HANDLE_TYPE_JOB:
+        unlinkJob(*static_cast<JobClass *>(object));
+        delete static_cast<JobClass *>(object);
+        break;
+    case HANDLE_TYPE_RESULT:
+        unlinkResult(*static_cast<ResultClass *>(object));
+        delete static_cast<ResultClass *>(object);
+        break;
     default: ReportDllError(-1, u"deleteValidatorClass", u"bad type"); break;
     }
     return true;
@@ -226,4 +282,15 @@ int ZELHandleOperation(int source, int target, int operation)
         return -1;
     to->CopyFrom(*from);
     return 0;
+}
+
+int SetHandles(ArgsClass &args, int configHandle, int jobHandle, int resultHandle)
+{
+    if (configHandle >= 0)
+        args.config = lookupConfig(configHandle);
+    if (jobHandle >= 0)
+        args.job = lookupJob(jobHandle);
+    if (resultHandle >= 0)
+        args.result = lookupResult(resultHandle);
+    return resultHandle;
 }

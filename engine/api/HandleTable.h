@@ -7,8 +7,9 @@
 // configuration) holds that object's handle instead (HandleHold).
 #pragma once
 
-#include "engine/api/ValidatorBaseClass.h"
+#include "engine/config/ValidatorBaseClass.h"
 
+class ArgsClass;
 class ConfigClass;
 class JobClass;
 class ResultClass;
@@ -45,6 +46,11 @@ private:
     int handle_;
     ValidatorBaseClass *object_ = nullptr;
 };
+
+// Fills a run's argument block from handles: each non-negative handle is
+// looked up with its type; a failed lookup stores none. Answers the result
+// handle, or resultHandle when it is negative.
+int SetHandles(ArgsClass &args, int configHandle, int jobHandle, int resultHandle);
 
 // The bodies of the handle exports.
 int newHandle(int flags);

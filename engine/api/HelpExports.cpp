@@ -2,10 +2,10 @@
 // configuration flag, and documents or links opened for the caller. There is
 // no help viewer here: a topic is a page of the folder that holds the help
 // file, opened like any other document.
-#include "engine/api/DocumentLinks.h"
 #include "engine/api/ExportGuard.h"
 #include "engine/api/Library.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/jobs/DocumentLinks.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
@@ -42,9 +42,9 @@ void showHelpTopic(intptr_t window, const std::u16string &topic)
     const std::u16string page = path.substr(0, hash);
     if (!page.empty() && page.find(u'/') != std::u16string::npos && fileExists(page.c_str())) {
         if (hash == std::u16string::npos)
-            OpenDocumentOrUrl(window, page.c_str(), 0);
+            OpenDocumentOrUrl(programConfig(), window, page.c_str(), 0);
         else
-            WriteUrlRedirectPage(window, path.c_str(), 0);
+            WriteUrlRedirectPage(programConfig(), window, path.c_str(), 0);
         return;
     }
     const std::u16string content = u"An error occurred opening the HTML Help path \"" + path + u"\".";
@@ -57,7 +57,7 @@ int displayHelpW(intptr_t window, int id, const std::u16string &text, int flags)
     switch (id) {
     case ZELHELPURL:
         if (!text.empty())
-            WriteUrlRedirectPage(window, text.c_str(), documentOptions(flags));
+            WriteUrlRedirectPage(programConfig(), window, text.c_str(), documentOptions(flags));
         return 0;
     case ZELHELPTOPIC:
         showHelpTopic(window, text);

@@ -7,10 +7,10 @@
 #include "engine/api/DllError.h"
 #include "engine/api/FlagValues.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/ResultClass.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/SymbolValueStoreW.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ int getResultInteger2(const ResultClass &r, int id, int index, int32_t &out)
         return messageField(r, id, index, out);
     case 15006: case 15007: case 15009: return tagCountField(r, id, index, out);
     case 15008: {
-        SymbolValueStoreW *symbols = r.engine ? engineSymbols(r.engine.get()) : nullptr;
+        SymbolValueStoreW *symbols = r.engine ? r.engine->runSymbols() : nullptr;
         if (!symbols)
             return ReportDllError(-7, kGet, u"could not get value count");
         out = symbols->getValueCount(index);

@@ -3,14 +3,14 @@
 // count names. Lines and tag count entries count from 0, messages from 1.
 #include "engine/api/StringValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 
 namespace {
 
@@ -57,12 +57,12 @@ const char16_t *getResultString2(ResultClass &r, int id, int index)
     switch (id) {
     case 12000:
         if (r.engine)
-            produceEngineResults(r.engine.get());
+            r.engine->produceResults();
         return lineOf(r.outputLines, index);
     case 12001: return messageText(r, index, false);
     case 12002:
         if (r.engine)
-            produceEngineStructure(r.engine.get());
+            r.engine->produceStructure();
         return lineOf(r.structureLines, index);
     case 12003: return tagCountName(r, index);
     case 12004: return u"";

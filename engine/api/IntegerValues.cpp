@@ -1,15 +1,15 @@
 // Plain integer values of configurations, jobs and results.
 #include "engine/api/IntegerValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/ProgressForm.h"
-#include "engine/api/ResultClass.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 
 namespace {
 
@@ -105,13 +105,13 @@ int getResultInteger(ResultClass &r, int id, int32_t &out)
     case 6001: out = countMessages(messages, 2); return 0;
     case 6002:
         if (r.engine)
-            produceEngineResults(r.engine.get());
+            r.engine->produceResults();
         out = int32_t(r.outputLines.getLineCount());
         return 0;
     case 6003: out = messages ? int32_t(messages->getKeptCount()) : 0; return 0;
     case 6004:
         if (r.engine)
-            produceEngineStructure(r.engine.get());
+            r.engine->produceStructure();
         out = int32_t(r.structureLines.getLineCount());
         return 0;
     case 6006: out = r.structure ? int32_t(r.structure->getTagCountEntries()) : 0; return 0;

@@ -1,10 +1,10 @@
 #include "engine/api/Library.h"
 
 #include "engine/api/HandleTable.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/ProgressForm.h"
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/UiModule.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 #include "util/AccessControlW.h"
 #include "util/PointerArrayManagerW.h"
@@ -46,7 +46,9 @@ void attach()
     dialogService();
     helpFilePath();
     tipFormPosition();
-    objects.program = std::make_unique<ProgramConfigClass>(ProgramSetup::fromSystem(theLoadingThread));
+    ProgramSetup setup = ProgramSetup::fromSystem(theLoadingThread);
+    setup.messageOwner = applicationWindow().load();
+    objects.program = std::make_unique<ProgramConfigClass>(setup);
     objects.access = std::make_unique<AccessControlW>();
     objects.access->setRegistry(objects.program->registry());
     objects.handles = std::make_unique<PointerArrayManagerW>(deleteValidatorClass);

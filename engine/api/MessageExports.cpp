@@ -3,9 +3,9 @@
 // and the notice that the configuration editor is not part of this build.
 #include "engine/api/ExportGuard.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
 #include "util/JXTDInfo.h"

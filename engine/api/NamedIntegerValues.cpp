@@ -4,16 +4,16 @@
 // typefaces.
 #include "engine/api/IntegerValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
-#include "engine/api/ContentTypes.h"
 #include "engine/api/DllError.h"
 #include "engine/api/FlagValues.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/ResultClass.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/css/CssPropertyNames.h"
 #include "engine/interpreter/TypefaceNames.h"
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/SymbolValueStoreW.h"
+#include "engine/validator/ContentTypes.h"
 #include "util/IntStoreW.h"
 
 namespace {
@@ -57,7 +57,7 @@ int getResultInteger4(ResultClass &r, int id, const char16_t *name, int32_t &out
 {
     if (id != 23000)
         return ZELError(-5, kGet4, ZELERR_BAD_ID);
-    SymbolValueStoreW *symbols = r.engine ? engineSymbols(r.engine.get()) : nullptr;
+    SymbolValueStoreW *symbols = r.engine ? r.engine->runSymbols() : nullptr;
     if (!symbols)
         return ReportDllError(-6, kGet4, u"could not get symbol index");
     out = symbols->getHandle(name);

@@ -5,8 +5,8 @@
 
 #include "engine/api/DllError.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
 #include "engine/api/ProgressForm.h"
+#include "engine/config/ProductInfo.h"
 #include "util/AccessControlW.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/api/DllError.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/NumberText.h"
 #include "util/StrStoreW.h"
 

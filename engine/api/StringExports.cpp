@@ -2,10 +2,10 @@
 // export barrier; the 8-bit ones convert their texts from the ANSI code page,
 // call the wide export and hand its answer back through the 8-bit ring.
 #include "engine/api/ExportGuard.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/StringValues.h"
 #include "engine/api/WideArgument.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ProgramConfigClass.h"
 
 namespace {
 

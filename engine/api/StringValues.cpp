@@ -1,15 +1,15 @@
 // Plain string values of configurations, jobs and results.
 #include "engine/api/StringValues.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/IntegerValues.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ProgramConfigClass.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/Library.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "util/CharsetNames.h"
 
 #include <memory>

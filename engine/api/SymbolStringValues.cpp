@@ -5,9 +5,9 @@
 
 #include "engine/api/DllError.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/SymbolValueStoreW.h"
 #include "platform/TextCase.h"
 #include "util/TextTests.h"
 
@@ -46,7 +46,7 @@ const char16_t *getString4(int handle, int id, int symbol, int index)
     if (object->type != HANDLE_TYPE_RESULT || id != 20000)
         return failedGet(0, kGet, ZELERR_BAD_ID);
     auto *result = static_cast<ResultClass *>(object);
-    SymbolValueStoreW *symbols = result->engine ? engineSymbols(result->engine.get()) : nullptr;
+    SymbolValueStoreW *symbols = result->engine ? result->engine->runSymbols() : nullptr;
     if (!symbols) {
         ReportDllError(0, kGet, u"could not get symbol value");
         return nullptr;

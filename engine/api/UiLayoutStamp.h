@@ -1,10 +1,10 @@
 // A number that changes with the layout of the types that cross the dialog
-// module's seam (engine/api/UiModule.h), computed alike on both sides: a
+// module's interface (engine/api/UiModule.h), computed alike on both sides: a
 // module left over from another build whose types differ is refused even
 // where the interface number was not raised.
 #pragma once
 
-#include "engine/api/ConfigClass.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/DialogService.h"
 #include "util/StrStoreExW.h"
 

@@ -1,9 +1,9 @@
 #include "engine/api/UiModule.h"
 
-#include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
 #include "engine/api/RegistryOptions.h"
 #include "engine/api/UiLayoutStamp.h"
+#include "engine/api/zelvalidator.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
 
@@ -26,11 +26,11 @@ public:
     }
     int displayHelp(intptr_t window, int command, const char16_t *topic, int data) override
     {
-        return ::displayHelp(window, command, topic, data);
+        return ZELDisplayHelpW(window, command, topic, data);
     }
     int displayMessage(intptr_t window, int message, int flags) override
     {
-        return ::displayMessage(window, message, flags);
+        return ZELDisplayMessage(window, message, flags);
     }
 };
 
@@ -74,7 +74,6 @@ std::string moduleFile()
 
 void load(ModuleState &s)
 {
-    static LibraryHost host;
     const std::string file = moduleFile();
     // Never unloaded once in use: the dialogs' objects and Qt's hold on its
     // classes outlive any single call.
@@ -84,7 +83,7 @@ void load(ModuleState &s)
         const char *text = dlerror();
         why = text ? text : "it could not be loaded";
     } else if (auto *open = reinterpret_cast<UiModuleOpen *>(dlsym(module, kUiModuleOpenName))) {
-        if (UiModule *ui = open(kUiInterfaceVersion, uiLayoutStamp(), &host)) {
+        if (UiModule *ui = open(kUiInterfaceVersion, uiLayoutStamp(), &libraryUiHost())) {
             s.loaded.store(ui);
             return;
         }
@@ -129,7 +128,16 @@ std::u16string uiModuleError()
 
 void useLinkedUiModule(UiModule *module)
 {
+    if (module)
+        module->useHost(libraryUiHost());
     state().linked.store(module);
+}
+
+UiHost &libraryUiHost()
+{
+    // Never destroyed, as the module state.
+    static LibraryHost &host = *new LibraryHost;
+    return host;
 }
 
 namespace {

@@ -1,4 +1,4 @@
-// The seam between the library and its dialogs. Everything that needs Qt
+// The interface between the library and its dialogs. Everything that needs Qt
 // Widgets (the options dialog, the progress window, task dialogs, file
 // dialogs, message boxes) lives in a module of its own,
 // libzelvalidator_ui.so beside libzelvalidator.so, so that a process that
@@ -9,7 +9,7 @@
 // headless answers hold and nothing is loaded.
 //
 // Both sides are built from the same sources in the same build, so C++
-// types cross the seam as they are; the interface number below tells a
+// types cross it as they are; the interface number below tells a
 // module of another build. The module never owns the library's objects: it
 // works on the configurations and texts it is handed, and reaches the
 // library's process-wide objects through the UiHost it is opened with.
@@ -21,6 +21,7 @@
 
 class ConfigClass;
 class DialogService;
+class UiHost;
 class ProgramConfigClass;
 class StrStoreExW;
 class StrStoreW;
@@ -29,12 +30,15 @@ struct DialogAnswer;
 struct DialogRequest;
 
 // Raised with every change of UiModule or UiHost.
-constexpr int kUiInterfaceVersion = 1;
+constexpr int kUiInterfaceVersion = 2;
 
 // What the module offers. Every call runs on the calling thread; those that
 // show a window do so only where a QApplication runs on it.
 class UiModule {
 public:
+    // The library's objects and work the dialogs reach, given before any
+    // other call and kept until the next.
+    virtual void useHost(UiHost &host) = 0;
     // Whether a QApplication runs on the calling thread (and is not closing
     // down).
     virtual bool canShowDialogs() = 0;
@@ -106,8 +110,10 @@ UiModule *loadedUiModule();
 // Why the module could not be loaded; empty while nothing went wrong.
 std::u16string uiModuleError();
 // Programs that link the module's code (the tests) use it in place of the
-// file; null goes back to the file.
+// file, with the library's host; null goes back to the file.
 void useLinkedUiModule(UiModule *module);
+// The library's side of UiHost, which every module it uses is given.
+UiHost &libraryUiHost();
 // Installs the library's dialog service unless a service (a host's or a
 // test's) is installed already: Qt dialogs through the module where a
 // QApplication runs on the calling thread, headless answers elsewhere; where

@@ -2,17 +2,16 @@
 // over its owner where a QApplication runs on the calling thread; anywhere
 // else it asks the dialog service instead and never blocks. The dialog
 // itself lives in the dialog module (engine/api/UiModule.h).
-#include "engine/api/ConfigClass.h"
 #include "engine/api/DllError.h"
 #include "engine/api/ExportGuard.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/StoreSeams.h"
 #include "engine/api/UiModule.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 
 #include <mutex>
@@ -118,14 +117,6 @@ int openValidatorOptions(intptr_t window, int handle, int flags)
     return result == 2 ? 2 : 0;
 }
 
-}
-
-void closeOptionsDialog(TValOptionsForm *dialog)
-{
-    // A dialog exists only where the module made it.
-    UiModule *ui = loadedUiModule();
-    if (dialog && ui)
-        ui->closeOptionsDialog(dialog);
 }
 
 extern "C" {

@@ -4,7 +4,7 @@
 #include "engine/css/StyleCheckerW.h"
 #include "engine/css/StyleText.h"
 
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/SymbolValueStoreW.h"
 #include "platform/Exception.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"

@@ -2,8 +2,8 @@
 
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleMessageTexts.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/SymbolValueStoreW.h"
 #include "platform/CharClass.h"
 #include "platform/Exception.h"
 #include "util/ExceptionSite.h"
@@ -20,6 +20,8 @@ int StyleCheckerW::bindResultLists(unsigned flags)
         StructureStoreW *store = engine ? engine->cssStructureStore() : nullptr;
         if (!store)
             return -1;
+        store->setStyleItems({deleteStyleObject, minimizeStyleObject},
+                             {deleteStyleSelectorGroup, minimizeStyleSelectorGroup});
         declarationList = &store->styleDeclarations();
         ruleSetList = &store->ruleSets();
         return 0;

@@ -5,12 +5,12 @@
 // turns the findings of the value checks into messages.
 #include "engine/css/StyleCheckerEngine.h"
 #include "engine/css/StyleCheckerW.h"
-#include "engine/css/StyleMessageTexts.h"
 #include "engine/css/StyleKeywordLists.h"
+#include "engine/css/StyleMessageTexts.h"
 #include "engine/css/StyleText.h"
 
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/SymbolValueStoreW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ErrorStoreW.h"

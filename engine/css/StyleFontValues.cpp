@@ -5,7 +5,7 @@
 #include "engine/css/StyleText.h"
 #include "engine/css/StyleTypedValueSupport.h"
 
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/SymbolValueStoreW.h"
 #include "platform/TextCase.h"
 #include "util/StringArrayStoreW.h"
 

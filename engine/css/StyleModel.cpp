@@ -278,3 +278,25 @@ void StyleSelectorGroup::minimizeMemory()
         if (StyleObject *d = declaration(i))
             d->minimizeMemory();
 }
+
+bool deleteStyleObject(void *item)
+{
+    delete static_cast<StyleObject *>(item);
+    return true;
+}
+
+void minimizeStyleObject(void *item)
+{
+    static_cast<StyleObject *>(item)->minimizeMemory();
+}
+
+bool deleteStyleSelectorGroup(void *item)
+{
+    delete static_cast<StyleSelectorGroup *>(item);
+    return true;
+}
+
+void minimizeStyleSelectorGroup(void *item)
+{
+    static_cast<StyleSelectorGroup *>(item)->minimizeMemory();
+}

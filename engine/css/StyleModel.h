@@ -5,9 +5,10 @@
 // out.
 //
 // Ownership: the result's structure store owns every rule set and every
-// declaration of a document (its two CSS lists free them); a rule set owns its
-// selectors, a selector its compounds, a compound its parts and nested
-// compounds. A rule set only points at its declarations.
+// declaration of a document (its two CSS lists free them, with the item
+// operations at the end of this file); a rule set owns its selectors, a
+// selector its compounds, a compound its parts and nested compounds. A rule
+// set only points at its declarations.
 #pragma once
 
 #include "util/PointerArrayManagerW.h"
@@ -185,3 +186,11 @@ public:
     std::unique_ptr<SpecificLocationW> colourLocation;
     std::unique_ptr<StrStoreExW> elementName;
 };
+
+// The structure store's item operations for the two lists (StyleObject and
+// StyleSelectorGroup items), which the checker gives the store when it takes
+// them.
+bool deleteStyleObject(void *item);
+void minimizeStyleObject(void *item);
+bool deleteStyleSelectorGroup(void *item);
+void minimizeStyleSelectorGroup(void *item);

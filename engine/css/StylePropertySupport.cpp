@@ -6,7 +6,7 @@
 #include "engine/css/StyleKeywordLists.h"
 #include "engine/css/StyleMessageTexts.h"
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/ExceptionSite.h"
 #include "util/StrStoreW.h"
 

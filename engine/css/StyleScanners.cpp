@@ -7,8 +7,8 @@
 #include "engine/css/StyleKeywordLists.h"
 #include "engine/css/StyleText.h"
 
-#include "engine/validator/ColorNames.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/ColorNames.h"
+#include "engine/model/StructureStoreW.h"
 #include "platform/Exception.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"

@@ -6,8 +6,8 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisClassW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisClassW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"

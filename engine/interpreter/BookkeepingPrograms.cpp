@@ -6,9 +6,9 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisClassW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/model/TagDisClassW.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
 #include "util/ErrorStoreW.h"

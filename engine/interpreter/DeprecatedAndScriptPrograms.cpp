@@ -5,7 +5,7 @@
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/ProgramTexts.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/CharTypes.h"
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"

@@ -6,7 +6,7 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
 #include "util/ErrorStoreW.h"

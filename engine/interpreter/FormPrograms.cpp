@@ -7,7 +7,7 @@
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/FloatFormat.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"
 #include "util/TextTests.h"

@@ -6,27 +6,19 @@
 // Owns a copy of the text; the interpreter borrows it as its configuration.
 #pragma once
 
-#include "engine/interpreter/InterpreterEngine.h"
+#include "engine/config/InterpreterConfiguration.h"
+#include "engine/config/ProgramFunctionEntry.h"
 #include "util/StrStoreW.h"
 
-#include <string>
 #include <vector>
 
 class ErrorStoreW;
-
-struct ProgramFunctionEntry {
-    std::u16string name;
-    int position;
-};
 
 // The definitions of a program text. With an error store, a tokenizer error
 // stays there and stops all later indexing (the configuration store's rule:
 // a text it cannot read is not guessed at); without one, every line is read
 // on its own.
 std::vector<ProgramFunctionEntry> indexProgramFunctions(const StrStoreW &text, ErrorStoreW *errors);
-// The position after the name of the first definition of name (ignoring
-// case), or -1.
-int findProgramFunctionEntry(const std::vector<ProgramFunctionEntry> &entries, const char16_t *name);
 
 class FunctionIndex : public InterpreterConfiguration {
 public:

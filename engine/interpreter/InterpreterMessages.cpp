@@ -2,11 +2,13 @@
 // checks share, and the category built-ins of InterpreterW.
 #include "engine/interpreter/InterpreterW.h"
 
-#include "engine/api/zelvalidator.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/TagDisClassW.h"
+#include "engine/interpreter/InterpreterHandleValues.h"
+#include "engine/interpreter/LanguageText.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/TagDisClassW.h"
 #include "platform/DialogService.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
@@ -16,8 +18,8 @@
 
 namespace {
 
-constexpr int kValidatorFlags250 = ZELCFGVALIDATORFLAGS250;
-constexpr int kValidatorFlags3 = ZELCFGVALIDATORFLAGS3;
+constexpr int kValidatorFlags250 = ID_CFG_VALIDATOR_FLAGS250;
+constexpr int kValidatorFlags3 = ID_CFG_VALIDATOR_FLAGS3;
 constexpr int kCommentId = 226;
 constexpr int kCategoryCount = 999;
 
@@ -115,9 +117,9 @@ void changeCategory(InterpreterConfiguration &store, int number, int on)
 
 bool InterpreterW::messageGateOpen(int word, uint32_t mask) const
 {
-    // Without a handle there are no options to open a gate; a failed read
-    // keeps it closed too.
-    return engineHandle >= 0 && ZELGetFlag(engineHandle, word, mask) > 0;
+    // Without a handle, or without the library's values, there are no
+    // options to open a gate; a failed read keeps it closed too.
+    return engineHandle >= 0 && handleValues && handleValues->getFlag(engineHandle, word, mask) > 0;
 }
 
 int InterpreterW::addMessage(ErrorStoreW &errors, uint32_t flags, int, int kind, const char16_t *,
@@ -160,7 +162,9 @@ int InterpreterW::addMessage(ErrorStoreW &errors, uint32_t flags, int, int kind,
         return 0;
     }
     auto message = std::make_unique<SingleMsgStoreW>(store);
-    message->set(location, sequence, id, type, &text);
+    StrStoreW variant;
+    const StrStoreW shown(languageText(text.getString(), variant));
+    message->set(location, sequence, id, type, &shown);
     message->addCategoryBits(mapBits(flags, kCategoryBits, std::size(kCategoryBits)));
     message->addStatusBits(mapBits(flags, kStatusBits, std::size(kStatusBits)));
     store->addMessage(message.release());

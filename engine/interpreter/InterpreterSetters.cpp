@@ -8,8 +8,8 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterHandleValues.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
 

@@ -5,11 +5,11 @@
 #include "engine/interpreter/InterpreterW.h"
 
 #include "engine/interpreter/InterpreterEngine.h"
+#include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/interpreter/StringCheckText.h"
 #include "engine/interpreter/TokenText.h"
-#include "engine/validator/ColorNames.h"
-#include "engine/validator/MicrosyntaxChecks.h"
+#include "engine/model/ColorNames.h"
 #include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
 #include "util/SpecificLocationW.h"

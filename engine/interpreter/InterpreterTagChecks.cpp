@@ -9,8 +9,8 @@
 
 #include "engine/interpreter/CheckTexts.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ErrorStoreW.h"

@@ -5,8 +5,8 @@
 #include "engine/interpreter/InterpreterW.h"
 
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "util/ErrorStoreW.h"

@@ -16,13 +16,13 @@
 #include "engine/interpreter/InterpreterLimits.h"
 #include "engine/interpreter/ParserW.h"
 #include "engine/interpreter/TypefaceNames.h"
-#include "engine/validator/StructureStoreTagRangeClass.h"
-#include "engine/validator/SymbolValueStoreW.h"
+#include "engine/model/StructureStoreTagRangeClass.h"
+#include "engine/model/SymbolValueStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreExW.h"
-#include "util/StringArrayStoreW.h"
 #include "util/StrStoreW.h"
+#include "util/StringArrayStoreW.h"
 
 #include <array>
 #include <chrono>

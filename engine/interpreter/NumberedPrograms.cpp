@@ -3,10 +3,11 @@
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/interpreter/LanguageText.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
@@ -355,7 +356,8 @@ void ProgramRun::fileIntoStore(int type, const std::u16string &text)
     const int kept = messageClassOfType(type) == messageClassOfType(MSGTYPE_ERROR) ? store->getErrorCount()
                                                                                     : store->getWarningCount();
     auto message = std::make_unique<SingleMsgStoreW>(store);
-    StrStoreW filed(text.c_str());
+    StrStoreW variant;
+    StrStoreW filed(languageText(text.c_str(), variant));
     message->set(&place_, kept + 1, -1, type, &filed);
     store->addMessage(message.release());
 }

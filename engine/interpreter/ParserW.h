@@ -16,7 +16,7 @@
 #pragma once
 
 #include "engine/interpreter/Cursor.h"
-#include "engine/validator/StructureStoreTagRangeClass.h"
+#include "engine/model/StructureStoreTagRangeClass.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
 

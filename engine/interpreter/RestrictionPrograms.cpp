@@ -8,7 +8,7 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"
 

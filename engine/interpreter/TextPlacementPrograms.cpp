@@ -6,8 +6,8 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"

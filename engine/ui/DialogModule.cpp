@@ -1,7 +1,6 @@
 #include "engine/ui/DialogModule.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/Library.h"
+#include "engine/config/ConfigClass.h"
 #include "engine/ui/ProgressWindow.h"
 #include "engine/ui/ValOptionsForm.h"
 #include "platform/DialogService.h"
@@ -13,19 +12,26 @@
 #include <QProgressBar>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
+
+// The library that gave the module its host last: one that is unloaded and
+// loaded again, at another address, gives its new one.
+std::atomic<UiHost *> theHost{nullptr};
 
 QWidget *ownerFor(intptr_t window)
 {
     if (QWidget *w = widgetFromHandle(window))
         return w;
-    if (QWidget *w = widgetFromHandle(applicationWindow().load()))
+    if (QWidget *w = widgetFromHandle(dialogHost().applicationWindow().load()))
         return w;
     return QApplication::activeWindow();
 }
 
 class QtUiModule final : public UiModule {
 public:
+    void useHost(UiHost &host) override { theHost.store(&host); }
     bool canShowDialogs() override { return QtDialogService::canShowDialogs(); }
 
     bool showDialog(const DialogRequest &request, DialogAnswer &answer) override
@@ -110,6 +116,11 @@ private:
     QtDialogService service_;
 };
 
+}
+
+UiHost &dialogHost()
+{
+    return *theHost.load();
 }
 
 UiModule &qtUiModule()

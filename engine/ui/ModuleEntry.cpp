@@ -1,63 +1,31 @@
-// The dialog module file's entry point, and the library functions its code
-// calls, answered by the library that opened it. Linked into
-// libzelvalidator_ui.so only: a program that links the dialogs' code
-// together with the engine has the real functions instead. The module keeps
-// no process-wide object of its own; its copy of the dialog-service slot
+// The dialog module file's entry point. The library that opens the module
+// hands it the host its dialogs reach the library through; the module keeps
+// no process-wide object of its own. Its copy of the dialog-service slot
 // points at the library's service, so that the dialogs' own questions go
-// where the library's go.
-#include "engine/api/HelpSeams.h"
-#include "engine/api/Library.h"
-#include "engine/api/RegistryOptions.h"
+// where the library's go, and its copy of the tip window's place is the
+// library's. Linked into libzelvalidator_ui.so only: a program that links
+// the dialogs' code together with the engine has the library's own instead.
 #include "engine/api/UiLayoutStamp.h"
 #include "engine/api/UiModule.h"
 #include "engine/ui/DialogModule.h"
 #include "platform/DialogService.h"
+#include "util/TipFormPosition.h"
 
 #include <atomic>
 #include <type_traits>
 
 namespace {
 
-// The library that opened the module last. The module outlives any library
-// (it is never unloaded), so one that is unloaded and loaded again, at
-// another address, must replace the host it left behind.
-std::atomic<UiHost *> theHost{nullptr};
-
 class HostDialogService final : public DialogService {
 public:
-    DialogAnswer show(const DialogRequest &request) override { return theHost.load()->dialogService().show(request); }
+    DialogAnswer show(const DialogRequest &request) override { return dialogHost().dialogService().show(request); }
 };
 
 }
 
-ProgramConfigClass *programConfig()
-{
-    return theHost.load()->programConfig();
-}
-
-std::atomic<intptr_t> &applicationWindow()
-{
-    return theHost.load()->applicationWindow();
-}
-
 StrStoreExW &tipFormPosition()
 {
-    return theHost.load()->tipFormPosition();
-}
-
-int writeToRegistry(intptr_t window, int handle, int flags)
-{
-    return theHost.load()->writeToRegistry(window, handle, flags);
-}
-
-int displayHelp(intptr_t window, int id, const char16_t *text, int flags)
-{
-    return theHost.load()->displayHelp(window, id, text, flags);
-}
-
-int displayMessage(intptr_t window, int id, int flags)
-{
-    return theHost.load()->displayMessage(window, id, flags);
+    return dialogHost().tipFormPosition();
 }
 
 extern "C" __attribute__((visibility("default"))) UiModule *
@@ -65,10 +33,15 @@ zel_ui_module_open(int interfaceVersion, uint64_t layoutStamp, UiHost *host)
 {
     if (interfaceVersion != kUiInterfaceVersion || layoutStamp != uiLayoutStamp() || !host)
         return nullptr;
+    UiModule &module = qtUiModule();
+    // A library that is unloaded and loaded again, at another address,
+    // opens the module again and replaces the host it left behind.
+    module.useHost(*host);
     // Never destroyed, as the library's service it forwards to.
-    if (!theHost.exchange(host))
+    static std::atomic<bool> serviceInstalled{false};
+    if (!serviceInstalled.exchange(true))
         installDialogService(new HostDialogService);
-    return &qtUiModule();
+    return &module;
 }
 
 static_assert(std::is_same_v<decltype(zel_ui_module_open), UiModuleOpen>);

@@ -1,9 +1,9 @@
 #include "engine/ui/ProgressWindow.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/ui/DialogModule.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,7 +25,7 @@ QPointer<TProgressForm> &theWindow()
 // and that thread must be the one that loaded the library.
 bool windowThread()
 {
-    ProgramConfigClass *program = programConfig();
+    ProgramConfigClass *program = dialogHost().programConfig();
     if (!program || !program->onMainThread())
         return false;
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());

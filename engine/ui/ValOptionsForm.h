@@ -9,7 +9,7 @@
 // dialog's place. Widgets need a QApplication on the calling thread.
 #pragma once
 
-#include "engine/api/OptionClasses.h"
+#include "engine/config/OptionClasses.h"
 #include "util/NetworkConfigClassW.h"
 
 #include <QDialog>

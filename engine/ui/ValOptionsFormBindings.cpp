@@ -3,8 +3,8 @@
 // check-box handlers with their dependent controls and tips.
 #include "engine/ui/ValOptionsForm.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/RegistryOptions.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/ui/DialogModule.h"
 #include "engine/ui/ProgressWindow.h"
 #include "platform/NumberText.h"
 #include "platform/qt/QtWindowHandle.h"
@@ -171,7 +171,7 @@ void TValOptionsForm::StoreOptions(int mode)
     c.network = network;
     // Flag 1 of the write is its success message: "Save Now" says it saved.
     if (mode & 1)
-        writeToRegistry(windowHandleOf(this), c.ownHandle, (mode & 2) ? 1 : 0);
+        dialogHost().writeToRegistry(windowHandleOf(this), c.ownHandle, (mode & 2) ? 1 : 0);
     hideProgressForm(1);
 }
 

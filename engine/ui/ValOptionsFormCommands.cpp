@@ -4,10 +4,10 @@
 // and About.
 #include "engine/ui/ValOptionsForm.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/HelpSeams.h"
-#include "engine/api/Library.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/api/zelvalidator.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/ui/DialogModule.h"
 #include "engine/ui/ProgressWindow.h"
 #include "platform/DialogService.h"
 #include "platform/LocalTime.h"
@@ -334,17 +334,17 @@ void TValOptionsForm::ValOptionsResetToDefaultClick()
 
 void TValOptionsForm::HelpBtnClick()
 {
-    const intptr_t app = applicationWindow().load();
-    displayHelp(app ? app : windowHandleOf(this), ZEL_HELP_TOPIC, HelpTopicForPage(), 0);
+    const intptr_t app = dialogHost().applicationWindow().load();
+    dialogHost().displayHelp(app ? app : windowHandleOf(this), ZELHELPTOPIC, HelpTopicForPage(), 0);
 }
 
 void TValOptionsForm::ValOptionsQuickHelpClick()
 {
-    const intptr_t app = applicationWindow().load();
-    displayHelp(app ? app : windowHandleOf(this), ZEL_HELP_TOPIC, u"engine_importexport.htm", 0);
+    const intptr_t app = dialogHost().applicationWindow().load();
+    dialogHost().displayHelp(app ? app : windowHandleOf(this), ZELHELPTOPIC, u"engine_importexport.htm", 0);
 }
 
 void TValOptionsForm::ValOptionsAboutClick()
 {
-    displayMessage(windowHandleOf(this), ZEL_DISPLAY_ABOUT, 0);
+    dialogHost().displayMessage(windowHandleOf(this), ZELDISPLAYABOUT, 0);
 }

@@ -2,8 +2,8 @@
 // and every page with its controls, captions and bindings.
 #include "engine/ui/ValOptionsForm.h"
 
-#include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/ui/DialogModule.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ namespace {
 
 const char16_t *userDataFolder()
 {
-    ProgramConfigClass *program = programConfig();
+    ProgramConfigClass *program = dialogHost().programConfig();
     return program ? program->userDataFolder.getString() : u"";
 }
 

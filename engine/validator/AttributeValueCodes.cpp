@@ -1,9 +1,9 @@
 #include "engine/validator/AttributeValueCodes.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/zelvalidator.h"
-#include "engine/validator/ColorNames.h"
-#include "engine/validator/MicrosyntaxChecks.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/MicrosyntaxChecks.h"
+#include "engine/model/ColorNames.h"
+#include "engine/validator/ColorNameLists.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"

@@ -3,14 +3,15 @@
 // categories and programs, and the colour-name notes the CSS checker shares.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/ColorNames.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/ColorNames.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/validator/ColorNameLists.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
@@ -76,16 +77,16 @@ int ValEngineClassW::checkQuoteRule(int index, int rule)
         const TagDisClassW *record = tags.storedRecord(index);
         if (!record)
             return -1;
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kIgnoreQuoteRules)) {
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kIgnoreQuoteRules)) {
             rule = kNoRule;
         } else {
-            if (optionFlag(ZELCFGVALIDATORFLAGS40, kTreatQuotesEquivalent)) {
+            if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kTreatQuotesEquivalent)) {
                 if (rule == 0 || rule == 8)
                     rule = 9;
                 else if (rule == 1)
                     rule = kNoRule;
             }
-            if (optionFlag(ZELCFGVALIDATORFLAGS40, kRequireQuotedValues))
+            if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kRequireQuotedValues))
                 rule = 9;
         }
         const int quote = record->quoteKind;
@@ -203,8 +204,8 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
             const bool sameCase = decoded == std::u16string_view(typeName);
             if (number == -1 && cfgStore->GetSlot(CFG_TABLE_VALUE_TYPES, 0, entry, 1) == kExactCaseSlot && !sameCase)
                 number = 84;
-            if (number == -1 && optionFlag(ZELCFGVALIDATORFLAGS250, kExactLiteralCase) &&
-                !(optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion) && startsWithNoCase(tagName, u"cf")) && !sameCase) {
+            if (number == -1 && optionFlag(ID_CFG_VALIDATOR_FLAGS250, kExactLiteralCase) &&
+                !(optionFlag(ID_CFG_VALIDATOR_FLAGS40, kColdFusion) && startsWithNoCase(tagName, u"cf")) && !sameCase) {
                 number = 444;
                 record->hint.setString(typeName);
             }

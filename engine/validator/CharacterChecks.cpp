@@ -3,14 +3,13 @@
 // document's lines and its NUL characters.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/CharacterReferenceTables.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisSeams.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/CharClass.h"
 #include "platform/NumberText.h"
@@ -151,7 +150,7 @@ int ValEngineClassW::checkReferenceName(const char16_t *name, const SpecificLoca
         int value = -1;
         const bool numeric = parseNumericReference(name, flags, value);
         if (flags & NUMREF_CONTROL_RANGE) {
-            if (optionFlag(ZELCFGENTITYFLAGS40, kAllowControlReferences))
+            if (optionFlag(ID_CFG_ENTITY_FLAGS40, kAllowControlReferences))
                 return 1;
             if (html) {
                 std::u16string text = u"Found an invalid character reference \"&" + shown + u";\".";
@@ -230,15 +229,12 @@ int ValEngineClassW::checkReferenceName(const char16_t *name, const SpecificLoca
     }
 }
 
-bool decodeEntityCallback(void *engine, const char16_t *name, size_t length)
+bool ValEngineClassW::acceptsReferenceName(const char16_t *name, size_t length)
 {
     try {
-        auto *validator = engine ? dynamic_cast<ValEngineClassW *>(static_cast<TagDisEngineW *>(engine)) : nullptr;
-        if (!validator)
-            return true;
         const std::u16string text(name ? name : u"", name ? length : 0);
         StrStoreW ignored;
-        return validator->classifyEntityName(text.c_str(), ignored, false) == 1;
+        return classifyEntityName(text.c_str(), ignored, false) == 1;
     } catch (...) {
         rethrowAtSite(u"2011041172");
     }
@@ -273,13 +269,13 @@ void reportFirstBytes(ValEngineClassW &engine, FileStoreW &lines, int number, bo
 
 void ValEngineClassW::checkHighAsciiCharacters()
 {
-    if (job && optionFlag(ZELCFGVALIDATORFLAGS40, kCheckHighAscii))
+    if (job && optionFlag(ID_CFG_VALIDATOR_FLAGS40, kCheckHighAscii))
         reportFirstBytes(*this, job->source, 93, [](unsigned char b) { return b > 127; });
 }
 
 void ValEngineClassW::checkCharacters128To159()
 {
-    if (job && optionFlag(ZELCFGVALIDATORFLAGS250, kCheck128To159))
+    if (job && optionFlag(ID_CFG_VALIDATOR_FLAGS250, kCheck128To159))
         reportFirstBytes(*this, job->source, 134, [](unsigned char b) { return b >= 128 && b <= 159; });
 }
 

@@ -3,8 +3,8 @@
 // classification the printers and attribute checks share.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/validator/CharacterReferenceTables.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
@@ -134,7 +134,7 @@ bool ValEngineClassW::parseNumericReference(const char16_t *text, unsigned &flag
                 beyond = number > kLastCodePoint;
             }
         }
-        if (hexadecimal && !optionFlag(ZELCFGENTITYFLAGS40, kHexReferences)) {
+        if (hexadecimal && !optionFlag(ID_CFG_ENTITY_FLAGS40, kHexReferences)) {
             AddComment(213, nullptr, 0);
             return false;
         }
@@ -149,12 +149,12 @@ bool ValEngineClassW::parseNumericReference(const char16_t *text, unsigned &flag
             flags |= NUMREF_CONTROL_RANGE;
             return false;
         }
-        if ((value >= 32 && value <= 255) || optionFlag(ZELCFGENTITYFLAGS40, kAllNumericReferences))
+        if ((value >= 32 && value <= 255) || optionFlag(ID_CFG_ENTITY_FLAGS40, kAllNumericReferences))
             return true;
         if (!isAllowedCodePoint(value))
             return false;
         flags |= NUMREF_UNICODE;
-        if (optionFlag(ZELCFGENTITYFLAGS40, kIncludeUnicode))
+        if (optionFlag(ID_CFG_ENTITY_FLAGS40, kIncludeUnicode))
             return true;
         AddComment(214, nullptr, 0);
         return false;

@@ -4,9 +4,9 @@
 // and the routing of documents that only a DTD validation could check.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/JobClass.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
 #include "util/ExceptionSite.h"

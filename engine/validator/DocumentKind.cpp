@@ -3,10 +3,10 @@
 // nothing here checks markup.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/CharTypes.h"
@@ -41,10 +41,10 @@ int ValEngineClassW::detectDocumentKind(const char16_t *extension)
         const char16_t *contentType = job ? textOf(job->settings.contentType) : u"";
         const bool named = *contentType != 0;
         const int handle = config ? config->ownHandle : -1;
-        auto configSays = [&](int id) { return named && ZELGetInteger4EZW(handle, id, contentType) == 1; };
+        auto configSays = [&](int id) { return named && host.getTextInteger(handle, id, contentType) == 1; };
 
-        bool styleSheet = isExtension(extension, u"css") || configSays(ZELCFGISCSSTYPE);
-        bool script = !styleSheet && (isExtension(extension, u"js") || configSays(ZELCFGISJAVASCRIPTTYPE));
+        bool styleSheet = isExtension(extension, u"css") || configSays(ID_CFG_IS_CSS_TYPE);
+        bool script = !styleSheet && (isExtension(extension, u"js") || configSays(ID_CFG_IS_JAVASCRIPT_TYPE));
         if (!styleSheet && !script && job && (job->settings.flags & kDecideFromText)) {
             script = job->source.looksLikeScript();
             styleSheet = !script && job->source.looksLikeStyleSheet();
@@ -53,7 +53,7 @@ int ValEngineClassW::detectDocumentKind(const char16_t *extension)
             return DOCUMENT_KIND_STYLE_SHEET;
         if (script)
             return DOCUMENT_KIND_SCRIPT;
-        if (job && optionFlag(ZELCFGVALIDATORFLAGS250, kLinkListDocuments) && job->source.isLinkList(nullptr))
+        if (job && optionFlag(ID_CFG_VALIDATOR_FLAGS250, kLinkListDocuments) && job->source.isLinkList(nullptr))
             return DOCUMENT_KIND_LINK_LIST;
         return DOCUMENT_KIND_HTML;
     } catch (...) {

@@ -2,12 +2,12 @@
 // programs attached to the records of the current tag.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/DeferredLocation.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/DeferredLocation.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"
@@ -47,7 +47,7 @@ bool startsWithNoCase(const StrStoreW &s, const char16_t *prefix)
 void ValEngineClassW::collapseServerCode()
 {
     collapsedInTag = 0;
-    const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+    const uint32_t word = optionWord(ID_CFG_VALIDATOR_FLAGS40_WORD);
     // Most tags hold no opening of any block: one look at their units spares
     // a search for each kind. The markers put in add none of these units.
     bool hasLess = false, hasAmpersand = false, hasHash = false;
@@ -96,7 +96,7 @@ bool ValEngineClassW::ValidateEndTag()
             return true;
         }
         TagDisClassW &first = *tags.record(0);
-        if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreTagsWithColons) && first.containsChar(u':'))
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS250, kIgnoreTagsWithColons) && first.containsChar(u':'))
             tags.flags |= TagDisArrayW::kNameHasColon;
 
         DeferredLocation at(&token, kMarkToken);
@@ -141,7 +141,7 @@ bool ValEngineClassW::ValidateEndTag()
             return false;
         const bool found = open != StructureStoreW::kNone;
 
-        const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+        const uint32_t word = optionWord(ID_CFG_VALIDATOR_FLAGS40_WORD);
         if (word & kRequireLowercaseTags) {
             bool exempt = (tags.flags & TagDisArrayW::kNameHasColon) ||
                           ((word & kColdFusion) && startsWithNoCase(first, u"cf"));

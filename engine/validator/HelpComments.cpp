@@ -2,14 +2,15 @@
 // validator.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/interpreter/LanguageText.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/MessageTexts.h"
-#include "engine/validator/MsgStoreW.h"
 #include "platform/NumberText.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
@@ -62,11 +63,13 @@ void ValEngineClassW::AddComment(int type, const char16_t *text, int flags)
         const char16_t *commentText = text ? text : u"";
         if (type != kCallerComment) {
             const HelpCommentText *help = findHelpComment(type);
-            if (!help || !optionFlag(ZELCFGCOMMENTENABLED, uint32_t(help->number)))
+            if (!help || !optionFlag(ID_CFG_COMMENT_ENABLED, uint32_t(help->number)))
                 return;
             commentText = help->text;
         }
-        comment->setFromText(nullptr, store->getCommentCount() + 1, type, MSGTYPE_COMMENT, commentText);
+        StrStoreW variant;
+        comment->setFromText(nullptr, store->getCommentCount() + 1, type, MSGTYPE_COMMENT,
+                             languageText(commentText, variant));
         if (type == kCallerComment)
             comment->addCategoryBits(flags);
         store->addMessage(comment.release());

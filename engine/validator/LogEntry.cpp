@@ -1,11 +1,11 @@
 // The log entry a validation appends to the log file when logging is on.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/ConfigClass.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ValueIds.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/ResultOutputParts.h"
 #include "platform/DialogService.h"
 #include "platform/FormatW.h"
@@ -29,9 +29,9 @@ std::u16string textOf(const char16_t *s)
     return s ? std::u16string(s) : std::u16string();
 }
 
-bool appendToLog(FileStoreW &entry, int handle)
+bool appendToLog(ValidatorHost &host, FileStoreW &entry, int handle)
 {
-    const std::u16string name = textOf(ZELGetStringW(handle, ZELCFGLOGFILE));
+    const std::u16string name = textOf(host.getString(handle, ID_CFG_LOG_FILE));
     return !name.empty() && entry.saveFile(name.c_str(), u"\n", FileStoreW::WriteAppend) == 0;
 }
 
@@ -40,7 +40,7 @@ bool appendToLog(FileStoreW &entry, int handle)
 int ValEngineClassW::writeLogEntry()
 {
     try {
-        if (privateHandle < 0 || !optionFlag(ZELCFGLOGGINGFLAGS40, kLoggingOn) || !job)
+        if (privateHandle < 0 || !optionFlag(ID_CFG_LOGGING_FLAGS40, kLoggingOn) || !job)
             return 1;
         const MsgStoreW *store = getMessageStore();
         const int errors = store ? store->getErrorCount() : 0;
@@ -59,7 +59,7 @@ int ValEngineClassW::writeLogEntry()
         dateAndTimeNow(date, time);
         entry.appendText((u"Val Date: " + textOf(date.getString()) + u"\n").c_str());
         entry.appendText((u"Val Time: " + textOf(time.getString()) + u"\n").c_str());
-        entry.appendText((u"Document: " + textOf(ZELGetStringW(job->ownHandle, ZELJOBDISPLAYNAME)) + u"\n").c_str());
+        entry.appendText((u"Document: " + textOf(host.getString(job->ownHandle, ID_JOB_DISPLAY_NAME)) + u"\n").c_str());
         if (documentFileDate(job->settings.documentName.getString(), date, time))
             entry.appendText((u"Doc Date: " + textOf(date.getString()) + u"\nDoc Time: " + textOf(time.getString()) +
                               u"\n")
@@ -72,11 +72,11 @@ int ValEngineClassW::writeLogEntry()
         entry.appendText(formatW(u"Comments: %d\n", {store ? store->getCommentCount() : 0}).c_str());
         entry.appendText(formatW(u"Messages: %d\n", {store ? store->getMessageCount() : 0}).c_str());
 
-        const bool logErrors = optionFlag(ZELCFGLOGGINGFLAGS40, kLogErrors);
-        const bool logWarnings = optionFlag(ZELCFGLOGGINGFLAGS40, kLogWarnings);
+        const bool logErrors = optionFlag(ID_CFG_LOGGING_FLAGS40, kLogErrors);
+        const bool logWarnings = optionFlag(ID_CFG_LOGGING_FLAGS40, kLogWarnings);
         if (store && (logErrors || logWarnings)) {
             MsgStoreW &messages = *getMessageStore();
-            const bool withLines = optionFlag(ZELCFGLOGGINGFLAGS40, kLogSourceLines);
+            const bool withLines = optionFlag(ID_CFG_LOGGING_FLAGS40, kLogSourceLines);
             const int width = reportLineWidth(*this);
             const unsigned count = messages.getKeptCount();
             messages.setOutputCursor(0);
@@ -99,11 +99,11 @@ int ValEngineClassW::writeLogEntry()
             messages.setOutputCursor(int(count));
         }
 
-        if (appendToLog(entry, privateHandle))
+        if (appendToLog(host, entry, privateHandle))
             return 1;
         if (config && config->CheckFiles(3) > 0) {
-            ZELSetStringW(privateHandle, ZELCFGLOGFILE, config->log.logFile.getString());
-            if (appendToLog(entry, privateHandle))
+            host.setString(privateHandle, ID_CFG_LOG_FILE, config->log.logFile.getString());
+            if (appendToLog(host, entry, privateHandle))
                 return 1;
         }
         ShowTaskDialog(window,

@@ -4,12 +4,12 @@
 // component and whether its attributes are checked at all.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/DeferredLocation.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/DeferredLocation.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
@@ -82,11 +82,11 @@ void ValEngineClassW::reportUnknownElement(int &first, IntStoreW &list, const ch
         if (TagDisClassW *record = tags.storedRecord(0))
             record->getLocation(at);
         int messageFlags = 1;
-        if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreTagsWithColons) && u16chr(name, u':')) {
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS250, kIgnoreTagsWithColons) && u16chr(name, u':')) {
             tags.flags |= TagDisArrayW::kNameHasColon;
             messageFlags = 0;
         }
-        if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreTagsInAsp)) {
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS250, kIgnoreTagsInAsp)) {
             StructureStoreW *structure = result ? result->structure.get() : nullptr;
             JXNodeClassW *node = structure ? structure->getCurrentNode() : nullptr;
             if (node && node->HasAncestorNamed(u"asp:", 1)) {
@@ -173,7 +173,7 @@ bool ValEngineClassW::isPseudoParentOpen(const ListedParent &parent)
 {
     switch (parent.type) {
     case kEverywhereType: return true;
-    case kFirstTagType: return noElementYet() || optionFlag(ZELCFGVALIDATORFLAGS40, kFirstTagAnywhere);
+    case kFirstTagType: return noElementYet() || optionFlag(ID_CFG_VALIDATOR_FLAGS40, kFirstTagAnywhere);
     default: return false;
     }
 }
@@ -302,12 +302,12 @@ int ValEngineClassW::effectiveEndTagKind(int kind, bool &slashMisuse)
     try {
         const TagDisClassW *name = tags.storedRecord(0);
         const bool emptyElement = name && name->emptyElement;
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) && emptyElement) {
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kXmlCompatibility) && emptyElement) {
             if (kind == 0)
                 slashMisuse = true;
             return 2;
         }
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kRequireOptionalClosingTags) && kind == 1)
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kRequireOptionalClosingTags) && kind == 1)
             return 0;
         if (kind != 2)
             return kind;
@@ -442,8 +442,8 @@ bool ValEngineClassW::checkNesting(int retry)
         }
 
         StructureStoreW *structure = result ? result->structure.get() : nullptr;
-        const bool alwaysValid = optionFlag(ZELCFGVALIDATORFLAGS40, kTagRangeAlwaysValid);
-        const unsigned mode = optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion) ? 3 : 1;
+        const bool alwaysValid = optionFlag(ID_CFG_VALIDATOR_FLAGS40, kTagRangeAlwaysValid);
+        const unsigned mode = optionFlag(ID_CFG_VALIDATOR_FLAGS40, kColdFusion) ? 3 : 1;
         // The innermost open forbidden parent over the refused records, for
         // the reason of error 67.
         int innermostForbidden = kNotOpen;
@@ -566,7 +566,7 @@ bool ValEngineClassW::checkNesting(int retry)
         } else {
             reason = u" It is not contained in an element that allows its use.";
         }
-        if (optionFlag(ZELCFGOUTPUTFLAGS40, kShowExtendedInfo)) {
+        if (optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowExtendedInfo)) {
             StrStoreW names;
             if (allowed.getCount() > 0 && allowed[0] != -1) {
                 joinRecordNames(CFG_TABLE_TAGS, allowed, names, 0, true);

@@ -2,8 +2,7 @@
 // document.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ProgressForm.h"
+#include "engine/model/JobClass.h"
 #include "util/ExceptionSite.h"
 
 #include <algorithm>
@@ -45,7 +44,7 @@ void ValEngineClassW::updateProgress(uint32_t tick)
         const bool due = progressShown < 0 || uint32_t(tick - progressTick) >= kProgressInterval;
         if (!grown || !due)
             return;
-        setProgressBarValue(job->progressBar, percent);
+        host.setProgressBar(job->progressBar, percent);
         progressShown = percent;
         progressTick = tick;
         job->progressPosition = percent;

@@ -2,9 +2,9 @@
 // so that a JSON parser reads it whatever the message quotes.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "platform/FormatW.h"
 
 #include <string>

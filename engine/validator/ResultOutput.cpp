@@ -2,14 +2,14 @@
 // with the header and statistics the JSON form shares; the structure view.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/ProductInfo.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/ResultOutputParts.h"
-#include "engine/validator/StructureStoreW.h"
 #include "platform/FileSystem.h"
 #include "platform/FormatW.h"
 #include "platform/LocalTime.h"
@@ -110,7 +110,7 @@ ResultFigures resultFigures(const ValEngineClassW &engine)
 
 int reportLineWidth(ValEngineClassW &engine)
 {
-    const int width = engine.optionInteger(ZELCFGLINELENGTH);
+    const int width = engine.optionInteger(ID_CFG_LINE_LENGTH);
     return width >= 1 ? width : INT_MAX;
 }
 
@@ -160,7 +160,7 @@ void ValEngineClassW::produceResults()
     }
     if (keyForm)
         writeLine(*result, jsonOutput ? u"}" : u"ENDOFFILE=YES");
-    else if (optionFlag(ZELCFGOUTPUTFLAGS40, kShowDocumentStructure) && result->structure)
+    else if (optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowDocumentStructure) && result->structure)
         result->structure->buildStructureText(result->outputLines, outputOptions);
 }
 
@@ -247,8 +247,8 @@ void ValEngineClassW::writeResultStatistics()
     const int messages = store ? store->getMessageCount() : 0;
     const int errors = store ? store->getErrorCount() : 0;
     const int warnings = store ? store->getWarningCount() : 0;
-    const bool entities = optionFlag(ZELCFGENTITYFLAGS40, kValidateEntities);
-    const bool serverSections = optionFlag(ZELCFGVALIDATORFLAGS40, kIgnoreTextInPercents);
+    const bool entities = optionFlag(ID_CFG_ENTITY_FLAGS40, kValidateEntities);
+    const bool serverSections = optionFlag(ID_CFG_VALIDATOR_FLAGS40, kIgnoreTextInPercents);
 
     if (job->settings.flags & kKeyForm) {
         auto number = [this](const char16_t *key, const std::u16string &value, bool comma = true) {
@@ -320,8 +320,8 @@ void ValEngineClassW::writeResultMessages()
 
         store->setOutputCursor(0);
         bool interleaved = false;
-        if (!keyForm && optionFlag(ZELCFGOUTPUTFLAGS40, kIncludeHtml)) {
-            if (optionFlag(ZELCFGOUTPUTFLAGS40, kMessagesAtBottom)) {
+        if (!keyForm && optionFlag(ID_CFG_OUTPUT_FLAGS40, kIncludeHtml)) {
+            if (optionFlag(ID_CFG_OUTPUT_FLAGS40, kMessagesAtBottom)) {
                 writeSourceLines(out, 1, lineCount);
                 out.appendText(kResultSeparator);
             } else {

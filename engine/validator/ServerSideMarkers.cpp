@@ -2,7 +2,7 @@
 // counted only while the option that makes it is on.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/zelvalidator.h"
+#include "engine/config/ValueIds.h"
 #include "util/ExceptionSite.h"
 #include "util/TextTests.h"
 
@@ -34,12 +34,12 @@ bool matches(std::u16string_view text, std::u16string_view marker, int mode)
 std::array<ValEngineClassW::ServerSideMarker, 4> ValEngineClassW::serverSideMarkers()
 {
     const bool asp =
-        optionFlag(ZELCFGVALIDATORFLAGS40, kIgnoreTextInPercents) && optionFlag(ZELCFGVALIDATORFLAGS40, kCollapseAsp);
+        optionFlag(ID_CFG_VALIDATOR_FLAGS40, kIgnoreTextInPercents) && optionFlag(ID_CFG_VALIDATOR_FLAGS40, kCollapseAsp);
     return {{
         {u"!ASP!", asp},
-        {u"!PHP!", optionFlag(ZELCFGVALIDATORFLAGS40, kCollapsePhp)},
+        {u"!PHP!", optionFlag(ID_CFG_VALIDATOR_FLAGS40, kCollapsePhp)},
         {u"!MIVA!", mivaFlag},
-        {u"!CF!", optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion)},
+        {u"!CF!", optionFlag(ID_CFG_VALIDATOR_FLAGS40, kColdFusion)},
     }};
 }
 

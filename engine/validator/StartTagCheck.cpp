@@ -3,13 +3,13 @@
 // record-list helpers the nesting and value checks share.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/DeferredLocation.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/DeferredLocation.h"
-#include "engine/validator/MsgStoreW.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
@@ -309,7 +309,7 @@ void ValEngineClassW::reportUnknownAttribute(int index, const IntStoreW &valid)
         if (suggested.getCount() == 1) {
             joinRecordNames(CFG_TABLE_ATTRIBUTES, suggested, names, 0, true);
             text += u" A valid attribute for this element is " + std::u16string(textOf(names)) + u".";
-        } else if (suggested.getCount() > 1 && optionFlag(ZELCFGOUTPUTFLAGS40, kShowExtendedInfo)) {
+        } else if (suggested.getCount() > 1 && optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowExtendedInfo)) {
             joinRecordNames(CFG_TABLE_ATTRIBUTES, suggested, names, 0, true);
             text += u" Some valid attributes for this element are: " + std::u16string(textOf(names)) + u".";
         }
@@ -334,7 +334,7 @@ void ValEngineClassW::reportInvalidValue(int index)
     }
     IntStoreW candidates = record.candidateTypes;
     pruneExpectedValueTypes(candidates);
-    if (optionFlag(ZELCFGOUTPUTFLAGS40, kShowExtendedInfo) && candidates.getCount() > 0 && cfgStore) {
+    if (optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowExtendedInfo) && candidates.getCount() > 0 && cfgStore) {
         if (candidates.getCount() == 1 &&
             cfgStore->GetType(CFG_TABLE_VALUE_TYPES, 0, candidates[0]) == VALUE_CODE_BOOLEAN) {
             text += u" This is a boolean (true or false) attribute.";
@@ -485,7 +485,7 @@ void ValEngineClassW::matchAttributeRecords()
     RecordNames records;
     for (int k = 1; k < tags.recordCount; ++k)
         records.add(textOf(*tags.storedRecord(k)), k);
-    const bool showMissing = optionFlag(ZELCFGOUTPUTFLAGS40, kShowMissingAttributeWarnings);
+    const bool showMissing = optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowMissingAttributeWarnings);
     std::vector<int> visited;
     for (unsigned m = 0; m < matchedTags.getCount(); ++m) {
         const int tag = matchedTags[m];
@@ -623,7 +623,7 @@ bool ValEngineClassW::validateTag()
                 continue;
             }
             const char16_t *name = textOf(record);
-            if (optionFlag(ZELCFGVALIDATORFLAGS250, kIgnoreAttributesWithColons) && u16chr(name, u':'))
+            if (optionFlag(ID_CFG_VALIDATOR_FLAGS250, kIgnoreAttributesWithColons) && u16chr(name, u':'))
                 record.setFlags(TagDisClassW::kColonIgnored, true);
             // HTML5's own syntax lets a data attribute go unquoted or
             // without a value, as any attribute may.
@@ -644,8 +644,8 @@ bool ValEngineClassW::validateTag()
             fileRecordNotes(CFG_TABLE_ATTRIBUTES, 3, 1, invalidValueAttributes, nullptr);
         }
 
-        const bool coldFusionTag = optionFlag(ZELCFGVALIDATORFLAGS40, kColdFusion) && startsWithNoCase(tag, u"cf");
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kRequireLowercaseTags) && !startsWithNoCase(tag, u"jsp:") &&
+        const bool coldFusionTag = optionFlag(ID_CFG_VALIDATOR_FLAGS40, kColdFusion) && startsWithNoCase(tag, u"cf");
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kRequireLowercaseTags) && !startsWithNoCase(tag, u"jsp:") &&
             !coldFusionTag && !(tags.flags & (TagDisArrayW::kNameHasColon | TagDisArrayW::kInsideAsp))) {
             const int last = elementNotAllowed || attributesUnchecked ? 1 : dissectedCount;
             for (int i = 0; i < last; ++i) {
@@ -696,7 +696,7 @@ bool ValEngineClassW::validateTag()
             reportUnknownAttribute(i, *validAttributes);
         }
 
-        if (optionFlag(ZELCFGENTITYFLAGS40, kCheckReferencesInValues)) {
+        if (optionFlag(ID_CFG_ENTITY_FLAGS40, kCheckReferencesInValues)) {
             for (int i = 0; i < dissectedCount; ++i) {
                 TagDisClassW &record = *tags.storedRecord(i);
                 if (record.getDecodeResult() <= 0)
@@ -738,7 +738,7 @@ bool ValEngineClassW::validateTag()
             }
         }
 
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kRequireAttributeValues)) {
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kRequireAttributeValues)) {
             for (int i = 1; i < dissectedCount; ++i) {
                 TagDisClassW &record = *tags.storedRecord(i);
                 if (record.hasValue || record.getServerMarkerCache() == 1)

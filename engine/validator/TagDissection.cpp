@@ -4,10 +4,10 @@
 // its attributes are read.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
@@ -122,7 +122,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         }
 
         bool emptyElement = false;
-        if (optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) && endsWithSlash(*source))
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kXmlCompatibility) && endsWithSlash(*source))
             stripSelfClosingSlash(cutCopy(), emptyElement);
         StrStoreExW &work = *source;
         TagDisClassW &name = *t.record(0);
@@ -181,7 +181,7 @@ bool ValEngineClassW::dissectTag(int mode, int report)
             }
         } recordOnLeave{*this, mode == 0 && report != 0};
 
-        const bool spacesAllowed = optionFlag(ZELCFGVALIDATORFLAGS40, kAllowSpacesAroundEqual);
+        const bool spacesAllowed = optionFlag(ID_CFG_VALIDATOR_FLAGS40, kAllowSpacesAroundEqual);
         // The tag's name as the messages quote it: an end tag's with the
         // slash its record no longer holds.
         auto writtenName = [&] {
@@ -386,7 +386,7 @@ void ValEngineClassW::stripSelfClosingSlash(StrStoreExW &work, bool &emptyElemen
 {
     try {
         emptyElement = false;
-        if (!optionFlag(ZELCFGVALIDATORFLAGS40, kXmlCompatibility) || !endsWithSlash(work))
+        if (!optionFlag(ID_CFG_VALIDATOR_FLAGS40, kXmlCompatibility) || !endsWithSlash(work))
             return;
         const char16_t *text = textOf(work);
         int last = int(work.getStringLength()) - 1;
@@ -397,7 +397,7 @@ void ValEngineClassW::stripSelfClosingSlash(StrStoreExW &work, bool &emptyElemen
         const bool spaceMissing = last > 0 && !isSpaceW(text[last - 1]);
         cut(work, work, 0, last - 1);
         bool warned = false;
-        if (spaceMissing && optionFlag(ZELCFGVALIDATORFLAGS40, kXmlNoSpaceWarning)) {
+        if (spaceMissing && optionFlag(ID_CFG_VALIDATOR_FLAGS40, kXmlNoSpaceWarning)) {
             warned = true;
             if (warning109Text.getStringLength()) {
                 messageText = warning109Text;

@@ -4,14 +4,14 @@
 // recorded in the document structure and handed to its check.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "engine/interpreter/StringCheckLists.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/CharClass.h"
 #include "platform/NumberText.h"
@@ -231,13 +231,13 @@ void ValEngineClassW::setTokenFlag(unsigned index, int value)
 ValEngineClassW::TokenOptions ValEngineClassW::readTokenOptions()
 {
     TokenOptions o;
-    const unsigned validator = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+    const unsigned validator = optionWord(ID_CFG_VALIDATOR_FLAGS40_WORD);
     o.multiLineQuotes = validator & kMultiLineQuotes;
     o.percents = validator & kIgnoreTextInPercents;
-    o.commentWarnings = (optionWord(ZELCFGOUTPUTFLAGS40WORD) & kShowCommentWarnings) &&
+    o.commentWarnings = (optionWord(ID_CFG_OUTPUT_FLAGS40_WORD) & kShowCommentWarnings) &&
                         (docKind == DOCUMENT_KIND_HTML || docKind == DOCUMENT_KIND_STYLE_SHEET);
-    o.allowDoubleQuote = optionWord(ZELCFGENTITYFLAGS40WORD) & kAllowDoubleQuote;
-    o.recoverQuotes = optionFlag(ZELCFGVALIDATORFLAGS250, kRecoverQuotes);
+    o.allowDoubleQuote = optionWord(ID_CFG_ENTITY_FLAGS40_WORD) & kAllowDoubleQuote;
+    o.recoverQuotes = optionFlag(ID_CFG_VALIDATOR_FLAGS250, kRecoverQuotes);
     return o;
 }
 
@@ -316,7 +316,7 @@ bool ValEngineClassW::nextToken(bool first)
                     SpecificLocationW at = characterLocation(z.cursor);
                     PrintWarningEx(0, 110, &at, textOf(text), nullptr, 0, 0);
                 } else if (c == u'&' && !inIgnoredSection && !(mivaFlag && z.line[z.cursor + 1] == u'[') &&
-                           optionFlag(ZELCFGENTITYFLAGS40, kValidateEntities)) {
+                           optionFlag(ID_CFG_ENTITY_FLAGS40, kValidateEntities)) {
                     z.cursor = ValidateCharacterReference(z.line, z.cursor);
                 }
                 ++z.cursor;
@@ -910,7 +910,7 @@ int ValEngineClassW::validateTags()
                     if (!addTextComponent(StructureStoreW::KindText, token))
                         return -5;
                     if ((engineState & ENGINE_HTML_END_TAG_SEEN) &&
-                        !optionFlag(ZELCFGVALIDATORFLAGS250, kStopAfterHtmlEndTag) &&
+                        !optionFlag(ID_CFG_VALIDATOR_FLAGS250, kStopAfterHtmlEndTag) &&
                         containsNonSpace(textOf(token))) {
                         SpecificLocationW at = tokenLocation();
                         PrintError(449, &at, nullptr, nullptr, 0, 0, nullptr);
@@ -928,7 +928,7 @@ int ValEngineClassW::validateTags()
                 collapseServerCode();
             else
                 collapsedInTag = 0;
-            const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+            const uint32_t word = optionWord(ID_CFG_VALIDATOR_FLAGS40_WORD);
             int p = 0;
             while (p < int(token.getStringLength()) && isSpaceW(token.getString()[p]))
                 ++p;
@@ -1057,7 +1057,7 @@ int ValEngineClassW::validateTags()
                 }
                 if (tags.recordCount > 0 && equalsStringNoCase(*tags.record(0), u"html")) {
                     engineState |= ENGINE_HTML_END_TAG_SEEN;
-                    if (optionFlag(ZELCFGVALIDATORFLAGS250, kStopAfterHtmlEndTag))
+                    if (optionFlag(ID_CFG_VALIDATOR_FLAGS250, kStopAfterHtmlEndTag))
                         stop = true;
                 }
             } else if (!validateTag()) {
@@ -1067,7 +1067,7 @@ int ValEngineClassW::validateTags()
         }
 
         // The sheet pass files its own failure: the document's result stays.
-        if (optionFlag(ZELCFGCSSFLAGS, 0x1))
+        if (optionFlag(ID_CFG_CSS_FLAGS, 0x1))
             styleChecker.runStyleSheetPass();
         if (inIgnoredSection)
             addToCounter(result, COUNT_IGNORED_LINES, currentLocation.line - ignoredSkipLine);
@@ -1094,7 +1094,7 @@ void ValEngineClassW::reportUnclosedElements()
     StructureStoreW *store = structureStore();
     if (!store)
         return;
-    const uint32_t word = optionWord(ZELCFGVALIDATORFLAGS40WORD);
+    const uint32_t word = optionWord(ID_CFG_VALIDATOR_FLAGS40_WORD);
     for (unsigned i = 0; i < store->getComponentCount(); ++i) {
         const int c = int(i);
         if (store->getComponentKind(c, 0) != StructureStoreW::KindStartTag ||

@@ -1,20 +1,16 @@
 // The validator's life cycle and its option reads.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
-#include "engine/api/DllError.h"
-#include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/Library.h"
-#include "engine/api/LibraryHandleValues.h"
-#include "engine/api/ProgramConfigClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisSeams.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/validator/TagStyleAttribute.h"
 #include "engine/validator/TextComparisons.h"
 #include "util/EOutOfMemoryError.h"
 #include "util/ExceptionSite.h"
@@ -35,7 +31,7 @@ constexpr uint32_t kCssCheckingBit = 0x1;
 
 }
 
-ValEngineClassW::ValEngineClassW()
+ValEngineClassW::ValEngineClassW(ValidatorHost &host) : host(host)
 {
     interpreter.reset(new (std::nothrow) InterpreterW());
     if (!interpreter)
@@ -92,17 +88,8 @@ void ValEngineClassW::freePrivateHandle()
         return;
     // The handle is locked for the engine's life, so that freeing every
     // handle cannot take it from under a result that still reads options
-    // through it; the unlock frees it when such a free is pending. Both
-    // steps run under the handle lock, so that no new object can take the
-    // slot between them.
-    if (ProgramConfigClass *program = programConfig()) {
-        std::lock_guard<std::recursive_mutex> guard(program->handleLock);
-        if (lookupObject(privateHandle) == privateConfig) {
-            lockHandle(privateHandle, ZELHANDLEUNLOCK);
-            if (lookupObject(privateHandle) == privateConfig)
-                freeHandle(privateHandle, 0);
-        }
-    }
+    // through it; the unlock frees it when such a free is pending.
+    host.freePrivateConfiguration(privateHandle, privateConfig);
     privateHandle = -1;
     privateConfig = nullptr;
     privateOptions = nullptr;
@@ -118,7 +105,7 @@ int ValEngineClassW::Initialize(int flags)
             if (result->engine.get() != this) {
                 // Freeing another result walks every result's engine link
                 // under the handle lock, from any thread.
-                ProgramConfigClass *program = programConfig();
+                ProgramConfigClass *program = host.programConfig();
                 std::unique_lock<std::recursive_mutex> guard;
                 if (program)
                     guard = std::unique_lock<std::recursive_mutex>(program->handleLock);
@@ -145,16 +132,15 @@ int ValEngineClassW::Initialize(int flags)
         elementRecords.forget();
 
         freePrivateHandle();
-        int handle = newHandle(ZELNEWCONFIG);
+        ConfigClass *copy = nullptr;
+        int handle = host.newPrivateConfiguration(config->ownHandle, copy);
         if (handle < 0)
-            return ReportDllError(-5, u"ValEngineClassW::Initialize",
-                                  u"could not make the configuration handle for the validator's options");
+            return host.reportError(-5, u"ValEngineClassW::Initialize",
+                                    u"could not make the configuration handle for the validator's options");
         privateHandle = handle;
-        privateConfig = lookupConfig(handle);
+        privateConfig = copy;
         privateOptions = privateConfig ? &privateConfig->validator : nullptr;
-        lockHandle(handle, ZELHANDLELOCK);
-        ZELHandleOperation(config->ownHandle, handle, 1);
-        mivaFlag = optionFlag(ZELCFGVALIDATORFLAGS40, kMivaBit);
+        mivaFlag = optionFlag(ID_CFG_VALIDATOR_FLAGS40, kMivaBit);
 
         // The message a previous run filed went with its store.
         pendingMessage = nullptr;
@@ -201,7 +187,7 @@ int ValEngineClassW::Initialize(int flags)
         messageLocation.reset();
         storedLocation.clear();
 
-        interpreter->setHandleValues(&libraryHandleValues());
+        interpreter->setHandleValues(&host.interpreterValues());
         interpreter->resetForDocument(this);
 
         restorePending = false;
@@ -250,17 +236,22 @@ void ValEngineClassW::restoreConfiguration()
 
 bool ValEngineClassW::optionFlagOnHandle(int id, uint32_t mask)
 {
-    return privateHandle >= 0 && ZELGetFlag(privateHandle, id, mask) > 0;
+    return privateHandle >= 0 && host.getFlag(privateHandle, id, mask) > 0;
 }
 
 uint32_t ValEngineClassW::optionWordOnHandle(int id) const
 {
-    return unsigned(ZELGetFlag(privateHandle, id, 0xffffffffu));
+    return unsigned(host.getFlag(privateHandle, id, 0xffffffffu));
 }
 
 int ValEngineClassW::optionInteger(int id)
 {
-    return privateHandle >= 0 ? ZELGetIntegerEZ(privateHandle, id) : 0;
+    return privateHandle >= 0 ? host.getInteger(privateHandle, id) : 0;
+}
+
+SymbolValueStoreW *ValEngineClassW::runSymbols()
+{
+    return &interpreter->getSymbols();
 }
 
 MsgStoreW *ValEngineClassW::getMessageStore() const

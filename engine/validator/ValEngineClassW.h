@@ -8,8 +8,9 @@
 // Made with new by the job run and owned by the result it validates into
 // until that result's next validate run or its destruction. It owns its
 // interpreter and its private option handle; the run's configuration, job,
-// result and configuration store are borrowed (ArgsClass), and the pending
-// message belongs to the message store once it is filed.
+// result and configuration store are borrowed (ArgsClass), and so is the
+// library it reaches through ValidatorHost; the pending message belongs to
+// the message store once it is filed.
 //
 // The members live in files by concern: ValEngineClassW.cpp (life cycle and
 // options), ValEngineInterpreterLink.cpp (what the interpreter reads),
@@ -25,17 +26,18 @@
 // entry in LogEntry.cpp and the progress bar in ProgressStep.cpp.
 #pragma once
 
-#include "engine/api/ArgsClass.h"
-#include "engine/api/OptionClasses.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/OptionClasses.h"
+#include "engine/config/ValueIds.h"
 #include "engine/css/StyleCheckerW.h"
-#include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterEngine.h"
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/StructureStoreTagRangeClass.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisEngineW.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/ResultEngine.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/StructureStoreTagRangeClass.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/model/TagDisEngineW.h"
+#include "engine/validator/StyleEngineLink.h"
+#include "engine/validator/ValidatorHost.h"
 #include "util/ErrorStoreW.h"
 #include "util/IntStoreW.h"
 #include "util/SpecificLocationW.h"
@@ -184,14 +186,14 @@ enum : unsigned {
 };
 
 class ValEngineClassW : public ArgsClass,
-                        public MsgStoreEngineLink,
+                        public ResultEngine,
                         public InterpreterEngine,
                         public TagDisEngineW {
 public:
     // The comment type whose text the caller gives; never switched off.
     static constexpr int kCallerComment = 226;
 
-    ValEngineClassW();
+    explicit ValEngineClassW(ValidatorHost &host);
     ValEngineClassW(const ValEngineClassW &) = delete;
     ValEngineClassW &operator=(const ValEngineClassW &) = delete;
     ~ValEngineClassW() override;
@@ -474,10 +476,10 @@ public:
 
     // Writes the report, KEY=VALUE or JSON form into the result's output
     // lines, once per run.
-    void produceResults();
+    void produceResults() override;
     // Writes the structure view into the result's structure lines, once per
     // run.
-    void produceStructure();
+    void produceStructure() override;
     void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma);
     void writeResultHeader();
     void writeResultStatistics();
@@ -556,6 +558,11 @@ public:
     StyleCheckerW *tagStyleChecker() override { return styleCheckerForTags(); }
     int collapsedBlockCount() const override { return collapsedBlocks; }
     bool hasServerSideMarker(const StrStoreW &text, int mode) const override;
+    bool acceptsReferenceName(const char16_t *name, size_t length) override;
+
+    // What the result that owns the engine asks of it (ResultEngine).
+    ArgsClass &runArguments() override { return *this; }
+    SymbolValueStoreW *runSymbols() override;
 
     // The CSS checker of the tags' style attributes: the engine's checker
     // while CSS checking is on and the interpreter exists, else null.
@@ -566,7 +573,8 @@ public:
     void parseStyleSheet(const StrStoreExW &text) override;
     bool styleAttributeDeclares(const StrStoreW &name) override;
 
-    // Services.
+    // Services: the library that runs the engine, the interpreter.
+    ValidatorHost &host;
     std::unique_ptr<InterpreterW> interpreter;
     // The CSS checker and what it reads of this engine; the checker points at
     // the result's CSS lists between validateDocument and the destructor.
@@ -766,13 +774,13 @@ private:
         if (!privateOptions || privateHandle < 0)
             return nullptr;
         switch (id) {
-        case ZELCFGVALIDATORFLAGS40:
-        case ZELCFGVALIDATORFLAGS40WORD: return &privateOptions->validatorFlags;
-        case ZELCFGOUTPUTFLAGS40:
-        case ZELCFGOUTPUTFLAGS40WORD: return &privateOptions->outputFlags;
-        case ZELCFGENTITYFLAGS40:
-        case ZELCFGENTITYFLAGS40WORD: return &privateOptions->entityFlags;
-        case ZELCFGVALIDATORFLAGS250: return &privateOptions->validatorFlags2;
+        case ID_CFG_VALIDATOR_FLAGS40:
+        case ID_CFG_VALIDATOR_FLAGS40_WORD: return &privateOptions->validatorFlags;
+        case ID_CFG_OUTPUT_FLAGS40:
+        case ID_CFG_OUTPUT_FLAGS40_WORD: return &privateOptions->outputFlags;
+        case ID_CFG_ENTITY_FLAGS40:
+        case ID_CFG_ENTITY_FLAGS40_WORD: return &privateOptions->entityFlags;
+        case ID_CFG_VALIDATOR_FLAGS250: return &privateOptions->validatorFlags2;
         default: return nullptr;
         }
     }

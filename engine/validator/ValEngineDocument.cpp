@@ -2,12 +2,12 @@
 // programs run before the token loop, and what the result keeps afterwards.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/config/ValueIds.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "util/ExceptionSite.h"
@@ -105,7 +105,7 @@ int ValEngineClassW::validateDocument()
 
         const StrStoreW &contentType = job->settings.contentType;
         if (contentType.getStringLength() &&
-            ZELGetInteger4EZW(config->ownHandle, ZELCFGISCHECKABLETYPE, textOf(contentType)) == 0) {
+            host.getTextInteger(config->ownHandle, ID_CFG_IS_CHECKABLE_TYPE, textOf(contentType)) == 0) {
             StrStoreW text(u"Cannot check documents of type \"");
             text.appendString(textOf(contentType));
             text.appendString(u"\".");
@@ -125,8 +125,8 @@ int ValEngineClassW::validateDocument()
         // ColdFusion markers are collapsed for files of ColdFusion pages only,
         // on this run's options.
         const bool coldFusion = (isExtension(extension, u"cfm") || isExtension(extension, u"cfml")) && !httpHeaders;
-        ZELSetFlag(privateHandle, ZELCFGVALIDATORFLAGS40, kColdFusion, coldFusion ? 1 : 0);
-        if (optionFlag(ZELCFGVALIDATORFLAGS250, kIntegration))
+        host.setFlag(privateHandle, ID_CFG_VALIDATOR_FLAGS40, kColdFusion, coldFusion ? 1 : 0);
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS250, kIntegration))
             engineState |= ENGINE_INTEGRATION;
 
         docKind = detectDocumentKind(textOf(extension));
@@ -154,9 +154,9 @@ int ValEngineClassW::validateDocument()
             if (code < 0)
                 return code;
             addSummaryComment();
-            outputOptions = (optionFlag(ZELCFGOUTPUTFLAGS40, kShowEntities) ? 1u : 0u) |
-                            (optionFlag(ZELCFGOUTPUTFLAGS40, kUseCompactForm) ? 2u : 0u) |
-                            (optionFlag(ZELCFGOUTPUTFLAGS40, kShowLineNumbers) ? 8u : 0u);
+            outputOptions = (optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowEntities) ? 1u : 0u) |
+                            (optionFlag(ID_CFG_OUTPUT_FLAGS40, kUseCompactForm) ? 2u : 0u) |
+                            (optionFlag(ID_CFG_OUTPUT_FLAGS40, kShowLineNumbers) ? 8u : 0u);
         }
         // The time is taken before the output is written, so that a report
         // written now tells it.

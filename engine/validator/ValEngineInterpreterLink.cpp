@@ -3,13 +3,13 @@
 // tag, and the state configuration programs may change.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ContentTypes.h"
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
-#include "engine/api/zelvalidator.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ValueIds.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/validator/ContentTypes.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
 #include "util/JXNodeClassW.h"
@@ -146,7 +146,7 @@ bool ValEngineClassW::lastDoctypeText(StrStoreW &out) const
 
 unsigned ValEngineClassW::validatorOptionFlags() const
 {
-    return privateHandle >= 0 ? optionWord(ZELCFGVALIDATORFLAGS40WORD) : 0;
+    return privateHandle >= 0 ? optionWord(ID_CFG_VALIDATOR_FLAGS40_WORD) : 0;
 }
 
 bool ValEngineClassW::isScriptMediaType(const StrStoreW &text) const

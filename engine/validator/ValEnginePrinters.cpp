@@ -3,12 +3,13 @@
 // message store.
 #include "engine/validator/ValEngineClassW.h"
 
-#include "engine/api/zelvalidator.h"
+#include "engine/config/ValueIds.h"
 #include "engine/css/StyleMessageTexts.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/interpreter/LanguageText.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
 #include "engine/validator/MessageTexts.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/TextCase.h"
 #include "util/EOutOfMemoryError.h"
@@ -64,8 +65,10 @@ SingleMsgStoreW &ValEngineClassW::newPendingMessage(const char16_t *failureText)
 
 void ValEngineClassW::fillPending(int type, const SpecificLocationW *location, int sequence)
 {
-    if (unfiled_)
-        unfiled_->setFromText(location, sequence, -1, type, messageText.getString() ? messageText.getString() : u"");
+    if (!unfiled_)
+        return;
+    StrStoreW variant;
+    unfiled_->setFromText(location, sequence, -1, type, languageText(messageText.getString(), variant));
 }
 
 int ValEngineClassW::filePending(int id)
@@ -135,7 +138,7 @@ int ValEngineClassW::errorVariant(int number, const char16_t *t1, const char16_t
                                   const SpecificLocationW &location)
 {
     switch (number) {
-    case 53: return optionFlag(ZELCFGVALIDATORFLAGS40, kStrictComments) ? 1 : 0;
+    case 53: return optionFlag(ID_CFG_VALIDATOR_FLAGS40, kStrictComments) ? 1 : 0;
     case 66: return isHtml5Document() ? 1 : 0;
     case 75: return n >= 1 && n <= 3 ? n : 0;
     case 95: return location.markedLength == 1 ? 0 : 1;
@@ -223,7 +226,7 @@ void ValEngineClassW::appendReferenceAdvice(const char16_t *name)
         composeMessageText(messageText, mt::kAdviceHexPrefix, args);
         return;
     }
-    if (compareIgnoreCaseNW(name, u"#x", 2) == 0 && !optionFlag(ZELCFGENTITYFLAGS40, kHexReferences)) {
+    if (compareIgnoreCaseNW(name, u"#x", 2) == 0 && !optionFlag(ID_CFG_ENTITY_FLAGS40, kHexReferences)) {
         messageText.appendString(mt::kAdviceHexOption);
         return;
     }

@@ -1,6 +1,7 @@
 #include "tools/cfgc/CfgDump.h"
 
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "platform/Utf.h"
 
 #include <ostream>
@@ -59,7 +60,7 @@ std::string numberWithName(const CfgStoreW &store, int table, int number)
 bool dumpConfiguration(const std::u16string &path, std::ostream &out, std::string &reason)
 {
     ErrorStoreW errors;
-    CfgStoreW store(&errors);
+    CfgStoreW store(&errors, std::make_unique<ConfigurationPrograms>(nullptr));
     int loaded = store.LoadFile(path.c_str(), -1);
     if (loaded == -1) {
         reason = "cannot open " + utf16ToUtf8(path);

@@ -1,6 +1,7 @@
 #include "tools/cfgc/ConfigCompiler.h"
 
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "platform/CharClass.h"
 #include "platform/TextCase.h"
 #include "platform/Utf.h"
@@ -75,7 +76,7 @@ private:
     void addBuiltIns()
     {
         ErrorStoreW errors;
-        CfgStoreW store(&errors);
+        CfgStoreW store(&errors, std::make_unique<ConfigurationPrograms>(nullptr));
         store.ResetToBuiltIns();
         for (int t = 0; t < kTables; ++t)
             for (int p = 0; p < store.GetCount(t); ++p) {

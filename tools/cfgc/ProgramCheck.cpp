@@ -1,7 +1,8 @@
 #include "tools/cfgc/ProgramCheck.h"
 
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/BuiltInNames.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "engine/interpreter/ParserW.h"
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
@@ -384,7 +385,7 @@ void checkPrograms(const SourceConfig &source, const std::u16string &library, Di
 {
     checkPending(source, d);
     ErrorStoreW errors;
-    CfgStoreW functions(&errors);
+    CfgStoreW functions(&errors, std::make_unique<ConfigurationPrograms>(nullptr));
     functions.SetConfigurationString(5, StrStoreW(library.c_str()));
     std::map<std::u16string, SourcePlace> defined;
     for (const ProgramUnit &unit : programUnits(source)) {

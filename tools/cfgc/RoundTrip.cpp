@@ -1,6 +1,7 @@
 #include "tools/cfgc/RoundTrip.h"
 
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "engine/interpreter/DefaultProgramTexts.h"
 #include "platform/DialogService.h"
 #include "platform/TextCase.h"
@@ -27,7 +28,7 @@ bool verifyRoundTrip(const std::u16string &path, const CompiledConfig &config, D
 {
     int before = d.errorCount();
     ErrorStoreW errors;
-    CfgStoreW store(&errors);
+    CfgStoreW store(&errors, std::make_unique<ConfigurationPrograms>(nullptr));
     // A configuration that asks anything while it loads would do so at every
     // start of the editor; onConfigLoad's failures come this way too. Only a
     // warning: a hook may call built-ins this build's interpreter lacks.

@@ -92,12 +92,15 @@ bool parseArguments(int argc, char **argv, Options &options)
     return !options.files.empty();
 }
 
-// The library beside the program or in ../lib, as the editor looks for it.
+// The library beside the program or in ../lib, as the editor looks for it,
+// or where the installation's layout puts it (a library folder such as
+// ../lib/x86_64-linux-gnu).
 void *openLibrary(std::string &reason)
 {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (const std::filesystem::path &candidate : {folder / kLibraryName, folder / ".." / "lib" / kLibraryName}) {
+    for (const std::filesystem::path &candidate : {folder / kLibraryName, folder / ".." / "lib" / kLibraryName,
+                                                   folder / ZEL_LIBRARY_FROM_PROGRAM / kLibraryName}) {
         if (!std::filesystem::exists(candidate, error))
             continue;
         // Lazy binding: resolving every function the library and Qt could
@@ -110,6 +113,8 @@ void *openLibrary(std::string &reason)
         return nullptr;
     }
     reason = std::string(kLibraryName) + " is neither beside the program nor in ../lib";
+    if (std::string_view(ZEL_LIBRARY_FROM_PROGRAM) != "../lib")
+        reason += " or " ZEL_LIBRARY_FROM_PROGRAM;
     return nullptr;
 }
 

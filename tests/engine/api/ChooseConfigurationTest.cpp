@@ -2,12 +2,12 @@
 // (Cancel where no QApplication runs), a good, a corrupt and a missing file.
 #include "ZelLibrary.h"
 
-#include "engine/api/CfgStoreW.h"
 #include "engine/api/ChooseConfiguration.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
 #include "engine/api/RegistryOptions.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/DialogService.h"
 
 #include <fstream>

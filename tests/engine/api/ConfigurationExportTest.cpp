@@ -4,11 +4,11 @@
 // Linked in, with scripted answers: Yes to the reset question.
 #include "ZelLibrary.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 #include "platform/DialogService.h"
 
 namespace {

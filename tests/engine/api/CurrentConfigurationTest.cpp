@@ -1,12 +1,12 @@
 // The configuration the engine works on never outlives the configuration or
 // the store it names: freeing them clears the library's current pointers.
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
+#include "engine/api/ConfigurationLoad.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
 #include "engine/api/RegistryOptions.h"
-#include "engine/api/StoreSeams.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"

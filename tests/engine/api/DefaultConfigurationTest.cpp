@@ -1,10 +1,10 @@
 // The default configuration the build compiles from data/config, loaded the
 // way a program gets it: a new configuration handle that reads its settings
 // and loads its configuration file, for a user who has never run the program.
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
 
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"

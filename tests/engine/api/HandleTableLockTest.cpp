@@ -4,11 +4,11 @@
 #include "engine/api/zelvalidator.h"
 
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 
-#include "CfgFixture.h"
 #include "ZelLibrary.h"
 #include "platform/DialogService.h"
+#include "tests/engine/config/CfgFixture.h"
 
 #include <gtest/gtest.h>
 

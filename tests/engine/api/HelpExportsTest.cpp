@@ -3,13 +3,15 @@
 // fragment, the redirect page, failures. The desktop's opener is a script
 // named xdg-open on a private PATH that writes down what it was given; the
 // help file is named in the fresh user's settings. Linked in: the options
-// dialog's help seams and the failure text of a recorded opener.
+// dialog's help and About through the library's host and the failure text
+// of a recorded opener.
 #include "ZelLibrary.h"
 
-#include "engine/api/DocumentLinks.h"
-#include "engine/api/HelpSeams.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/api/UiModule.h"
+#include "engine/api/zelvalidator.h"
+#include "engine/config/ProgramConfigClass.h"
+#include "engine/jobs/DocumentLinks.h"
 #include "platform/DialogService.h"
 #include "platform/DocumentOpener.h"
 #include "tests/support/FakePrograms.h"
@@ -68,10 +70,10 @@ protected:
 
 TEST_F(HelpExportsTest, TopicPagesOpenFromTheHelpFolderAndAMissingOneIsNamed)
 {
-    EXPECT_EQ(zel.DisplayHelpW(0, ZEL_HELP_TOPIC, u"engine_options.htm", 0), 0);
+    EXPECT_EQ(zel.DisplayHelpW(0, ZELHELPTOPIC, u"engine_options.htm", 0), 0);
     EXPECT_EQ(opened(1), std::vector<std::string>{"1|" + docs() + "/engine_options.htm"});
 
-    std::string report = reportOf([&] { EXPECT_EQ(zel.DisplayHelpW(0, ZEL_HELP_TOPIC, u"missing.htm#x", 0), 0); });
+    std::string report = reportOf([&] { EXPECT_EQ(zel.DisplayHelpW(0, ZELHELPTOPIC, u"missing.htm#x", 0), 0); });
     EXPECT_TRUE(has(report, "ZEL Tagwarden: HtmlHelpW() Failed\n  An HTML Help error occurred.")) << report;
     EXPECT_TRUE(has(report, "An error occurred opening the HTML Help path \"" + docs() + "/missing.htm#x\".")) << report;
 }
@@ -159,7 +161,7 @@ TEST_F(HelpExportsTest, UnsupportedIdentifiersAnswerMinusOneWithTheirDialog)
         << report;
 }
 
-TEST(HelpSeams, TheOptionsDialogsHelpAndAboutReachTheExports)
+TEST(LibraryUiHost, TheOptionsDialogsHelpAndAboutReachTheExports)
 {
     FreshUser user;
     TempFolder help;
@@ -171,11 +173,11 @@ TEST(HelpSeams, TheOptionsDialogsHelpAndAboutReachTheExports)
     RecordingDocumentOpener opener;
     ScopedDocumentOpener openerScope(&opener);
 
-    EXPECT_EQ(displayHelp(0, ZEL_HELP_TOPIC, u"engine_tools_node.htm", 0), 0);
+    EXPECT_EQ(libraryUiHost().displayHelp(0, ZELHELPTOPIC, u"engine_tools_node.htm", 0), 0);
     ASSERT_EQ(opener.requests().size(), 1u);
     EXPECT_EQ(opener.requests()[0].program, u"");
     EXPECT_EQ(opener.requests()[0].target, u16path(help.path() / "engine_tools_node.htm"));
-    EXPECT_EQ(displayMessage(0, ZEL_DISPLAY_ABOUT, 0), 0);
+    EXPECT_EQ(libraryUiHost().displayMessage(0, ZELDISPLAYABOUT, 0), 0);
     ASSERT_EQ(dialogs.count(), 1u);
     EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: About ZEL Tagwarden Lite...");
 }
@@ -190,7 +192,7 @@ TEST(DocumentLinks, AFailedStartNamesTheSystemsErrorAndABrowserGetsTheText)
     ScopedDocumentOpener openerScope(&opener);
 
     opener.answer(2);
-    EXPECT_EQ(OpenDocumentOrUrl(0, u"/docs/a.html#sec", 0), 0);
+    EXPECT_EQ(OpenDocumentOrUrl(programConfig(), 0, u"/docs/a.html#sec", 0), 0);
     ASSERT_EQ(dialogs.count(), 1u);
     const DialogRequest r = dialogs.requests()[0];
     EXPECT_EQ(r.icon, DialogRequest::Icon::Error);
@@ -201,7 +203,7 @@ TEST(DocumentLinks, AFailedStartNamesTheSystemsErrorAndABrowserGetsTheText)
 
     opener.answer(0);
     programConfig()->browserPath.setString(u"/opt/browser/bin/browser");
-    EXPECT_EQ(OpenDocumentOrUrl(0, u"/docs/a.html", OPEN_WITH_BROWSER | OPEN_AS_FILE_URL), 1);
+    EXPECT_EQ(OpenDocumentOrUrl(programConfig(), 0, u"/docs/a.html", OPEN_WITH_BROWSER | OPEN_AS_FILE_URL), 1);
     ASSERT_EQ(opener.requests().size(), 2u);
     EXPECT_EQ(opener.requests()[1].program, u"/opt/browser/bin/browser");
     EXPECT_EQ(opener.requests()[1].target, u"file:///docs/a.html");

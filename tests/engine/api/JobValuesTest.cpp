@@ -1,8 +1,8 @@
 // Job settings that the value exports change but do not answer: the line-end
 // kind a type-5 job takes, and the header lines made by the first one set.
 #include "engine/api/HandleTable.h"
-#include "engine/api/JobClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/model/JobClass.h"
 
 #include "ZelLibrary.h"
 

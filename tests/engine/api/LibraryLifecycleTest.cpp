@@ -1,7 +1,7 @@
 // Attach and detach of the library's process-wide objects.
 #include "engine/api/HandleTable.h"
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
+#include "engine/config/ProgramConfigClass.h"
 
 #include "ZelLibrary.h"
 

@@ -1,9 +1,9 @@
 // Options kept in the settings store between processes, portable mode, and
 // a fresh user's first start, each in host processes of their own.
-#include "CfgFixture.h"
 #include "ZelLibrary.h"
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
 #include "platform/Utf.h"
+#include "tests/engine/config/CfgFixture.h"
 
 #include <gtest/gtest.h>
 

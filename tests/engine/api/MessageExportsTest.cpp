@@ -5,8 +5,8 @@
 #include "ZelLibrary.h"
 
 #include "engine/api/Library.h"
-#include "engine/api/ProgramConfigClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ProgramConfigClass.h"
 #include "platform/DialogService.h"
 
 #include <string>

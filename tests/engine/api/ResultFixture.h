@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/api/HandleTable.h"
-#include "engine/api/ResultClass.h"
 #include "engine/api/zelvalidator.h"
+#include "engine/model/ResultClass.h"
 
 #include "ZelLibrary.h"
 

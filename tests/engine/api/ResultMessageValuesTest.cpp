@@ -1,7 +1,7 @@
 // A result's messages as the integer and string exports read them, from a
 // message store filled the way a run fills it.
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
 
 #include "ResultFixture.h"
 

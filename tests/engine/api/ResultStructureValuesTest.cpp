@@ -1,6 +1,6 @@
 // A result's tag count table and structure lines as the integer and string
 // exports read them, from a structure store fed the way a run feeds it.
-#include "tests/engine/validator/StructureFeeder.h"
+#include "tests/engine/model/StructureFeeder.h"
 
 #include "ResultFixture.h"
 

@@ -4,7 +4,7 @@
 #include "ZelLibrary.h"
 
 #include "engine/api/zelvalidator.h"
-#include "tests/util_ui/QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -7,8 +7,8 @@
 
 #include "tests/engine/validator/ValidatorTestSupport.h"
 
-#include "engine/css/StyleEngineLink.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/validator/StyleEngineLink.h"
 
 #include "StyleTestEngine.h"
 

@@ -1,14 +1,14 @@
 #include "InterpreterTestSupport.h"
+#include "ValuesTestSupport.h"
 
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/zelvalidator.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "engine/interpreter/ProgramTrial.h"
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisClassW.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/model/TagDisClassW.h"
 #include "platform/DialogService.h"
-#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 
@@ -27,7 +27,7 @@ public:
 // An engine with a result and a configuration store of categories 3 to 7.
 class MessageEngine : public FakeEngine {
 public:
-    MessageEngine() : categories(&storeErrors)
+    MessageEngine() : categories(&storeErrors, std::make_unique<ConfigurationPrograms>(nullptr))
     {
         store.setEngine(&options);
         SpecificLocationW at;
@@ -250,32 +250,33 @@ TEST(InterpreterMessages, FlagsSetCategoryAndStatusBits)
 
 TEST(InterpreterMessages, GatesFollowTheOptionsOfTheEnginesHandle)
 {
-    TempFolder home;
-    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    const int handle = ZELGetNewHandle(ZELNEWCONFIG);
-    ASSERT_GE(handle, 0);
+    // The option words of a new configuration behind the engine's handle.
+    const int handle = 3;
+    FakeHandleValues values;
+    values.handles.insert(handle);
+    values.words[{handle, 1021}] = 0x3fef8000;
+    values.words[{handle, 1035}] = 0xffff;
     MessageRun r;
     r.engine.handle = handle;
     r.in.interpreter.attachEngine(&r.engine);
+    r.in.interpreter.setHandleValues(&values);
 
     // 41 = show, no extra, gate 0x20 (1021 bit 0x800000).
-    ZELSetFlag(handle, ZELCFGVALIDATORFLAGS250, 0x800000, 0);
+    values.setFlag(handle, 1021, 0x800000, 0);
     ASSERT_TRUE(r.run(u"#a = MessageEx(41, MSG_WARNING, 'gated');"));
     EXPECT_EQ(r.in.intVar(u"a"), 0);
     EXPECT_EQ(r.engine.store.getKeptCount() + r.engine.store.getSuppressedCount(), 0u);
 
-    ZELSetFlag(handle, ZELCFGVALIDATORFLAGS250, 0x800000, 1);
+    values.setFlag(handle, 1021, 0x800000, 1);
     ASSERT_TRUE(r.run(u"#a = MessageEx(41, MSG_WARNING, 'gated');"));
     EXPECT_EQ(r.in.intVar(u"a"), 1);
     ASSERT_EQ(r.kept().size(), 1u);
     EXPECT_EQ(r.kept()[0].category, 2);
 
     // Every gate set must be open: 65577 adds the gate on 1035 bit 4.
-    ZELSetFlag(handle, ZELCFGVALIDATORFLAGS3, 0x4, 0);
+    values.setFlag(handle, 1035, 0x4, 0);
     ASSERT_TRUE(r.run(u"#a = MessageEx(65577, MSG_WARNING, 'gated twice');"));
     EXPECT_EQ(r.in.intVar(u"a"), 0);
-    ZELFreeHandle(handle, 0);
 
     // An interpreter without options has every gate closed.
     Interp alone;

@@ -9,7 +9,7 @@
 #include "TagCheckTestSupport.h"
 
 #include "engine/interpreter/NumberedPrograms.h"
-#include "engine/validator/TagDisEngineW.h"
+#include "engine/model/TagDisEngineW.h"
 #include "util/StringArrayStoreW.h"
 
 #include <algorithm>

@@ -6,12 +6,12 @@
 
 #include "InterpreterTestSupport.h"
 
-#include "engine/validator/MsgStoreEngineLink.h"
-#include "engine/validator/MsgStoreW.h"
-#include "engine/validator/SingleMsgStoreW.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "tests/engine/validator/StructureFeeder.h"
+#include "engine/model/MsgStoreEngineLink.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/SingleMsgStoreW.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
+#include "tests/engine/model/StructureFeeder.h"
 #include "tests/util/LocatedText.h"
 #include "util/JXNodeClassW.h"
 

@@ -7,10 +7,10 @@
 #include "InterpreterTestSupport.h"
 
 #include "engine/interpreter/InterpreterHandleValues.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisArrayW.h"
-#include "engine/validator/TagDisEngineW.h"
-#include "tests/engine/validator/StructureFeeder.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisArrayW.h"
+#include "engine/model/TagDisEngineW.h"
+#include "tests/engine/model/StructureFeeder.h"
 #include "tests/util/LocatedText.h"
 #include "util/StringArrayStoreW.h"
 

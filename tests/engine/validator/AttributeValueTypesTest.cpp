@@ -1,7 +1,7 @@
 #include "ConfiguredRun.h"
 
+#include "engine/model/ColorNames.h"
 #include "engine/validator/AttributeValueCodes.h"
-#include "engine/validator/ColorNames.h"
 
 #include <functional>
 
@@ -348,4 +348,13 @@ TEST(AttributeValueTypes, LightgrayNoteOncePerDocumentAndSystemColoursUpToThree)
     EXPECT_EQ(run.store().getMessageCount(), 3u);
 }
 
+}
+
+TEST(MicrosyntaxChecks, ValueCodesUseThem)
+{
+    EXPECT_FALSE(testValueCode(VALUE_CODE_ID, u"two words", true, false, u"id").accepted);
+    EXPECT_TRUE(testValueCode(VALUE_CODE_LANGUAGE_TAG, u"en-GB", true, false, u"lang").accepted);
+    EXPECT_FALSE(testValueCode(VALUE_CODE_URL, u"http://exa mple.com/", true, false, u"href").accepted);
+    for (int code = VALUE_CODE_ID; code <= VALUE_CODE_INPUT_BOUND; ++code)
+        EXPECT_EQ(valueCodeDescription(code, u"").find(u"ERROR"), std::u16string::npos) << code;
 }

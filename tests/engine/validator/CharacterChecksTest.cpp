@@ -1,8 +1,8 @@
 #include "ConfiguredRun.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/validator/StructureStoreW.h"
-#include "engine/validator/TagDisSeams.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/StructureStoreW.h"
+#include "engine/model/TagDisEngineW.h"
 
 #include <algorithm>
 #include <tuple>

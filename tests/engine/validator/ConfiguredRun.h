@@ -5,7 +5,7 @@
 
 #include "ValidatorTestSupport.h"
 
-#include "engine/validator/TagDisArrayW.h"
+#include "engine/model/TagDisArrayW.h"
 #include "platform/FileSystem.h"
 #include "tools/cfgc/CfgWriter.h"
 #include "tools/cfgc/ConfigCompiler.h"

@@ -6,9 +6,10 @@
 
 #include "ValidatorTestSupport.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ResultClass.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 
 #include "util/FileStoreW.h"
 
@@ -102,8 +103,8 @@ public:
         if (resultHandle >= 0)
             ZELFreeHandle(resultHandle, 0);
         resultHandle = ZELGetNewHandle(ZELNEWRESULT);
-        engine = new ValEngineClassW();
-        engine->SetHandles(configHandle, jobHandle, resultHandle);
+        engine = new ValEngineClassW(libraryValidatorHost());
+        SetHandles(*engine, configHandle, jobHandle, resultHandle);
         initialized = engine->Initialize(1);
         return initialized;
     }

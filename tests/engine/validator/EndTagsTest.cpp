@@ -2,7 +2,7 @@
 // tags, and the configuration programs of the current tag's records.
 #include "DocumentRunSupport.h"
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 
 namespace {
 

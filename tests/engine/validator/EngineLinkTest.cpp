@@ -2,7 +2,7 @@
 // and during its run.
 #include "DocumentRunSupport.h"
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ValidatorTestSupport.h"
 
-#include "engine/api/JobClass.h"
-#include "engine/api/ProductInfo.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The log entry a validation appends to the log file.
 #include "ResultOutputSupport.h"
 
-#include "engine/api/ConfigClass.h"
+#include "engine/config/ConfigClass.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "ConfiguredRun.h"
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ValidatorTestSupport.h"
 
-#include "engine/api/JobClass.h"
+#include "engine/model/JobClass.h"
 #include "util/FileStoreW.h"
 
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // The report and KEY=VALUE forms of a result's output lines.
 #include "ResultOutputSupport.h"
 
-#include "StructureFeeder.h"
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
+#include "tests/engine/model/StructureFeeder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -2,7 +2,7 @@
 // name, attribute and value records, and the messages of broken tags.
 #include "DocumentRunSupport.h"
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/JXNodeClassW.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // end-tag check report, and where.
 #include "DocumentRunSupport.h"
 
-#include "engine/validator/StructureStoreW.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/JXNodeClassW.h"
 #include "util/StrStoreWView.h"
 

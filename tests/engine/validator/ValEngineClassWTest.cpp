@@ -1,7 +1,8 @@
 #include "ValidatorTestSupport.h"
 
-#include "engine/api/JobClass.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/interpreter/InterpreterW.h"
+#include "engine/model/JobClass.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST(ValEngineClassW, InitializeRefusesARunWithoutItsObjects)
         {run.configHandle, run.jobHandle, -1, 1, -2},
     };
     for (const Case &c : cases) {
-        ValEngineClassW engine;
-        engine.SetHandles(c.config, c.job, c.result);
+        ValEngineClassW engine(libraryValidatorHost());
+        SetHandles(engine, c.config, c.job, c.result);
         EXPECT_EQ(engine.Initialize(c.flags), c.answer);
         EXPECT_EQ(engine.getPrivateOptionHandle(), -1);
         // Nothing to file into: the printers stay quiet.

@@ -3,13 +3,14 @@
 // messages of its result read back as plain values.
 #pragma once
 
-#include "engine/api/ArgsClass.h"
-#include "engine/api/CfgStoreW.h"
-#include "engine/api/ConfigClass.h"
 #include "engine/api/HandleTable.h"
-#include "engine/api/ResultClass.h"
+#include "engine/api/LibraryHosts.h"
 #include "engine/api/zelvalidator.h"
-#include "engine/validator/MsgStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/config/ConfigClass.h"
+#include "engine/model/ArgsClass.h"
+#include "engine/model/MsgStoreW.h"
+#include "engine/model/ResultClass.h"
 #include "engine/validator/ValEngineClassW.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
@@ -64,8 +65,8 @@ public:
         resultHandle = ZELGetNewHandle(ZELNEWRESULT);
         if (withStore)
             lookupConfig(configHandle)->EnsureCfgStore(1);
-        engine = new ValEngineClassW();
-        engine->SetHandles(configHandle, jobHandle, resultHandle);
+        engine = new ValEngineClassW(libraryValidatorHost());
+        SetHandles(*engine, configHandle, jobHandle, resultHandle);
         initialized = engine->Initialize(1);
     }
     ~EngineRun()

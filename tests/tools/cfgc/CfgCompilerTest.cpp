@@ -1,5 +1,6 @@
 #include "../../support/ChildProgram.h"
-#include "engine/api/CfgStoreW.h"
+#include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/ConfigurationPrograms.h"
 #include "platform/DialogService.h"
 #include "platform/Utf.h"
 #include "tools/cfgc/CfgWriter.h"
@@ -86,7 +87,7 @@ TEST_F(CfgCompiler, CompiledFileLoadsAndEveryRecordIsFoundByName)
     std::string reason;
     ASSERT_TRUE(writeFileReplacing(out.path(), configurationFileBytes(c.compiled), reason)) << reason;
     ErrorStoreW errors;
-    CfgStoreW store(&errors);
+    CfgStoreW store(&errors, std::make_unique<ConfigurationPrograms>(nullptr));
     ASSERT_EQ(store.LoadFile(u(out.path()).c_str(), -1), 0);
     for (int t = 0; t < CfgStoreW::kTables; ++t) {
         ASSERT_EQ(store.GetCount(t), int(c.compiled.tables[size_t(t)].size()));

@@ -1,0 +1,32 @@
+// ConfigurationPrograms: the configuration language's side of a
+// configuration store (CfgStorePrograms): it finds the function definitions
+// of the store's program text and runs the configuration's load program in
+// an interpreter of its own, whose symbols stay after the run. Owned by the
+// store it is made for; borrows the library's value exports, which the load
+// program reads the configuration's options through.
+#pragma once
+
+#include "engine/config/CfgStorePrograms.h"
+
+#include <memory>
+
+class InterpreterHandleValues;
+class InterpreterW;
+
+class ConfigurationPrograms : public CfgStorePrograms {
+public:
+    // values may be null: every read of an option answers as for a bad
+    // handle.
+    explicit ConfigurationPrograms(InterpreterHandleValues *values);
+    ~ConfigurationPrograms() override;
+
+    std::vector<ProgramFunctionEntry> indexFunctions(const StrStoreW &text, ErrorStoreW *errors) override;
+    std::u16string runLoadProgram(CfgStoreW &store, int handle) override;
+
+    // The interpreter the load program runs in.
+    InterpreterW &interpreter() { return *interpreter_; }
+
+private:
+    InterpreterHandleValues *values_;
+    std::unique_ptr<InterpreterW> interpreter_;
+};

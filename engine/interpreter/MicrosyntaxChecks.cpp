@@ -1,0 +1,647 @@
+#include "engine/interpreter/MicrosyntaxChecks.h"
+
+#include <array>
+#include <string>
+
+namespace microsyntax {
+
+namespace {
+
+using View = std::u16string_view;
+
+bool isSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isAlpha(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAlnum(char16_t c)
+{
+    return isAlpha(c) || isDigit(c);
+}
+
+bool isHex(char16_t c)
+{
+    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+char16_t lower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool equalsNoCase(View a, View b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+void skipSpace(View v, size_t &pos)
+{
+    while (pos < v.size() && isSpace(v[pos]))
+        ++pos;
+}
+
+View trim(View v)
+{
+    while (!v.empty() && isSpace(v.front()))
+        v.remove_prefix(1);
+    while (!v.empty() && isSpace(v.back()))
+        v.remove_suffix(1);
+    return v;
+}
+
+// Reads exactly n digits at pos; their value, or -1.
+int digitsAt(View v, size_t &pos, size_t n)
+{
+    if (pos + n > v.size())
+        return -1;
+    int value = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!isDigit(v[pos + i]))
+            return -1;
+        value = value * 10 + (v[pos + i] - u'0');
+    }
+    pos += n;
+    return value;
+}
+
+bool expect(View v, size_t &pos, char16_t c)
+{
+    if (pos < v.size() && v[pos] == c) {
+        ++pos;
+        return true;
+    }
+    return false;
+}
+
+// A year of four or more digits, greater than zero; its value modulo 400
+// is enough for leap years and weekdays.
+bool readYear(View v, size_t &pos, long &year)
+{
+    size_t end = pos;
+    while (end < v.size() && isDigit(v[end]))
+        ++end;
+    if (end - pos < 4)
+        return false;
+    bool nonZero = false;
+    long value = 0;
+    for (size_t i = pos; i < end; ++i) {
+        nonZero = nonZero || v[i] != u'0';
+        value = (value * 10 + (v[i] - u'0')) % 400;
+    }
+    if (!nonZero)
+        return false;
+    year = value == 0 ? 400 : value;
+    pos = end;
+    return true;
+}
+
+bool isLeap(long year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int month, long year)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeap(year) ? 29 : days[month - 1];
+}
+
+bool readMonth(View v, size_t &pos, long &year, int &month)
+{
+    if (!readYear(v, pos, year) || !expect(v, pos, u'-'))
+        return false;
+    month = digitsAt(v, pos, 2);
+    return month >= 1 && month <= 12;
+}
+
+bool readDate(View v, size_t &pos)
+{
+    long year = 0;
+    int month = 0;
+    if (!readMonth(v, pos, year, month) || !expect(v, pos, u'-'))
+        return false;
+    const int day = digitsAt(v, pos, 2);
+    return day >= 1 && day <= daysInMonth(month, year);
+}
+
+bool readTime(View v, size_t &pos)
+{
+    const int hour = digitsAt(v, pos, 2);
+    if (hour < 0 || hour > 23 || !expect(v, pos, u':'))
+        return false;
+    const int minute = digitsAt(v, pos, 2);
+    if (minute < 0 || minute > 59)
+        return false;
+    if (!expect(v, pos, u':'))
+        return true;
+    const int second = digitsAt(v, pos, 2);
+    if (second < 0 || second > 59)
+        return false;
+    if (!expect(v, pos, u'.'))
+        return true;
+    size_t end = pos;
+    while (end < v.size() && isDigit(v[end]))
+        ++end;
+    if (end == pos || end - pos > 3)
+        return false;
+    pos = end;
+    return true;
+}
+
+bool readDateTime(View v, size_t &pos)
+{
+    return readDate(v, pos) && (expect(v, pos, u'T') || expect(v, pos, u' ')) && readTime(v, pos);
+}
+
+bool readZone(View v, size_t &pos)
+{
+    if (expect(v, pos, u'Z'))
+        return true;
+    if (!expect(v, pos, u'+') && !expect(v, pos, u'-'))
+        return false;
+    const int hour = digitsAt(v, pos, 2);
+    if (hour < 0 || hour > 23)
+        return false;
+    expect(v, pos, u':');
+    const int minute = digitsAt(v, pos, 2);
+    return minute >= 0 && minute <= 59;
+}
+
+// Whether the ISO year has 53 weeks: it starts on a Thursday, or is a leap
+// year that starts on a Wednesday.
+bool hasWeek53(long year)
+{
+    const long y = year - 1;
+    const long weekday = (1 + 5 * (y % 4) + 4 * (y % 100) + 6 * (y % 400)) % 7; // 0 Sunday
+    return weekday == 4 || (weekday == 3 && isLeap(year));
+}
+
+bool readWeek(View v, size_t &pos)
+{
+    long year = 0;
+    if (!readYear(v, pos, year) || !expect(v, pos, u'-') || !expect(v, pos, u'W'))
+        return false;
+    const int week = digitsAt(v, pos, 2);
+    return week >= 1 && (week <= 52 || (week == 53 && hasWeek53(year)));
+}
+
+using Reader = bool (*)(View, size_t &);
+
+bool whole(View v, Reader read)
+{
+    size_t pos = 0;
+    return read(v, pos) && pos == v.size();
+}
+
+bool readMonthOnly(View v, size_t &pos)
+{
+    long year = 0;
+    int month = 0;
+    return readMonth(v, pos, year, month);
+}
+
+bool readYearlessDate(View v, size_t &pos)
+{
+    if (expect(v, pos, u'-') && !expect(v, pos, u'-'))
+        return false;
+    const int month = digitsAt(v, pos, 2);
+    if (month < 1 || month > 12 || !expect(v, pos, u'-'))
+        return false;
+    const int day = digitsAt(v, pos, 2);
+    return day >= 1 && day <= daysInMonth(month, 4);
+}
+
+bool readGlobalDateTime(View v, size_t &pos)
+{
+    return readDateTime(v, pos) && readZone(v, pos);
+}
+
+bool readYearOnly(View v, size_t &pos)
+{
+    long year = 0;
+    return readYear(v, pos, year);
+}
+
+// Digits, with a fraction of one to three digits when allowed.
+bool readDurationNumber(View v, size_t &pos, bool fraction)
+{
+    const size_t start = pos;
+    while (pos < v.size() && isDigit(v[pos]))
+        ++pos;
+    if (pos == start)
+        return false;
+    if (fraction && pos < v.size() && v[pos] == u'.') {
+        const size_t dot = ++pos;
+        while (pos < v.size() && isDigit(v[pos]))
+            ++pos;
+        return pos > dot && pos - dot <= 3;
+    }
+    return true;
+}
+
+// "P" [n "D"] ["T" [n "H"] [n "M"] [n["." f] "S"]], at least one part.
+bool isIsoDuration(View v)
+{
+    size_t pos = 0;
+    if (!expect(v, pos, u'P') && !expect(v, pos, u'p'))
+        return false;
+    bool any = false;
+    size_t mark = pos;
+    if (readDurationNumber(v, pos, false) && pos < v.size() && lower(v[pos]) == u'd') {
+        ++pos;
+        any = true;
+    } else {
+        pos = mark;
+    }
+    if (pos < v.size() && lower(v[pos]) == u't') {
+        ++pos;
+        bool inTime = false;
+        for (char16_t unit : {u'h', u'm', u's'}) {
+            mark = pos;
+            if (readDurationNumber(v, pos, unit == u's') && pos < v.size() && lower(v[pos]) == unit) {
+                ++pos;
+                inTime = true;
+            } else {
+                pos = mark;
+            }
+        }
+        if (!inTime)
+            return false;
+        any = true;
+    }
+    return any && pos == v.size();
+}
+
+// Components such as "4h 18m 3.5s": a number and one of w, d, h, m, s, with
+// spaces between; each unit at most once, a fraction only on seconds.
+bool isComponentDuration(View v)
+{
+    size_t pos = 0;
+    unsigned seen = 0;
+    bool any = false;
+    while (true) {
+        skipSpace(v, pos);
+        if (pos == v.size())
+            return any;
+        const size_t start = pos;
+        if (!readDurationNumber(v, pos, true) || pos == v.size())
+            return false;
+        const bool fraction = v.substr(start, pos - start).find(u'.') != View::npos;
+        static constexpr char16_t units[] = u"wdhms";
+        const size_t unit = View(units).find(lower(v[pos]));
+        if (unit == View::npos || (seen & (1u << unit)) || (fraction && units[unit] != u's'))
+            return false;
+        seen |= 1u << unit;
+        ++pos;
+        any = true;
+    }
+}
+
+bool isStrictFloat(View v)
+{
+    size_t pos = 0;
+    expect(v, pos, u'-');
+    const size_t start = pos;
+    while (pos < v.size() && isDigit(v[pos]))
+        ++pos;
+    bool digits = pos > start;
+    if (expect(v, pos, u'.')) {
+        const size_t dot = pos;
+        while (pos < v.size() && isDigit(v[pos]))
+            ++pos;
+        if (pos == dot)
+            return false;
+        digits = true;
+    }
+    if (!digits)
+        return false;
+    if (pos < v.size() && (v[pos] == u'e' || v[pos] == u'E')) {
+        ++pos;
+        if (!expect(v, pos, u'-'))
+            expect(v, pos, u'+');
+        const size_t exp = pos;
+        while (pos < v.size() && isDigit(v[pos]))
+            ++pos;
+        if (pos == exp)
+            return false;
+    }
+    return pos == v.size();
+}
+
+bool isPositiveNumber(View v, bool integer)
+{
+    if (integer) {
+        for (char16_t c : v)
+            if (!isDigit(c))
+                return false;
+    } else if (!isStrictFloat(v) || v[0] == u'-') {
+        return false;
+    }
+    for (char16_t c : v) {
+        if (c == u'e' || c == u'E')
+            break;
+        if (c >= u'1' && c <= u'9')
+            return true;
+    }
+    return false;
+}
+
+constexpr std::array kRoles = {
+    u"alert", u"alertdialog", u"application", u"article", u"banner", u"blockquote", u"button", u"caption",
+    u"cell", u"checkbox", u"code", u"columnheader", u"combobox", u"comment", u"complementary",
+    u"contentinfo", u"definition", u"deletion", u"dialog", u"directory", u"document", u"emphasis", u"feed",
+    u"figure", u"form", u"generic", u"grid", u"gridcell", u"group", u"heading", u"image", u"img",
+    u"insertion", u"link", u"list", u"listbox", u"listitem", u"log", u"main", u"mark", u"marquee", u"math",
+    u"menu", u"menubar", u"menuitem", u"menuitemcheckbox", u"menuitemradio", u"meter", u"navigation",
+    u"none", u"note", u"option", u"paragraph", u"presentation", u"progressbar", u"radio", u"radiogroup",
+    u"region", u"row", u"rowgroup", u"rowheader", u"scrollbar", u"search", u"searchbox", u"separator",
+    u"slider", u"spinbutton", u"status", u"strong", u"subscript", u"suggestion", u"superscript", u"switch",
+    u"tab", u"table", u"tablist", u"tabpanel", u"term", u"textbox", u"time", u"timer", u"toolbar",
+    u"tooltip", u"tree", u"treegrid", u"treeitem",
+    // Digital publishing and graphics roles.
+    u"doc-abstract", u"doc-acknowledgments", u"doc-afterword", u"doc-appendix", u"doc-backlink",
+    u"doc-biblioentry", u"doc-bibliography", u"doc-biblioref", u"doc-chapter", u"doc-colophon",
+    u"doc-conclusion", u"doc-cover", u"doc-credit", u"doc-credits", u"doc-dedication", u"doc-endnote",
+    u"doc-endnotes", u"doc-epigraph", u"doc-epilogue", u"doc-errata", u"doc-example", u"doc-footnote",
+    u"doc-foreword", u"doc-glossary", u"doc-glossref", u"doc-index", u"doc-introduction", u"doc-noteref",
+    u"doc-notice", u"doc-pagebreak", u"doc-pagefooter", u"doc-pageheader", u"doc-pagelist", u"doc-part",
+    u"doc-preface", u"doc-prologue", u"doc-pullquote", u"doc-qna", u"doc-subtitle", u"doc-tip", u"doc-toc",
+    u"graphics-document", u"graphics-object", u"graphics-symbol",
+};
+
+bool isRole(View token)
+{
+    for (const char16_t *role : kRoles)
+        if (equalsNoCase(token, role))
+            return true;
+    return false;
+}
+
+constexpr std::array kIrregularTags = {
+    u"en-GB-oed", u"i-ami", u"i-bnn", u"i-default", u"i-enochian", u"i-hak", u"i-klingon", u"i-lux",
+    u"i-mingo", u"i-navajo", u"i-pwn", u"i-tao", u"i-tay", u"i-tsu", u"sgn-BE-FR", u"sgn-BE-NL", u"sgn-CH-DE",
+};
+
+bool allOf(View s, bool (*test)(char16_t))
+{
+    for (char16_t c : s)
+        if (!test(c))
+            return false;
+    return true;
+}
+
+bool isSpecialScheme(View scheme)
+{
+    for (const char16_t *s : {u"http", u"https", u"ftp", u"ws", u"wss"})
+        if (equalsNoCase(scheme, s))
+            return true;
+    return false;
+}
+
+bool isHostCharacter(char16_t c)
+{
+    return c > 0x20 && c != 0x7F && View(u"<>^|[]\\\"{}`").find(c) == View::npos;
+}
+
+bool plausibleAuthority(View authority)
+{
+    const size_t at = authority.rfind(u'@');
+    View host = at == View::npos ? authority : authority.substr(at + 1);
+    if (!host.empty() && host[0] == u'[') {
+        const size_t close = host.find(u']');
+        if (close == View::npos)
+            return false;
+        const View rest = host.substr(close + 1);
+        return rest.empty() || (rest[0] == u':' && allOf(rest.substr(1), isDigit));
+    }
+    const size_t colon = host.rfind(u':');
+    if (colon != View::npos) {
+        if (!allOf(host.substr(colon + 1), isDigit))
+            return false;
+        host = host.substr(0, colon);
+    }
+    return !host.empty() && allOf(host, isHostCharacter);
+}
+
+}
+
+bool isId(View v)
+{
+    if (v.empty())
+        return false;
+    for (char16_t c : v)
+        if (isSpace(c))
+            return false;
+    return true;
+}
+
+bool isDateTimeValue(View v)
+{
+    for (Reader read : {readMonthOnly, readDate, readYearlessDate, readTime, readDateTime, readZone,
+                        readGlobalDateTime, readWeek, readYearOnly})
+        if (whole(v, read))
+            return true;
+    return isIsoDuration(v) || isComponentDuration(v);
+}
+
+bool isInputBound(View v)
+{
+    if (isStrictFloat(v))
+        return true;
+    for (Reader read : {readMonthOnly, readDate, readTime, readDateTime, readWeek})
+        if (whole(v, read))
+            return true;
+    return false;
+}
+
+bool fitsInputType(int inputType, View v)
+{
+    if (v.empty())
+        return true;
+    switch (inputType) {
+    case 17: return whole(v, readDate);
+    case 18: return whole(v, readMonthOnly);
+    case 19: return whole(v, readWeek);
+    case 20: return whole(v, readTime);
+    case 21: return whole(v, readDateTime) && v.find(u' ') == View::npos;
+    case 22:
+    case 23: return isStrictFloat(v);
+    case 24: return v.size() == 7 && v[0] == u'#' && allOf(v.substr(1), isHex);
+    default: return true;
+    }
+}
+
+bool isLanguageTag(View v)
+{
+    for (const char16_t *tag : kIrregularTags)
+        if (equalsNoCase(v, tag))
+            return true;
+    std::u16string_view parts[64];
+    size_t count = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= v.size(); ++i) {
+        if (i == v.size() || v[i] == u'-') {
+            if (count == 64)
+                return false;
+            parts[count++] = v.substr(start, i - start);
+            start = i + 1;
+        }
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (parts[i].empty() || parts[i].size() > 8 || !allOf(parts[i], isAlnum))
+            return false;
+    size_t i = 0;
+    auto privateUse = [&]() {
+        // "x" and one or more subtags of one to eight characters.
+        return i + 1 < count;
+    };
+    if (equalsNoCase(parts[0], u"x"))
+        return privateUse();
+    const View language = parts[i];
+    if (!allOf(language, isAlpha) || language.size() < 2)
+        return false;
+    ++i;
+    if (language.size() <= 3)
+        for (int ext = 0; ext < 3 && i < count && parts[i].size() == 3 && allOf(parts[i], isAlpha); ++ext)
+            ++i;
+    if (i < count && parts[i].size() == 4 && allOf(parts[i], isAlpha))
+        ++i;
+    if (i < count && ((parts[i].size() == 2 && allOf(parts[i], isAlpha)) ||
+                      (parts[i].size() == 3 && allOf(parts[i], isDigit))))
+        ++i;
+    while (i < count && (parts[i].size() >= 5 || (parts[i].size() == 4 && isDigit(parts[i][0]))))
+        ++i;
+    while (i < count && parts[i].size() == 1 && !equalsNoCase(parts[i], u"x")) {
+        ++i;
+        const size_t first = i;
+        while (i < count && parts[i].size() >= 2)
+            ++i;
+        if (i == first)
+            return false;
+    }
+    if (i < count && equalsNoCase(parts[i], u"x"))
+        return privateUse();
+    return i == count;
+}
+
+bool isAriaRoleList(View v)
+{
+    size_t pos = 0;
+    while (pos < v.size()) {
+        skipSpace(v, pos);
+        const size_t start = pos;
+        while (pos < v.size() && !isSpace(v[pos]))
+            ++pos;
+        if (pos > start && isRole(v.substr(start, pos - start)))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Reads the image candidates of a srcset value and hands each descriptor
+// (empty when the candidate has none) to take; false when the list is not
+// well formed or take refuses a descriptor.
+template <typename Take> bool readCandidates(View v, Take take)
+{
+    size_t pos = 0;
+    bool any = false;
+    while (true) {
+        skipSpace(v, pos);
+        if (pos == v.size())
+            return any;
+        if (v[pos] == u',')
+            return false;
+        const size_t start = pos;
+        while (pos < v.size() && !isSpace(v[pos]))
+            ++pos;
+        View url = v.substr(start, pos - start);
+        any = true;
+        if (url.back() == u',') {
+            url.remove_suffix(1);
+            if (url.empty() || url.back() == u',' || !take(View()))
+                return false;
+            continue;
+        }
+        size_t end = pos;
+        int depth = 0;
+        while (end < v.size() && (v[end] != u',' || depth > 0)) {
+            if (v[end] == u'(')
+                ++depth;
+            else if (v[end] == u')' && depth > 0)
+                --depth;
+            ++end;
+        }
+        const View descriptor = trim(v.substr(pos, end - pos));
+        pos = end < v.size() ? end + 1 : end;
+        if (!take(descriptor))
+            return false;
+    }
+}
+
+bool isDescriptor(View d)
+{
+    if (d.empty())
+        return true;
+    for (char16_t c : d)
+        if (isSpace(c))
+            return false;
+    const View number = d.substr(0, d.size() - 1);
+    return !number.empty() && ((d.back() == u'w' && isPositiveNumber(number, true)) ||
+                               (d.back() == u'x' && isPositiveNumber(number, false)));
+}
+
+}
+
+bool isSrcset(View v)
+{
+    return readCandidates(v, isDescriptor);
+}
+
+bool srcsetGivesWidths(View v)
+{
+    return readCandidates(v, [](View d) { return isDescriptor(d) && !d.empty() && d.back() == u'w'; });
+}
+
+bool isPlausibleUrl(View v)
+{
+    v = trim(v);
+    size_t colon = 0;
+    while (colon < v.size() && (isAlnum(v[colon]) || v[colon] == u'+' || v[colon] == u'-' || v[colon] == u'.'))
+        ++colon;
+    const View scheme = colon > 0 && colon < v.size() && v[colon] == u':' && isAlpha(v[0]) ? v.substr(0, colon)
+                                                                                          : View();
+    // Script and data addresses are code and content rather than addresses,
+    // and pages write them freely.
+    if (equalsNoCase(scheme, u"javascript") || equalsNoCase(scheme, u"data"))
+        return true;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (isSpace(v[i]))
+            return false;
+        if (v[i] == u'%' && !(i + 2 < v.size() && isHex(v[i + 1]) && isHex(v[i + 2])))
+            return false;
+    }
+    if (isSpecialScheme(scheme) && v.substr(colon + 1, 2) == u"//") {
+        const View after = v.substr(colon + 3);
+        return plausibleAuthority(after.substr(0, after.find_first_of(u"/?#\\")));
+    }
+    return true;
+}
+
+}

@@ -1,0 +1,156 @@
+#include "engine/interpreter/MicrosyntaxChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Case {
+    bool (*test)(std::u16string_view);
+    const char16_t *value;
+    bool valid;
+};
+
+std::string u8(std::u16string_view s)
+{
+    return std::string(s.begin(), s.end());
+}
+
+TEST(MicrosyntaxChecks, ValidAndInvalidValues)
+{
+    using namespace microsyntax;
+    const Case cases[] = {
+        {isId, u"main-2", true},
+        {isId, u"Ünïcode", true},
+        {isId, u"two words", false},
+        {isId, u"tab\there", false},
+        {isId, u"", false},
+
+        {isDateTimeValue, u"2026-12-29", true},
+        {isDateTimeValue, u"2024-02-29", true},
+        {isDateTimeValue, u"2026-02-29", false},
+        {isDateTimeValue, u"2026-13-45", false},
+        {isDateTimeValue, u"2026-12", true},
+        {isDateTimeValue, u"12-29", true},
+        {isDateTimeValue, u"--02-29", true},
+        {isDateTimeValue, u"14:30", true},
+        {isDateTimeValue, u"14:30:15.250", true},
+        {isDateTimeValue, u"24:00", false},
+        {isDateTimeValue, u"2026-12-29T14:30", true},
+        {isDateTimeValue, u"2026-12-29 14:30:00", true},
+        {isDateTimeValue, u"2026-12-29T14:30Z", true},
+        {isDateTimeValue, u"2026-12-29T14:30:00+05:30", true},
+        {isDateTimeValue, u"2026-12-29T14:30-0800", true},
+        {isDateTimeValue, u"Z", true},
+        {isDateTimeValue, u"+01:00", true},
+        {isDateTimeValue, u"2026-W53", true},
+        {isDateTimeValue, u"2027-W53", false},
+        {isDateTimeValue, u"2026", true},
+        {isDateTimeValue, u"PT2H30M", true},
+        {isDateTimeValue, u"P3DT4H", true},
+        {isDateTimeValue, u"PT1.5S", true},
+        {isDateTimeValue, u"P", false},
+        {isDateTimeValue, u"PT", false},
+        {isDateTimeValue, u"4h 18m 3.5s", true},
+        {isDateTimeValue, u"1.5h", false},
+        {isDateTimeValue, u"3m 3m", false},
+        {isDateTimeValue, u"29/12/2026", false},
+        {isDateTimeValue, u"yesterday", false},
+
+        {isInputBound, u"0", true},
+        {isInputBound, u"-1.5e3", true},
+        {isInputBound, u".5", true},
+        {isInputBound, u"1.", false},
+        {isInputBound, u"+1", false},
+        {isInputBound, u"one", false},
+        {isInputBound, u"2026-01-01", true},
+        {isInputBound, u"2026-01", true},
+        {isInputBound, u"2026-W01", true},
+        {isInputBound, u"09:00", true},
+        {isInputBound, u"2026-01-01T09:00", true},
+
+        {isLanguageTag, u"en", true},
+        {isLanguageTag, u"en-GB", true},
+        {isLanguageTag, u"zh-Hant-TW", true},
+        {isLanguageTag, u"sr-Latn-RS", true},
+        {isLanguageTag, u"es-419", true},
+        {isLanguageTag, u"de-CH-1901", true},
+        {isLanguageTag, u"zh-yue-HK", true},
+        {isLanguageTag, u"en-US-u-ca-gregory", true},
+        {isLanguageTag, u"x-klingon", true},
+        {isLanguageTag, u"i-klingon", true},
+        {isLanguageTag, u"EN-gb", true},
+        {isLanguageTag, u"english!", false},
+        {isLanguageTag, u"en_GB", false},
+        {isLanguageTag, u"en-", false},
+        {isLanguageTag, u"e", false},
+        {isLanguageTag, u"en-u", false},
+        {isLanguageTag, u"en-x", false},
+        {isLanguageTag, u"", false},
+
+        {isAriaRoleList, u"button", true},
+        {isAriaRoleList, u"switch checkbox", true},
+        {isAriaRoleList, u"doc-chapter", true},
+        {isAriaRoleList, u"buton", false},
+        {isAriaRoleList, u"widget", false},
+        {isAriaRoleList, u"", false},
+
+        {isSrcset, u"a.png 2x", true},
+        {isSrcset, u"a.png 1x, b.png 2x", true},
+        {isSrcset, u"small.jpg 480w, large.jpg 1080w", true},
+        {isSrcset, u"a.png", true},
+        {isSrcset, u"a.png, b.png 1.5x", true},
+        {isSrcset, u"data:image/png;base64,iVBO 2x", true},
+        {isSrcset, u"a.png 2q", false},
+        {isSrcset, u"a.png 0x", false},
+        {isSrcset, u"a.png 480", false},
+        {isSrcset, u"a.png 1x 2x", false},
+        {isSrcset, u", a.png", false},
+        {isSrcset, u"", false},
+
+        {isPlausibleUrl, u"https://example.com/path?q=1&r=two#top", true},
+        {isPlausibleUrl, u"  /relative/page.html  ", true},
+        {isPlausibleUrl, u"http://user@example.com:8080/", true},
+        {isPlausibleUrl, u"http://[::1]:80/", true},
+        {isPlausibleUrl, u"mailto:someone@example.com", true},
+        {isPlausibleUrl, u"page%20two.html", true},
+        {isPlausibleUrl, u"javascript:alert('a b')", true},
+        {isPlausibleUrl, u"http://exa mple.com/", false},
+        {isPlausibleUrl, u"page two.html", false},
+        {isPlausibleUrl, u"100%.html", false},
+        {isPlausibleUrl, u"http://", false},
+        {isPlausibleUrl, u"http://exa<mple.com/", false},
+        {isPlausibleUrl, u"http://example.com:80a/", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.test(c.value), c.valid) << u8(c.value);
+}
+
+TEST(MicrosyntaxChecks, InputValuesFitTheirType)
+{
+    using microsyntax::fitsInputType;
+    const struct {
+        int type;
+        const char16_t *value;
+        bool fits;
+    } cases[] = {
+        {17, u"2026-12-29", true}, {17, u"29/12/2026", false}, {17, u"", true},
+        {18, u"2026-12", true},    {18, u"2026-12-01", false}, {19, u"2026-W01", true},
+        {20, u"14:30", true},      {20, u"2pm", false},        {21, u"2026-12-29T14:30", true},
+        {21, u"2026-12-29 14:30", false}, {22, u"-1.5", true}, {23, u"ten", false},
+        {24, u"#ff8800", true},    {24, u"#FF8800", true},     {24, u"red", false},
+        {24, u"#f80", false},      {4, u"anything", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fitsInputType(c.type, c.value), c.fits) << c.type << " " << u8(c.value);
+}
+
+TEST(MicrosyntaxChecks, SizesNeedsWidthsInSrcset)
+{
+    EXPECT_TRUE(microsyntax::srcsetGivesWidths(u"s.jpg 480w, l.jpg 1080w"));
+    EXPECT_FALSE(microsyntax::srcsetGivesWidths(u"a.png 1x, b.png 2x"));
+    EXPECT_FALSE(microsyntax::srcsetGivesWidths(u"s.jpg 480w, l.jpg"));
+}
+
+}
