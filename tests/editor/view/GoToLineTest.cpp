@@ -6,7 +6,7 @@
 #include "editor/view/TGoToLineForm.h"
 #include "editor/view/TextPositions.h"
 #include "tests/editor/view/ViewTestSupport.h"
-#include "tests/util_ui/QtTestApp.h"
+#include "tests/support/QtTestApp.h"
 
 #include <QLabel>
 #include <QLineEdit>
