@@ -2,8 +2,8 @@
 // hands it the host its dialogs reach the library through; the module keeps
 // no process-wide object of its own. Its copy of the dialog-service slot
 // points at the library's service, so that the dialogs' own questions go
-// where the library's go, and its copy of the tip window's place is the
-// library's. Linked into libzelvalidator_ui.so only: a program that links
+// where the library's go, and its copy of the tip window's place points at
+// the library's. Linked into libzelvalidator_ui.so only: a program that links
 // the dialogs' code together with the engine has the library's own instead.
 #include "engine/api/UiLayoutStamp.h"
 #include "engine/api/UiModule.h"
@@ -23,11 +23,6 @@ public:
 
 }
 
-StrStoreExW &tipFormPosition()
-{
-    return dialogHost().tipFormPosition();
-}
-
 extern "C" __attribute__((visibility("default"))) UiModule *
 zel_ui_module_open(int interfaceVersion, uint64_t layoutStamp, UiHost *host)
 {
@@ -37,6 +32,7 @@ zel_ui_module_open(int interfaceVersion, uint64_t layoutStamp, UiHost *host)
     // A library that is unloaded and loaded again, at another address,
     // opens the module again and replaces the host it left behind.
     module.useHost(*host);
+    useTipFormPosition(&host->tipFormPosition());
     // Never destroyed, as the library's service it forwards to.
     static std::atomic<bool> serviceInstalled{false};
     if (!serviceInstalled.exchange(true))
