@@ -35,19 +35,26 @@ ValidatorBaseClass *slotObject(int handle)
     return static_cast<ValidatorBaseClass *>(table->getPointer(unsigned(handle)));
 }
 
-std::unique_ptr<ValidatorBaseClass> makeObject(int flags)
+// A handle object not yet in the table: freed by its real type, as the
+// table frees it, since ValidatorBaseClass has no virtual destructor.
+struct FreeByType {
+    void operator()(ValidatorBaseClass *object) const { deleteValidatorClass(object); }
+};
+using NewObject = std::unique_ptr<ValidatorBaseClass, FreeByType>;
+
+NewObject makeObject(int flags)
 {
     if (flags & 1) {
         auto config =
             std::make_unique<ConfigClass>(programConfig()->userDataFolder.getString(), CompareAttributeNumbers,
                                           libraryConfigurationHost());
         config->ApplyFixedDefaults(1);
-        return config;
+        return NewObject(config.release());
     }
     if (flags & 2)
-        return std::make_unique<JobClass>();
+        return NewObject(new JobClass);
     if (flags & 4)
-        return std::make_unique<ResultClass>();
+        return NewObject(new ResultClass);
     return nullptr;
 }
 
@@ -183,7 +190,7 @@ void HandleHold::freeOnRelease()
 
 int newHandle(int flags)
 {
-    std::unique_ptr<ValidatorBaseClass> object;
+    NewObject object;
     try {
         object = makeObject(flags);
     } catch (const std::bad_alloc &) {
