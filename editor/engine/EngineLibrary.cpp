@@ -34,7 +34,8 @@ int32_t editorSpellOptionsCallback(int32_t)
 }
 
 // Where a library name is looked for: as it stands when it holds a "/",
-// else beside the program, then in ../lib.
+// else beside the program, then in ../lib, then where the installation's
+// layout puts it (a library folder such as ../lib/x86_64-linux-gnu).
 std::vector<std::u16string> candidatesOf(const StrStoreW &name)
 {
     std::u16string n(textView(name));
@@ -43,7 +44,7 @@ std::vector<std::u16string> candidatesOf(const StrStoreW &name)
     if (n.find(u'/') != std::u16string::npos)
         return {n};
     std::u16string folder = Program() ? std::u16string(textView(Program()->programFolder)) : executableFolder();
-    return {folder + u"/" + n, folder + u"/../lib/" + n};
+    return {folder + u"/" + n, folder + u"/../lib/" + n, folder + u"/" ZEL_LIBRARY_FROM_PROGRAM "/" + n};
 }
 
 #if defined(__SANITIZE_ADDRESS__)
