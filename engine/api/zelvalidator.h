@@ -7,6 +7,9 @@
 #define ZELVALIDATOR_H
 
 #include <stdint.h>
+#ifndef __cplusplus
+#include <uchar.h>
+#endif
 
 #if defined(__GNUC__)
 #define ZEL_EXPORT __attribute__((visibility("default")))

@@ -18,3 +18,13 @@ target_compile_definitions(zel_library_test_support PUBLIC
   ZEL_STALE_UI_MODULE="$<TARGET_FILE:zel_stale_ui_module>"
   ZEL_BUILD_DATA_DIR="${ZEL_DATA_DIR}"
   ZEL_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+
+# A C program linked against the library, its header found as the installed
+# pkg-config file gives it: the public header stays C.
+enable_language(C)
+add_executable(zel_c_caller ${CMAKE_CURRENT_LIST_DIR}/caller/CallerInC.c)
+set_target_properties(zel_c_caller PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+target_compile_options(zel_c_caller PRIVATE -Wall -Wextra -pedantic)
+target_include_directories(zel_c_caller PRIVATE ${PROJECT_SOURCE_DIR}/engine/api)
+target_link_libraries(zel_c_caller PRIVATE zelvalidator)
+add_test(NAME CInterface.CallerInCLinksAndCalls COMMAND zel_c_caller)
