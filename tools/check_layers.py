@@ -14,9 +14,11 @@ the folders before it):
 
 The Qt folders (platform/qt, util/ui, engine/ui, editor) are below the others
 only for one another: a folder without Qt never includes one of them. A file
-belongs to the longest folder of the list its path starts with; only
-#include "..." lines count, and only those that name a file of one of the
-folders.
+belongs to the longest folder of the list its path starts with; a source of
+engine/ outside the engine's folders belongs to no layer and fails too. Only
+#include "..." lines count, each found as the compiler finds it (beside the
+including file first, then from the root), and only those that name a file
+of one of the folders.
 """
 import os
 import re
@@ -50,6 +52,15 @@ def allowed(own, other):
     return RANK[other] < RANK[own]
 
 
+def resolved(root, path, target):
+    """The include's path from the root: beside the including file when such
+    a file exists there, else as written."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(path), target))
+    if os.path.isfile(os.path.join(root, beside)):
+        return beside
+    return os.path.normpath(target)
+
+
 def sources(root):
     tops = sorted({folder.split('/')[0] for folder in ORDER})
     for top in tops:
@@ -65,6 +76,8 @@ def problems(root):
     for path in sources(root):
         own = folder_of(path)
         if own is None:
+            if path.startswith('engine/'):
+                yield '%s: belongs to no layer of the engine' % path
             continue
         with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
             for number, line in enumerate(f, 1):
@@ -72,15 +85,14 @@ def problems(root):
                 if not match:
                     continue
                 target = match.group(1)
-                other = folder_of(target)
+                other = folder_of(resolved(root, path, target))
                 if other is None or allowed(own, other):
                     continue
+                # The order is one line, so anything else runs upward.
                 if other in QT_FOLDERS and own not in QT_FOLDERS:
-                    how = 'a Qt folder from a folder without Qt'
-                elif RANK[other] > RANK[own]:
-                    how = 'upward'
+                    how = 'sideways, a Qt folder from a folder without Qt'
                 else:
-                    how = 'sideways'
+                    how = 'upward'
                 yield '%s:%d: %s includes %s (%s): %s' % (path, number, own, other, target, how)
 
 
@@ -90,7 +102,7 @@ def main():
     for problem in found:
         print(problem)
     if found:
-        print('%d include%s across the order of layers' % (len(found), '' if len(found) == 1 else 's'),
+        print('%d place%s across the order of layers' % (len(found), '' if len(found) == 1 else 's'),
               file=sys.stderr)
         return 1
     return 0
