@@ -1,37 +1,27 @@
-// A main window for the tests: a fresh user's settings, the dialogs
-// scripted, an application object of its own and, where asked, a fake
-// engine bound on the first idle.
+// A main window for the tests: the editor's fixture of a fresh user with
+// an application object and, where asked, a fake engine bound on the first
+// idle.
 #pragma once
 
-#include "editor/program/volatileclass.h"
-#include "editor/settings/EditorSettings.h"
-#include "editor/settings/interfaceclass.h"
 #include "editor/window/TZELQEForm.h"
-#include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/UiProgramFixture.h"
 
 #include <QAction>
-#include <QApplication>
 
-#include <cstdlib>
 #include <memory>
+#include <string>
 
-class WindowFixture : public ProgramFixture {
+class WindowFixture : public UiProgramFixture {
 protected:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "editor_window_tests";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        ProgramFixture::SetUp();
-        ASSERT_TRUE(LoadEditorSettings(*program));
+        UiProgramFixture::SetUp();
         useFakeEngine("fake_engine_current");
     }
     void TearDown() override
     {
         form.reset();
-        ProgramFixture::TearDown();
-        app.reset();
+        UiProgramFixture::TearDown();
     }
     void useFakeEngine(const char *name)
     {
@@ -53,16 +43,6 @@ protected:
         QApplication::processEvents();
         return *form;
     }
-    volatileclass &state() { return *program->state; }
-    interfaceclass &ui() { return *program->interfaceSettings; }
-    // With ZEL_SCREENSHOTS set, what a user would see goes there.
-    static void keepPicture(QWidget &widget, const char *name)
-    {
-        QApplication::processEvents();
-        if (const char *folder = std::getenv("ZEL_SCREENSHOTS"))
-            widget.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
-    }
 
-    std::unique_ptr<QApplication> app;
     std::unique_ptr<TZELQEForm> form;
 };
