@@ -228,7 +228,12 @@ bool ApplyViewBars(QsciScintilla *view, int part, const interfaceclass &ui, prgc
         const bool symbols = (ui.flags2V45 & 0x8) != 0;
         view->setWhitespaceVisibility(symbols ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
         view->setEolVisibility(symbols);
-        view->setWrapVisualFlags((ui.flags3 & 0x100) ? QsciScintilla::WrapFlagByText : QsciScintilla::WrapFlagNone);
+        // The wrap symbol: at the end of a wrapped line's text and on the
+        // line-number bar beside its continuation.
+        if (ui.flags3 & 0x100)
+            view->setWrapVisualFlags(QsciScintilla::WrapFlagByText, QsciScintilla::WrapFlagInMargin);
+        else
+            view->setWrapVisualFlags(QsciScintilla::WrapFlagNone);
     }
     if (part == ViewBarsAll || part == ViewBarsWidths)
         return ApplyTabAndIndentWidths(*view, options);

@@ -10,6 +10,8 @@ namespace {
 QList<QKeySequence> buildShortcuts()
 {
     const char *const texts[] = {
+        // File
+        "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P",
         // Edit
         "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+X", "Shift+Del", "Ctrl+C", "Ctrl+V", "Ctrl+A", "Ctrl+Shift+Y",
         "Ctrl+Shift+Del", "Shift+Return", "Ctrl+Shift+I", "Ctrl+Shift+U", "Ctrl+G",
@@ -17,8 +19,9 @@ QList<QKeySequence> buildShortcuts()
         "Ctrl+F", "Ctrl+R", "F3", "Ctrl+M",
         // View and documents
         "F9", "F10", "F11", "Alt+Down", "Alt+Up", "Ctrl+Tab", "Ctrl+Shift+Tab", "Alt+F8",
-        // Validate, tools, options, help
-        "F6", "Alt+F6", "F12", "Alt+1", "Ctrl+F9", "Ctrl+F4", "F7", "Shift+F7", "F1", "Ctrl+F1",
+        // Validate (with a key per validation mode), tools, options, help
+        "F6", "Alt+F6", "F12", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
+        "Alt+0", "Ctrl+F9", "Ctrl+F4", "F7", "Shift+F7", "F1", "Ctrl+F1",
         // Tags
         "Ctrl+.", "Alt+I", "Shift+Alt+N", "Shift+Alt+'", "Shift+Alt+,", "Shift+Alt+.", "Shift+Alt+7",
         "Shift+Alt+C", "Shift+Alt+T", "Alt+N", "Shift+Alt+1", "Shift+Alt+2", "Shift+Alt+3", "Shift+Alt+4",

@@ -134,6 +134,11 @@ bool FlashLineList::RemoveFlashLinesOfView(const QsciScintilla *view)
     return view && removeWhere([&](FlashLineClass &entry) { return entry.view == view; });
 }
 
+void FlashLineList::clear()
+{
+    removeWhere([](FlashLineClass &) { return true; });
+}
+
 void FlashLineList::StartFlashLineTimer(FlashLineClass *entry)
 {
     if (!entry || entry->timer)

@@ -61,6 +61,8 @@ public:
     void StartTimersOfPaintedLines(const QsciScintilla *view);
     bool RemoveFlashLinesOfDocument(void *document);
     bool RemoveFlashLinesOfView(const QsciScintilla *view);
+    // Every entry (the exit).
+    void clear();
     void StartFlashLineTimer(FlashLineClass *entry);
     unsigned liveCount() const;
 

@@ -10,6 +10,8 @@
 
 #include <QEvent>
 
+#include <utility>
+
 namespace {
 
 using Sci = QsciScintillaBase;
@@ -103,7 +105,7 @@ void LineColouring::SetLineHighlighting(bool on, const QList<QsciScintilla *> &v
 
 void LineColouring::EditViewGetLineAttrs(QsciScintilla *view, int line)
 {
-    if (!view)
+    if (!view || detached_)
         return;
     // Painting goes on with the text's own colours whatever fails here.
     try {
@@ -155,13 +157,33 @@ void LineColouring::InvalidateEditors(const QList<QsciScintilla *> &views, const
 
 void LineColouring::watchPaints(QsciScintilla *view)
 {
-    if (!view || watched_.contains(view->viewport()))
+    if (!view || detached_ || watched_.contains(view->viewport()))
         return;
     QWidget *viewport = view->viewport();
     watched_.insert(viewport);
     connect(viewport, &QObject::destroyed, this, [this, viewport] { watched_.remove(viewport); });
     viewport->setProperty(kViewOfViewport, QVariant::fromValue(QPointer<QsciScintilla>(view)));
     viewport->installEventFilter(this);
+}
+
+void LineColouring::detachViews()
+{
+    detached_ = true;
+    markerKind = nullptr;
+    for (QObject *viewport : std::as_const(watched_)) {
+        viewport->removeEventFilter(this);
+        // Its lines are painted in their own colours from here on.
+        if (QsciScintilla *view = viewport->property(kViewOfViewport).value<QPointer<QsciScintilla>>()) {
+            for (int marker : {MessageLineMarker, WarningLineMarker, ErrorLineMarker, FlashLineMarker})
+                view->SendScintilla(Sci::SCI_MARKERDELETEALL, marker);
+            const long length = view->SendScintilla(Sci::SCI_GETLENGTH);
+            for (int indicator : {WhiteTextIndicator, BlackTextIndicator}) {
+                view->SendScintilla(Sci::SCI_SETINDICATORCURRENT, indicator);
+                view->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0L, length);
+            }
+        }
+    }
+    watched_.clear();
 }
 
 bool LineColouring::eventFilter(QObject *watched, QEvent *event)

@@ -70,6 +70,9 @@ public:
     // From here on, a paint of the view starts the timers of its flashing
     // lines that are on screen.
     void watchPaints(QsciScintilla *view);
+    // For the exit: no paint is watched and no line coloured any more; the
+    // watched views lose the colours they had.
+    void detachViews();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,5 +84,6 @@ private:
     const interfaceclass *interfaceSettings_;
     const prgconfigclass *options_;
     bool lineHighlighting_ = false;
+    bool detached_ = false;
     QSet<QObject *> watched_;
 };

@@ -112,6 +112,7 @@ int StatusMessenger::show(const char16_t *text, unsigned flags)
     if (flags & StatusClear) {
         setText(u"", 0);
         bar_.repaint();
+        ++serial_;
         return 1;
     }
     // An empty text changes nothing: neither colour nor protection, nor a
@@ -155,7 +156,22 @@ int StatusMessenger::show(const char16_t *text, unsigned flags)
         notice_->add(QString::fromUtf16(text));
     }
     lastFlags_ = flags;
+    ++serial_;
     return 1;
+}
+
+void StatusMessenger::retireSince(unsigned long serial)
+{
+    if (serial_ <= serial || (lastFlags_ & StatusRed))
+        return;
+    setText(u"", 0);
+    label_.setStyleSheet(QString());
+    QFont font = label_.font();
+    font.setBold(false);
+    label_.setFont(font);
+    mayOverwrite_ = true;
+    lastFlags_ = 0;
+    bar_.repaint();
 }
 
 int StatusMessenger::messageBox(const char16_t *content, const char16_t *title, JXTDInfo *info,

@@ -39,6 +39,13 @@ public:
     // Result 1 (not found) tells so; answers 0.
     int searchNotFound(const char16_t *searchText, int result);
 
+    // Counts the messages shown.
+    unsigned long serial() const { return serial_; }
+    // Progress texts of a stretch of work that has ended: when the label
+    // still shows a message that came after serial and was not red, it is
+    // cleared with its colour and protection. A report of a failure stays.
+    void retireSince(unsigned long serial);
+
     void setClock(Clock clock) { clock_ = std::move(clock); }
     bool mayOverwrite() const { return mayOverwrite_; }
     unsigned lastFlags() const { return lastFlags_; }
@@ -53,6 +60,7 @@ private:
     bool mayOverwrite_ = true;
     unsigned lastFlags_ = 0;
     int64_t lastColouredTime_ = 0;
+    unsigned long serial_ = 0;
     PopupNotice *notice_ = nullptr;
 };
 

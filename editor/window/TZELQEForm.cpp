@@ -10,12 +10,16 @@
 #include "editor/program/volatileclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
+#include "editor/view/CaretOperations.h"
+#include "editor/view/EditDocument.h"
+#include "editor/view/GoToLine.h"
+#include "editor/view/LineColouring.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/IdleSteps.h"
 #include "editor/window/MenuBuilder.h"
 #include "editor/window/StatusMessenger.h"
-#include "editor/window/ViewSetupSeam.h"
 #include "editor/window/WindowLayout.h"
+#include "editor/window/WindowViews.h"
 #include "editor/window/WindowProgramHooks.h"
 #include "platform/DialogService.h"
 #include "platform/qt/QtWindowHandle.h"
@@ -111,7 +115,9 @@ static void loadActionPictures()
 }
 
 TZELQEForm::TZELQEForm()
-    : menus_(std::make_unique<MenuBuilder>(*this)), layout_(std::make_unique<WindowLayout>(*this)),
+    : lineColouring_(std::make_unique<LineColouring>(Program() ? Program()->interfaceSettings.get() : nullptr,
+                                                     Program() ? Program()->options.get() : nullptr)),
+      menus_(std::make_unique<MenuBuilder>(*this)), layout_(std::make_unique<WindowLayout>(*this)),
       idle_(std::make_unique<IdleSteps>()), hooks_(std::make_unique<WindowProgramHooks>(*this))
 {
     theForm = this;
@@ -131,6 +137,8 @@ TZELQEForm::TZELQEForm()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TZELQEForm::Timer1Timer);
+    MasterEditDocument = new EditDocument(this);
+    MasterEditDocument->setObjectName(QStringLiteral("MasterEditDocument"));
 
     // The components of features this build lacks (their panels, pages and
     // items) are never made.
@@ -180,16 +188,14 @@ TZELQEForm::TZELQEForm()
     HideAbsentFeatures(0x1B);
 
     SetSplashStatus(u"Initializing editors and other controls...", 0);
-    setUpViews();
+    SetUpViews(*this);
     CurrentEditView = LMDEdit1;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
             if (s == Qt::ApplicationActive)
                 ApplicationActivate();
         });
-    SetupTabControls(*this, 1);
-    SetupTabControls(*this, 8);
-    SetupTabControls(*this, 16);
+    SetUpTabControls(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetSplashStatus(u"Initializing other properties...", 0);
@@ -340,7 +346,6 @@ void TZELQEForm::buildEditorViews()
         layout->setSpacing(0);
         view = new QsciScintilla(panel);
         view->setObjectName(QString::fromLatin1(viewName));
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
         // The tab bar below its view; tab order is the order of the
         // document list, so tabs do not move.
         tabs = new QTabBar(panel);
@@ -354,16 +359,6 @@ void TZELQEForm::buildEditorViews()
         layout->addWidget(view, 1);
         layout->addWidget(tabs);
         BothLMDEditsPanel->addWidget(panel);
-        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &p) {
-            if (EditorPopupMenu)
-                EditorPopupMenu->popup(view->mapToGlobal(p));
-        });
-        connect(tabs, &QWidget::customContextMenuRequested, this, [this, tabs](const QPoint &p) {
-            if (EditorPopupMenu)
-                EditorPopupMenu->popup(tabs->mapToGlobal(p));
-        });
-        connect(view, &QsciScintilla::cursorPositionChanged, this,
-                [this, view](int, int) { LMDEditStatusChanged(view, 0x10); });
         return panel;
     };
     LMDEdit1Panel = makePanel("LMDEdit1Panel", "LMDEdit1", "LMDTabControl1", LMDEdit1, LMDTabControl1);
@@ -416,11 +411,6 @@ void TZELQEForm::buildResultsPanel()
     LMDResultsMessageEdit->setObjectName(QStringLiteral("LMDResultsMessageEdit"));
     LMDResultsMessageEdit->setText(QStringLiteral("This is a sample message. Welcome to ZEL Tagwarden!"));
     LMDResultsMessageEdit->setReadOnly(true);
-    LMDResultsMessageEdit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LMDResultsMessageEdit, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        if (GenericEditViewPopup)
-            GenericEditViewPopup->popup(LMDResultsMessageEdit->mapToGlobal(p));
-    });
     MessagePanelSPX->setWidget(LMDResultsMessageEdit);
     ResultsPanel->addDockWidget(Qt::RightDockWidgetArea, MessagePanelSPX);
     connect(MessagePanelSPX, &QDockWidget::visibilityChanged, this, &TZELQEForm::MessagePanelSPXVisibleChanged);
@@ -498,12 +488,6 @@ void TZELQEForm::buildBookmarkItems()
         g->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i)));
         g->setData(i);
     }
-}
-
-void TZELQEForm::setUpViews()
-{
-    // The view set-up of editor/view plugs in here.
-    SetUpViews(*this);
 }
 
 void TZELQEForm::restoreSearchOptions()
@@ -840,6 +824,7 @@ void TZELQEForm::CompleteStartup()
     volatileclass &state = *program->state;
     // First, so that a failure later on does not run this step again.
     state.mainWindowReady = true;
+    startupStatusSerial_ = status_->serial();
     UpdateDropWindow();
     DestroySplash();
     if (!state.engineLibrary) {
@@ -922,6 +907,10 @@ void TZELQEForm::LoadConfigurationAtStart()
         ShowStatusMessage(u"Loading configuration...", 0);
         state.ConfigHandle();
     }
+    // The engine is loaded and configured: the steps' texts since the first
+    // idle ("Initializing DLL pointers..." in green, protected, or one left
+    // behind it) would say it still loads.
+    status_->retireSince(startupStatusSerial_);
     // The network settings from the engine are the web fetches' part.
     UpdateInterface(0x20);
     if ((program->options->optionFlags & 0x400000) && (program->interfaceSettings->flags2V45 & 0x2) &&
@@ -1026,7 +1015,18 @@ void TZELQEForm::EditSelectAllClick()
 
 void TZELQEForm::EditGoToLineClick()
 {
-    GoToLineCommand(*this);
+    if (startupComplete() && CurrentEditView)
+        ::EditGoToLineClick(CurrentEditView, GoToLineHostOf(*this));
+}
+
+void TZELQEForm::EditorStatusBarLabelClick(int item)
+{
+    if (item == StatusBarPositionItem) {
+        EditGoToLineClick();
+    } else if (item == StatusBarOverwriteItem && CurrentEditView) {
+        ::EditorStatusBarLabelClick(item, CurrentEditView, GoToLineHostOf(*this));
+        ShowCaretIndicators(*this, CaretModeIndicator);
+    }
 }
 
 void TZELQEForm::ToolsToolsOptionsClick()
@@ -1260,12 +1260,55 @@ void TZELQEForm::ApplicationHint(const QString &hint)
     ShowStatusMessage(reinterpret_cast<const char16_t *>(hint.utf16()), 0);
 }
 
+void TZELQEForm::LMDEditEnter(QsciScintilla *view)
+{
+    if (exitingOrTerminating() || (view != LMDEdit1 && view != LMDEdit2))
+        return;
+    if (view != CurrentEditView) {
+        lastTypedCharacter = 0;
+        CurrentEditView = view;
+    }
+    // The results summary and selecting the view's tab again are the
+    // results' and the documents' parts.
+    ShowCaretIndicators(*this, CaretModeIndicator | CaretPlaceIndicator);
+    UpdateModifiedIndicator(*this, 80);
+}
+
 void TZELQEForm::LMDEditStatusChanged(QsciScintilla *view, unsigned change)
 {
     prgclass *program = Program();
     if (exitingOrTerminating() || view != CurrentEditView || program->state->hasRunState(MainWindowBuildingBit))
         return;
-    UpdateModifiedIndicator(*this, change & (0x8 | 0x10));
+    ShowCaretIndicators(*this, change);
+    UpdateModifiedIndicator(*this, change & (CaretModeIndicator | CaretPlaceIndicator));
+}
+
+void TZELQEForm::LMDEdit1AfterCommand(QsciScintilla *, int character)
+{
+    // Completing end tags as they are typed is the editing commands' part;
+    // they look at the character typed before.
+    lastTypedCharacter = character;
+}
+
+void TZELQEForm::OnDocumentChanged(EditDocument *document)
+{
+    prgclass *program = Program();
+    if (exitingOrTerminating() || !program->state->mainWindowReady || !document ||
+        document != EditDocumentOf(CurrentEditView))
+        return;
+    // The document's own modified mark and its tab are the documents' part.
+    UpdateModifiedIndicator(*this, 4);
+    UpdateCaption(nullptr, nullptr);
+}
+
+void TZELQEForm::InvalidateEditors(const EditDocument *document)
+{
+    lineColouring_->InvalidateEditors({LMDEdit1, LMDEdit2}, document);
+}
+
+QsciScintilla *TZELQEForm::GetFocusedEditView() const
+{
+    return ::GetFocusedEditView(const_cast<TZELQEForm *>(this));
 }
 
 // Events.
@@ -1290,14 +1333,14 @@ bool TZELQEForm::eventFilter(QObject *watched, QEvent *event)
     // idle; the idle's own events do not.
     if (!inIdle_ && !(watched == this && event->type() == QEvent::MetaCall))
         eventsSinceIdle_ = true;
-    if (event->type() == QEvent::MouseButtonRelease && watched == DocLocationStatusBarLabel &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        EditGoToLineClick();
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        (watched == DocLocationStatusBarLabel || watched == EditorStatusBarInsOvrLabel)) {
+        EditorStatusBarLabelClick(watched == DocLocationStatusBarLabel ? StatusBarPositionItem : StatusBarOverwriteItem);
         return true;
     }
     if (event->type() == QEvent::FocusIn)
-        if (auto *view = qobject_cast<QsciScintilla *>(watched); view == LMDEdit1 || view == LMDEdit2)
-            CurrentEditView = view;
+        if (auto *view = qobject_cast<QsciScintilla *>(watched))
+            LMDEditEnter(view);
     if (ApplicationMessage(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -27,7 +27,9 @@
 #include <optional>
 #include <string>
 
+class EditDocument;
 class IdleSteps;
+class LineColouring;
 class MenuBuilder;
 class QAction;
 class QActionGroup;
@@ -135,7 +137,24 @@ public:
     // when the press was taken.
     bool ApplicationMessage(QObject *target, QEvent *event);
     void ApplicationHint(const QString &hint);
+
+    // The editor views' handlers (WindowViews binds them).
+    // A document view took the focus: it is the active view from now on.
+    void LMDEditEnter(QsciScintilla *view);
     void LMDEditStatusChanged(QsciScintilla *view, unsigned change);
+    // A character was typed into a document view.
+    void LMDEdit1AfterCommand(QsciScintilla *view, int character);
+    // The modified state of a shown document changed.
+    void OnDocumentChanged(EditDocument *document);
+    // The status bar's caret place (item 0) opens Go To Line, its insert
+    // mark (item 2) switches the active view's overwrite mode.
+    void EditorStatusBarLabelClick(int item);
+    // After a document's message markers changed (null: any document's).
+    void InvalidateEditors(const EditDocument *document);
+    // The focused control when it is an editor view, else null.
+    QsciScintilla *GetFocusedEditView() const;
+    // The line colours of the document views, with the flashing lines.
+    LineColouring &lineColouring() const { return *lineColouring_; }
 
     // The menus' and toolbars' actions by component name; null for a name
     // this build never makes.
@@ -194,6 +213,12 @@ public:
     QsciScintilla *CurrentEditView = nullptr;
     // Message line highlighting, copied from the options.
     bool LineHighlighting = false;
+    // What both views show until a tab gives them a document: the text that
+    // carries every loaded scheme.
+    EditDocument *MasterEditDocument = nullptr;
+    // The character typed last into a document view, 0 after a switch of
+    // view or document.
+    int lastTypedCharacter = 0;
     // The Validate drop-down's fixed items, made once.
     QAction *ValidateCurrentItem = nullptr;
     QAction *TopStyleItem = nullptr;
@@ -223,13 +248,13 @@ private:
     void buildEditorViews();
     void buildStatusBar();
     void buildBookmarkItems();
-    void setUpViews();
     void aboutToBlock();
     void setTagsMenuHints();
     void restoreSearchOptions();
     interfaceclass &ui() const;
     prgconfigclass &options() const;
 
+    std::unique_ptr<LineColouring> lineColouring_;
     std::unique_ptr<MenuBuilder> menus_;
     std::unique_ptr<StatusMessenger> status_;
     std::unique_ptr<WindowLayout> layout_;
@@ -240,6 +265,8 @@ private:
     bool idleQueued_ = false;
     bool inIdle_ = false;
     bool shownOnce_ = false;
+    // The status messages shown before the first idle began.
+    unsigned long startupStatusSerial_ = 0;
     QAction *dynamicHelpItem_ = nullptr;
     QActionGroup *validationModes_ = nullptr;
 };

@@ -9,7 +9,8 @@
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/MenuBuilder.h"
 #include "editor/window/TZELQEForm.h"
-#include "editor/window/ViewSetupSeam.h"
+#include "editor/window/WindowViews.h"
+#include "editor/view/LineColouring.h"
 #include "platform/Utf.h"
 #include "util/JXRegistryExW.h"
 
@@ -68,12 +69,12 @@ void WindowLayout::applyViewSettings()
         view->setCaretLineVisible(has(ui.flags4, 0x100000));
         // Keeping trailing blanks on Enter (Flags3 0x1) is the editing
         // commands' part: Scintilla has no such setting.
-        view->setWrapVisualFlags(has(ui.flags3, 0x100) ? QsciScintilla::WrapFlagInMargin : QsciScintilla::WrapFlagNone);
         // Scintilla wraps at the window's edge only; wrapping at the right
         // margin line wraps there too.
         view->setWrapMode(has(ui.flags40, 0x2) ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     }
-    ApplyViewBars(form_, 0);
+    // The wrap symbol on the line-number bar comes with the gutter bars.
+    ApplyViewBars(form_);
 }
 
 int WindowLayout::UpdateLayout(int flags)
@@ -308,14 +309,15 @@ int WindowLayout::UpdateInterface(int flags)
         RefreshSchemesOfDocuments(form_, 1);
     if (flags & 0x8) {
         try {
-            SetViewFonts(form_, (flags & 0x4000) ? 3 : 1);
-            SetViewFonts(form_, 4);
+            SetViewFonts(form_, DocumentViewFonts);
+            SetViewFonts(form_, MessageViewFonts);
         } catch (...) {
         }
     }
     if (flags & 0x80) {
         prgclass *program = Program();
         form_.LineHighlighting = has(options.optionFlags, 0x20000000) && program && !program->state->exiting;
+        form_.lineColouring().SetLineHighlighting(form_.LineHighlighting, {form_.LMDEdit1, form_.LMDEdit2});
         RefreshSchemesOfDocuments(form_, 2);
     }
     if (flags & 0x200)
@@ -345,7 +347,7 @@ int WindowLayout::UpdateInterface(int flags)
             a->setVisible(has(ui.flags4, 0x08000000));
     }
     if (flags & 0x100000)
-        SetupTabControls(form_, 2);
+        RestyleTabControls(form_);
     if (flags & 0x200000) {
         try {
             const QString name = QString::fromUtf16(ui.resultsWindowFontName.getString());
@@ -355,8 +357,9 @@ int WindowLayout::UpdateInterface(int flags)
             const bool segoe = name.compare(QLatin1String("Segoe UI"), Qt::CaseInsensitive) == 0;
             font.setPointSize(segoe ? 9 : 8);
             form_.ResultsPageControl->setFont(font);
-            SetupTabControls(form_, 16 | (segoe ? 19 : 18));
-            SetViewFonts(form_, 4);
+            // The results rows' tree views belong to the pages this build
+            // lacks.
+            SetViewFonts(form_, MessageViewFonts);
         } catch (...) {
         }
     }

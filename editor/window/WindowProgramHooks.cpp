@@ -2,6 +2,7 @@
 
 #include "editor/program/prgclass.h"
 #include "editor/settings/interfaceclass.h"
+#include "editor/view/LineColouring.h"
 #include "editor/window/TZELQEForm.h"
 #include "util/IntStoreW.h"
 
@@ -33,6 +34,17 @@ void WindowProgramHooks::keepSearchAndToolbarState()
         program->interfaceSettings->editorSearchDlgOptions.setNumberList(numbers);
     }
     form_.SaveToolbarPositions(0);
+}
+
+void WindowProgramHooks::detachViews()
+{
+    form_.lineColouring().detachViews();
+}
+
+void WindowProgramHooks::destroyTools()
+{
+    // The options dialog and the HTTP clients go with their own features.
+    form_.lineColouring().flashLines().clear();
 }
 
 void WindowProgramHooks::keepPanelFontAndPosition()

@@ -33,11 +33,12 @@ if(TARGET zelvalidator)
     ZEL_SCREEN_GRAB="$<TARGET_FILE:zel_screen_grab>" ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts"
     ZEL_LSAN_DESKTOP="${CMAKE_CURRENT_SOURCE_DIR}/lsan-desktop.supp")
 endif()
-zel_test_binary(editor_window_tests editor/window zeleditor)
+# The window's and the views' tests type keys at a view inside a window, as
+# a user does.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+zel_test_binary(editor_window_tests editor/window zeleditor Qt6::Test)
 add_dependencies(editor_window_tests ${ZEL_FAKE_ENGINES})
 target_compile_definitions(editor_window_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines")
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
-# The views' tests type keys at a view inside a window, as a user does.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)

@@ -1,0 +1,150 @@
+#include "editor/window/WindowViews.h"
+
+#include "editor/program/WindowHelpers.h"
+#include "editor/program/prgclass.h"
+#include "editor/program/volatileclass.h"
+#include "editor/settings/interfaceclass.h"
+#include "editor/settings/prgconfigclass.h"
+#include "editor/view/CaretOperations.h"
+#include "editor/view/EditDocument.h"
+#include "editor/view/EditViewSetup.h"
+#include "editor/view/GoToLine.h"
+#include "editor/view/LineColouring.h"
+#include "editor/window/DocumentTabsSeam.h"
+#include "editor/window/TZELQEForm.h"
+#include "platform/DialogService.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// A document view tells the window of its focus (through the window's
+// event filter), of caret moves and mode changes, of each typed character
+// and of its document's modified state.
+void bindDocumentView(TZELQEForm &form, QsciScintilla *view)
+{
+    QObject::connect(view, &QsciScintillaBase::SCN_UPDATEUI, &form, [&form, view](int updated) {
+        // Scintilla tells a change of the overwrite mode as one of the
+        // selection: both indicators follow either.
+        if (updated & (QsciScintillaBase::SC_UPDATE_SELECTION | QsciScintillaBase::SC_UPDATE_CONTENT))
+            form.LMDEditStatusChanged(view, CaretModeIndicator | CaretPlaceIndicator);
+    });
+    QObject::connect(view, &QsciScintillaBase::SCN_CHARADDED, &form,
+                     [&form, view](int character) { form.LMDEdit1AfterCommand(view, character); });
+    QObject::connect(view, &QsciScintilla::modificationChanged, &form,
+                     [&form, view](bool) { form.OnDocumentChanged(EditDocumentOf(view)); });
+    form.lineColouring().watchPaints(view);
+}
+
+// A document tab bar's change selects its tab's document in its view.
+void bindTabBar(TZELQEForm &form, QTabBar *tabs, QsciScintilla *view)
+{
+    QObject::connect(tabs, &QTabBar::currentChanged, &form, [&form, tabs, view](int index) {
+        if (index < 0)
+            return;
+        SelectTabWithIndex(form, tabs, index, 0x12000);
+        SafeSetFocus(view);
+    });
+}
+
+}
+
+void SetUpViews(TZELQEForm &form)
+{
+    prgclass *program = Program();
+    if (!program)
+        return;
+    prgconfigclass &options = *program->options;
+    const interfaceclass &ui = *program->interfaceSettings;
+    bool refused = false;
+    for (QsciScintilla *view : {form.LMDEdit1, form.LMDEdit2}) {
+        refused |= SetupEditView(view, DocumentViewKind, options, form.EditorPopupMenu);
+        bindDocumentView(form, view);
+    }
+    refused |= SetupEditView(form.LMDResultsMessageEdit, MessageViewKind, options, form.GenericEditViewPopup);
+    // Widths the views refused were set back to 4 and 1: the schemes of the
+    // documents take them again.
+    if (refused)
+        form.UpdateInterface(0x4);
+    SetupEditDocument(form.MasterEditDocument, 0, ui);
+    for (QsciScintilla *view : {form.LMDEdit1, form.LMDEdit2})
+        AttachDocumentToView(view, form.MasterEditDocument, ui, options, &form.lineColouring());
+}
+
+void SetUpTabControls(TZELQEForm &form)
+{
+    SetupTabControl(form.LMDTabControl1, DocumentTabBar, form.EditorPopupMenu);
+    SetupTabControl(form.LMDTabControl2, DocumentTabBar, form.EditorPopupMenu);
+    bindTabBar(form, form.LMDTabControl1, form.LMDEdit1);
+    bindTabBar(form, form.LMDTabControl2, form.LMDEdit2);
+    // The page controls show one page each, without their tabs: only their
+    // colour is set.
+    SetupTabControl(form.ResultsPageControl, TabBarColour);
+    SetupTabControl(form.MainPageControl, TabBarColour);
+}
+
+void RestyleTabControls(TZELQEForm &form)
+{
+    SetupTabControl(form.LMDTabControl1, TabBarColour);
+    SetupTabControl(form.LMDTabControl2, TabBarColour);
+}
+
+void ApplyViewBars(TZELQEForm &form)
+{
+    prgclass *program = Program();
+    if (!program)
+        return;
+    for (QsciScintilla *view : {form.LMDEdit1, form.LMDEdit2})
+        ApplyViewBars(view, ViewBarsAll, *program->interfaceSettings, *program->options);
+}
+
+void SetViewFonts(TZELQEForm &form, int flags)
+{
+    prgclass *program = Program();
+    if (!program)
+        return;
+    const prgconfigclass &options = *program->options;
+    if (flags & DocumentViewFonts)
+        for (QsciScintilla *view : {form.LMDEdit1, form.LMDEdit2})
+            SetViewFont(view, DocumentViewFont, options);
+    if (flags & MessageViewFonts)
+        SetViewFont(form.LMDResultsMessageEdit, MessageViewFont, options, form.ResultsPageControl->font());
+}
+
+void ShowCaretIndicators(TZELQEForm &form, unsigned flags)
+{
+    if (!form.startupComplete())
+        return;
+    QsciScintilla *view = form.CurrentEditView;
+    if (flags & CaretModeIndicator)
+        form.EditorStatusBarInsOvrLabel->setText(view && view->overwriteMode() ? QStringLiteral("OVR")
+                                                                             : QStringLiteral("INS"));
+    if (flags & CaretPlaceIndicator) {
+        if (!view) {
+            form.DocLocationStatusBarLabel->clear();
+        } else {
+            const ColumnAndLine at = GetCursorLineAndColumn(view);
+            form.DocLocationStatusBarLabel->setText(QStringLiteral("%1: %2").arg(at.line + 1).arg(at.column + 1));
+        }
+    }
+}
+
+GoToLineHost GoToLineHostOf(TZELQEForm &form)
+{
+    GoToLineHost host;
+    host.window = &form;
+    host.colouring = &form.lineColouring();
+    host.messageBox = [&form](const char16_t *text, const char16_t *title, unsigned style,
+                              const char16_t *instruction) {
+        const unsigned icon = style & 0xF0;
+        const unsigned flags = icon == MB_ICONERROR         ? unsigned(MessageError)
+                               : icon == MB_ICONINFORMATION ? unsigned(MessageInformation)
+                                                            : 0u;
+        return form.MessageBoxEx(text, title, nullptr, instruction, flags | MessageReturnResult);
+    };
+    return host;
+}
