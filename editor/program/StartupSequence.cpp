@@ -28,6 +28,13 @@
 #include <string>
 #include <vector>
 
+// The window icon lives in the editor's static library: nothing would pull
+// it in without a call.
+static void loadEditorPictures()
+{
+    Q_INIT_RESOURCE(editor);
+}
+
 namespace {
 
 constexpr uint32_t kAskBeforeAnotherInstance = 0x10000000;
@@ -62,6 +69,7 @@ bool askRunAnotherInstance()
 
 void applicationIcon()
 {
+    loadEditorPictures();
     QIcon icon = QIcon::fromTheme(QString::fromLatin1(kDesktopName));
     if (icon.isNull())
         icon = QIcon(QStringLiteral(":/icons/zel-tagwarden.svg"));

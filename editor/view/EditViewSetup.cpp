@@ -153,6 +153,9 @@ bool SetupEditView(QsciScintilla *view, int kind, prgconfigclass &options, QMenu
     TextPositions index(*view);
     ReleaseShortcuts(*view, EditorWindowShortcuts());
     if (kind == MessageViewKind) {
+        // Messages only: no gutter.
+        for (int margin = 0; margin < MarginCount; ++margin)
+            view->setMarginWidth(margin, 0);
         view->setReadOnly(true);
         view->setWrapMode(QsciScintilla::WrapWord);
         view->SendScintilla(Sci::SCI_SETHSCROLLBAR, 0L);

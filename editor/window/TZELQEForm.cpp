@@ -156,6 +156,8 @@ TZELQEForm::TZELQEForm()
     addToolBar(Qt::TopToolBarArea, FileToolbarSPX);
     buildEditorViews();
     EditorToolbarSPX = menus_->buildToolbar(*toolbars[2], MainPanel);
+    // Its pictures stay small: large icons are the main and file toolbars'.
+    EditorToolbarSPX->setIconSize(QSize(16, 16));
     EditorToolbarSPX->setAllowedAreas(Qt::TopToolBarArea);
     EditorToolbarSPX->setFloatable(false);
     MainPanel->addToolBar(Qt::TopToolBarArea, EditorToolbarSPX);
@@ -1373,6 +1375,7 @@ void TZELQEForm::showEvent(QShowEvent *event)
         FormShow();
         if (ui().flags40 & 0x8000)
             layout_->applySplitView(true);
+        layout_->sizeMessageWindow();
     }
 }
 

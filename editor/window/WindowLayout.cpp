@@ -210,6 +210,7 @@ int WindowLayout::ShowResultsPanel(int show, int flags)
     QSplitter &area = *form_.EditorAndResultsPanel;
     const int total = area.height() - area.handleWidth();
     area.setSizes({std::max(0, total - ui.horzSplit1Position), ui.horzSplit1Position});
+    fitMessageWindow();
     return 0;
 }
 
@@ -413,7 +414,23 @@ void WindowLayout::restorePositions(const QByteArray &positions)
         return;
     form_.restoreState(outer, kPositionsVersion);
     form_.MainPanel->restoreState(editors, kPositionsVersion);
-    form_.ResultsPanel->restoreState(results, kPositionsVersion);
+    positionsRestored_ = form_.ResultsPanel->restoreState(results, kPositionsVersion);
+}
+
+void WindowLayout::sizeMessageWindow()
+{
+    messageWindowUnsized_ = !positionsRestored_;
+    fitMessageWindow();
+}
+
+void WindowLayout::fitMessageWindow()
+{
+    if (!messageWindowUnsized_ || !form_.isVisible() || form_.ResultsPanel->isHidden() ||
+        form_.MessagePanelSPX->isFloating())
+        return;
+    messageWindowUnsized_ = false;
+    form_.ResultsPanel->resizeDocks({form_.MessagePanelSPX}, {form_.EditorAndResultsPanel->width() / 4},
+                                    Qt::Horizontal);
 }
 
 void WindowLayout::LoadToolbarPositions(int flags)

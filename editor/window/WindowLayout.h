@@ -26,6 +26,10 @@ public:
     void resultsSplitterMoved();
     // Split view sized by the ratio again (once the window has its size).
     void applySplitView(bool again);
+    // Once the window has its size: the message window docked at a quarter
+    // of the results panel's width when the panel first shows, unless the
+    // user's positions were there.
+    void sizeMessageWindow();
 
     // Toolbars, the editor toolbar's place and the message window's, as one
     // value; always in the registry (also in portable mode).
@@ -41,4 +45,8 @@ private:
     void setToolbarLock(bool locked);
 
     TZELQEForm &form_;
+    void fitMessageWindow();
+
+    bool positionsRestored_ = false;
+    bool messageWindowUnsized_ = false;
 };

@@ -175,6 +175,37 @@ TEST_F(WindowLayoutTest, TheMessageWindowDocksOnlyBesideTheResultsList)
     EXPECT_EQ(w.EditorToolbarSPX->allowedAreas(), Qt::TopToolBarArea);
 }
 
+TEST_F(WindowLayoutTest, TheMessageWindowTakesAQuarterOfTheResultsWhenTheyFirstShow)
+{
+    // The window's size when it first shows.
+    ui().mainFormWidth = 1000;
+    ui().mainFormHeight = 900;
+    for (bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart);
+        form.reset();
+        ui().flags40 = atStart ? ui().flags40 | 0x400 : ui().flags40 & ~0x400u;
+        TZELQEForm &w = readyForm();
+        w.show();
+        QApplication::processEvents();
+        if (!atStart)
+            w.action("ViewResults")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.MessagePanelSPX->isVisible());
+        EXPECT_NEAR(w.MessagePanelSPX->width(), w.ResultsPanel->width() / 4, 12);
+    }
+}
+
+TEST_F(WindowLayoutTest, LargeIconsAreTheMainAndFileToolbarsOnly)
+{
+    TZELQEForm &w = readyForm();
+    w.action("ViewToolbarsLargeIcons")->trigger();
+    EXPECT_EQ(w.MainToolbarSPX->iconSize(), QSize(24, 24));
+    EXPECT_EQ(w.FileToolbarSPX->iconSize(), QSize(24, 24));
+    EXPECT_EQ(w.EditorToolbarSPX->iconSize(), QSize(16, 16));
+    w.action("ViewToolbarsLargeIcons")->trigger();
+    EXPECT_EQ(w.MainToolbarSPX->iconSize(), QSize(16, 16));
+}
+
 TEST_F(WindowLayoutTest, TheResultsFontIsNineOnlyForSegoeUi)
 {
     TZELQEForm &w = makeForm();
