@@ -149,7 +149,8 @@ void PostStartupSetup(prgclass &program)
 int RunEditor(int argc, char **argv, MainWindowFactory makeMainWindow)
 {
     EditorApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf16(kEditorTitle));
+    // No application display name: Qt would append it to every window's
+    // title, and the dialogs' titles are the editor's own.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopName));
     QApplication::setQuitOnLastWindowClosed(false);
     applicationIcon();

@@ -545,9 +545,10 @@ std::optional<std::u16string> TZELQEForm::BuildCaption(QTabBar *tabControl, cons
             return std::nullopt;
         caption = composeCaption(shown ? &*shown : nullptr);
     }
-    // The application's title is the caption, so that the desktop shows it
-    // once.
-    QGuiApplication::setApplicationDisplayName(QString::fromStdU16String(caption));
+    // The desktop names the application by its main window's title. Qt's
+    // application display name is left alone: Qt would append it to the
+    // title of every dialog.
+    CaptionText = caption;
     return caption;
 }
 

@@ -211,6 +211,8 @@ public:
 
     // The document view that last had the focus.
     QsciScintilla *CurrentEditView = nullptr;
+    // The last caption built.
+    std::u16string CaptionText;
     // Message line highlighting, copied from the options.
     bool LineHighlighting = false;
     // What both views show until a tab gives them a document: the text that

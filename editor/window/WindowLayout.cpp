@@ -155,6 +155,9 @@ void WindowLayout::applySplitView(bool again)
         if (!form_.LMDEdit2Panel->isHidden()) {
             form_.LMDEdit2Panel->hide();
             SafeSetFocus(form_.LMDEdit1);
+            // Also while the window is not active, when no focus event
+            // comes: the hidden view is no longer the one commands act on.
+            form_.LMDEditEnter(form_.LMDEdit1);
         }
         return;
     }

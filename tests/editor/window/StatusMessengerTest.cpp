@@ -218,7 +218,9 @@ TEST_F(StatusMessages, TheCaptionWithoutDocumentsAndWhileShuttingDown)
 {
     form->UpdateCaption(nullptr, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ZEL Tagwarden Lite v10.02"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("ZEL Tagwarden Lite v10.02"));
+    EXPECT_EQ(form->CaptionText, u"ZEL Tagwarden Lite v10.02");
+    // Qt would append a display name to every dialog's title.
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("ZEL Tagwarden Lite v10.02"));
     state().exiting = true;
     EXPECT_EQ(form->BuildCaption(nullptr, nullptr), std::optional<std::u16string>(u"[shutting down]"));
     state().exiting = false;

@@ -102,9 +102,11 @@ TEST_F(WindowLayoutTest, SplitViewFromTheSettingsStacksTwoViewsAtTheRatio)
     QApplication::processEvents();
     EXPECT_EQ(w.BothLMDEditsPanel->orientation(), Qt::Horizontal);
     EXPECT_NEAR(double(w.LMDEdit1Panel->width()) / double(w.BothLMDEditsPanel->width()), 0.3, 0.02);
+    w.LMDEditEnter(w.LMDEdit2);
     ui().flags40 &= ~0x8000u;
     w.UpdateLayout(0);
     EXPECT_TRUE(w.LMDEdit2Panel->isHidden());
+    EXPECT_EQ(w.CurrentEditView, w.LMDEdit1);
 }
 
 TEST_F(WindowLayoutTest, TogglesChangeTheSettingsThatTheExitSaves)
