@@ -72,7 +72,19 @@ void SetUpViews(TZELQEForm &form)
         form.UpdateInterface(0x4);
     SetupEditDocument(form.MasterEditDocument, 0, ui);
     for (QsciScintilla *view : {form.LMDEdit1, form.LMDEdit2})
-        AttachDocumentToView(view, form.MasterEditDocument, ui, options, &form.lineColouring());
+        AttachDocumentToView(form, view, form.MasterEditDocument);
+}
+
+bool AttachDocumentToView(TZELQEForm &form, QsciScintilla *view, EditDocument *document)
+{
+    prgclass *program = Program();
+    if (!program ||
+        !AttachDocumentToView(view, document, *program->interfaceSettings, *program->options, &form.lineColouring()))
+        return false;
+    form.lastTypedCharacter = 0;
+    form.dynamicHelpLine = -1;
+    form.dynamicHelpColumn = -1;
+    return true;
 }
 
 void SetUpTabControls(TZELQEForm &form)

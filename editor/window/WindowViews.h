@@ -8,12 +8,18 @@
 #pragma once
 
 struct GoToLineHost;
+class EditDocument;
+class QsciScintilla;
 class TZELQEForm;
 
 // Once the views, tab bars and pop-up menus exist: the document views
 // (with the master document shown in both), the message view, and the
 // window's handlers bound to them.
 void SetUpViews(TZELQEForm &form);
+// Shows the document in one of the window's views with the settings' precise
+// scroll bars, its flashes gone, then the typed character and the dynamic
+// help's place start afresh. False without a view or document.
+bool AttachDocumentToView(TZELQEForm &form, QsciScintilla *view, EditDocument *document);
 // The document tab bars (at construction), the results page control and
 // the editor page control.
 void SetUpTabControls(TZELQEForm &form);
