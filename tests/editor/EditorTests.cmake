@@ -41,3 +41,16 @@ zel_test_binary(editor_program_tests editor/program zeleditor)
 # The views' tests type keys at a view inside a window, as a user does.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
+# Documents, their messages and their tabs; where they validate they bind
+# the engine library of this build.
+zel_test_binary(editor_document_tests editor/document zeleditor Qt6::Test)
+zel_test_binary(editor_results_tests editor/results zeleditor)
+zel_test_binary(editor_tabs_tests editor/tabs zeleditor Qt6::Test)
+foreach(binary editor_document_tests editor_results_tests editor_tabs_tests)
+  if(TARGET ${binary} AND TARGET zelvalidator)
+    add_dependencies(${binary} zelvalidator default_configuration)
+    target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")
+  elseif(TARGET ${binary})
+    target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="")
+  endif()
+endforeach()
