@@ -31,7 +31,7 @@ if(TARGET zelvalidator)
     ZEL_BUILD_ROOT="${CMAKE_BINARY_DIR}" ZEL_DESKTOP_FILE="${CMAKE_BINARY_DIR}/share/applications/zel-tagwarden.desktop"
     ZEL_SOURCE_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/editor/resources/zel-tagwarden.desktop"
     ZEL_SCREEN_GRAB="$<TARGET_FILE:zel_screen_grab>" ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts"
-    ZEL_LSAN_DESKTOP="${CMAKE_CURRENT_SOURCE_DIR}/lsan-desktop.supp")
+    ZEL_LSAN_DESKTOP="${CMAKE_CURRENT_SOURCE_DIR}/lsan-desktop.supp" ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")
 endif()
 zel_test_binary(editor_window_tests editor/window zeleditor)
 add_dependencies(editor_window_tests ${ZEL_FAKE_ENGINES})
