@@ -5,6 +5,7 @@
 #include "editor/view/TextPositions.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemErrorText.h"
+#include "util/CharTypes.h"
 #include "util/FileStoreW.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -132,6 +133,31 @@ std::u16string DocumentText::line(int index) const
     if (!bytes || end <= start)
         return {};
     return QString::fromUtf8(bytes, qsizetype(end - start)).toStdU16String();
+}
+
+bool DocumentText::hasVisibleText() const
+{
+    QsciScintilla &h = host();
+    const long n = h.SendScintilla(Sci::SCI_GETLENGTH);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(h.SendScintilla(Sci::SCI_GETCHARACTERPOINTER));
+    for (long i = 0; bytes && i < n;) {
+        if (bytes[i] < 0x80) {
+            if (!isSpaceW(char16_t(bytes[i])))
+                return true;
+            ++i;
+            continue;
+        }
+        // A character beyond ASCII: visible unless the table calls it
+        // white space (a no-break space, an ideographic space).
+        long end = i + 1;
+        while (end < n && (bytes[end] & 0xC0) == 0x80)
+            ++end;
+        const QString c = QString::fromUtf8(reinterpret_cast<const char *>(bytes + i), qsizetype(end - i));
+        if (c.size() != 1 || !isSpaceW(char16_t(c[0].unicode())))
+            return true;
+        i = end;
+    }
+    return false;
 }
 
 int DocumentText::length() const

@@ -47,6 +47,8 @@ public:
     int lineCount() const;
     std::u16string line(int index) const;
     int length() const;
+    // A character other than white space; it stops at the first one.
+    bool hasVisibleText() const;
     // -1 outside the lines (Scintilla's lines: one more after a final break).
     int lineStart(int line) const;
     int lineEnd(int line) const;

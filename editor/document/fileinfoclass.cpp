@@ -17,7 +17,6 @@
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
-#include "util/CharTypes.h"
 #include "util/FileStoreW.h"
 #include "util/JXTDInfo.h"
 #include "util/PathProcessorW.h"
@@ -542,12 +541,7 @@ bool DetectXhtmlDoctype(const DocumentText *text)
 
 bool IsDocumentBlank(const DocumentText *text)
 {
-    if (!text)
-        return true;
-    for (char16_t c : text->text())
-        if (!isSpaceW(c))
-            return false;
-    return true;
+    return !text || !text->hasVisibleText();
 }
 
 bool NoDocumentModified(const PointerArrayManagerW *list)
