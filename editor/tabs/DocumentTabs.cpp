@@ -176,7 +176,7 @@ void DocumentTabs::showDocumentInView(QsciScintilla *view, fileinfoclass &docume
     if (EditDocument *shown = EditDocumentOf(view))
         if (auto *previous = static_cast<fileinfoclass *>(shown->tag))
             previous->Text().clearHighlight();
-    AttachDocumentToView(view, &document.Edit(), *program->interfaceSettings, *program->options, colouring);
+    window_.attachDocument(view, document.Edit());
     ApplySchemeLexer(*view, document.Edit(), *program->options);
     if (colouring)
         colouring->ColourAllLines(view);

@@ -10,6 +10,7 @@
 
 #include <QList>
 
+class EditDocument;
 class QAction;
 class QLabel;
 class QStatusBar;
@@ -24,6 +25,10 @@ class TabsWindow : public DocumentWindow {
 public:
     // LMDTabControl1 over LMDEdit1, then LMDTabControl2 over LMDEdit2.
     virtual QList<TabSet> tabSets() = 0;
+    // Shows the document in one of the views as the window shows one (its
+    // scroll bars and flashes, the typed character and the dynamic help's
+    // place afresh).
+    virtual void attachDocument(QsciScintilla *view, EditDocument &document) = 0;
     // The first idle's start-up has begun.
     virtual bool ready() = 0;
     virtual void updateCaption() = 0;

@@ -17,6 +17,7 @@
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
 #include "editor/view/EditDocument.h"
+#include "editor/view/EditViewSetup.h"
 #include "editor/window/TZELQEForm.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreWView.h"
@@ -101,6 +102,15 @@ public:
     QList<TabSet> tabSets() override
     {
         return {{form_.LMDTabControl1, form_.LMDEdit1}, {form_.LMDTabControl2, form_.LMDEdit2}};
+    }
+    void attachDocument(QsciScintilla *view, EditDocument &document) override
+    {
+        prgclass *program = Program();
+        if (!program)
+            return;
+        AttachDocumentToView(view, &document, *program->interfaceSettings, *program->options, lineColouring());
+        form_.dynamicHelpLine = -1;
+        form_.dynamicHelpColumn = -1;
     }
     bool ready() override { return form_.startupComplete(); }
     void updateCaption() override { form_.UpdateCaption(nullptr, nullptr); }

@@ -113,9 +113,16 @@ TEST_F(DocumentTabsTest, AMiddleClickOnAModifiedTabAsksAndCancelKeepsIt)
     QTest::mouseClick(&tabs(), Qt::MiddleButton, {}, tabs().tabRect(0).center());
     EXPECT_EQ(captions(), QStringList{"b.html"});
     EXPECT_EQ(readFileText(file("a.html")), "<!-- edited -->" + std::string(kPage));
-    // An unmodified tab closes without a question.
-    QTest::mouseClick(&tabs(), Qt::MiddleButton, {}, tabs().tabRect(0).center());
+    // An unmodified tab closes without a question, from the split view's
+    // tab bar as well, which shows the same documents.
+    form->LMDEdit2Panel->show();
+    QApplication::processEvents();
+    QTabBar &second = *form->LMDTabControl2;
+    ASSERT_EQ(second.count(), 1);
+    EXPECT_EQ(second.tabText(0), QStringLiteral("b.html"));
+    QTest::mouseClick(&second, Qt::MiddleButton, {}, second.tabRect(0).center());
     EXPECT_EQ(captions(), QStringList{"[Untitled]"});
+    EXPECT_EQ(second.count(), 1);
     EXPECT_EQ(asked(u"ZEL Tagwarden: Save Changes?").size(), 2u);
 }
 
