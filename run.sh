@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and checks the pages given (a small sample
-# page when none is given) with zelcheck. The editor (build/bin/zel) is
-# built too; run.sh starts it instead once it opens pages. Pages are named
-# as from the folder run.sh is started in.
+# Installs what is missing, builds, and starts the editor (build/bin/zel)
+# with the pages given (a small sample page when none is given) in tabs.
+# Pages are named as from the folder run.sh is started in; while an editor
+# runs already, they open in it. build/bin/zelcheck checks pages from the
+# command line.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh"
@@ -15,4 +16,4 @@ esac
 if [ "$#" -eq 0 ]; then
   set -- "$root/data/sample.html"
 fi
-exec "$build_dir/bin/zelcheck" "$@"
+exec "$build_dir/bin/zel" "$@"

@@ -13,71 +13,75 @@ struct CodePageName {
     int codePage;
     const char *icuName;
     bool unicode;
+    // As Windows names the page to users.
+    const char16_t *description;
 };
 
 // Windows code-page numbers and the ICU converter that maps each as Windows
 // does. Only these pages are usable; no name is guessed from a number.
 const CodePageName kCodePages[] = {
-    {437, "ibm-437", false},
-    {737, "ibm-737", false},
-    {775, "ibm-775", false},
-    {850, "ibm-850", false},
-    {852, "ibm-852", false},
-    {855, "ibm-855", false},
-    {857, "ibm-857", false},
-    {858, "ibm-858", false},
-    {860, "ibm-860", false},
-    {861, "ibm-861", false},
-    {862, "ibm-862", false},
-    {863, "ibm-863", false},
-    {864, "ibm-864", false},
-    {865, "ibm-865", false},
-    {866, "ibm-866", false},
-    {869, "ibm-869", false},
-    {874, "windows-874", false},
-    {932, "windows-932", false},
-    {936, "windows-936", false},
-    {949, "windows-949", false},
-    {950, "windows-950", false},
-    {1200, "UTF-16LE", true},
-    {1201, "UTF-16BE", true},
-    {1250, "windows-1250", false},
-    {1251, "windows-1251", false},
-    {1253, "windows-1253", false},
-    {1254, "windows-1254", false},
-    {1255, "windows-1255", false},
-    {1256, "windows-1256", false},
-    {1257, "windows-1257", false},
-    {1258, "windows-1258", false},
-    {10000, "macintosh", false},
-    {10007, "x-mac-cyrillic", false},
-    {12000, "UTF-32LE", true},
-    {12001, "UTF-32BE", true},
-    {20127, "US-ASCII", false},
-    {20866, "KOI8-R", false},
-    {21866, "KOI8-U", false},
-    {28591, "ISO-8859-1", false},
-    {28592, "ISO-8859-2", false},
-    {28593, "ISO-8859-3", false},
-    {28594, "ISO-8859-4", false},
-    {28595, "ISO-8859-5", false},
-    {28596, "ISO-8859-6", false},
-    {28597, "ISO-8859-7", false},
-    {28598, "ISO-8859-8", false},
-    {28599, "ISO-8859-9", false},
-    {28600, "ISO-8859-10", false},
-    {28603, "ISO-8859-13", false},
-    {28604, "ISO-8859-14", false},
-    {28605, "ISO-8859-15", false},
-    {38598, "ISO-8859-8", false},
-    {50220, "ISO-2022-JP", false},
-    {51932, "EUC-JP", false},
-    {51949, "EUC-KR", false},
-    {52936, "HZ-GB-2312", false},
-    {54936, "GB18030", false},
-    {65000, "UTF-7", true},
-    {65001, "UTF-8", true},
+    {437, "ibm-437", false, u"OEM United States"},
+    {737, "ibm-737", false, u"Greek (DOS)"},
+    {775, "ibm-775", false, u"Baltic (DOS)"},
+    {850, "ibm-850", false, u"Western European (DOS)"},
+    {852, "ibm-852", false, u"Central European (DOS)"},
+    {855, "ibm-855", false, u"OEM Cyrillic"},
+    {857, "ibm-857", false, u"Turkish (DOS)"},
+    {858, "ibm-858", false, u"OEM Multilingual Latin I"},
+    {860, "ibm-860", false, u"Portuguese (DOS)"},
+    {861, "ibm-861", false, u"Icelandic (DOS)"},
+    {862, "ibm-862", false, u"Hebrew (DOS)"},
+    {863, "ibm-863", false, u"French Canadian (DOS)"},
+    {864, "ibm-864", false, u"Arabic (864)"},
+    {865, "ibm-865", false, u"Nordic (DOS)"},
+    {866, "ibm-866", false, u"Cyrillic (DOS)"},
+    {869, "ibm-869", false, u"Greek, Modern (DOS)"},
+    {874, "windows-874", false, u"Thai (Windows)"},
+    {932, "windows-932", false, u"Japanese (Shift-JIS)"},
+    {936, "windows-936", false, u"Chinese Simplified (GB2312)"},
+    {949, "windows-949", false, u"Korean"},
+    {950, "windows-950", false, u"Chinese Traditional (Big5)"},
+    {1200, "UTF-16LE", true, u"Unicode"},
+    {1201, "UTF-16BE", true, u"Unicode (Big-Endian)"},
+    {1250, "windows-1250", false, u"Central European (Windows)"},
+    {1251, "windows-1251", false, u"Cyrillic (Windows)"},
+    {1253, "windows-1253", false, u"Greek (Windows)"},
+    {1254, "windows-1254", false, u"Turkish (Windows)"},
+    {1255, "windows-1255", false, u"Hebrew (Windows)"},
+    {1256, "windows-1256", false, u"Arabic (Windows)"},
+    {1257, "windows-1257", false, u"Baltic (Windows)"},
+    {1258, "windows-1258", false, u"Vietnamese (Windows)"},
+    {10000, "macintosh", false, u"Western European (Mac)"},
+    {10007, "x-mac-cyrillic", false, u"Cyrillic (Mac)"},
+    {12000, "UTF-32LE", true, u"Unicode (UTF-32)"},
+    {12001, "UTF-32BE", true, u"Unicode (UTF-32 Big-Endian)"},
+    {20127, "US-ASCII", false, u"US-ASCII"},
+    {20866, "KOI8-R", false, u"Cyrillic (KOI8-R)"},
+    {21866, "KOI8-U", false, u"Cyrillic (KOI8-U)"},
+    {28591, "ISO-8859-1", false, u"Western European (ISO)"},
+    {28592, "ISO-8859-2", false, u"Central European (ISO)"},
+    {28593, "ISO-8859-3", false, u"Latin 3 (ISO)"},
+    {28594, "ISO-8859-4", false, u"Baltic (ISO)"},
+    {28595, "ISO-8859-5", false, u"Cyrillic (ISO)"},
+    {28596, "ISO-8859-6", false, u"Arabic (ISO)"},
+    {28597, "ISO-8859-7", false, u"Greek (ISO)"},
+    {28598, "ISO-8859-8", false, u"Hebrew (ISO-Visual)"},
+    {28599, "ISO-8859-9", false, u"Turkish (ISO)"},
+    {28600, "ISO-8859-10", false, u"Nordic (ISO)"},
+    {28603, "ISO-8859-13", false, u"Estonian (ISO)"},
+    {28604, "ISO-8859-14", false, u"Celtic (ISO)"},
+    {28605, "ISO-8859-15", false, u"Latin 9 (ISO)"},
+    {38598, "ISO-8859-8", false, u"Hebrew (ISO-Logical)"},
+    {50220, "ISO-2022-JP", false, u"Japanese (JIS)"},
+    {51932, "EUC-JP", false, u"Japanese (EUC)"},
+    {51949, "EUC-KR", false, u"Korean (EUC)"},
+    {52936, "HZ-GB-2312", false, u"Chinese Simplified (HZ)"},
+    {54936, "GB18030", false, u"Chinese Simplified (GB18030)"},
+    {65000, "UTF-7", true, u"Unicode (UTF-7)"},
+    {65001, "UTF-8", true, u"Unicode (UTF-8)"},
 };
+
+constexpr const char16_t *kAnsiDescription = u"Western European (Windows)";
 
 // The thread's ANSI code page (CP_THREAD_ACP) is the ANSI code page too.
 bool isAnsiPage(int codePage)
@@ -140,6 +144,25 @@ bool convertInSlices(UConverter *cnv, std::basic_string_view<In> in, std::basic_
     return true;
 }
 
+}
+
+std::vector<CodePageInfo> codePageList()
+{
+    std::vector<CodePageInfo> list;
+    for (const CodePageName &page : kCodePages) {
+        if (page.codePage > 1252 && (list.empty() || list.back().codePage < 1252))
+            list.push_back({1252, kAnsiDescription});
+        list.push_back({page.codePage, page.description});
+    }
+    return list;
+}
+
+const char16_t *codePageDescription(int codePage)
+{
+    if (codePage == 1252)
+        return kAnsiDescription;
+    const CodePageName *page = findPage(codePage);
+    return page ? page->description : nullptr;
 }
 
 bool isCodePageUsable(int codePage)

@@ -6,12 +6,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum : int {
     CP_ACP = 0,
     CP_UTF7 = 65000,
     CP_UTF8 = 65001,
 };
+
+struct CodePageInfo {
+    int codePage;
+    // As Windows names the page to users: "Western European (Windows)",
+    // "Unicode (UTF-8)".
+    const char16_t *description;
+};
+
+// The pages we convert, in number order, 1252 among them (0, the ANSI page
+// by another number, is not listed).
+std::vector<CodePageInfo> codePageList();
+// Null for a number that is not listed.
+const char16_t *codePageDescription(int codePage);
 
 // True when the number names a code page we can convert.
 bool isCodePageUsable(int codePage);

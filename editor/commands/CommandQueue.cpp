@@ -1,9 +1,9 @@
 #include "editor/commands/CommandQueue.h"
 
+#include "editor/program/MainWindowLink.h"
 #include "editor/program/ProgramHooks.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
-#include "editor/program/MainWindowLink.h"
 #include "platform/TextCase.h"
 #include "util/CharTypes.h"
 #include "util/PathProcessorW.h"
@@ -30,14 +30,17 @@ bool isAddress(std::u16string_view word)
 
 }
 
-void volatileclass::QueueCommand(const char16_t *text, int options)
+void volatileclass::QueueCommand(const char16_t *text, int options, bool fromAnotherStart)
 {
     if (!text || !*text)
         return;
     unsigned flags = options == QueueAtFront ? 0u : unsigned(SAS_APPEND);
     if (options == QueueReplacingEqual)
         flags |= SAS_REMOVE_DUPLICATES;
-    commandQueue.addStringEx2(text, SAS_PTR_TEXT, nullptr, flags | SAS_NO_CUT);
+    int at = -1;
+    commandQueue.addStringEx2(text, SAS_PTR_TEXT, &at, flags | SAS_NO_CUT);
+    if (fromAnotherStart && at >= 0)
+        commandQueue.setData(unsigned(at), 0, 1);
     if (compareIgnoreCaseW(text, u"-Quit") == 0)
         if (MainWindowLink *window = MainWindow())
             window->ShowStatusMessage(u"Quit signal received.", StatusNavy);

@@ -106,6 +106,6 @@ QString TZELEditorMessageWindow::ReceiveCommand(const InstanceRequest &request)
         return QStringLiteral("exiting");
     StrStoreW text(request.text.toStdU16String().c_str());
     StrStoreW absolute = absoluteCommandLine(text, request.folder.toStdU16String());
-    program->state->QueueCommand(absolute.getString(), QueueAtEnd);
+    program->state->QueueCommand(absolute.getString(), QueueAtEnd, true);
     return QString::fromLatin1(kQueued);
 }

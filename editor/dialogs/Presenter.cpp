@@ -285,6 +285,13 @@ EditorPresenter &presenter()
     return installed ? *installed : fallback;
 }
 
+EditorPresenter *installPresenter(EditorPresenter *presenter)
+{
+    EditorPresenter *previous = installed;
+    installed = presenter;
+    return previous;
+}
+
 void installPresenterFromEnvironment()
 {
     if (installed)

@@ -58,5 +58,8 @@ EditorPresenter &presenter();
 // set, as the presenter and as the process's dialog service. Needs the
 // application object.
 void installPresenterFromEnvironment();
+// Makes the presenter (null: the Qt one) the one in use, not the dialog
+// service, and answers the one before; for tests that answer file dialogs.
+EditorPresenter *installPresenter(EditorPresenter *presenter);
 // Marks a window that the script must leave alone.
 void excludeFromScript(QWidget *window);

@@ -65,8 +65,10 @@ public:
     // Bound, and not older than this editor accepts.
     bool engineUsable() const;
 
-    // The command queue (editor/commands/CommandQueue.cpp).
-    void QueueCommand(const char16_t *text, int options);
+    // The command queue (editor/commands/CommandQueue.cpp). A text handed
+    // over by another start is marked so (data 0 of its entry is 1): a
+    // "-Quit" from outside closes the window as the user would.
+    void QueueCommand(const char16_t *text, int options, bool fromAnotherStart = false);
 
     bool hasRunState(uint32_t bits) const { return (runStateFlags & bits) != 0; }
 

@@ -1,7 +1,9 @@
 // What the main window asks of the open documents, their tabs and the
-// command pump, in one place until those are there: each function answers
-// as if no document were open, and their code replaces its body. The
-// window calls nothing else of theirs.
+// command pump, in one place: the window's own code calls only these, and
+// they reach the documents' code (editor/document, editor/tabs,
+// editor/results, editor/commands) through the window's documents object,
+// which SetUpDocumentTabs makes once the tab bars exist and which lives as
+// long as the window.
 #pragma once
 
 #include <cstdint>
@@ -32,16 +34,42 @@ struct CurrentDocumentState {
     int lineCount = 0;
 };
 
+// After the tab bars are set up: the tab records of both tab controls, the
+// tabs' handlers, the window's side of the documents.
+void SetUpDocumentTabs(TZELQEForm &form);
+
 std::optional<TabDocument> SelectedTabDocument(TZELQEForm &form, QTabBar *tabControl);
 CurrentDocumentState CurrentDocument(TZELQEForm &form);
 bool AnyDocumentModified(TZELQEForm &form);
-// Opens a file into a tab; 0 when it opened.
+// Opens a file into a tab; 0 when it opened (or was open).
 int AddNewFileTab(TZELQEForm &form, const char16_t *fileName, int codePage, unsigned openFlags);
 void SelectTabWithIndex(TZELQEForm &form, QTabBar *tabControl, int index, unsigned flags);
 // Gives every tab control without tabs its placeholder document.
 void UpdateTabControls(TZELQEForm &form);
-// The status bar's caret, insert and modified indicators and the tab marks.
+// The status bar's caret, insert and modified indicators of the current
+// document.
 void UpdateModifiedIndicator(TZELQEForm &form, unsigned flags);
 void RefreshSchemesOfDocuments(TZELQEForm &form, int flags);
 // The command pump: runs the queued commands, one at a time.
 void RunQueuedCommands(TZELQEForm &form);
+// The document's messages in the results window (null: the current
+// document).
+int ShowDocumentMessagesOf(TZELQEForm &form, const void *document, int flags);
+// On every idle: the results list of a document whose line count changed.
+void DocumentIdleSteps(TZELQEForm &form);
+
+enum class TabCommand {
+    FileNew,
+    FileClose,
+    FileReload,
+    NextDocument,
+    PreviousDocument,
+    FirstDocument,
+    LastDocument,
+};
+void RunTabCommand(TZELQEForm &form, TabCommand command);
+
+// For the exit: every document closed with the close-all options; false
+// when the user cancelled. The older versions of every document freed.
+bool CloseAllDocuments(TZELQEForm &form, int options);
+void FreeDocumentCopies(TZELQEForm &form);

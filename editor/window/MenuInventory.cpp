@@ -41,7 +41,7 @@ const ActionRow kPrintOptionsRows[] = {
 const ActionTable kPrintOptions = table("FilePrintOptionsSubmenu", u"Print &Options", kPrintOptionsRows);
 
 const ActionRow kFileRows[] = {
-    item("FileNew", u"&New").key("Ctrl+N").image("document-new").tip(u"Create a new blank document.").waits(W::DocumentTabs),
+    item("FileNew", u"&New").key("Ctrl+N").image("document-new").tip(u"Create a new blank document.").calls(&TZELQEForm::FileNewClick),
     submenu("FileNewFromTemplate", u"New from &Template", kNewFromTemplate).image("document-new"),
     item("FileOpen", u"&Open...").key("Ctrl+O").image("document-open").tip(u"Open one or more documents.").waits(W::FileCommands),
     item("FileOpenWithEncoding", u"Open with Encodin&g...").waits(W::EncodingDialog),
@@ -49,7 +49,7 @@ const ActionRow kFileRows[] = {
     submenu("FileOpenFromRecentFolder", u"Open from Recent Fol&der...", kOpenFromRecentFolder),
     item("FileOpenFromTheWeb", u"Open from the We&b...").image("web-browser").tip(u"Open a document from the web.").waits(W::OpenFromTheWeb),
     separator(),
-    item("FileReload", u"&Reload").image("view-refresh").tip(u"Reload the current document from disk.").waits(W::FileCommands),
+    item("FileReload", u"&Reload").image("view-refresh").tip(u"Reload the current document from disk.").calls(&TZELQEForm::FileReloadClick),
     item("FileReloadAll", u"R&eload All").tip(u"Reload all open documents from disk.").waits(W::FileCommands),
     separator(),
     item("FileSave", u"&Save").key("Ctrl+S").image("document-save").tip(u"Save the current document.").waits(W::FileCommands),
@@ -59,7 +59,7 @@ const ActionRow kFileRows[] = {
     item("FileSaveAll", u"Sa&ve All").image("zel-document-save-all").tip(u"Save all modified documents.").waits(W::FileCommands),
     item("FileSaveCopy", u"Save Cop&y/Backup...").waits(W::FileCommands),
     separator(),
-    item("FileClose", u"&Close").image("document-close").tip(u"Close the current document.").waits(W::DocumentTabs),
+    item("FileClose", u"&Close").image("document-close").tip(u"Close the current document.").calls(&TZELQEForm::FileCloseClick),
     item("FileCloseComplete", u"Close Co&mplete").waits(W::FileCommands),
     item("FileCloseAll", u"C&lose All").waits(W::FileCommands),
     separator(),
@@ -206,10 +206,10 @@ const ActionRow kViewRows[] = {
     item("ViewExternalViewer", u"View with Browser/Extern&al Viewer").key("Alt+F8").image("zel-view-external").tip(u"View the current document in the browser.").waits(W::HelpAndTools),
     item("ViewRefreshMainWindow", u"Refresh &Main Window").waits(W::Validation),
     separator(),
-    item("ViewPreviousDocument", u"&Previous Document").image("go-previous").waits(W::DocumentTabs),
-    item("ViewNextDocument", u"&Next Document").image("go-next").waits(W::DocumentTabs),
-    item("ViewFirstDocument", u"F&irst Document").image("go-first").tip(u"Go to the first document.").waits(W::DocumentTabs),
-    item("ViewLastDocument", u"L&ast Document").image("go-last").tip(u"Go to the last document.").waits(W::DocumentTabs),
+    item("ViewPreviousDocument", u"&Previous Document").image("go-previous").calls(&TZELQEForm::ViewPreviousDocumentClick),
+    item("ViewNextDocument", u"&Next Document").image("go-next").calls(&TZELQEForm::ViewNextDocumentClick),
+    item("ViewFirstDocument", u"F&irst Document").image("go-first").tip(u"Go to the first document.").calls(&TZELQEForm::FirstTabBtnClick),
+    item("ViewLastDocument", u"L&ast Document").image("go-last").tip(u"Go to the last document.").calls(&TZELQEForm::LastTabBtnClick),
     separator(),
     item("ViewPreviousMessage", u"Pre&vious Message").key("Alt+Up").image("go-up").waits(W::Validation),
     item("ViewNextMessage", u"Ne&xt Message").key("Alt+Down").image("go-down").waits(W::Validation),
@@ -692,9 +692,9 @@ const ActionRow kEditorPopupRows[] = {
     item("EditorPopupUnindent", u"&Unindent").image("format-indent-less").waits(W::Editing),
     separator(),
     item("EditorPopupOpenFile", u"&Open File").waits(W::FileCommands),
-    item("EditorPopupReload", u"&Reload").waits(W::FileCommands),
+    item("EditorPopupReload", u"&Reload").calls(&TZELQEForm::FileReloadClick),
     item("EditorPopupSave", u"&Save").waits(W::FileCommands),
-    item("EditorPopupClose", u"&Close").waits(W::DocumentTabs),
+    item("EditorPopupClose", u"&Close").calls(&TZELQEForm::FileCloseClick),
 };
 const ActionTable kEditorPopup = table("EditorPopupMenu", u"Editor", kEditorPopupRows);
 

@@ -198,6 +198,7 @@ TZELQEForm::TZELQEForm()
                 ApplicationActivate();
         });
     SetUpTabControls(*this);
+    SetUpDocumentTabs(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetSplashStatus(u"Initializing other properties...", 0);
@@ -558,14 +559,13 @@ void TZELQEForm::UpdateCaption(QTabBar *tabControl, const void *document)
         setWindowTitle(QString::fromStdU16String(*caption));
 }
 
-int TZELQEForm::ShowDocumentResults(const void *, int)
+int TZELQEForm::ShowDocumentResults(const void *document, int flags)
 {
     if (exitingOrTerminating())
         return 3;
     if (ResultsPanel->isHidden())
         return 1;
-    // Showing the document's messages is the validation's part; without
-    // documents there are none to show.
+    ShowDocumentMessagesOf(*this, document, flags & 0x27);
     return 0;
 }
 
@@ -811,8 +811,8 @@ void TZELQEForm::ApplicationEvents1Idle()
         }
     }
     UpdateInterface(0x800);
-    // The results list's refresh on a changed line count, the inserters'
-    // menus and the long-line warning follow the documents.
+    DocumentIdleSteps(*this);
+    // The inserters' menus and the long-line warning follow their features.
 
     static std::minstd_rand dice(std::random_device{}());
     if (dice() % 100 == 0)
@@ -1005,6 +1005,41 @@ void TZELQEForm::ApplicationMinimize() {}
 void TZELQEForm::FileExitClick()
 {
     close();
+}
+
+void TZELQEForm::FileNewClick()
+{
+    RunTabCommand(*this, TabCommand::FileNew);
+}
+
+void TZELQEForm::FileCloseClick()
+{
+    RunTabCommand(*this, TabCommand::FileClose);
+}
+
+void TZELQEForm::FileReloadClick()
+{
+    RunTabCommand(*this, TabCommand::FileReload);
+}
+
+void TZELQEForm::ViewNextDocumentClick()
+{
+    RunTabCommand(*this, TabCommand::NextDocument);
+}
+
+void TZELQEForm::ViewPreviousDocumentClick()
+{
+    RunTabCommand(*this, TabCommand::PreviousDocument);
+}
+
+void TZELQEForm::FirstTabBtnClick()
+{
+    RunTabCommand(*this, TabCommand::FirstDocument);
+}
+
+void TZELQEForm::LastTabBtnClick()
+{
+    RunTabCommand(*this, TabCommand::LastDocument);
 }
 
 void TZELQEForm::EditSelectAllClick()

@@ -108,6 +108,13 @@ public:
     WindowLayout &windowLayout() const { return *layout_; }
 
     // Handlers of the menus, toolbars and pop-ups.
+    void FileNewClick();
+    void FileCloseClick();
+    void FileReloadClick();
+    void ViewNextDocumentClick();
+    void ViewPreviousDocumentClick();
+    void FirstTabBtnClick();
+    void LastTabBtnClick();
     void FileExitClick();
     void EditSelectAllClick();
     void EditGoToLineClick();

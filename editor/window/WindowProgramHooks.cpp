@@ -3,6 +3,7 @@
 #include "editor/program/prgclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/view/LineColouring.h"
+#include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/TZELQEForm.h"
 #include "util/IntStoreW.h"
 
@@ -23,6 +24,16 @@ void WindowProgramHooks::afterMainWindowBuilt(QWidget *, bool firstRun)
     // Dropped files are taken once the validation commands open them.
     if (firstRun)
         form_.startGettingStartedTimer();
+}
+
+bool WindowProgramHooks::closeAllDocuments(int options)
+{
+    return CloseAllDocuments(form_, options);
+}
+
+void WindowProgramHooks::freeDocumentCopies()
+{
+    FreeDocumentCopies(form_);
 }
 
 void WindowProgramHooks::keepSearchAndToolbarState()

@@ -17,6 +17,8 @@ public:
     ~WindowProgramHooks() override;
 
     void afterMainWindowBuilt(QWidget *mainWindow, bool firstRun) override;
+    bool closeAllDocuments(int options) override;
+    void freeDocumentCopies() override;
     void keepSearchAndToolbarState() override;
     void detachViews() override;
     void destroyTools() override;

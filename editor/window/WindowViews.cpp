@@ -40,17 +40,6 @@ void bindDocumentView(TZELQEForm &form, QsciScintilla *view)
     form.lineColouring().watchPaints(view);
 }
 
-// A document tab bar's change selects its tab's document in its view.
-void bindTabBar(TZELQEForm &form, QTabBar *tabs, QsciScintilla *view)
-{
-    QObject::connect(tabs, &QTabBar::currentChanged, &form, [&form, tabs, view](int index) {
-        if (index < 0)
-            return;
-        SelectTabWithIndex(form, tabs, index, 0x12000);
-        SafeSetFocus(view);
-    });
-}
-
 }
 
 void SetUpViews(TZELQEForm &form)
@@ -91,8 +80,6 @@ void SetUpTabControls(TZELQEForm &form)
 {
     SetupTabControl(form.LMDTabControl1, DocumentTabBar, form.EditorPopupMenu);
     SetupTabControl(form.LMDTabControl2, DocumentTabBar, form.EditorPopupMenu);
-    bindTabBar(form, form.LMDTabControl1, form.LMDEdit1);
-    bindTabBar(form, form.LMDTabControl2, form.LMDEdit2);
     // The page controls show one page each, without their tabs: only their
     // colour is set.
     SetupTabControl(form.ResultsPageControl, TabBarColour);

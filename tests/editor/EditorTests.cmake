@@ -31,7 +31,7 @@ if(TARGET zelvalidator)
     ZEL_BUILD_ROOT="${CMAKE_BINARY_DIR}" ZEL_DESKTOP_FILE="${CMAKE_BINARY_DIR}/share/applications/zel-tagwarden.desktop"
     ZEL_SOURCE_DESKTOP_FILE="${PROJECT_SOURCE_DIR}/editor/resources/zel-tagwarden.desktop"
     ZEL_SCREEN_GRAB="$<TARGET_FILE:zel_screen_grab>" ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts"
-    ZEL_LSAN_DESKTOP="${CMAKE_CURRENT_SOURCE_DIR}/lsan-desktop.supp")
+    ZEL_LSAN_DESKTOP="${CMAKE_CURRENT_SOURCE_DIR}/lsan-desktop.supp" ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")
 endif()
 # The window's and the views' tests type keys at a view inside a window, as
 # a user does.
@@ -42,3 +42,16 @@ target_compile_definitions(editor_window_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
 zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
+# Documents, their messages and their tabs; where they validate they bind
+# the engine library of this build.
+zel_test_binary(editor_document_tests editor/document zeleditor Qt6::Test)
+zel_test_binary(editor_results_tests editor/results zeleditor)
+zel_test_binary(editor_tabs_tests editor/tabs zeleditor Qt6::Test)
+foreach(binary editor_document_tests editor_results_tests editor_tabs_tests)
+  if(TARGET ${binary} AND TARGET zelvalidator)
+    add_dependencies(${binary} zelvalidator default_configuration)
+    target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")
+  elseif(TARGET ${binary})
+    target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="")
+  endif()
+endforeach()

@@ -140,8 +140,9 @@ TEST_F(MainWindow, TheEngineLoadsOnTheFirstIdleAndItsConfigurationOnTheSecondOnc
     EXPECT_TRUE(w.startupComplete());
     EXPECT_TRUE(state().engineBound());
     EXPECT_LT(state().engineConfigHandle, 0);
-    // Loading showed its steps in the caption; the caption is its own again.
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZEL Tagwarden Lite v10.02"));
+    // Loading showed its steps in the caption; the caption is its own again,
+    // naming the blank document the start gave the tabs.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZEL Tagwarden Lite v10.02 - [Untitled]"));
     for (int i = 0; i < 59; ++i)
         w.ApplicationEvents1Idle();
     const int handle = state().engineConfigHandle;
