@@ -13,6 +13,8 @@ fileinfoextraclass::~fileinfoextraclass() = default;
 fileinfoextraclass::fileinfoextraclass(const fileinfoextraclass &other)
 {
     Assign(other);
+    WebCharset = other.WebCharset;
+    WebResponseHeaders = other.WebResponseHeaders;
 }
 
 void fileinfoextraclass::Assign(const fileinfoextraclass &other)

@@ -16,7 +16,8 @@ class fileinfoextraclass {
 public:
     fileinfoextraclass();
     ~fileinfoextraclass();
-    // What Assign copies.
+    // What Assign copies, and the response's charset and header lines: a
+    // document's own copy of the page's data.
     fileinfoextraclass(const fileinfoextraclass &other);
     fileinfoextraclass &operator=(const fileinfoextraclass &) = delete;
 

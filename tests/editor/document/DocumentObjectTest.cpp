@@ -24,6 +24,8 @@ std::unique_ptr<fileinfoclass> webDocument(const char16_t *address)
     auto document = newDocument();
     auto web = std::make_unique<fileinfoextraclass>();
     web->WebRequestUrl.setString(address);
+    web->WebCharset.setString(u"iso-8859-1");
+    web->WebResponseHeaders.appendText(u"Content-Type: text/html; charset=iso-8859-1");
     document->AttachWebData(std::move(web), 2);
     return document;
 }
@@ -128,6 +130,9 @@ TEST_F(DocumentObject, ANewVersionTakesTheStateAndBothKeepTheirWebData)
     ASSERT_TRUE(source->webData);
     ASSERT_TRUE(version.webData);
     EXPECT_NE(source->webData.get(), version.webData.get());
+    EXPECT_EQ(version.webData->GetCodePage(-1), 28591);
+    EXPECT_EQ(std::u16string(version.webData->WebResponseHeaders.getLine(0)),
+              u"Content-Type: text/html; charset=iso-8859-1");
     EXPECT_EQ(name(version, 10), u"http://www.example.com/page.html");
     EXPECT_EQ(name(*source, 10), u"http://www.example.com/page.html");
     EXPECT_TRUE(version.HasSourceToReload());
