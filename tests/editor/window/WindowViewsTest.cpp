@@ -3,7 +3,9 @@
 // status bar, Go To Line from the menu, its key, the pop-up and the status
 // bar, the flash of its line, the window's keys reaching the window from a
 // focused view, and the line colours at exit.
+#include "editor/document/fileinfoclass.h"
 #include "editor/program/ProgramHooks.h"
+#include "editor/tabs/tabinfoclass.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditorShortcuts.h"
 #include "editor/view/LineColouring.h"
@@ -67,12 +69,15 @@ protected:
     QString offered;
 };
 
-TEST_F(WindowViews, BothViewsShowTheMasterDocumentWithLineNumbersAndFolds)
+TEST_F(WindowViews, BothViewsShowTheirTabsPlaceholderWithLineNumbersAndFolds)
 {
     TZELQEForm &w = readyForm();
     ASSERT_NE(w.MasterEditDocument, nullptr);
-    for (QsciScintilla *view : {w.LMDEdit1, w.LMDEdit2}) {
-        EXPECT_EQ(EditDocumentOf(view), w.MasterEditDocument);
+    for (auto [view, tabs] : {std::pair{w.LMDEdit1, w.LMDTabControl1}, std::pair{w.LMDEdit2, w.LMDTabControl2}}) {
+        fileinfoclass *shown = GetDocumentOfTab(tabs, -1);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->IsPlaceholder());
+        EXPECT_EQ(EditDocumentOf(view), &shown->Edit());
         // A fresh user: line numbers and the fold bar.
         EXPECT_GT(view->marginWidth(0), 0);
         EXPECT_GT(view->marginWidth(2), 0);
