@@ -18,7 +18,9 @@
 #include "editor/tabs/tabinfoclass.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
+#include "editor/view/LineColouring.h"
 #include "editor/window/TZELQEForm.h"
+#include "editor/window/WindowViews.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreWView.h"
 
@@ -60,7 +62,7 @@ public:
     QWidget *window() override { return &form_; }
     QList<QsciScintilla *> documentViews() override { return {form_.LMDEdit1, form_.LMDEdit2}; }
     QsciScintilla *activeView() override { return form_.CurrentEditView; }
-    LineColouring *lineColouring() override { return nullptr; }
+    LineColouring *lineColouring() override { return &form_.lineColouring(); }
     QTreeWidget *resultsList() override { return form_.ResultsListView; }
     QLabel *messagesPanel() override { return form_.MessagesPanel; }
     QsciScintilla *messagePane() override { return form_.LMDResultsMessageEdit; }
@@ -105,12 +107,7 @@ public:
     }
     void attachDocument(QsciScintilla *view, EditDocument &document) override
     {
-        prgclass *program = Program();
-        if (!program)
-            return;
-        AttachDocumentToView(view, &document, *program->interfaceSettings, *program->options, lineColouring());
-        form_.dynamicHelpLine = -1;
-        form_.dynamicHelpColumn = -1;
+        AttachDocumentToView(form_, view, &document);
     }
     bool ready() override { return form_.startupComplete(); }
     void updateCaption() override { form_.UpdateCaption(nullptr, nullptr); }
@@ -167,8 +164,16 @@ PointerArrayManagerW *documentList()
 
 void SetUpDocumentTabs(TZELQEForm &form)
 {
-    if (!documentsOf(form))
-        new FormDocuments(form);
+    if (documentsOf(form))
+        return;
+    new FormDocuments(form);
+    // The window colours a line by the kind of message its document marked
+    // on it.
+    form.lineColouring().markerKind = [](const QsciScintilla *view, int line) {
+        const EditDocument *shown = EditDocumentOf(view);
+        const auto *document = shown ? static_cast<const fileinfoclass *>(shown->tag) : nullptr;
+        return document ? document->GetLineMarkerKind(line) : 0;
+    };
 }
 
 std::optional<TabDocument> SelectedTabDocument(TZELQEForm &, QTabBar *tabControl)
