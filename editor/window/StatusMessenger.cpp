@@ -162,7 +162,7 @@ int StatusMessenger::show(const char16_t *text, unsigned flags)
 
 void StatusMessenger::retireSince(unsigned long serial)
 {
-    if (serial_ <= serial || (lastFlags_ & StatusRed))
+    if (serial_ != serial || (lastFlags_ & StatusRed))
         return;
     setText(u"", 0);
     label_.setStyleSheet(QString());

@@ -41,9 +41,10 @@ public:
 
     // Counts the messages shown.
     unsigned long serial() const { return serial_; }
-    // Progress texts of a stretch of work that has ended: when the label
-    // still shows a message that came after serial and was not red, it is
-    // cleared with its colour and protection. A report of a failure stays.
+    // The last progress text of a stretch of work that has ended: when the
+    // label still shows the message counted by serial (none came after it)
+    // and it was not red, it is cleared with its colour and protection. A
+    // report of a failure, and whatever came after, stays.
     void retireSince(unsigned long serial);
 
     void setClock(Clock clock) { clock_ = std::move(clock); }

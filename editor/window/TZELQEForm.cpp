@@ -827,11 +827,12 @@ void TZELQEForm::CompleteStartup()
     volatileclass &state = *program->state;
     // First, so that a failure later on does not run this step again.
     state.mainWindowReady = true;
-    startupStatusSerial_ = status_->serial();
     UpdateDropWindow();
     DestroySplash();
     if (!state.engineLibrary) {
         const int loaded = state.LoadDLL(this);
+        // The loading's last step is what the status bar shows now.
+        startupStatusSerial_ = status_->serial();
         // Loading put its steps into the caption.
         UpdateCaption(nullptr, nullptr);
         if (loaded < 0)
@@ -907,12 +908,16 @@ void TZELQEForm::LoadConfigurationAtStart()
         return;
     volatileclass &state = *program->state;
     if (state.engineConfigHandle < 0) {
+        const unsigned long before = status_->serial();
         ShowStatusMessage(u"Loading configuration...", 0);
+        if (status_->serial() != before)
+            startupStatusSerial_ = status_->serial();
         state.ConfigHandle();
     }
-    // The engine is loaded and configured: the steps' texts since the first
-    // idle ("Initializing DLL pointers..." in green, protected, or one left
-    // behind it) would say it still loads.
+    // The engine is loaded and configured: a text of its loading still
+    // shown ("Initializing DLL pointers..." in green, or "Loading
+    // configuration...") would say it still loads. What came after it (a
+    // document opened, its validation's counts) stays.
     status_->retireSince(startupStatusSerial_);
     // The network settings from the engine are the web fetches' part.
     UpdateInterface(0x20);

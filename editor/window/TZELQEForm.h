@@ -274,7 +274,7 @@ private:
     bool idleQueued_ = false;
     bool inIdle_ = false;
     bool shownOnce_ = false;
-    // The status messages shown before the first idle began.
+    // The count of status messages when the engine's loading showed its last.
     unsigned long startupStatusSerial_ = 0;
     QAction *dynamicHelpItem_ = nullptr;
     QActionGroup *validationModes_ = nullptr;

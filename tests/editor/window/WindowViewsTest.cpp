@@ -231,12 +231,16 @@ TEST_F(WindowViews, AfterTheStartUpTheStatusBarShowsNoneOfItsSteps)
     EXPECT_FALSE(w.StatusTextStatusBarLabel->font().bold());
     EXPECT_EQ(w.ShowStatusMessage(u"hint", 0), 1);
 
-    // A failure told meanwhile stays.
-    form.reset();
-    makeForm().ApplicationEvents1Idle();
-    form->ShowStatusMessage(u"Something failed.", StatusRed);
-    form->ApplicationEvents1Idle();
-    EXPECT_EQ(form->StatusTextStatusBarLabel->text(), QStringLiteral("Something failed."));
+    // A failure told meanwhile stays, and so does what a document's opening
+    // or validation told after the loading.
+    for (auto [text, flags] : {std::pair{u"Something failed.", unsigned(StatusRed)},
+                               std::pair{u"Opened /tmp/page.html", unsigned(StatusGreen)}}) {
+        form.reset();
+        makeForm().ApplicationEvents1Idle();
+        form->ShowStatusMessage(text, flags);
+        form->ApplicationEvents1Idle();
+        EXPECT_EQ(form->StatusTextStatusBarLabel->text(), QString::fromUtf16(text));
+    }
 }
 
 }
