@@ -256,6 +256,12 @@ void RefreshSchemesOfDocuments(TZELQEForm &form, int flags)
         form.UpdateInterface(0x4000000);
 }
 
+void CheckFilesChangedOnDisk(TZELQEForm &form, int mode)
+{
+    if (FormDocuments *documents = documentsOf(form))
+        documents->checkFilesChangedOnDisk(mode);
+}
+
 void RunQueuedCommands(TZELQEForm &form)
 {
     if (FormDocuments *documents = documentsOf(form))

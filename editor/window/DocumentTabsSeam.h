@@ -50,6 +50,9 @@ void UpdateTabControls(TZELQEForm &form);
 // document.
 void UpdateModifiedIndicator(TZELQEForm &form, unsigned flags);
 void RefreshSchemesOfDocuments(TZELQEForm &form, int flags);
+// Looks for open documents changed on disk (mode 4: the window was
+// activated), asking to reload them.
+void CheckFilesChangedOnDisk(TZELQEForm &form, int mode);
 // The command pump: runs the queued commands, one at a time.
 void RunQueuedCommands(TZELQEForm &form);
 // The document's messages in the results window (null: the current

@@ -991,8 +991,10 @@ void TZELQEForm::FormShow()
 
 void TZELQEForm::FormActivate()
 {
-    // The inserters' menus and the check of the open files on disk follow
-    // the documents.
+    // The inserters' menus follow their feature.
+    if (exitingOrTerminating() || !startupComplete())
+        return;
+    CheckFilesChangedOnDisk(*this, 4);
 }
 
 void TZELQEForm::ApplicationActivate()

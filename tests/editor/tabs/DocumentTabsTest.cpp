@@ -175,6 +175,19 @@ TEST_F(DocumentTabsTest, ReloadTakesTheFileAgainAndAsksBeforeDiscardingChanges)
     EXPECT_EQ(captions(), QStringList{"a.html"});
 }
 
+TEST_F(DocumentTabsTest, ActivatingTheWindowAsksAtOnceToReloadAFileChangedOnDisk)
+{
+    write("a.html", kPage);
+    commandLine({u"a.html"});
+    TZELQEForm &w = startEditor();
+    writeFileText(file("a.html"), "<p>new</p>\r\n");
+    dialogs.pushButton(100);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activated);
+    EXPECT_EQ(asked(u"ZEL Tagwarden: Reload Document?").size(), 1u);
+    EXPECT_EQ(current()->Text().text(), u"<p>new</p>\r\n");
+}
+
 TEST_F(DocumentTabsTest, AnUntitledDocumentIsSavedUnderTheNameAskedFor)
 {
     startEditor();
