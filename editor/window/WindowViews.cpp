@@ -23,8 +23,9 @@
 namespace {
 
 // A document view tells the window of its focus (through the window's
-// event filter), of caret moves and mode changes, of each typed character
-// and of its document's modified state.
+// event filter), of caret moves and mode changes and of each typed
+// character; its document's modified state reaches the tabs from the
+// document itself.
 void bindDocumentView(TZELQEForm &form, QsciScintilla *view)
 {
     QObject::connect(view, &QsciScintillaBase::SCN_UPDATEUI, &form, [&form, view](int updated) {
@@ -35,8 +36,6 @@ void bindDocumentView(TZELQEForm &form, QsciScintilla *view)
     });
     QObject::connect(view, &QsciScintillaBase::SCN_CHARADDED, &form,
                      [&form, view](int character) { form.LMDEdit1AfterCommand(view, character); });
-    QObject::connect(view, &QsciScintilla::modificationChanged, &form,
-                     [&form, view](bool) { form.OnDocumentChanged(EditDocumentOf(view)); });
     form.lineColouring().watchPaints(view);
 }
 

@@ -2,9 +2,9 @@
 // editor/view prepares them, and what the window binds to them: the focus
 // that makes a document view the active one, the status changes that keep
 // the caret place and the insert/overwrite mark of the status bar, the
-// typed characters, the shown document's modified state and the tab bars'
-// changes; the line colours, and what Go To Line needs of the window. Free
-// functions over the window's components, all of which the window owns.
+// typed characters and the tab bars' changes; the line colours, and what
+// Go To Line needs of the window. Free functions over the window's
+// components, all of which the window owns.
 #pragma once
 
 struct GoToLineHost;
