@@ -7,6 +7,7 @@
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
+#include "editor/results/ResultsList.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/tabs/DocumentSaving.h"
@@ -174,6 +175,13 @@ void SetUpDocumentTabs(TZELQEForm &form)
         const auto *document = shown ? static_cast<const fileinfoclass *>(shown->tag) : nullptr;
         return document ? document->GetLineMarkerKind(line) : 0;
     };
+    // A double-clicked row leads to its message's place in the text.
+    QObject::connect(form.ResultsListView, &QTreeWidget::itemDoubleClicked, &form, [&form](QTreeWidgetItem *row) {
+        auto *document = const_cast<fileinfoclass *>(
+            static_cast<const fileinfoclass *>(ResultsListDocument(*form.ResultsListView)));
+        if (msginfoclass *message = MessageOfRow(row); document && message)
+            GoToMessageLine(document, message, 0);
+    });
 }
 
 std::optional<TabDocument> SelectedTabDocument(TZELQEForm &, QTabBar *tabControl)
