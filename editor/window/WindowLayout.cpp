@@ -401,7 +401,8 @@ QByteArray WindowLayout::positions() const
     QByteArray out;
     QDataStream stream(&out, QIODevice::WriteOnly);
     stream << qint32(kPositionsVersion) << form_.saveState(kPositionsVersion)
-           << form_.MainPanel->saveState(kPositionsVersion) << form_.ResultsPanel->saveState(kPositionsVersion);
+           << form_.MainPanel->saveState(kPositionsVersion)
+           << (resultsShown_ ? form_.ResultsPanel->saveState(kPositionsVersion) : restoredResults_);
     return out;
 }
 
@@ -418,6 +419,8 @@ void WindowLayout::restorePositions(const QByteArray &positions)
     form_.restoreState(outer, kPositionsVersion);
     form_.MainPanel->restoreState(editors, kPositionsVersion);
     positionsRestored_ = form_.ResultsPanel->restoreState(results, kPositionsVersion);
+    if (positionsRestored_)
+        restoredResults_ = results;
 }
 
 void WindowLayout::sizeMessageWindow()
@@ -428,8 +431,10 @@ void WindowLayout::sizeMessageWindow()
 
 void WindowLayout::fitMessageWindow()
 {
-    if (!messageWindowUnsized_ || !form_.isVisible() || form_.ResultsPanel->isHidden() ||
-        form_.MessagePanelSPX->isFloating())
+    if (!form_.isVisible() || form_.ResultsPanel->isHidden())
+        return;
+    resultsShown_ = true;
+    if (!messageWindowUnsized_ || form_.MessagePanelSPX->isFloating())
         return;
     messageWindowUnsized_ = false;
     form_.ResultsPanel->resizeDocks({form_.MessagePanelSPX}, {form_.EditorAndResultsPanel->width() / 4},

@@ -49,4 +49,9 @@ private:
 
     bool positionsRestored_ = false;
     bool messageWindowUnsized_ = false;
+    // The results panel's positions as they were read, kept as they are
+    // until the panel was shown in this run: a hidden panel's docks have no
+    // sizes worth keeping.
+    QByteArray restoredResults_;
+    bool resultsShown_ = false;
 };

@@ -197,6 +197,24 @@ TEST_F(WindowLayoutTest, TheMessageWindowTakesAQuarterOfTheResultsWhenTheyFirstS
     }
 }
 
+TEST_F(WindowLayoutTest, ARunWithoutTheResultsLeavesTheMessageWindowItsQuarterForTheNext)
+{
+    ui().mainFormWidth = 1000;
+    ui().mainFormHeight = 900;
+    ui().flags40 &= ~0x400u;
+    TZELQEForm &first = readyForm();
+    first.show();
+    QApplication::processEvents();
+    first.SaveToolbarPositions(0);
+    form.reset();
+    ui().flags40 |= 0x400;
+    TZELQEForm &w = readyForm();
+    w.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.MessagePanelSPX->isVisible());
+    EXPECT_NEAR(w.MessagePanelSPX->width(), w.ResultsPanel->width() / 4, 12);
+}
+
 TEST_F(WindowLayoutTest, LargeIconsAreTheMainAndFileToolbarsOnly)
 {
     TZELQEForm &w = readyForm();
