@@ -924,7 +924,7 @@ void TZELQEForm::LoadConfigurationAtStart()
     if ((program->options->optionFlags & 0x400000) && (program->interfaceSettings->flags2V45 & 0x2) &&
         CurrentDocument(*this).exists) {
         ShowStatusMessage(u"Validating documents...", StatusGreen);
-        // Validating every open document is the validation commands' part.
+        ValidateOpenDocuments(*this);
     }
 }
 
