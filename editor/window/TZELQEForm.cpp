@@ -1324,7 +1324,6 @@ void TZELQEForm::LMDEditStatusChanged(QsciScintilla *view, unsigned change)
     prgclass *program = Program();
     if (exitingOrTerminating() || view != CurrentEditView || program->state->hasRunState(MainWindowBuildingBit))
         return;
-    ShowCaretIndicators(*this, change);
     UpdateModifiedIndicator(*this, change & (CaretModeIndicator | CaretPlaceIndicator));
 }
 

@@ -5,7 +5,6 @@
 #include "editor/program/volatileclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
-#include "editor/view/CaretOperations.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/GoToLine.h"
@@ -16,7 +15,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -115,20 +113,8 @@ void SetViewFonts(TZELQEForm &form, int flags)
 
 void ShowCaretIndicators(TZELQEForm &form, unsigned flags)
 {
-    if (!form.startupComplete())
-        return;
-    QsciScintilla *view = form.CurrentEditView;
-    if (flags & CaretModeIndicator)
-        form.EditorStatusBarInsOvrLabel->setText(view && view->overwriteMode() ? QStringLiteral("OVR")
-                                                                             : QStringLiteral("INS"));
-    if (flags & CaretPlaceIndicator) {
-        if (!view) {
-            form.DocLocationStatusBarLabel->clear();
-        } else {
-            const ColumnAndLine at = GetCursorLineAndColumn(view);
-            form.DocLocationStatusBarLabel->setText(QStringLiteral("%1: %2").arg(at.line + 1).arg(at.column + 1));
-        }
-    }
+    // The documents' status indicators write both labels.
+    UpdateModifiedIndicator(form, flags & (CaretModeIndicator | CaretPlaceIndicator));
 }
 
 GoToLineHost GoToLineHostOf(TZELQEForm &form)
