@@ -221,6 +221,15 @@ bool AnyDocumentModified(TZELQEForm &)
     return list && !NoDocumentModified(list);
 }
 
+std::optional<bool> ViewHasVisibleText(const QsciScintilla *view)
+{
+    const EditDocument *shown = EditDocumentOf(view);
+    const auto *document = shown ? static_cast<const fileinfoclass *>(shown->tag) : nullptr;
+    if (!document)
+        return std::nullopt;
+    return !IsDocumentBlank(&document->Text());
+}
+
 int AddNewFileTab(TZELQEForm &form, const char16_t *fileName, int codePage, unsigned openFlags)
 {
     FormDocuments *documents = documentsOf(form);

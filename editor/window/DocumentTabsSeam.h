@@ -11,6 +11,7 @@
 #include <string>
 
 class QTabBar;
+class QsciScintilla;
 class TZELQEForm;
 
 // The document a tab control shows, as the caption needs it.
@@ -41,6 +42,9 @@ void SetUpDocumentTabs(TZELQEForm &form);
 std::optional<TabDocument> SelectedTabDocument(TZELQEForm &form, QTabBar *tabControl);
 CurrentDocumentState CurrentDocument(TZELQEForm &form);
 bool AnyDocumentModified(TZELQEForm &form);
+// Whether the document a view shows holds more than white space; none for a
+// view that shows no open document.
+std::optional<bool> ViewHasVisibleText(const QsciScintilla *view);
 // Opens a file into a tab; 0 when it opened (or was open).
 int AddNewFileTab(TZELQEForm &form, const char16_t *fileName, int codePage, unsigned openFlags);
 void SelectTabWithIndex(TZELQEForm &form, QTabBar *tabControl, int index, unsigned flags);

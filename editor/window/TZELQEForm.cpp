@@ -75,11 +75,15 @@ bool exitingOrTerminating()
     return !program || program->state->exiting || QCoreApplication::closingDown();
 }
 
-// A view's text holds something other than white space.
+// A view's text holds something other than white space. Asked on every
+// idle: a document's own test reads its text in place, only the small
+// message view's is copied.
 bool hasVisibleText(QsciScintilla *view)
 {
     if (!view)
         return false;
+    if (const std::optional<bool> visible = ViewHasVisibleText(view))
+        return *visible;
     const QString text = view->text();
     for (QChar c : text)
         if (!c.isSpace())

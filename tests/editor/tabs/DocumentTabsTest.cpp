@@ -188,6 +188,23 @@ TEST_F(DocumentTabsTest, ActivatingTheWindowAsksAtOnceToReloadAFileChangedOnDisk
     EXPECT_EQ(current()->Text().text(), u"<p>new</p>\r\n");
 }
 
+TEST_F(DocumentTabsTest, TheIdleEnablesPrintFindAndValidateOnlyForADocumentWithVisibleText)
+{
+    write("blank.html", " \r\n\t\r\n");
+    write("a.html", kPage);
+    commandLine({u"blank.html", u"a.html"});
+    TZELQEForm &w = startEditor();
+    for (auto [index, visible] : {std::pair{0, false}, std::pair{1, true}}) {
+        SelectTabWithIndex(w, w.LMDTabControl1, index, 0);
+        idle();
+        for (const char *name : {"FilePrint", "FilePrintBtn", "SearchFind", "ValidateBtn"}) {
+            QAction *command = w.action(name);
+            ASSERT_NE(command, nullptr) << name;
+            EXPECT_EQ(command->isEnabled(), visible) << name << " on tab " << index;
+        }
+    }
+}
+
 TEST_F(DocumentTabsTest, AnUntitledDocumentIsSavedUnderTheNameAskedFor)
 {
     startEditor();
