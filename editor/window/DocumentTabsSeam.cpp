@@ -211,6 +211,8 @@ CurrentDocumentState CurrentDocument(TZELQEForm &form)
     state.readOnly = document->Text().readOnly();
     state.editable = document->IsEditable();
     state.canReload = document->HasSourceToReload();
+    state.hasUndoCopy = document->undoCopy != nullptr;
+    state.hasRedoCopy = document->redoCopy != nullptr;
     state.lineCount = document->Text().lineCount();
     return state;
 }

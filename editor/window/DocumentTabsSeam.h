@@ -32,6 +32,9 @@ struct CurrentDocumentState {
     bool readOnly = false;
     bool editable = false;
     bool canReload = false;
+    // It keeps an older version to go back to, or one to go forward to.
+    bool hasUndoCopy = false;
+    bool hasRedoCopy = false;
     int lineCount = 0;
 };
 

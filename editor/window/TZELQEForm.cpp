@@ -807,8 +807,10 @@ void TZELQEForm::ApplicationEvents1Idle()
                text);
         enable({"SearchReplace", "SearchReplaceBtn"}, text && writable);
         enable({"ValidateBtn", "ValidateBigBtn", "ValidateCurrentItem"}, document.exists && document.hasVisibleText);
-        enable({"EditUndo", "EditUndoBtn"}, target->isUndoAvailable());
-        enable({"EditRedo", "EditRedoBtn"}, target->isRedoAvailable());
+        // In the active view, the document's older versions count too.
+        const bool active = target == CurrentEditView;
+        enable({"EditUndo", "EditUndoBtn"}, target->isUndoAvailable() || (active && document.hasUndoCopy));
+        enable({"EditRedo", "EditRedoBtn"}, target->isRedoAvailable() || (active && document.hasRedoCopy));
         if (document.exists) {
             enable({"FileReload", "EditorPopupReload"}, document.canReload);
             enable({"FileSave", "FileSaveBtn"}, document.editable);

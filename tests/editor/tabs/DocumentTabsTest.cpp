@@ -188,7 +188,7 @@ TEST_F(DocumentTabsTest, ActivatingTheWindowAsksAtOnceToReloadAFileChangedOnDisk
     EXPECT_EQ(current()->Text().text(), u"<p>new</p>\r\n");
 }
 
-TEST_F(DocumentTabsTest, TheIdleEnablesPrintFindAndValidateOnlyForADocumentWithVisibleText)
+TEST_F(DocumentTabsTest, TheIdleEnablesCommandsByTheDocumentsTextAndItsOlderVersions)
 {
     write("blank.html", " \r\n\t\r\n");
     write("a.html", kPage);
@@ -203,6 +203,12 @@ TEST_F(DocumentTabsTest, TheIdleEnablesPrintFindAndValidateOnlyForADocumentWithV
             EXPECT_EQ(command->isEnabled(), visible) << name << " on tab " << index;
         }
     }
+    // Undo also goes back to an older version the document keeps.
+    EXPECT_FALSE(w.action("EditUndo")->isEnabled());
+    current()->undoCopy = std::make_unique<fileinfoclass>(nullptr);
+    idle();
+    EXPECT_TRUE(w.action("EditUndo")->isEnabled());
+    EXPECT_FALSE(w.action("EditRedo")->isEnabled());
 }
 
 TEST_F(DocumentTabsTest, AnUntitledDocumentIsSavedUnderTheNameAskedFor)
