@@ -93,9 +93,6 @@ const MessageTextEntry kErrorTexts[] = {
     {87, 0, P::Error, {203, 0}, 0, u"Comments must begin with '<!--' and end with '-->'."},
     {88, 0, P::Error, {}, 0, u"Missing end tag."},
     {89, 0, P::Error, {}, 0, u"The \"{T1}\" attribute needs a value."},
-    {90, 0, P::Error, {211, 0}, 0,
-     u"Terminating validation due to too many warnings. Please correct the previous warnings and recheck the "
-     u"document. Tagwarden is currently set to stop checking after {N} warnings."},
     {91, 0, P::Error, {}, 0,
      u"Reached the end of the document before finding the end tag for \"{T1}\" in line {N}. All text after this "
      u"tag was ignored."},
@@ -255,6 +252,11 @@ const MessageTextEntry kWarningTexts[] = {
      u"Spaces found before the character '>'. Text should immediately end with the character '>'. Note that these "
      u"spaces are valid according to the official specification but not as ZEL Tagwarden is currently configured "
      u"(see comment)."},
+    // The stop at the warning limit: a warning itself, so that a document
+    // with only warnings keeps a verdict without errors.
+    {90, 0, P::Warning, {211, 0}, 0,
+     u"Terminating validation due to too many warnings. Please correct the previous warnings and recheck the "
+     u"document. Tagwarden is currently set to stop checking after {N2} warnings."},
     {93, 0, P::Warning, {206, 0}, 0,
      u"At least one high ASCII character (#{N2}) was found in this line. You may want to replace high ASCII "
      u"characters with character entities, but this is not technically necessary."},

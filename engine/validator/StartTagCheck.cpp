@@ -273,6 +273,10 @@ void ValEngineClassW::collectValidAttributes(IntStoreW &out)
             const int attribute = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 3, i);
             if (!validNumber(attribute) || seen.count(attribute))
                 continue;
+            // "*" stands for the attributes an element takes beyond its list.
+            const char16_t *attributeName = cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
+            if (attributeName && u16cmp(attributeName, u"*") == 0)
+                continue;
             const int category = cfgStore->GetCategory(CFG_TABLE_ATTRIBUTES, 0, attribute);
             if (!cfgStore->IsCategoryUsable(category))
                 continue;
@@ -458,6 +462,7 @@ const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW:
     for (int i = 0; i < int(listed.size()); ++i) {
         listing->byName[folded(listed[i].name)].push_back(i);
         listing->anyBuiltIn = listing->anyBuiltIn || listed[i].builtIn;
+        listing->anyOtherAttribute = listing->anyOtherAttribute || u16cmp(listed[i].name, u"*") == 0;
     }
     for (int i = 0; i < int(listed.size()); ++i) {
         const ListedAttribute &entry = listed[i];
@@ -581,6 +586,16 @@ void ValEngineClassW::matchAttributeRecords()
     }
 }
 
+// Whether a record of the element takes any attribute without a namespace
+// prefix (embed: its attributes are the plugin's parameters).
+bool ValEngineClassW::takesAnyOtherAttribute()
+{
+    for (unsigned m = 0; m < matchedTags.getCount(); ++m)
+        if (validNumber(matchedTags[m]) && attributesListedFor(matchedTags[m])->anyOtherAttribute)
+            return true;
+    return false;
+}
+
 bool ValEngineClassW::validateTag()
 {
     try {
@@ -682,6 +697,8 @@ bool ValEngineClassW::validateTag()
                 addToResultCounter(kDataAttributeCounter);
                 continue;
             }
+            if (!u16chr(textOf(record), u':') && takesAnyOtherAttribute())
+                continue;
             if (i == tags.recordCount - 1 && u16cmp(textOf(record), u"/") == 0)
                 AddComment(227, nullptr, 0);
             // Past the error limit the message would only be let go, and a

@@ -407,6 +407,9 @@ public:
     // Nesting and unrecognized elements (NestingCheck.cpp).
 
     bool checkNesting(int retry);
+    // Ends the open elements the start tag of that name implies the end tags
+    // of, in the HTML syntax (ImpliedEndTags.cpp).
+    void closeImpliedElements(const char16_t *name);
     void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
     void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
     // A table of what was read from the configuration, kept while its
@@ -751,9 +754,13 @@ public:
         std::unordered_map<std::u16string, std::vector<int>> byName;
         std::vector<int> alwaysVisited;
         bool anyBuiltIn = false;
+        // The list holds the attribute record named "*": the element takes
+        // any other attribute whose name has no namespace prefix.
+        bool anyOtherAttribute = false;
     };
     GenerationKept<std::unordered_map<int, std::shared_ptr<const AttributeListing>>> listedAttributes;
     const std::shared_ptr<const AttributeListing> &attributesListedFor(int tag);
+    bool takesAnyOtherAttribute();
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
     IntStoreW shownTagNotes;

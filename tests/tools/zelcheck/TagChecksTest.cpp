@@ -314,8 +314,13 @@ TEST_F(ZelcheckTags, RequiredAndUnknownAttributes)
                     "<p foo=\"1\" data-Y=\"2\" data-x=\"1\">d</p>\n<p title=\"a\" title=\"b\" TITLE=\"c\">t</p>"));
     EXPECT_EQ(with(lines, " 79: "), (std::vector<std::string>{
                                         "3:2: error 79: The \"img\" tag is missing the required attribute \"alt\".",
-                                        "3:43: error 79: The \"img\" tag is missing the required attribute \"src\".",
                                         "3:43: error 79: The \"img\" tag is missing the required attribute \"alt\"."}))
+        << joined(lines);
+    // The image's address: src, or in HTML5 a srcset alone.
+    EXPECT_EQ(with(lines, "attribute \"src\""),
+              (std::vector<std::string>{"3:43: error -1: The \"img\" tag is missing the required attribute \"src\". Give "
+                                        "the image its address in \"src\" (or, in HTML5, its candidates in "
+                                        "\"srcset\")."}))
         << joined(lines);
     const std::vector<std::string> unknown = with(lines, " 85: ");
     ASSERT_EQ(unknown.size(), 2u) << joined(lines);

@@ -115,7 +115,13 @@ TEST_P(ZelcheckPages, EachFindingOnceAtItsLine)
 INSTANTIATE_TEST_SUITE_P(
     Documents, ZelcheckPages,
     testing::Values(
-        PageCase{"EndInsideQuotes", std::string(kHead) + "<p title=\"abc\ndef\nghi",
+        // An HTML5 document's quoted value may run over lines: only its end
+        // inside the quotes is reported.
+        PageCase{"EndInsideQuotes", std::string(kHead) + "<p title=\"abc\ndef\nghi", {"3 error 92"},
+                 {"error 53", "error 62"}, 1},
+        PageCase{"EndInsideQuotesOfHtml4",
+                 "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
+                 "<html><head><title>t</title></head><body>\n<p title=\"abc\ndef\nghi",
                  {"3 error 92", "3 error 62", "4 error 62", "5 error 62"}, {"error 53"}, 1},
         PageCase{"QuoteEndsWithTheLine", std::string(kHead) + "<p title=\"abc>\n<p>x</p></body></html>\n",
                  {"3 error 463"}, {"error 92", "error 62"}, 1},
@@ -336,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "warning -1: The HTML5 element \"nav\" has been used"},
                     {}},
         FindingCase{"TextAndBlocksOutOfPlace",
-                    std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><div>x</div></p>\n</body></html>\n",
+                    // A block start tag ends a paragraph; one inside a span in it does not.
+                    std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><span><div>x</div></span></p>\n</body></html>\n",
                     // The list's content check names the text; the text program does not repeat it.
                     {":3:5: error -1: Directly inside \"ul\", only \"li\" elements",
                      "warning -1: The block-level element \"div\" is inside the \"p\" element (start tag in line 4)"},
