@@ -341,6 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "document.",
                      "warning -1: The HTML5 element \"nav\" has been used"},
                     {}},
+        // A DOCTYPE the configuration does not know: its HTML5 elements are
+        // told of as its HTML5 attributes are.
+        FindingCase{"Html5ElementsUnderAnUnknownDoctype",
+                    "<!DOCTYPE foo>\n<html><head><title>t</title></head><body>\n<section>a</section>\n"
+                    "<p><input type=\"email\" name=\"e\"></p>\n</body></html>\n",
+                    {":3:2: warning -1: The HTML5 element \"section\" has been used but this does not appear to be an "
+                     "HTML5 document.",
+                     ":4:11: warning -1: The attribute \"type\" has an HTML5 value \"email\" but this does not appear"},
+                    {}},
         FindingCase{"TextAndBlocksOutOfPlace",
                     // A block start tag ends a paragraph; one inside a span in it does not.
                     std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><span><div>x</div></span></p>\n</body></html>\n",
