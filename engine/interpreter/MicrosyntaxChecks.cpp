@@ -1,5 +1,7 @@
 #include "engine/interpreter/MicrosyntaxChecks.h"
 
+#include "engine/interpreter/AsciiText.h"
+
 #include <array>
 #include <string>
 
@@ -9,59 +11,19 @@ namespace {
 
 using View = std::u16string_view;
 
-bool isSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
-}
-
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isAlpha(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isAlnum(char16_t c)
-{
-    return isAlpha(c) || isDigit(c);
-}
-
-bool isHex(char16_t c)
-{
-    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-char16_t lower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-bool equalsNoCase(View a, View b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
+constexpr auto isSpace = ascii_text::isWhiteSpace;
+constexpr auto isDigit = ascii_text::isDigit;
+constexpr auto isAlpha = ascii_text::isAlpha;
+constexpr auto isAlnum = ascii_text::isAlnum;
+constexpr auto isHex = ascii_text::isHex;
+using ascii_text::equalsNoCase;
+using ascii_text::lower;
+using ascii_text::trim;
 
 void skipSpace(View v, size_t &pos)
 {
     while (pos < v.size() && isSpace(v[pos]))
         ++pos;
-}
-
-View trim(View v)
-{
-    while (!v.empty() && isSpace(v.front()))
-        v.remove_prefix(1);
-    while (!v.empty() && isSpace(v.back()))
-        v.remove_suffix(1);
-    return v;
 }
 
 // Reads exactly n digits at pos; their value, or -1.
@@ -397,45 +359,12 @@ constexpr std::array kIrregularTags = {
     u"i-mingo", u"i-navajo", u"i-pwn", u"i-tao", u"i-tay", u"i-tsu", u"sgn-BE-FR", u"sgn-BE-NL", u"sgn-CH-DE",
 };
 
-bool allOf(View s, bool (*test)(char16_t))
+bool allOf(View s, bool (*test)(char32_t))
 {
     for (char16_t c : s)
         if (!test(c))
             return false;
     return true;
-}
-
-bool isSpecialScheme(View scheme)
-{
-    for (const char16_t *s : {u"http", u"https", u"ftp", u"ws", u"wss"})
-        if (equalsNoCase(scheme, s))
-            return true;
-    return false;
-}
-
-bool isHostCharacter(char16_t c)
-{
-    return c > 0x20 && c != 0x7F && View(u"<>^|[]\\\"{}`").find(c) == View::npos;
-}
-
-bool plausibleAuthority(View authority)
-{
-    const size_t at = authority.rfind(u'@');
-    View host = at == View::npos ? authority : authority.substr(at + 1);
-    if (!host.empty() && host[0] == u'[') {
-        const size_t close = host.find(u']');
-        if (close == View::npos)
-            return false;
-        const View rest = host.substr(close + 1);
-        return rest.empty() || (rest[0] == u':' && allOf(rest.substr(1), isDigit));
-    }
-    const size_t colon = host.rfind(u':');
-    if (colon != View::npos) {
-        if (!allOf(host.substr(colon + 1), isDigit))
-            return false;
-        host = host.substr(0, colon);
-    }
-    return !host.empty() && allOf(host, isHostCharacter);
 }
 
 }
@@ -619,29 +548,5 @@ bool srcsetGivesWidths(View v)
     return readCandidates(v, [](View d) { return isDescriptor(d) && !d.empty() && d.back() == u'w'; });
 }
 
-bool isPlausibleUrl(View v)
-{
-    v = trim(v);
-    size_t colon = 0;
-    while (colon < v.size() && (isAlnum(v[colon]) || v[colon] == u'+' || v[colon] == u'-' || v[colon] == u'.'))
-        ++colon;
-    const View scheme = colon > 0 && colon < v.size() && v[colon] == u':' && isAlpha(v[0]) ? v.substr(0, colon)
-                                                                                          : View();
-    // Script and data addresses are code and content rather than addresses,
-    // and pages write them freely.
-    if (equalsNoCase(scheme, u"javascript") || equalsNoCase(scheme, u"data"))
-        return true;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (isSpace(v[i]))
-            return false;
-        if (v[i] == u'%' && !(i + 2 < v.size() && isHex(v[i + 1]) && isHex(v[i + 2])))
-            return false;
-    }
-    if (isSpecialScheme(scheme) && v.substr(colon + 1, 2) == u"//") {
-        const View after = v.substr(colon + 3);
-        return plausibleAuthority(after.substr(0, after.find_first_of(u"/?#\\")));
-    }
-    return true;
-}
 
 }

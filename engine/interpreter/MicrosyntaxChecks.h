@@ -1,6 +1,6 @@
 // The HTML microsyntaxes that value types 28 to 33 test: ids, dates and
-// times, language tags, ARIA role lists, image candidate lists, input bounds,
-// and the plain faults of a URL. Pure tests of one decoded value.
+// times, language tags, ARIA role lists, image candidate lists and input
+// bounds (URLs: UrlSyntax.h). Pure tests of one decoded value.
 #pragma once
 
 #include <string_view>
@@ -39,10 +39,5 @@ bool isSrcset(std::u16string_view v);
 // srcset needs beside a sizes attribute.
 bool srcsetGivesWidths(std::u16string_view v);
 
-// A URL, possibly surrounded by spaces, without the faults no page means:
-// white space inside, a "%" without two hexadecimal digits after it, or an
-// http(s), ftp or ws(s) address whose host is empty or holds characters no
-// host may hold, or whose port is not a number.
-bool isPlausibleUrl(std::u16string_view v);
 
 }

@@ -102,6 +102,16 @@ ValueCodeVerdict when(bool accepted)
     return accepted ? yes() : refusal();
 }
 
+// A URL check's verdict: the refusal says what is wrong.
+ValueCodeVerdict url(const url_syntax::UrlCheck &check)
+{
+    if (check.ok())
+        return yes();
+    ValueCodeVerdict verdict = refusal();
+    verdict.hint = url_syntax::describe(check);
+    return verdict;
+}
+
 ValueCodeVerdict positiveInteger(View v)
 {
     size_t n = 0;
@@ -211,7 +221,7 @@ ValueCodeVerdict floatNumber(View v, int code)
 
 }
 
-ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, View name)
+ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, View name, url_syntax::BaseKind base)
 {
     if (code == VALUE_CODE_NO_VALUE)
         return when(!hasValue);
@@ -226,7 +236,10 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_NEG_INTEGER: return when(signedDigits(value, false, true));
     case VALUE_CODE_ZERO: return when(allDigits(value) && allZeros(value));
     case VALUE_CODE_STRING: return when(!value.empty());
-    case VALUE_CODE_URL: return when(!value.empty() && microsyntax::isPlausibleUrl(value));
+    case VALUE_CODE_URL: return url(url_syntax::checkUrlAttribute(value, true, base));
+    case VALUE_CODE_URL_OR_EMPTY: return url(url_syntax::checkUrlAttribute(value, false, base));
+    case VALUE_CODE_HTTP_URL_LIST: return url(url_syntax::checkHttpUrlList(value, base));
+    case VALUE_CODE_ABSOLUTE_URL_LIST: return url(url_syntax::checkAbsoluteUrlList(value));
     case VALUE_CODE_HEX_COLOR: return hexColor(value, false);
     case VALUE_CODE_OFFSET: return when(signedDigits(value, true, true));
     case VALUE_CODE_PERCENT: return percent(value);
@@ -311,6 +324,9 @@ std::u16string valueCodeDescription(int code, View literalName)
         return u"a list of image candidates, each a URL with an optional width (480w) or pixel density (2x), "
                u"separated by commas";
     case VALUE_CODE_INPUT_BOUND: return u"a number, or a date or time such as 2026-12-29 or 14:30";
+    case VALUE_CODE_URL_OR_EMPTY: return u"a URL (or nothing, for the document itself)";
+    case VALUE_CODE_HTTP_URL_LIST: return u"a list of http or https URLs separated by spaces";
+    case VALUE_CODE_ABSOLUTE_URL_LIST: return u"a list of absolute URLs separated by spaces";
     default: return u"[ERROR: please report to Bramwick]";
     }
 }

@@ -210,7 +210,8 @@ void ValEngineClassW::pruneExpectedValueTypes(IntStoreW &candidates)
             if (unique.contains(candidates[i]))
                 continue;
             unique.addInt(candidates[i]);
-            url = url || cfgStore->GetType(CFG_TABLE_VALUE_TYPES, 0, candidates[i]) == VALUE_CODE_URL;
+            const int code = cfgStore->GetType(CFG_TABLE_VALUE_TYPES, 0, candidates[i]);
+            url = url || code == VALUE_CODE_URL || code == VALUE_CODE_URL_OR_EMPTY;
         }
         const bool xhtml = (docTypeFlagWord & kXhtmlDocument) != 0;
         candidates.clear();
@@ -335,6 +336,11 @@ void ValEngineClassW::reportInvalidValue(int index)
         text = u"The \"" + name + u"\" attribute has an empty or missing attribute value.";
         if (record.hasValue && record.quoteKind != 0 && at.markedLength < 2)
             at.markedLength = 2;
+    }
+    // What a microsyntax's test found wrong with the value.
+    if (record.hint.getStringLength()) {
+        text += u" ";
+        text += textOf(record.hint);
     }
     IntStoreW candidates = record.candidateTypes;
     pruneExpectedValueTypes(candidates);

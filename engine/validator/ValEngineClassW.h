@@ -30,6 +30,7 @@
 #include "engine/config/ValueIds.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/interpreter/InterpreterEngine.h"
+#include "engine/interpreter/UrlSyntax.h"
 #include "engine/model/ArgsClass.h"
 #include "engine/model/ResultEngine.h"
 #include "engine/model/SingleMsgStoreW.h"
@@ -770,6 +771,9 @@ public:
     IntStoreW suggestionAttributeCategories;
     // Whether the run has reported a value type this build does not know.
     bool unknownValueCodeReported = false;
+    // The scheme kind of the document's base URL (a base element's href),
+    // against which relative URLs are read.
+    url_syntax::BaseKind documentBaseKind = url_syntax::BaseKind::Special;
 
 private:
     // The option words the checks read for every tag and token, read in the

@@ -109,19 +109,6 @@ TEST(MicrosyntaxChecks, ValidAndInvalidValues)
         {isSrcset, u", a.png", false},
         {isSrcset, u"", false},
 
-        {isPlausibleUrl, u"https://example.com/path?q=1&r=two#top", true},
-        {isPlausibleUrl, u"  /relative/page.html  ", true},
-        {isPlausibleUrl, u"http://user@example.com:8080/", true},
-        {isPlausibleUrl, u"http://[::1]:80/", true},
-        {isPlausibleUrl, u"mailto:someone@example.com", true},
-        {isPlausibleUrl, u"page%20two.html", true},
-        {isPlausibleUrl, u"javascript:alert('a b')", true},
-        {isPlausibleUrl, u"http://exa mple.com/", false},
-        {isPlausibleUrl, u"page two.html", false},
-        {isPlausibleUrl, u"100%.html", false},
-        {isPlausibleUrl, u"http://", false},
-        {isPlausibleUrl, u"http://exa<mple.com/", false},
-        {isPlausibleUrl, u"http://example.com:80a/", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.test(c.value), c.valid) << u8(c.value);
