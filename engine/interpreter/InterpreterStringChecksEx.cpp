@@ -273,6 +273,8 @@ int InterpreterW::checkStringExRP(ErrorStoreW &errors, int flags, int number, co
     case 30: return microsyntax::fitsInputType(flags, t) ? 1 : 0;
     // A srcset that is not well formed has its own message already.
     case 31: return !microsyntax::isSrcset(t) || microsyntax::srcsetGivesWidths(t) ? 1 : 0;
+    // An input's min or max by its type's number.
+    case 32: return microsyntax::fitsInputBound(flags, t) ? 1 : 0;
     default: return 0;
     }
 }

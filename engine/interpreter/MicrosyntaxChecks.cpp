@@ -217,25 +217,26 @@ bool readDurationNumber(View v, size_t &pos, bool fraction)
 }
 
 // "P" [n "D"] ["T" [n "H"] [n "M"] [n["." f] "S"]], at least one part.
+// The letters of this form are the capital ones the standard names.
 bool isIsoDuration(View v)
 {
     size_t pos = 0;
-    if (!expect(v, pos, u'P') && !expect(v, pos, u'p'))
+    if (!expect(v, pos, u'P'))
         return false;
     bool any = false;
     size_t mark = pos;
-    if (readDurationNumber(v, pos, false) && pos < v.size() && lower(v[pos]) == u'd') {
+    if (readDurationNumber(v, pos, false) && pos < v.size() && v[pos] == u'D') {
         ++pos;
         any = true;
     } else {
         pos = mark;
     }
-    if (pos < v.size() && lower(v[pos]) == u't') {
+    if (pos < v.size() && v[pos] == u'T') {
         ++pos;
         bool inTime = false;
-        for (char16_t unit : {u'h', u'm', u's'}) {
+        for (char16_t unit : {u'H', u'M', u'S'}) {
             mark = pos;
-            if (readDurationNumber(v, pos, unit == u's') && pos < v.size() && lower(v[pos]) == unit) {
+            if (readDurationNumber(v, pos, unit == u'S') && pos < v.size() && v[pos] == unit) {
                 ++pos;
                 inTime = true;
             } else {
@@ -396,6 +397,84 @@ bool isInputBound(View v)
         if (whole(v, read))
             return true;
     return false;
+}
+
+bool isDateWithOptionalTime(View v)
+{
+    return whole(v, readDate) || whole(v, readGlobalDateTime);
+}
+
+bool isFloatingPointNumber(View v, int sign)
+{
+    if (!isStrictFloat(v))
+        return false;
+    if (sign == 0)
+        return true;
+    const bool negative = v[0] == u'-';
+    bool nonZero = false;
+    for (char16_t c : v) {
+        if (c == u'e' || c == u'E')
+            break;
+        nonZero = nonZero || (c >= u'1' && c <= u'9');
+    }
+    return sign > 0 ? !negative && nonZero : !negative || !nonZero;
+}
+
+bool isStep(View v)
+{
+    return equalsNoCase(v, u"any") || isFloatingPointNumber(v, 1);
+}
+
+bool fitsInputBound(int inputType, View v)
+{
+    // A bound that is no number, date or time at all has its own message.
+    if (!isInputBound(v))
+        return true;
+    // A bound, unlike a value, need not be a normalized date and time.
+    if (inputType == 21)
+        return whole(v, readDateTime);
+    if (inputType == 24)
+        return true;
+    return v.empty() ? false : fitsInputType(inputType, v);
+}
+
+std::u16string dateFault(View v)
+{
+    size_t pos = 0;
+    size_t end = 0;
+    while (end < v.size() && isDigit(v[end]))
+        ++end;
+    if (end == 0 || end >= v.size() || v[end] != u'-')
+        return {};
+    if (end < 4)
+        return u"A year has at least four digits, such as 2026 or 0476.";
+    long year = 0;
+    if (!readYear(v, pos, year))
+        return u"There is no year 0000; the years begin with 0001.";
+    ++pos;
+    const size_t monthStart = pos;
+    const int month = digitsAt(v, pos, 2);
+    if (month < 0 || (pos < v.size() && isDigit(v[pos])))
+        return monthStart < v.size() && v[monthStart] == u'W' ? std::u16string()
+                                                              : u"The month is written with two digits, 01 to 12.";
+    if (month < 1 || month > 12)
+        return u"There is no month " + std::u16string(v.substr(monthStart, 2)) + u"; the months are 01 to 12.";
+    if (pos >= v.size() || v[pos] != u'-')
+        return {};
+    ++pos;
+    const size_t dayStart = pos;
+    const int day = digitsAt(v, pos, 2);
+    if (day < 0)
+        return u"The day is written with two digits, 01 to 31.";
+    if (day >= 1 && day <= daysInMonth(month, year))
+        return {};
+    static constexpr const char16_t *kMonths[] = {u"January", u"February", u"March",     u"April",
+                                                  u"May",     u"June",     u"July",      u"August",
+                                                  u"September", u"October", u"November", u"December"};
+    std::u16string text = u"There is no day " + std::u16string(v.substr(dayStart, 2)) + u" in " + kMonths[month - 1];
+    if (month == 2 && day == 29)
+        text += u" of " + std::u16string(v.substr(0, end)) + u", which is no leap year";
+    return text + u".";
 }
 
 bool fitsInputType(int inputType, View v)

@@ -3,6 +3,7 @@
 // bounds (URLs: UrlSyntax.h). Pure tests of one decoded value.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace microsyntax {
@@ -18,6 +19,27 @@ bool isDateTimeValue(std::u16string_view v);
 // An input's min or max: a floating-point number, or a date, month, week,
 // time or local date and time.
 bool isInputBound(std::u16string_view v);
+
+// What del and ins take: a date, or a global date and time (with its time
+// zone).
+bool isDateWithOptionalTime(std::u16string_view v);
+
+// A valid floating-point number ("-1.5", "2e3"; no "+", no bare "."), with
+// sign 1 one greater than zero, with sign -1 one that is not negative.
+bool isFloatingPointNumber(std::u16string_view v, int sign = 0);
+
+// An input's step: "any" or a floating-point number greater than zero.
+bool isStep(std::u16string_view v);
+
+// An input's min or max by the type's number (as fitsInputType): a date and
+// time may have its space; other types take any bound, and so does a text
+// that is no bound of any type (isInputBound refuses it).
+bool fitsInputBound(int inputType, std::u16string_view v);
+
+// For a value that begins like a date (digits and "-"), the sentence that
+// says why it is no date (year 0000, month 13, February 30, ...); empty when
+// its year, month and day are in range.
+std::u16string dateFault(std::u16string_view v);
 
 // The value of an input of a date, time, number or colour type, by the
 // type's number of the input type check (17 date, 18 month, 19 week, 20 time,

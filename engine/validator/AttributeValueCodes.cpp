@@ -102,6 +102,16 @@ ValueCodeVerdict when(bool accepted)
     return accepted ? yes() : refusal();
 }
 
+// A date's verdict: a refusal of a value that begins like a date says why.
+ValueCodeVerdict date(bool accepted, View value)
+{
+    if (accepted)
+        return yes();
+    ValueCodeVerdict verdict = refusal();
+    verdict.hint = microsyntax::dateFault(value);
+    return verdict;
+}
+
 // A URL check's verdict: the refusal says what is wrong.
 ValueCodeVerdict url(const url_syntax::UrlCheck &check)
 {
@@ -278,11 +288,16 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_POSITIVE_FLOAT:
     case VALUE_CODE_NON_NEGATIVE_FLOAT: return floatNumber(value, code);
     case VALUE_CODE_ID: return when(microsyntax::isId(value));
-    case VALUE_CODE_DATETIME: return when(microsyntax::isDateTimeValue(value));
+    case VALUE_CODE_DATETIME: return date(microsyntax::isDateTimeValue(value), value);
+    case VALUE_CODE_DATE_OPTIONAL_TIME: return date(microsyntax::isDateWithOptionalTime(value), value);
+    case VALUE_CODE_STEP: return when(microsyntax::isStep(value));
+    case VALUE_CODE_NUMBER: return when(microsyntax::isFloatingPointNumber(value));
+    case VALUE_CODE_POSITIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, 1));
+    case VALUE_CODE_NON_NEGATIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, -1));
     case VALUE_CODE_LANGUAGE_TAG: return when(microsyntax::isLanguageTag(value));
     case VALUE_CODE_ROLE_LIST: return when(microsyntax::isAriaRoleList(value));
     case VALUE_CODE_SRCSET: return when(microsyntax::isSrcset(value));
-    case VALUE_CODE_INPUT_BOUND: return when(microsyntax::isInputBound(value));
+    case VALUE_CODE_INPUT_BOUND: return date(microsyntax::isInputBound(value), value);
     default: return refusal();
     }
 }
@@ -327,6 +342,12 @@ std::u16string valueCodeDescription(int code, View literalName)
     case VALUE_CODE_URL_OR_EMPTY: return u"a URL (or nothing, for the document itself)";
     case VALUE_CODE_HTTP_URL_LIST: return u"a list of http or https URLs separated by spaces";
     case VALUE_CODE_ABSOLUTE_URL_LIST: return u"a list of absolute URLs separated by spaces";
+    case VALUE_CODE_DATE_OPTIONAL_TIME:
+        return u"a date, or a date and time with its time zone (such as 2026-12-29 or 2026-12-29T14:30Z)";
+    case VALUE_CODE_STEP: return u"\"any\" or a number greater than zero";
+    case VALUE_CODE_NUMBER: return u"a floating-point number (such as 42, -1.5 or 2e3)";
+    case VALUE_CODE_POSITIVE_NUMBER: return u"a floating-point number greater than zero";
+    case VALUE_CODE_NON_NEGATIVE_NUMBER: return u"a floating-point number that is zero or more";
     default: return u"[ERROR: please report to Bramwick]";
     }
 }

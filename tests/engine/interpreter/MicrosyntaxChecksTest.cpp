@@ -91,6 +91,20 @@ TEST(MicrosyntaxChecks, ValidAndInvalidValues)
 
         {isAriaRoleList, u"button", true},
         {isAriaRoleList, u"switch checkbox", true},
+        {isDateTimeValue, u"PT2H30M", true},
+        {isDateTimeValue, u"pt2h30m", false},
+        {isDateTimeValue, u"4h 18M 3.5s", true},
+        {isDateTimeValue, u"1.5h", false},
+        {isDateWithOptionalTime, u"2026-05-04", true},
+        {isDateWithOptionalTime, u"2026-05-04T10:00+02:00", true},
+        {isDateWithOptionalTime, u"2026-05-04T10:00", false},
+        {isDateWithOptionalTime, u"10:00", false},
+        {isStep, u"any", true},
+        {isStep, u"ANY", true},
+        {isStep, u"0.5", true},
+        {isStep, u"0", false},
+        {isStep, u"-1", false},
+        {isStep, u"1e-3", true},
         {isAriaRoleList, u"doc-chapter", true},
         {isAriaRoleList, u"buton", false},
         {isAriaRoleList, u"widget", false},
@@ -131,6 +145,33 @@ TEST(MicrosyntaxChecks, InputValuesFitTheirType)
     };
     for (const auto &c : cases)
         EXPECT_EQ(fitsInputType(c.type, c.value), c.fits) << c.type << " " << u8(c.value);
+}
+
+TEST(MicrosyntaxChecks, NumbersBoundsAndTheFaultsOfDates)
+{
+    using namespace microsyntax;
+    EXPECT_TRUE(isFloatingPointNumber(u"-1.5e3"));
+    EXPECT_FALSE(isFloatingPointNumber(u"+1"));
+    EXPECT_FALSE(isFloatingPointNumber(u"1."));
+    EXPECT_FALSE(isFloatingPointNumber(u"0", 1));
+    EXPECT_TRUE(isFloatingPointNumber(u"-0", -1));
+    EXPECT_FALSE(isFloatingPointNumber(u"-0.1", -1));
+
+    // A bound of a date and time may keep its space; a text that is no bound
+    // at all is left to the value type's own message.
+    EXPECT_TRUE(fitsInputBound(21, u"2026-05-04 10:00"));
+    EXPECT_FALSE(fitsInputType(21, u"2026-05-04 10:00"));
+    EXPECT_FALSE(fitsInputBound(17, u"2026-05"));
+    EXPECT_TRUE(fitsInputBound(17, u"tomorrow"));
+    EXPECT_FALSE(fitsInputBound(22, u"2026-05-04"));
+
+    EXPECT_EQ(dateFault(u"2026-02-29"), u"There is no day 29 in February of 2026, which is no leap year.");
+    EXPECT_EQ(dateFault(u"2026-04-31"), u"There is no day 31 in April.");
+    EXPECT_EQ(dateFault(u"2026-13"), u"There is no month 13; the months are 01 to 12.");
+    EXPECT_EQ(dateFault(u"0000-01-01"), u"There is no year 0000; the years begin with 0001.");
+    EXPECT_EQ(dateFault(u"2026-05-04"), u"");
+    EXPECT_EQ(dateFault(u"2026-W60"), u"");
+    EXPECT_EQ(dateFault(u"PT2H"), u"");
 }
 
 TEST(MicrosyntaxChecks, SizesNeedsWidthsInSrcset)
