@@ -6,6 +6,7 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/MicrosyntaxChecks.h"
+#include "engine/interpreter/ResponsiveImages.h"
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/interpreter/StringCheckText.h"
 #include "engine/interpreter/TokenText.h"
@@ -272,9 +273,19 @@ int InterpreterW::checkStringExRP(ErrorStoreW &errors, int flags, int number, co
     case 29: return checkLinkTypes(s);
     case 30: return microsyntax::fitsInputType(flags, t) ? 1 : 0;
     // A srcset that is not well formed has its own message already.
-    case 31: return !microsyntax::isSrcset(t) || microsyntax::srcsetGivesWidths(t) ? 1 : 0;
+    case 31: {
+        const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(t);
+        return !check.ok() || check.widths ? 1 : 0;
+    }
     // An input's min or max by its type's number.
     case 32: return microsyntax::fitsInputBound(flags, t) ? 1 : 0;
+    // A well-formed srcset whose candidates give their widths; a sizes list
+    // that begins with "auto".
+    case 33: {
+        const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(t);
+        return check.ok() && check.widths ? 1 : 0;
+    }
+    case 34: return responsive_images::checkSizes(t).startsWithAuto ? 1 : 0;
     default: return 0;
     }
 }

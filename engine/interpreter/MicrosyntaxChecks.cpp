@@ -306,24 +306,6 @@ bool isStrictFloat(View v)
     return pos == v.size();
 }
 
-bool isPositiveNumber(View v, bool integer)
-{
-    if (integer) {
-        for (char16_t c : v)
-            if (!isDigit(c))
-                return false;
-    } else if (!isStrictFloat(v) || v[0] == u'-') {
-        return false;
-    }
-    for (char16_t c : v) {
-        if (c == u'e' || c == u'E')
-            break;
-        if (c >= u'1' && c <= u'9')
-            return true;
-    }
-    return false;
-}
-
 constexpr std::array kRoles = {
     u"alert", u"alertdialog", u"application", u"article", u"banner", u"blockquote", u"button", u"caption",
     u"cell", u"checkbox", u"code", u"columnheader", u"combobox", u"comment", u"complementary",
@@ -561,71 +543,6 @@ bool isAriaRoleList(View v)
     return false;
 }
 
-namespace {
-
-// Reads the image candidates of a srcset value and hands each descriptor
-// (empty when the candidate has none) to take; false when the list is not
-// well formed or take refuses a descriptor.
-template <typename Take> bool readCandidates(View v, Take take)
-{
-    size_t pos = 0;
-    bool any = false;
-    while (true) {
-        skipSpace(v, pos);
-        if (pos == v.size())
-            return any;
-        if (v[pos] == u',')
-            return false;
-        const size_t start = pos;
-        while (pos < v.size() && !isSpace(v[pos]))
-            ++pos;
-        View url = v.substr(start, pos - start);
-        any = true;
-        if (url.back() == u',') {
-            url.remove_suffix(1);
-            if (url.empty() || url.back() == u',' || !take(View()))
-                return false;
-            continue;
-        }
-        size_t end = pos;
-        int depth = 0;
-        while (end < v.size() && (v[end] != u',' || depth > 0)) {
-            if (v[end] == u'(')
-                ++depth;
-            else if (v[end] == u')' && depth > 0)
-                --depth;
-            ++end;
-        }
-        const View descriptor = trim(v.substr(pos, end - pos));
-        pos = end < v.size() ? end + 1 : end;
-        if (!take(descriptor))
-            return false;
-    }
-}
-
-bool isDescriptor(View d)
-{
-    if (d.empty())
-        return true;
-    for (char16_t c : d)
-        if (isSpace(c))
-            return false;
-    const View number = d.substr(0, d.size() - 1);
-    return !number.empty() && ((d.back() == u'w' && isPositiveNumber(number, true)) ||
-                               (d.back() == u'x' && isPositiveNumber(number, false)));
-}
-
-}
-
-bool isSrcset(View v)
-{
-    return readCandidates(v, isDescriptor);
-}
-
-bool srcsetGivesWidths(View v)
-{
-    return readCandidates(v, [](View d) { return isDescriptor(d) && !d.empty() && d.back() == u'w'; });
-}
 
 
 }

@@ -1,6 +1,6 @@
-// The HTML microsyntaxes that value types 28 to 33 test: ids, dates and
-// times, language tags, ARIA role lists, image candidate lists and input
-// bounds (URLs: UrlSyntax.h). Pure tests of one decoded value.
+// The HTML microsyntaxes of ids, dates and times, numbers, language tags,
+// ARIA role lists and input bounds (URLs: UrlSyntax.h; image candidates and
+// MIME types: ResponsiveImages.h). Pure tests of one decoded value.
 #pragma once
 
 #include <string>
@@ -53,13 +53,6 @@ bool isLanguageTag(std::u16string_view v);
 // Space-separated tokens of which at least one is a non-abstract ARIA role.
 bool isAriaRoleList(std::u16string_view v);
 
-// Comma-separated image candidates: a URL, then at most one descriptor,
-// a positive width ("480w") or a positive density ("2x").
-bool isSrcset(std::u16string_view v);
-
-// A well-formed srcset value whose every candidate gives a width: what a
-// srcset needs beside a sizes attribute.
-bool srcsetGivesWidths(std::u16string_view v);
 
 
 }

@@ -90,6 +90,7 @@ constexpr NumberedProgram kPrograms[] = {
     {78, styleAndScriptSources},
     {79, anchorBookkeeping},
     {80, idUsed},
+    {81, pictureContent},
     {128, validationMode},
     {256, builtInDefaults, Needs::Nothing},
     {257, optionFlagDescriptions, Needs::Nothing},

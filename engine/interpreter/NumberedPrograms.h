@@ -193,6 +193,9 @@ int bodyBackgroundColor(ProgramRun &run);      // 51
 int html5Attribute(ProgramRun &run);           // 63
 int html5AttributeValue(ProgramRun &run);      // 65
 
+// Content models of HTML5 elements.
+int pictureContent(ProgramRun &run);           // 81
+
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70
 int idReferences(ProgramRun &run);             // 71

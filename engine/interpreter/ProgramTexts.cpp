@@ -138,6 +138,21 @@ const Entry kTexts[] = {
     {ProgramText::CommentedContent,
      u" Remove the comment markers around the \"%1\" content, or use a CDATA section instead."},
     {ProgramText::ModeNotAvailable, u"This validation mode is not available; the document is validated in full."},
+    {ProgramText::PictureText,
+     u"Text stands directly inside a \"picture\" element, which holds only \"source\" elements and one \"img\"; "
+     u"put the text in the img's alt."},
+    {ProgramText::SourceAlwaysMatches,
+     u"This \"source\" has neither a \"media\" nor a \"type\" attribute, so a browser always takes it and never "
+     u"reaches the source or image candidates after it. Give it a media or type attribute, or make it the last "
+     u"choice."},
+    {ProgramText::SourceAfterImg,
+     u"A \"source\" stands after the \"img\" of its picture; the sources come first, and the img last."},
+    {ProgramText::SecondImgInPicture, u"A \"picture\" holds exactly one \"img\"; this is a second one."},
+    {ProgramText::NotInPicture,
+     u"The \"%1\" element may not stand directly inside a \"picture\", which holds only \"source\" elements and one "
+     u"\"img\" (and \"script\" or \"template\")."},
+    {ProgramText::PictureWithoutImg,
+     u"This \"picture\" has no \"img\": its sources are choices for an img, which must be its last child."},
 };
 
 const char16_t *textOf(ProgramText which)

@@ -60,6 +60,12 @@ enum class ProgramText {
     DirectlyInBody,         // 0x20000: element
     CommentedContent,       // 0x8000: element
     ModeNotAvailable,       // 128
+    PictureText,            // 81
+    SourceAlwaysMatches,    // 81
+    SourceAfterImg,         // 81
+    SecondImgInPicture,     // 81
+    NotInPicture,           // 81: element
+    PictureWithoutImg,      // 81
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});

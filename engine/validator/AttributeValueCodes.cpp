@@ -2,6 +2,7 @@
 
 #include "engine/config/CfgStoreW.h"
 #include "engine/interpreter/MicrosyntaxChecks.h"
+#include "engine/interpreter/ResponsiveImages.h"
 #include "engine/model/ColorNames.h"
 #include "engine/validator/ColorNameLists.h"
 #include "platform/CharClass.h"
@@ -100,6 +101,14 @@ ValueCodeVerdict refusal(int message = 0, bool matched = false)
 ValueCodeVerdict when(bool accepted)
 {
     return accepted ? yes() : refusal();
+}
+
+// A refusal that says why.
+ValueCodeVerdict explained(std::u16string why)
+{
+    ValueCodeVerdict verdict = refusal();
+    verdict.hint = std::move(why);
+    return verdict;
 }
 
 // A date's verdict: a refusal of a value that begins like a date says why.
@@ -296,7 +305,15 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_NON_NEGATIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, -1));
     case VALUE_CODE_LANGUAGE_TAG: return when(microsyntax::isLanguageTag(value));
     case VALUE_CODE_ROLE_LIST: return when(microsyntax::isAriaRoleList(value));
-    case VALUE_CODE_SRCSET: return when(microsyntax::isSrcset(value));
+    case VALUE_CODE_SRCSET: {
+        const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(value, base);
+        return check.ok() ? yes() : explained(responsive_images::describe(check));
+    }
+    case VALUE_CODE_SOURCE_SIZES: {
+        const responsive_images::SizesCheck check = responsive_images::checkSizes(value);
+        return check.ok() ? yes() : explained(responsive_images::describe(check));
+    }
+    case VALUE_CODE_MIME_TYPE: return when(responsive_images::isMimeType(value));
     case VALUE_CODE_INPUT_BOUND: return date(microsyntax::isInputBound(value), value);
     default: return refusal();
     }
@@ -348,6 +365,10 @@ std::u16string valueCodeDescription(int code, View literalName)
     case VALUE_CODE_NUMBER: return u"a floating-point number (such as 42, -1.5 or 2e3)";
     case VALUE_CODE_POSITIVE_NUMBER: return u"a floating-point number greater than zero";
     case VALUE_CODE_NON_NEGATIVE_NUMBER: return u"a floating-point number that is zero or more";
+    case VALUE_CODE_SOURCE_SIZES:
+        return u"a list of sizes such as \"(max-width: 600px) 480px, 800px\": sizes after media conditions, "
+               u"the last without one";
+    case VALUE_CODE_MIME_TYPE: return u"a MIME type such as \"text/html\" or \"video/webm; codecs=vp9\"";
     default: return u"[ERROR: please report to Bramwick]";
     }
 }

@@ -110,18 +110,6 @@ TEST(MicrosyntaxChecks, ValidAndInvalidValues)
         {isAriaRoleList, u"widget", false},
         {isAriaRoleList, u"", false},
 
-        {isSrcset, u"a.png 2x", true},
-        {isSrcset, u"a.png 1x, b.png 2x", true},
-        {isSrcset, u"small.jpg 480w, large.jpg 1080w", true},
-        {isSrcset, u"a.png", true},
-        {isSrcset, u"a.png, b.png 1.5x", true},
-        {isSrcset, u"data:image/png;base64,iVBO 2x", true},
-        {isSrcset, u"a.png 2q", false},
-        {isSrcset, u"a.png 0x", false},
-        {isSrcset, u"a.png 480", false},
-        {isSrcset, u"a.png 1x 2x", false},
-        {isSrcset, u", a.png", false},
-        {isSrcset, u"", false},
 
     };
     for (const Case &c : cases)
@@ -172,13 +160,6 @@ TEST(MicrosyntaxChecks, NumbersBoundsAndTheFaultsOfDates)
     EXPECT_EQ(dateFault(u"2026-05-04"), u"");
     EXPECT_EQ(dateFault(u"2026-W60"), u"");
     EXPECT_EQ(dateFault(u"PT2H"), u"");
-}
-
-TEST(MicrosyntaxChecks, SizesNeedsWidthsInSrcset)
-{
-    EXPECT_TRUE(microsyntax::srcsetGivesWidths(u"s.jpg 480w, l.jpg 1080w"));
-    EXPECT_FALSE(microsyntax::srcsetGivesWidths(u"a.png 1x, b.png 2x"));
-    EXPECT_FALSE(microsyntax::srcsetGivesWidths(u"s.jpg 480w, l.jpg"));
 }
 
 }
