@@ -91,6 +91,8 @@ constexpr NumberedProgram kPrograms[] = {
     {79, anchorBookkeeping},
     {80, idUsed},
     {81, pictureContent},
+    {82, scriptAttributes},
+    {83, scriptContent},
     {128, validationMode},
     {256, builtInDefaults, Needs::Nothing},
     {257, optionFlagDescriptions, Needs::Nothing},

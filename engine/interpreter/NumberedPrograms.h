@@ -196,6 +196,10 @@ int html5AttributeValue(ProgramRun &run);      // 65
 // Content models of HTML5 elements.
 int pictureContent(ProgramRun &run);           // 81
 
+// Script elements by their kind.
+int scriptAttributes(ProgramRun &run);         // 82
+int scriptContent(ProgramRun &run);            // 83
+
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70
 int idReferences(ProgramRun &run);             // 71

@@ -151,6 +151,27 @@ const Entry kTexts[] = {
     {ProgramText::NotInPicture,
      u"The \"%1\" element may not stand directly inside a \"picture\", which holds only \"source\" elements and one "
      u"\"img\" (and \"script\" or \"template\")."},
+    {ProgramText::ScriptAttributeNotForKind, u"The \"%1\" attribute does not apply to %2; remove it."},
+    {ProgramText::ScriptKindInline, u"a script without \"src\" (its code stands in the element)"},
+    {ProgramText::ScriptKindModule, u"a module script"},
+    {ProgramText::ScriptKindInlineModule, u"a module script without \"src\""},
+    {ProgramText::ScriptKindImportMap, u"an import map"},
+    {ProgramText::ScriptKindSpeculationRules, u"speculation rules"},
+    {ProgramText::ScriptKindDataBlock, u"a data block (a script whose type is no kind of script)"},
+    {ProgramText::JsonNotJson, u"The text of %1 is not valid JSON (it stops at %2)."},
+    {ProgramText::JsonNotObject, u"The text of %1 must be a JSON object."},
+    {ProgramText::JsonUnknownKey, u"The key %2 has no meaning in %1; check its spelling, or remove it."},
+    {ProgramText::JsonWrongKind, u"In %1, the value of %2 must be %3."},
+    {ProgramText::JsonBadValue, u"In %1, %3 is not a value that %2 takes."},
+    {ProgramText::JsonBadAddress,
+     u"In %1, \"%3\" (%2) is no valid URL; an address is a URL with its scheme, or one that begins with \"/\", "
+     u"\"./\" or \"../\"."},
+    {ProgramText::JsonEmptySpecifier, u"In an import map, %1 holds an empty module specifier."},
+    {ProgramText::JsonTrailingSlash,
+     u"In an import map, the specifier %1 ends in \"/\", so its address \"%2\" must end in \"/\" too."},
+    {ProgramText::JsonRuleSource,
+     u"A speculation rule in %1 must be either a list rule (with \"urls\") or a document rule (with \"where\" or "
+     u"nothing), as its \"source\" says."},
     {ProgramText::PictureWithoutImg,
      u"This \"picture\" has no \"img\": its sources are choices for an img, which must be its last child."},
 };

@@ -66,6 +66,22 @@ enum class ProgramText {
     SecondImgInPicture,     // 81
     NotInPicture,           // 81: element
     PictureWithoutImg,      // 81
+    ScriptAttributeNotForKind, // 82: attribute, kind
+    ScriptKindInline,       // 82
+    ScriptKindModule,       // 82
+    ScriptKindInlineModule, // 82
+    ScriptKindImportMap,    // 82, 83
+    ScriptKindSpeculationRules, // 82, 83
+    ScriptKindDataBlock,    // 82
+    JsonNotJson,            // 83: format, place
+    JsonNotObject,          // 83: format
+    JsonUnknownKey,         // 83: format, key path
+    JsonWrongKind,          // 83: format, key path, kind
+    JsonBadValue,           // 83: format, key path, value
+    JsonBadAddress,         // 83: format, key path, address
+    JsonEmptySpecifier,     // 83: key path
+    JsonTrailingSlash,      // 83: key path, address
+    JsonRuleSource,         // 83: key path
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});
