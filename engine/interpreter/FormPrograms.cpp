@@ -89,12 +89,15 @@ struct Applicability {
 const Applicability kApplicability[] = {
     {u"accept", {2}},
     {u"align", {1}},
+    {u"alpha", {24}},
     {u"alt", {1}},
     // HTML5 lets autocomplete name what a hidden input holds.
     {u"autocomplete", {4, 12, 14, 13, 15, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24, 8}},
     {u"border", {1}},
     {u"checked", {5, 6}},
-    {u"dirname", {4, 12}},
+    {u"colorspace", {24}},
+    // The controls whose directionality a form can submit.
+    {u"dirname", {8, 4, 12, 13, 14, 15, 7, 9, 10, 11}},
     {u"formaction", {9, 1}},
     {u"formenctype", {9, 1}},
     {u"formmethod", {9, 1}},
@@ -105,15 +108,20 @@ const Applicability kApplicability[] = {
     {u"max", {16, 17, 18, 19, 20, 21, 22, 23}},
     {u"maxlength", {4, 12, 14, 13, 15, 7}},
     {u"min", {16, 17, 18, 19, 20, 21, 22, 23}},
+    {u"minlength", {4, 12, 14, 13, 15, 7}},
     {u"multiple", {15, 2}},
     {u"pattern", {4, 12, 14, 13, 15, 7}},
     // HTML5 applies placeholder to number inputs as well.
     {u"placeholder", {4, 12, 14, 13, 15, 7, 22}},
+    {u"popovertarget", {9, 1, 10, 11}},
+    {u"popovertargetaction", {9, 1, 10, 11}},
     {u"readonly", {4, 12, 14, 13, 15, 7, 16, 17, 18, 19, 20, 21, 22}},
     {u"required", {4, 12, 14, 13, 15, 7, 16, 17, 18, 19, 20, 21, 22, 5, 6, 2}},
-    {u"size", {4, 12, 14, 13, 15, 7, 2}},
+    {u"size", {4, 12, 14, 13, 15, 7}},
     {u"src", {1}},
     {u"step", {16, 17, 18, 19, 20, 21, 22, 23}},
+    // A file upload and an image button take no value.
+    {u"value", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
     {u"width", {1}},
 };
 
@@ -246,7 +254,13 @@ int numbered_programs::inputAttributesByType(ProgramRun &run)
     int32_t type = -1;
     if (!symbols.getSymbolValueInt(&type, u"inputtype", 0))
         type = -1;
+    // A type the standard does not know leaves the input a text field; the
+    // type's own value message says what is wrong with it.
+    if (type == 0)
+        type = 4;
     const int typeIndex = run.attribute(u"type");
+    // In HTML5 such an attribute must not be specified.
+    const int kind = run.isHtml5() ? MSG_ERROR : MSG_WARNING;
     for (const Applicability &row : kApplicability) {
         if (std::find(row.types.begin(), row.types.end(), type) != row.types.end())
             continue;
@@ -268,7 +282,7 @@ int numbered_programs::inputAttributesByType(ProgramRun &run)
         else if (attribute == u"alt" || attribute == u"height" || attribute == u"src")
             text += u" The \"alt\", \"height\", and \"src\" attributes applies only to image buttons.";
         text += u" Consider removing this attribute.";
-        run.fileAtAttribute(MSG_WARNING, index, text);
+        run.fileAtAttribute(kind, index, text);
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "engine/interpreter/AsciiText.h"
 
 #include <array>
+#include <initializer_list>
+#include <vector>
 #include <string>
 
 namespace microsyntax {
@@ -544,5 +546,96 @@ bool isAriaRoleList(View v)
 }
 
 
+
+namespace {
+
+constexpr const char16_t *kAutofillFieldNames[] = {
+    u"name", u"honorific-prefix", u"given-name", u"additional-name", u"family-name", u"honorific-suffix",
+    u"nickname", u"username", u"new-password", u"current-password", u"one-time-code", u"organization-title",
+    u"organization", u"street-address", u"address-line1", u"address-line2", u"address-line3", u"address-level4",
+    u"address-level3", u"address-level2", u"address-level1", u"country", u"country-name", u"postal-code",
+    u"cc-name", u"cc-given-name", u"cc-additional-name", u"cc-family-name", u"cc-number", u"cc-exp",
+    u"cc-exp-month", u"cc-exp-year", u"cc-csc", u"cc-type", u"transaction-currency", u"transaction-amount",
+    u"language", u"bday", u"bday-day", u"bday-month", u"bday-year", u"sex", u"url", u"photo",
+};
+constexpr const char16_t *kAutofillContactNames[] = {
+    u"tel", u"tel-country-code", u"tel-national", u"tel-area-code", u"tel-local", u"tel-local-prefix",
+    u"tel-local-suffix", u"tel-extension", u"email", u"impp",
+};
+
+bool isOneOfNoCase(View token, std::initializer_list<const char16_t *> words)
+{
+    for (const char16_t *w : words)
+        if (equalsNoCase(token, w))
+            return true;
+    return false;
+}
+
+template <size_t N> bool inNoCase(View token, const char16_t *const (&words)[N])
+{
+    for (const char16_t *w : words)
+        if (equalsNoCase(token, w))
+            return true;
+    return false;
+}
+
+}
+
+std::u16string autofillFault(View v)
+{
+    std::vector<View> tokens;
+    size_t pos = 0;
+    while (pos < v.size()) {
+        skipSpace(v, pos);
+        const size_t start = pos;
+        while (pos < v.size() && !isSpace(v[pos]))
+            ++pos;
+        if (pos > start)
+            tokens.push_back(v.substr(start, pos - start));
+    }
+    if (tokens.empty())
+        return u"It names no field; give a field name such as \"email\", or \"on\" or \"off\".";
+    if (tokens.size() == 1 && isOneOfNoCase(tokens[0], {u"on", u"off"}))
+        return {};
+    size_t i = 0;
+    if (tokens[i].size() > 8 && equalsNoCase(tokens[i].substr(0, 8), u"section-"))
+        ++i;
+    if (i < tokens.size() && isOneOfNoCase(tokens[i], {u"shipping", u"billing"}))
+        ++i;
+    bool contact = false;
+    if (i < tokens.size() && isOneOfNoCase(tokens[i], {u"home", u"work", u"mobile", u"fax", u"pager"})) {
+        contact = true;
+        ++i;
+    }
+    if (i >= tokens.size())
+        return u"It names no field after its other tokens; the field name (such as \"email\" or \"street-address\") "
+               u"comes last, before an optional \"webauthn\".";
+    const View field = tokens[i];
+    if (inNoCase(field, kAutofillContactNames)) {
+        ++i;
+    } else if (inNoCase(field, kAutofillFieldNames)) {
+        if (contact)
+            return u"\"" + std::u16string(tokens[i - 1]) + u"\" is for a telephone, e-mail or messaging field, not for \"" +
+                   std::u16string(field) + u"\".";
+        ++i;
+    } else if (isOneOfNoCase(field, {u"on", u"off"})) {
+        return u"\"" + std::u16string(field) + u"\" stands alone; it cannot be combined with other tokens.";
+    } else {
+        const bool known = isOneOfNoCase(field, {u"shipping", u"billing", u"home", u"work", u"mobile", u"fax",
+                                                 u"pager", u"webauthn"}) ||
+                           (field.size() > 8 && equalsNoCase(field.substr(0, 8), u"section-"));
+        return known ? u"The token \"" + std::u16string(field) +
+                           u"\" is out of order: the tokens go section-*, shipping or billing, home, work, mobile, fax "
+                           u"or pager, the field name, then webauthn."
+                     : u"\"" + std::u16string(field) + u"\" is no autofill field name (such as \"name\", \"email\", "
+                                                        u"\"tel\" or \"postal-code\").";
+    }
+    if (i < tokens.size() && equalsNoCase(tokens[i], u"webauthn"))
+        ++i;
+    if (i < tokens.size())
+        return u"The token \"" + std::u16string(tokens[i]) +
+               u"\" follows the field name; only \"webauthn\" may come after it.";
+    return {};
+}
 
 }

@@ -41,6 +41,12 @@ bool fitsInputBound(int inputType, std::u16string_view v);
 // its year, month and day are in range.
 std::u16string dateFault(std::u16string_view v);
 
+// What is wrong with an autocomplete value as autofill tokens (section-*,
+// shipping or billing, a contact type, the field name, webauthn, in that
+// order; or "on" or "off" alone): the sentence that says so, empty when
+// nothing is.
+std::u16string autofillFault(std::u16string_view v);
+
 // The value of an input of a date, time, number or colour type, by the
 // type's number of the input type check (17 date, 18 month, 19 week, 20 time,
 // 21 datetime-local, 22 number, 23 range, 24 color); the empty value and the

@@ -93,6 +93,8 @@ constexpr NumberedProgram kPrograms[] = {
     {81, pictureContent},
     {82, scriptAttributes},
     {83, scriptContent},
+    {84, selectOptions},
+    {85, labelControls},
     {128, validationMode},
     {256, builtInDefaults, Needs::Nothing},
     {257, optionFlagDescriptions, Needs::Nothing},

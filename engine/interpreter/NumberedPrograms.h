@@ -199,6 +199,8 @@ int pictureContent(ProgramRun &run);           // 81
 // Script elements by their kind.
 int scriptAttributes(ProgramRun &run);         // 82
 int scriptContent(ProgramRun &run);            // 83
+int selectOptions(ProgramRun &run);            // 84
+int labelControls(ProgramRun &run);            // 85
 
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70

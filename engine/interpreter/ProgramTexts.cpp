@@ -172,6 +172,17 @@ const Entry kTexts[] = {
     {ProgramText::JsonRuleSource,
      u"A speculation rule in %1 must be either a list rule (with \"urls\") or a document rule (with \"where\" or "
      u"nothing), as its \"source\" says."},
+    {ProgramText::SecondSelectedOption,
+     u"A second \"option\" is selected in a \"select\" without \"multiple\", where only one can be chosen."},
+    {ProgramText::NoPlaceholderOption,
+     u"A required \"select\" without \"multiple\" that shows one option at a time needs a placeholder: a first "
+     u"option directly in it, not in a group, with an empty value (such as <option value=\"\">Choose one</option>)."},
+    {ProgramText::SecondLabeledControl,
+     u"This is a second control inside one \"label\"; a label labels one control. Give each control its own "
+     u"label."},
+    {ProgramText::LabelForOtherControl,
+     u"This \"%2\" stands inside a \"label\" whose \"for\" names \"%1\", another control; a label may hold only "
+     u"the control it labels."},
     {ProgramText::PictureWithoutImg,
      u"This \"picture\" has no \"img\": its sources are choices for an img, which must be its last child."},
 };

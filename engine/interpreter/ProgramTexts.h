@@ -82,6 +82,10 @@ enum class ProgramText {
     JsonEmptySpecifier,     // 83: key path
     JsonTrailingSlash,      // 83: key path, address
     JsonRuleSource,         // 83: key path
+    SecondSelectedOption,   // 84
+    NoPlaceholderOption,    // 84
+    SecondLabeledControl,   // 85
+    LabelForOtherControl,   // 85: id, element
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});

@@ -59,7 +59,8 @@ enum : int {
     VALUE_CODE_NON_NEGATIVE_NUMBER = 41,
     VALUE_CODE_SOURCE_SIZES = 42,
     VALUE_CODE_MIME_TYPE = 43,
-    VALUE_CODE_LAST = 43,
+    VALUE_CODE_AUTOFILL = 44,
+    VALUE_CODE_LAST = 44,
 };
 
 struct ValueCodeVerdict {
