@@ -531,17 +531,31 @@ bool isLanguageTag(View v)
     return i == count;
 }
 
-bool isAriaRoleList(View v)
+namespace {
+
+// The tokens of a set of space-separated tokens, in order.
+std::vector<View> spaceSeparatedTokens(View v)
 {
+    std::vector<View> tokens;
     size_t pos = 0;
     while (pos < v.size()) {
         skipSpace(v, pos);
         const size_t start = pos;
         while (pos < v.size() && !isSpace(v[pos]))
             ++pos;
-        if (pos > start && isRole(v.substr(start, pos - start)))
-            return true;
+        if (pos > start)
+            tokens.push_back(v.substr(start, pos - start));
     }
+    return tokens;
+}
+
+}
+
+bool isAriaRoleList(View v)
+{
+    for (const View token : spaceSeparatedTokens(v))
+        if (isRole(token))
+            return true;
     return false;
 }
 
@@ -583,16 +597,7 @@ template <size_t N> bool inNoCase(View token, const char16_t *const (&words)[N])
 
 std::u16string autofillFault(View v)
 {
-    std::vector<View> tokens;
-    size_t pos = 0;
-    while (pos < v.size()) {
-        skipSpace(v, pos);
-        const size_t start = pos;
-        while (pos < v.size() && !isSpace(v[pos]))
-            ++pos;
-        if (pos > start)
-            tokens.push_back(v.substr(start, pos - start));
-    }
+    const std::vector<View> tokens = spaceSeparatedTokens(v);
     if (tokens.empty())
         return u"It names no field; give a field name such as \"email\", or \"on\" or \"off\".";
     if (tokens.size() == 1 && isOneOfNoCase(tokens[0], {u"on", u"off"}))
