@@ -1,8 +1,9 @@
 // Numbered programs on the content models of HTML5 elements, each run by the
 // close program of its element over the element just closed: what a picture
 // holds (81), the options a select has selected and its placeholder (84),
-// the controls a label labels (85). They read the attributes the start
-// tags recorded in the document's structure.
+// the controls a label labels (85), the groups of a dl (86), the summary of
+// details (87) and the caption of a figure (88). They read the attributes
+// the start tags recorded in the document's structure.
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/ProgramTexts.h"
@@ -196,5 +197,139 @@ int numbered_programs::labelControls(ProgramRun &run)
     if (!id || std::u16string_view(id) != std::u16string_view(target))
         run.fileAtElement(MSG_ERROR, *controls.front(),
                           programText(ProgramText::LabelForOtherControl, {target, nodeNameText(*controls.front())}));
+    return 0;
+}
+
+namespace {
+
+enum class GroupPart { Term, Description, Other };
+
+GroupPart partOf(const JXNodeClassW &node)
+{
+    if (nodeNameIs(node, u"dt"))
+        return GroupPart::Term;
+    if (nodeNameIs(node, u"dd"))
+        return GroupPart::Description;
+    return GroupPart::Other;
+}
+
+// The dt and dd children of a dl or of a div in one: groups of one or more
+// terms, then one or more descriptions. Answers the number of groups; each
+// fault is filed at its element.
+int checkGroups(ProgramRun &run, const JXNodeClassW &parent)
+{
+    int groups = 0;
+    bool inDescriptions = false;
+    const JXNodeClassW *lastTerm = nullptr;
+    for (unsigned i = 0; i < parent.childCount(); ++i) {
+        const JXNodeClassW &child = *parent.childAt(i);
+        if (!child.isElement() || isScriptSupporting(child))
+            continue;
+        switch (partOf(child)) {
+        case GroupPart::Term:
+            if (inDescriptions || groups == 0) {
+                ++groups;
+                inDescriptions = false;
+            }
+            lastTerm = &child;
+            break;
+        case GroupPart::Description:
+            if (groups == 0)
+                run.fileAtElement(MSG_ERROR, child, programText(ProgramText::DescriptionWithoutTerm));
+            inDescriptions = true;
+            break;
+        case GroupPart::Other: break;
+        }
+    }
+    if (groups > 0 && !inDescriptions && lastTerm)
+        run.fileAtElement(MSG_ERROR, *lastTerm, programText(ProgramText::TermWithoutDescription));
+    return groups;
+}
+
+}
+
+// A dl holds groups of terms and descriptions, either directly or each
+// group in a div of its own, never both.
+int numbered_programs::descriptionListGroups(ProgramRun &run)
+{
+    const JXNodeClassW *list = run.closedElement();
+    if (!list || !nodeNameIs(*list, u"dl"))
+        return 0;
+    const JXNodeClassW *firstDiv = nullptr;
+    const JXNodeClassW *firstPart = nullptr;
+    for (unsigned i = 0; i < list->childCount(); ++i) {
+        const JXNodeClassW &child = *list->childAt(i);
+        if (!child.isElement())
+            continue;
+        if (nodeNameIs(child, u"div")) {
+            if (!firstDiv)
+                firstDiv = &child;
+            const int groups = checkGroups(run, child);
+            if (groups != 1)
+                run.fileAtElement(MSG_ERROR, child,
+                                  programText(groups == 0 ? ProgramText::DivWithoutGroup : ProgramText::DivWithGroups));
+        } else if (partOf(child) != GroupPart::Other && !firstPart) {
+            firstPart = &child;
+        }
+    }
+    if (firstDiv && firstPart)
+        run.fileAtElement(MSG_ERROR, *firstDiv, programText(ProgramText::DivsAndGroupsMixed));
+    else if (!firstDiv)
+        checkGroups(run, *list);
+    return 0;
+}
+
+// A details element begins with its summary, and has one.
+int numbered_programs::detailsSummary(ProgramRun &run)
+{
+    const JXNodeClassW *details = run.closedElement();
+    if (!details || !nodeNameIs(*details, u"details"))
+        return 0;
+    bool first = true;
+    bool summary = false;
+    for (unsigned i = 0; i < details->childCount(); ++i) {
+        const JXNodeClassW &child = *details->childAt(i);
+        if (isText(child)) {
+            first = false;
+            continue;
+        }
+        if (!child.isElement() || isScriptSupporting(child))
+            continue;
+        if (nodeNameIs(child, u"summary")) {
+            if (summary)
+                run.fileAtElement(MSG_ERROR, child, programText(ProgramText::SecondSummary));
+            else if (!first)
+                run.fileAtElement(MSG_ERROR, child, programText(ProgramText::SummaryNotFirst));
+            summary = true;
+        }
+        first = false;
+    }
+    if (!summary)
+        run.fileAtElement(MSG_ERROR, *details, programText(ProgramText::DetailsWithoutSummary));
+    return 0;
+}
+
+// A figure's caption, if it has one, is its first or its last child.
+int numbered_programs::figureCaption(ProgramRun &run)
+{
+    const JXNodeClassW *figure = run.closedElement();
+    if (!figure || !nodeNameIs(*figure, u"figure"))
+        return 0;
+    std::vector<const JXNodeClassW *> content;
+    for (unsigned i = 0; i < figure->childCount(); ++i) {
+        const JXNodeClassW &child = *figure->childAt(i);
+        if (isText(child) || (child.isElement() && !isScriptSupporting(child)))
+            content.push_back(&child);
+    }
+    bool captioned = false;
+    for (size_t i = 0; i < content.size(); ++i) {
+        if (!content[i]->isElement() || !nodeNameIs(*content[i], u"figcaption"))
+            continue;
+        if (captioned)
+            run.fileAtElement(MSG_ERROR, *content[i], programText(ProgramText::SecondFigcaption));
+        else if (i != 0 && i + 1 != content.size())
+            run.fileAtElement(MSG_ERROR, *content[i], programText(ProgramText::FigcaptionInTheMiddle));
+        captioned = true;
+    }
     return 0;
 }

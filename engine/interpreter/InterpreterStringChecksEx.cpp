@@ -10,6 +10,7 @@
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/interpreter/StringCheckText.h"
 #include "engine/interpreter/TokenText.h"
+#include "engine/interpreter/UrlSyntax.h"
 #include "engine/model/ColorNames.h"
 #include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
@@ -286,6 +287,30 @@ int InterpreterW::checkStringExRP(ErrorStoreW &errors, int flags, int number, co
         return check.ok() && check.widths ? 1 : 0;
     }
     case 34: return responsive_images::checkSizes(t).startsWithAuto ? 1 : 0;
+    // A number of digits (a span), up to a bound far above any limit; -1
+    // for a text that is no such number.
+    case 35: {
+        const std::u16string_view digits = trimSpace(t);
+        if (digits.empty())
+            return -1;
+        long value = 0;
+        for (char16_t c : digits) {
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = std::min(value * 10 + (c - u'0'), 100000000L);
+        }
+        return int(value);
+    }
+    // A valid custom element name (flags 1: as written, for XHTML).
+    case 36: return microsyntax::isCustomElementName(t, flags & 1) ? 1 : 0;
+    case 37: return microsyntax::isHtmlContentType(t) ? 1 : 0;
+    // A meta refresh: its delay, and its address a valid URL.
+    case 38: {
+        std::u16string url;
+        if (!microsyntax::isRefresh(t, &url))
+            return 0;
+        return url.empty() || url_syntax::checkUrl(url).ok() ? 1 : 0;
+    }
     default: return 0;
     }
 }

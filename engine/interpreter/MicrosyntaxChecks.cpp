@@ -643,4 +643,113 @@ std::u16string autofillFault(View v)
     return {};
 }
 
+namespace {
+
+// The characters a custom element name may hold after its first letter.
+bool isNameCharacter(char32_t c)
+{
+    return c == u'-' || c == u'.' || c == u'_' || c == 0xB7 || isDigit(c) || (c >= u'a' && c <= u'z') ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x203F && c <= 0x2040) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+}
+
+bool isCustomElementName(View v, bool caseSensitive)
+{
+    if (v.empty() || !isAlpha(v[0]) || (caseSensitive && !(v[0] >= u'a' && v[0] <= u'z')))
+        return false;
+    bool hyphen = false;
+    for (size_t i = 1; i < v.size();) {
+        char32_t c = ascii_text::codePointAt(v, i);
+        if (!caseSensitive && c >= u'A' && c <= u'Z')
+            c += 32;
+        if (!isNameCharacter(c))
+            return false;
+        hyphen = hyphen || c == u'-';
+    }
+    if (!hyphen)
+        return false;
+    for (const char16_t *reserved : {u"annotation-xml", u"color-profile", u"font-face", u"font-face-src",
+                                     u"font-face-uri", u"font-face-format", u"font-face-name", u"missing-glyph"})
+        if (equalsNoCase(v, reserved))
+            return false;
+    return true;
+}
+
+bool isAccessKeyList(View v)
+{
+    const std::vector<View> keys = spaceSeparatedTokens(v);
+    if (keys.empty())
+        return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        size_t at = 0;
+        ascii_text::codePointAt(keys[i], at);
+        if (at != keys[i].size())
+            return false;
+        for (size_t j = 0; j < i; ++j)
+            if (keys[j] == keys[i])
+                return false;
+    }
+    return true;
+}
+
+bool isHtmlContentType(View v)
+{
+    // "text/html;" white space "charset=utf-8", as a meta element declares it.
+    v = trim(v);
+    if (v.size() < 10 || !equalsNoCase(v.substr(0, 9), u"text/html"))
+        return false;
+    size_t pos = 9;
+    skipSpace(v, pos);
+    if (pos >= v.size() || v[pos] != u';')
+        return false;
+    ++pos;
+    skipSpace(v, pos);
+    return equalsNoCase(v.substr(pos), u"charset=utf-8");
+}
+
+bool isRefresh(View v, std::u16string *url)
+{
+    // A delay in seconds, then perhaps ";" or "," (and white space), "URL="
+    // and the address.
+    size_t pos = 0;
+    skipSpace(v, pos);
+    const size_t digits = pos;
+    while (pos < v.size() && isDigit(v[pos]))
+        ++pos;
+    if (pos == digits)
+        return false;
+    if (pos < v.size() && v[pos] == u'.') {
+        ++pos;
+        while (pos < v.size() && (isDigit(v[pos]) || v[pos] == u'.'))
+            ++pos;
+    }
+    skipSpace(v, pos);
+    if (pos == v.size())
+        return true;
+    if (v[pos] != u';' && v[pos] != u',')
+        return false;
+    ++pos;
+    skipSpace(v, pos);
+    if (pos + 4 > v.size() || !equalsNoCase(v.substr(pos, 3), u"url"))
+        return false;
+    pos += 3;
+    skipSpace(v, pos);
+    if (pos >= v.size() || v[pos] != u'=')
+        return false;
+    ++pos;
+    skipSpace(v, pos);
+    View address = trim(v.substr(pos));
+    if (address.size() >= 2 && (address[0] == u'\'' || address[0] == u'"') && address.back() == address[0])
+        address = address.substr(1, address.size() - 2);
+    if (address.empty())
+        return false;
+    if (url)
+        *url = std::u16string(address);
+    return true;
+}
+
 }

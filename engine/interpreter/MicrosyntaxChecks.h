@@ -47,6 +47,23 @@ std::u16string dateFault(std::u16string_view v);
 // nothing is.
 std::u16string autofillFault(std::u16string_view v);
 
+// A valid custom element name: a letter, then name characters with a
+// hyphen among them, and no name reserved by SVG and MathML; an HTML
+// document's names are read lower-cased, an XHTML one's as written.
+bool isCustomElementName(std::u16string_view v, bool caseSensitive);
+
+// An accesskey value: space-separated keys of one character each, none
+// twice.
+bool isAccessKeyList(std::u16string_view v);
+
+// The content of a meta element of http-equiv="content-type": text/html
+// and the UTF-8 charset.
+bool isHtmlContentType(std::u16string_view v);
+
+// The content of a meta refresh: a delay in seconds, perhaps followed by
+// ";" and "URL=" with an address (given back in url when asked).
+bool isRefresh(std::u16string_view v, std::u16string *url = nullptr);
+
 // The value of an input of a date, time, number or colour type, by the
 // type's number of the input type check (17 date, 18 month, 19 week, 20 time,
 // 21 datetime-local, 22 number, 23 range, 24 color); the empty value and the

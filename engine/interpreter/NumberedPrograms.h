@@ -201,6 +201,11 @@ int scriptAttributes(ProgramRun &run);         // 82
 int scriptContent(ProgramRun &run);            // 83
 int selectOptions(ProgramRun &run);            // 84
 int labelControls(ProgramRun &run);            // 85
+int descriptionListGroups(ProgramRun &run);    // 86
+int detailsSummary(ProgramRun &run);           // 87
+int figureCaption(ProgramRun &run);            // 88
+int linkAttributesByRel(ProgramRun &run);      // 89
+int headingLevelStep(ProgramRun &run);         // 90
 
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70

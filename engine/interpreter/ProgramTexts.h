@@ -86,6 +86,25 @@ enum class ProgramText {
     NoPlaceholderOption,    // 84
     SecondLabeledControl,   // 85
     LabelForOtherControl,   // 85: id, element
+    DescriptionWithoutTerm, // 86
+    TermWithoutDescription, // 86
+    DivWithoutGroup,        // 86
+    DivWithGroups,          // 86
+    DivsAndGroupsMixed,     // 86
+    SecondSummary,          // 87
+    SummaryNotFirst,        // 87
+    DetailsWithoutSummary,  // 87
+    SecondFigcaption,       // 88
+    FigcaptionInTheMiddle,  // 88
+    PreloadWithoutAs,       // 89
+    AsWithoutPreload,       // 89: attribute
+    SizesWithoutIcon,       // 89: attribute
+    ImageCandidatesWithoutImagePreload, // 89: attribute
+    IntegrityWithoutFetch,  // 89: attribute
+    BlockingWithoutFetch,   // 89: attribute
+    DisabledWithoutStyleSheet, // 89: attribute
+    LinkTypeNotInBody,      // 89: keyword
+    HeadingSkipsLevel,      // 90: heading, previous heading, deepest next
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});

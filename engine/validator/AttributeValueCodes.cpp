@@ -314,6 +314,7 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
         return check.ok() ? yes() : explained(responsive_images::describe(check));
     }
     case VALUE_CODE_MIME_TYPE: return when(responsive_images::isMimeType(value));
+    case VALUE_CODE_ACCESS_KEYS: return when(microsyntax::isAccessKeyList(value));
     case VALUE_CODE_AUTOFILL: {
         std::u16string fault = microsyntax::autofillFault(value);
         return fault.empty() ? yes() : explained(std::move(fault));
@@ -373,6 +374,7 @@ std::u16string valueCodeDescription(int code, View literalName)
         return u"a list of sizes such as \"(max-width: 600px) 480px, 800px\": sizes after media conditions, "
                u"the last without one";
     case VALUE_CODE_MIME_TYPE: return u"a MIME type such as \"text/html\" or \"video/webm; codecs=vp9\"";
+    case VALUE_CODE_ACCESS_KEYS: return u"keys of one character each, separated by spaces, none twice";
     case VALUE_CODE_AUTOFILL:
         return u"\"on\", \"off\" or autofill tokens such as \"shipping street-address\" or \"work email\"";
     default: return u"[ERROR: please report to Bramwick]";

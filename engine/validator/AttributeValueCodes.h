@@ -60,7 +60,8 @@ enum : int {
     VALUE_CODE_SOURCE_SIZES = 42,
     VALUE_CODE_MIME_TYPE = 43,
     VALUE_CODE_AUTOFILL = 44,
-    VALUE_CODE_LAST = 44,
+    VALUE_CODE_ACCESS_KEYS = 45,
+    VALUE_CODE_LAST = 45,
 };
 
 struct ValueCodeVerdict {

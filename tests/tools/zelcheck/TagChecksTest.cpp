@@ -139,8 +139,8 @@ TEST_F(ZelcheckTags, LeftOutHeadTags)
         const char *page;
         std::vector<std::string> errors;
     } cases[] = {
-        {"<!DOCTYPE html>\n<html lang=\"en\"><title>t</title><meta charset=\"utf-8\"><link rel=\"icon\" "
-         "href=\"i.png\"><base href=\"/\"><style>p { margin: 0; }</style>\n<body><p>x</p>\n<div><title>u</title>"
+        {"<!DOCTYPE html>\n<html lang=\"en\"><title>t</title><meta charset=\"utf-8\"><base href=\"/\"><link "
+         "rel=\"icon\" href=\"i.png\"><style>p { margin: 0; }</style>\n<body><p>x</p>\n<div><title>u</title>"
          "</div></body></html>\n",
          {"4:7: " + titleInBody}},
         {"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<body><p>x</p></body></html>\n", {}},

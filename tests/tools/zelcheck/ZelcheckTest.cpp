@@ -394,7 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "</table>\n</body></html>\n",
                     {":2:30: warning -1: The robots instructions have these problems: \"nofolow\" is not a recognized "
                      "instruction; \"INDEX\" and \"NOINDEX\" were both specified (these are conflicting instructions).",
-                     ":3:12: warning -1: This heading skips a level.",
+                     // Each heading deeper by more than one level than the one before.
+                     ":3:12: error -1: This \"h3\" skips a level: the heading before it is an \"h1\"",
+                     ":3:22: error -1: This \"h5\" skips a level: the heading before it is an \"h3\"",
                      // A cell may name only the header cells before it.
                      "error -1: The \"headers\" attribute names \"later\""},
                     {"names \"name\""}},
