@@ -1,6 +1,7 @@
 #include "engine/interpreter/MicrosyntaxChecks.h"
 
 #include "engine/interpreter/AsciiText.h"
+#include "engine/interpreter/LanguageTags.h"
 
 #include <array>
 #include <initializer_list>
@@ -339,11 +340,6 @@ bool isRole(View token)
     return false;
 }
 
-constexpr std::array kIrregularTags = {
-    u"en-GB-oed", u"i-ami", u"i-bnn", u"i-default", u"i-enochian", u"i-hak", u"i-klingon", u"i-lux",
-    u"i-mingo", u"i-navajo", u"i-pwn", u"i-tao", u"i-tay", u"i-tsu", u"sgn-BE-FR", u"sgn-BE-NL", u"sgn-CH-DE",
-};
-
 bool allOf(View s, bool (*test)(char32_t))
 {
     for (char16_t c : s)
@@ -480,55 +476,7 @@ bool fitsInputType(int inputType, View v)
 
 bool isLanguageTag(View v)
 {
-    for (const char16_t *tag : kIrregularTags)
-        if (equalsNoCase(v, tag))
-            return true;
-    std::u16string_view parts[64];
-    size_t count = 0;
-    size_t start = 0;
-    for (size_t i = 0; i <= v.size(); ++i) {
-        if (i == v.size() || v[i] == u'-') {
-            if (count == 64)
-                return false;
-            parts[count++] = v.substr(start, i - start);
-            start = i + 1;
-        }
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (parts[i].empty() || parts[i].size() > 8 || !allOf(parts[i], isAlnum))
-            return false;
-    size_t i = 0;
-    auto privateUse = [&]() {
-        // "x" and one or more subtags of one to eight characters.
-        return i + 1 < count;
-    };
-    if (equalsNoCase(parts[0], u"x"))
-        return privateUse();
-    const View language = parts[i];
-    if (!allOf(language, isAlpha) || language.size() < 2)
-        return false;
-    ++i;
-    if (language.size() <= 3)
-        for (int ext = 0; ext < 3 && i < count && parts[i].size() == 3 && allOf(parts[i], isAlpha); ++ext)
-            ++i;
-    if (i < count && parts[i].size() == 4 && allOf(parts[i], isAlpha))
-        ++i;
-    if (i < count && ((parts[i].size() == 2 && allOf(parts[i], isAlpha)) ||
-                      (parts[i].size() == 3 && allOf(parts[i], isDigit))))
-        ++i;
-    while (i < count && (parts[i].size() >= 5 || (parts[i].size() == 4 && isDigit(parts[i][0]))))
-        ++i;
-    while (i < count && parts[i].size() == 1 && !equalsNoCase(parts[i], u"x")) {
-        ++i;
-        const size_t first = i;
-        while (i < count && parts[i].size() >= 2)
-            ++i;
-        if (i == first)
-            return false;
-    }
-    if (i < count && equalsNoCase(parts[i], u"x"))
-        return privateUse();
-    return i == count;
+    return language_tags::check(v).ok();
 }
 
 namespace {

@@ -70,7 +70,8 @@ bool isRefresh(std::u16string_view v, std::u16string *url = nullptr);
 // values of other types always fit.
 bool fitsInputType(int inputType, std::u16string_view v);
 
-// A well-formed BCP 47 language tag (any case); the empty text is not one.
+// A valid BCP 47 language tag (any case) by the subtag registry (LanguageTags.h);
+// the empty text is not one.
 bool isLanguageTag(std::u16string_view v);
 
 // Space-separated tokens of which at least one is a non-abstract ARIA role.

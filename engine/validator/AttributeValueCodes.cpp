@@ -1,6 +1,7 @@
 #include "engine/validator/AttributeValueCodes.h"
 
 #include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/LanguageTags.h"
 #include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/interpreter/ResponsiveImages.h"
 #include "engine/model/ColorNames.h"
@@ -303,7 +304,10 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_NUMBER: return when(microsyntax::isFloatingPointNumber(value));
     case VALUE_CODE_POSITIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, 1));
     case VALUE_CODE_NON_NEGATIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, -1));
-    case VALUE_CODE_LANGUAGE_TAG: return when(microsyntax::isLanguageTag(value));
+    case VALUE_CODE_LANGUAGE_TAG: {
+        const language_tags::TagCheck check = language_tags::check(value);
+        return check.ok() ? yes() : explained(language_tags::describe(check));
+    }
     case VALUE_CODE_ROLE_LIST: return when(microsyntax::isAriaRoleList(value));
     case VALUE_CODE_SRCSET: {
         const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(value, base);

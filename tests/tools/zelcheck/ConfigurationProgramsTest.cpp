@@ -223,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!DOCTYPE html>\n<html><head><title>t</title><style>p { margin: 0 }</style></head><body>\n",
                     "<p style=\"margin: 1em\">x</p>", {}}));
 
-TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLanguagesLinkTypesAddressesAndIds)
+// A language tag is checked by its value type (error 86 with the reason), so
+// that "q1" gets no warning of its own.
+TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLinkTypesAddressesAndIds)
 {
     const std::vector<std::string> lines =
         check(document(kHtml5Head,
@@ -233,8 +235,6 @@ TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLanguagesLinkTypesAddressesAndIds)
                        "<p id=\" x\">i</p><label for=\"y \">l</label><input id=\"y\">"));
     EXPECT_EQ(programMessages(lines, 200),
               (std::vector<std::string>{
-                  "3:70: warning -1: \"q1\" is not a language code. Use a code of ISO 639, such as \"en\" or \"deu\", "
-                  "optionally followed by subtags such as a region: \"en-US\".",
                   "4:62: warning -1: These link types are not known: \"foo\", \"bar\", and \"baz\". Check the "
                   "spelling: browsers pass over a link type they do not know.",
                   "5:10: warning -1: The address holds a backslash. The parts of a web address are separated by "
