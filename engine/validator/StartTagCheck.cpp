@@ -10,6 +10,7 @@
 #include "engine/model/MsgStoreW.h"
 #include "engine/model/ResultClass.h"
 #include "engine/validator/AttributeValueCodes.h"
+#include "engine/validator/MessageTexts.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
@@ -652,6 +653,15 @@ bool ValEngineClassW::validateTag()
             if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) &&
                 (html5Syntax || (record.hasValue && record.quoteKind != 0)))
                 record.setFlags(TagDisClassW::kStartTagNote, true);
+            // The token loop reports the other characters an unquoted value
+            // may not hold (quotation marks, '=', '<').
+            if (html5Syntax && docKind == DOCUMENT_KIND_HTML && record.hasValue && record.quoteKind == 0 &&
+                record.getWrittenValue().containsChar(u'`')) {
+                SpecificLocationW at;
+                if (record.getWrittenValue().hasLocationData())
+                    record.getWrittenValue().getLocation(at, 0, 3);
+                fileSyntaxError(message_texts::kSyntaxUnquotedValue, at);
+            }
         }
 
         distinctAttributes.clear();

@@ -109,6 +109,9 @@ struct TokenizerState {
     bool inTag = false;
     bool textSeen = false;
     bool inComment = false;
+    // The line of the open comment's "<!--" and the position after it.
+    const char16_t *commentLine = nullptr;
+    int commentTextStart = -1;
     bool inCdata = false;
     // "<?" or "##" opened; kind '?' or '#'.
     bool inProcessing = false;
@@ -374,6 +377,9 @@ public:
     // that was not recognised.
     void checkNulCharacters();
     void checkCharacters128To159();
+    // In the HTML syntax, one error for the control characters other than
+    // white space and NUL, and one for the noncharacters, each at the first.
+    void checkControlCharacters();
 
     // Attribute value types (AttributeValueTypes.cpp).
 
@@ -810,8 +816,26 @@ private:
         bool commentWarnings = false;
         bool allowDoubleQuote = false;
         bool recoverQuotes = false;
+        // The document is read as the HTML syntax reads it, whose own
+        // errors the loop reports.
+        bool htmlSyntax = false;
     };
     TokenOptions readTokenOptions();
+    // An error of the HTML syntax (a text of MessageTexts.h) at the location.
+    void fileSyntaxError(const char16_t *text, const SpecificLocationW &at, const char16_t *t1 = nullptr,
+                         const char16_t *t2 = nullptr);
+    // The comment rules of the HTML syntax at a '-' or '>' of an open
+    // comment, before the loop's own reading: true when the comment ends
+    // here (the loop then reads the '>' again, as the tag's end).
+    bool htmlCommentEnds(int at);
+    // In the HTML syntax, a CDATA section just read outside SVG and MathML
+    // is an error.
+    void checkCdataPlace();
+    // In an HTML document, a DOCTYPE without a public identifier that is
+    // none the configuration recognises is an error (the HTML syntax's
+    // DOCTYPE is "<!DOCTYPE html>"; one with a public identifier may be of a
+    // DTD of the author's).
+    void checkDoctypeSyntax(const StrStoreW &declaration);
     bool fetchLine();
     // The character at pos of the current line, one character marked.
     SpecificLocationW characterLocation(int pos) const;
