@@ -2,11 +2,14 @@
 // close program of its element over the element just closed: what a picture
 // holds (81), the options a select has selected and its placeholder (84),
 // the controls a label labels (85), the groups of a dl (86), the summary of
-// details (87) and the caption of a figure (88). They read the attributes
-// the start tags recorded in the document's structure.
+// details (87), the caption of a figure (88) and the text of a time without
+// datetime (91). They read the attributes the start tags recorded in the
+// document's structure.
 #include "engine/interpreter/NumberedPrograms.h"
 
+#include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/interpreter/ProgramTexts.h"
+#include "engine/model/StructureStoreW.h"
 #include "util/JXNodeClassW.h"
 
 #include <string_view>
@@ -26,6 +29,11 @@ bool hasAttribute(const JXNodeClassW &element, const char16_t *name)
 bool isScriptSupporting(const JXNodeClassW &node)
 {
     return nodeNameIs(node, u"script") || nodeNameIs(node, u"template");
+}
+
+bool isAsciiSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
 }
 
 // A text child with more than white space in it.
@@ -331,5 +339,32 @@ int numbered_programs::figureCaption(ProgramRun &run)
             run.fileAtElement(MSG_ERROR, *content[i], programText(ProgramText::FigcaptionInTheMiddle));
         captioned = true;
     }
+    return 0;
+}
+
+// A time without datetime is its own machine-readable value: its text must
+// be one of the forms a datetime takes, and it may hold no elements.
+int numbered_programs::timeContent(ProgramRun &run)
+{
+    StructureStoreW *store = run.structure();
+    const JXNodeClassW *time = run.closedElement();
+    if (!store || !time || !nodeNameIs(*time, u"time") || hasAttribute(*time, u"datetime"))
+        return 0;
+    for (unsigned i = 0; i < time->childCount(); ++i) {
+        if (time->childAt(i)->isElement()) {
+            run.fileAtElement(MSG_ERROR, *time, programText(ProgramText::TimeWithElements));
+            return 0;
+        }
+    }
+    StrStoreExW &content = run.in.getContentText();
+    store->getNodeText(content, time, 1);
+    // White space around the value is layout of the source, not of the value.
+    std::u16string_view text(content.getString() ? content.getString() : u"", content.getStringLength());
+    while (!text.empty() && isAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    if (!microsyntax::isDateTimeValue(text))
+        run.fileAtElement(MSG_ERROR, *time, programText(ProgramText::TimeTextNoDate, {text}));
     return 0;
 }

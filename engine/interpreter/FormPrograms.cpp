@@ -1,13 +1,16 @@
 // Numbered programs on HTML5 forms: the IDs of labelable elements (70) and
 // the IDs used in the document (80) collected into array variables, the
-// "list", "for" and "form" references and the ARIA ID references checked
-// against them at the end of the document (71), input attributes that do not
-// fit the input's type (72), and the numbers of "progress" (73) and "meter"
+// "list", "for" and "form" references, the ARIA ID references, the IDs of an
+// output's "for" and the map names of usemap values checked against them at
+// the end of the document (71), input attributes that do not
+// fit the input's type and the length of its value (72), and the numbers of "progress" (73) and "meter"
 // (74).
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/FloatFormat.h"
+#include "engine/interpreter/ProgramTexts.h"
 #include "engine/model/StructureStoreW.h"
+#include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"
 #include "util/TextTests.h"
@@ -224,6 +227,30 @@ int numbered_programs::idReferences(ProgramRun &run)
                               reference.id);
         });
     }
+    // A usemap ("#" checked at its tag) names a map by its exact name.
+    if (symbols.findSymbol(u"usemapattused", nullptr, nullptr)) {
+        eachElement(run, *store, [&](const JXNodeClassW &node) {
+            const StrStoreExW *entry =
+                nodeNameIs(node, u"img") ? node.FindAttribute(u"usemap", kAttributesOnly | kIgnoreCase) : nullptr;
+            const std::u16string value = entry ? attributeText(node, u"usemap") : std::u16string();
+            if (value.size() < 2 || value[0] != u'#' ||
+                symbols.findValueIndex(u"zelmapnamearray", value.c_str() + 1, true) >= 0)
+                return;
+            run.fileAtLocated(MSG_ERROR, *entry, programText(ProgramText::UsemapWithoutMap, {value.substr(1)}));
+        });
+    }
+    // An output's for lists the ids of the elements its value comes from.
+    if (symbols.findSymbol(u"outputforattused", nullptr, nullptr)) {
+        eachElement(run, *store, [&](const JXNodeClassW &node) {
+            const StrStoreExW *entry =
+                nodeNameIs(node, u"output") ? node.FindAttribute(u"for", kAttributesOnly | kIgnoreCase) : nullptr;
+            if (!entry)
+                return;
+            for (const std::u16string &id : idTokens(attributeText(node, u"for")))
+                if (symbols.findValueIndex(u"zelidarray", id.c_str(), true) < 0)
+                    run.fileAtLocated(MSG_ERROR, *entry, programText(ProgramText::OutputForWithoutId, {id}));
+        });
+    }
     if (!symbols.findSymbol(u"ariaidrefused", nullptr, nullptr))
         return 0;
     eachElement(run, *store, [&](const JXNodeClassW &node) {
@@ -246,8 +273,57 @@ int numbered_programs::idReferences(ProgramRun &run)
     return 0;
 }
 
+namespace {
+
+// A minlength or maxlength given as digits, -1 otherwise (its value message
+// tells of the rest).
+long long lengthLimit(ProgramRun &run, int index)
+{
+    if (index <= 0)
+        return -1;
+    const std::u16string text = run.value(index);
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char16_t c) {
+            return c >= u'0' && c <= u'9';
+        }))
+        return -1;
+    long long n = 0;
+    for (const char16_t c : text)
+        n = n * 10 + (c - u'0');
+    return n;
+}
+
+// An input's value is at most maxlength and, unless empty, at least
+// minlength code units long, and minlength is not above maxlength.
+void valueLengthLimits(ProgramRun &run)
+{
+    const int minIndex = run.attribute(u"minlength");
+    const int maxIndex = run.attribute(u"maxlength");
+    const long long minimum = lengthLimit(run, minIndex);
+    const long long maximum = lengthLimit(run, maxIndex);
+    if (minimum >= 0 && maximum >= 0 && minimum > maximum)
+        run.fileAtAttributeValue(MSG_ERROR, minIndex,
+                                 programText(ProgramText::MinlengthAboveMaxlength,
+                                             {run.value(minIndex), run.value(maxIndex)}));
+    const int valueIndex = run.attribute(u"value");
+    if (valueIndex <= 0)
+        return;
+    const long long length = static_cast<long long>(run.value(valueIndex).size());
+    if (maximum >= 0 && length > maximum)
+        run.fileAtAttributeValue(MSG_ERROR, valueIndex,
+                                 programText(ProgramText::ValueOverMaxlength,
+                                             {decimalText(length), run.value(maxIndex)}));
+    else if (minimum >= 0 && length > 0 && length < minimum)
+        run.fileAtAttributeValue(MSG_ERROR, valueIndex,
+                                 programText(ProgramText::ValueUnderMinlength,
+                                             {decimalText(length), run.value(minIndex)}));
+}
+
+}
+
 int numbered_programs::inputAttributesByType(ProgramRun &run)
 {
+    if (run.isHtml5())
+        valueLengthLimits(run);
     SymbolValueStoreW &symbols = run.in.getSymbols();
     if (!symbols.findSymbol(u"inputtype", nullptr, nullptr))
         return 0;

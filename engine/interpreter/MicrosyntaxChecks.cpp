@@ -2,7 +2,9 @@
 
 #include "engine/interpreter/AsciiText.h"
 #include "engine/interpreter/LanguageTags.h"
+#include "engine/interpreter/UrlSyntax.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -413,7 +415,9 @@ bool fitsInputBound(int inputType, View v)
     // A bound, unlike a value, need not be a normalized date and time.
     if (inputType == 21)
         return whole(v, readDateTime);
-    if (inputType == 24)
+    // Only dates, times and numbers have bounds (the others' min and max do
+    // not apply, which has its own message).
+    if (inputType < 17 || inputType > 23)
         return true;
     return v.empty() ? false : fitsInputType(inputType, v);
 }
@@ -457,6 +461,29 @@ std::u16string dateFault(View v)
     return text + u".";
 }
 
+bool isEmailAddress(View v)
+{
+    const size_t at = v.find(u'@');
+    if (at == 0 || at == View::npos)
+        return false;
+    for (const char16_t c : v.substr(0, at))
+        if (!isAlnum(c) && View(u".!#$%&'*+-/=?^_`{|}~").find(c) == View::npos)
+            return false;
+    View domain = v.substr(at + 1);
+    for (;;) {
+        const size_t dot = domain.find(u'.');
+        const View label = domain.substr(0, dot);
+        if (label.empty() || label.size() > 63 || label.front() == u'-' || label.back() == u'-')
+            return false;
+        for (const char16_t c : label)
+            if (!isAlnum(c) && c != u'-')
+                return false;
+        if (dot == View::npos)
+            return true;
+        domain.remove_prefix(dot + 1);
+    }
+}
+
 bool fitsInputType(int inputType, View v)
 {
     if (v.empty())
@@ -470,6 +497,27 @@ bool fitsInputType(int inputType, View v)
     case 22:
     case 23: return isStrictFloat(v);
     case 24: return v.size() == 7 && v[0] == u'#' && allOf(v.substr(1), isHex);
+    case 14:
+        return std::none_of(v.begin(), v.end(), [](char16_t c) { return isSpace(c); }) &&
+               url_syntax::checkAbsoluteUrlList(v).ok();
+    case 15: return isEmailAddress(v);
+    case 25: {
+        // A multiple email: comma-separated addresses, blanks around each.
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = v.find(u',', start);
+            View token = v.substr(start, comma == View::npos ? View::npos : comma - start);
+            while (!token.empty() && isSpace(token.front()))
+                token.remove_prefix(1);
+            while (!token.empty() && isSpace(token.back()))
+                token.remove_suffix(1);
+            if (!isEmailAddress(token))
+                return false;
+            if (comma == View::npos)
+                return true;
+            start = comma + 1;
+        }
+    }
     default: return true;
     }
 }

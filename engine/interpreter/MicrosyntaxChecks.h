@@ -64,10 +64,16 @@ bool isHtmlContentType(std::u16string_view v);
 // ";" and "URL=" with an address (given back in url when asked).
 bool isRefresh(std::u16string_view v, std::u16string *url = nullptr);
 
-// The value of an input of a date, time, number or colour type, by the
-// type's number of the input type check (17 date, 18 month, 19 week, 20 time,
-// 21 datetime-local, 22 number, 23 range, 24 color); the empty value and the
-// values of other types always fit.
+// A valid email address: the HTML standard's local part, "@" and a domain of
+// labels of letters, digits and hyphens.
+bool isEmailAddress(std::u16string_view v);
+
+// The value of an input of a date, time, number, colour, URL or email type,
+// by the type's number of the input type check (14 url: an absolute URL, 15
+// email; 17 date, 18 month, 19 week, 20 time, 21 datetime-local, 22 number,
+// 23 range, 24 color), or 25 for an email input with multiple (addresses
+// separated by commas); the empty value and the values of other types always
+// fit.
 bool fitsInputType(int inputType, std::u16string_view v);
 
 // A valid BCP 47 language tag (any case) by the subtag registry (LanguageTags.h);

@@ -100,6 +100,7 @@ constexpr NumberedProgram kPrograms[] = {
     {88, figureCaption},
     {89, linkAttributesByRel},
     {90, headingLevelStep},
+    {91, timeContent},
     {128, validationMode},
     {256, builtInDefaults, Needs::Nothing},
     {257, optionFlagDescriptions, Needs::Nothing},

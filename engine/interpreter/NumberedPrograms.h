@@ -206,6 +206,7 @@ int detailsSummary(ProgramRun &run);           // 87
 int figureCaption(ProgramRun &run);            // 88
 int linkAttributesByRel(ProgramRun &run);      // 89
 int headingLevelStep(ProgramRun &run);         // 90
+int timeContent(ProgramRun &run);              // 91
 
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70

@@ -158,6 +158,9 @@ const Entry kTexts[] = {
     {ProgramText::ScriptKindImportMap, u"an import map"},
     {ProgramText::ScriptKindSpeculationRules, u"speculation rules"},
     {ProgramText::ScriptKindDataBlock, u"a data block (a script whose type is no kind of script)"},
+    {ProgramText::ScriptSourceWithCode,
+     u"A script with a \"src\" attribute runs the file it names, not its own text, which may only be comments: "
+     u"move this code into the file or into a script of its own."},
     {ProgramText::JsonNotJson, u"The text of %1 is not valid JSON (it stops at %2)."},
     {ProgramText::JsonNotObject, u"The text of %1 must be a JSON object."},
     {ProgramText::JsonUnknownKey, u"The key %2 has no meaning in %1; check its spelling, or remove it."},
@@ -219,6 +222,22 @@ const Entry kTexts[] = {
      u"prefetch or preconnect, or a pingback (or carry itemprop)."},
     {ProgramText::HeadingSkipsLevel,
      u"This \"%1\" skips a level: the heading before it is an \"%2\", so this one may be at most an \"%3\"."},
+    {ProgramText::TimeWithElements,
+     u"A \"time\" without a \"datetime\" attribute may hold text only, the date or time itself; give it a "
+     u"datetime attribute to keep its elements."},
+    {ProgramText::TimeTextNoDate,
+     u"The text \"%1\" of this \"time\" is no date, time or duration, as a time without a \"datetime\" "
+     u"attribute must hold; add a datetime attribute, such as datetime=\"2026-05-04\"."},
+    {ProgramText::UsemapWithoutMap,
+     u"This usemap points to the map \"%1\", but no \"map\" element of this document has that name (names are "
+     u"compared exactly, case and all)."},
+    {ProgramText::OutputForWithoutId,
+     u"The \"for\" attribute of this \"output\" names the ID \"%1\", which no element of this document has. "
+     u"NOTE: IDs are treated as being case-sensitive."},
+    {ProgramText::MinlengthAboveMaxlength,
+     u"The minlength (%1) is greater than the maxlength (%2): no value could be long enough and short enough."},
+    {ProgramText::ValueOverMaxlength, u"The value is %1 characters long, longer than the maxlength of %2."},
+    {ProgramText::ValueUnderMinlength, u"The value is %1 characters long, shorter than the minlength of %2."},
     {ProgramText::PictureWithoutImg,
      u"This \"picture\" has no \"img\": its sources are choices for an img, which must be its last child."},
 };

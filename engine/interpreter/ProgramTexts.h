@@ -73,6 +73,7 @@ enum class ProgramText {
     ScriptKindImportMap,    // 82, 83
     ScriptKindSpeculationRules, // 82, 83
     ScriptKindDataBlock,    // 82
+    ScriptSourceWithCode,   // 83
     JsonNotJson,            // 83: format, place
     JsonNotObject,          // 83: format
     JsonUnknownKey,         // 83: format, key path
@@ -105,6 +106,13 @@ enum class ProgramText {
     DisabledWithoutStyleSheet, // 89: attribute
     LinkTypeNotInBody,      // 89: keyword
     HeadingSkipsLevel,      // 90: heading, previous heading, deepest next
+    TimeWithElements,       // 91
+    TimeTextNoDate,         // 91: text
+    UsemapWithoutMap,       // 71: name
+    OutputForWithoutId,     // 71: id
+    MinlengthAboveMaxlength, // 72: minlength, maxlength
+    ValueOverMaxlength,     // 72: length, maxlength
+    ValueUnderMinlength,    // 72: length, minlength
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});

@@ -132,6 +132,27 @@ ScriptKind kindOf(View type, bool hasType)
     return ScriptKind::DataBlock;
 }
 
+bool isScriptDocumentation(View text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        if (ascii_text::isWhiteSpace(text[i])) {
+            ++i;
+        } else if (text.substr(i, 2) == u"/*") {
+            const size_t end = text.find(u"*/", i + 2);
+            if (end == View::npos)
+                return false;
+            i = end + 2;
+        } else if (text.substr(i, 2) == u"//") {
+            while (i < text.size() && text[i] != u'\n' && text[i] != u'\r')
+                ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 JsonCheck checkImportMap(View source)
 {
     Json json;

@@ -17,6 +17,10 @@ enum class ScriptKind : uint8_t { Classic, Module, ImportMap, SpeculationRules, 
 // The kind a type attribute's value gives (absent or empty: classic).
 ScriptKind kindOf(std::u16string_view type, bool hasType);
 
+// What a script with a src attribute may hold: nothing but white space and
+// comments ("/* ... */" and "//" to the end of the line).
+bool isScriptDocumentation(std::u16string_view text);
+
 enum class JsonFault : uint8_t {
     None,
     // Not JSON at all: detail is the parser's place ("line 3, column 7").

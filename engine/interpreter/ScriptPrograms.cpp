@@ -1,8 +1,9 @@
 // Numbered programs on script elements by their kind (classic, module,
 // import map, speculation rules, data block): the attributes that do not
 // apply to the kind (82, a tag program), and the JSON of an import map or
-// of speculation rules (83, the close program, over the type the start tag
-// recorded in the document's structure).
+// of speculation rules or the comments a script with src may hold (83, the
+// close program, over the type and src the start tag recorded in the
+// document's structure).
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/ProgramTexts.h"
@@ -87,14 +88,20 @@ int numbered_programs::scriptContent(ProgramRun &run)
     if (!store || !script || !nodeNameIs(*script, u"script"))
         return 0;
     const char16_t *type = script->GetAttribute(u"type", kAttributeIgnoringCase);
-    if (!type)
-        return 0;
-    const ScriptKind kind = script_data::kindOf(type, true);
-    if (kind != ScriptKind::ImportMap && kind != ScriptKind::SpeculationRules)
+    const ScriptKind kind = script_data::kindOf(type ? type : u"", type != nullptr);
+    const bool fetched = script->GetAttribute(u"src", kAttributeIgnoringCase) != nullptr;
+    const bool json = kind == ScriptKind::ImportMap || kind == ScriptKind::SpeculationRules;
+    // A data block's src is refused when its tag is checked.
+    if (!json && !(fetched && kind != ScriptKind::DataBlock))
         return 0;
     StrStoreExW &content = run.in.getContentText();
     store->getNodeText(content, script, 1);
     const std::u16string_view text(content.getString() ? content.getString() : u"", content.getStringLength());
+    if (!json) {
+        if (!script_data::isScriptDocumentation(text))
+            run.fileAtElement(MSG_ERROR, *script, programText(ProgramText::ScriptSourceWithCode));
+        return 0;
+    }
     const bool importMap = kind == ScriptKind::ImportMap;
     const script_data::JsonCheck check =
         importMap ? script_data::checkImportMap(text) : script_data::checkSpeculationRules(text);

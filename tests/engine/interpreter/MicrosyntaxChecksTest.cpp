@@ -132,6 +132,12 @@ TEST(MicrosyntaxChecks, InputValuesFitTheirType)
         {21, u"2026-12-29 14:30", false}, {22, u"-1.5", true}, {23, u"ten", false},
         {24, u"#ff8800", true},    {24, u"#FF8800", true},     {24, u"red", false},
         {24, u"#f80", false},      {4, u"anything", true},
+        {14, u"https://example.com/a?b", true}, {14, u"/relative", false}, {14, u"not a url", false},
+        {14, u"mailto:x@example.com", true}, {15, u"name.surname+tag@example.co.uk", true},
+        {15, u"user@localhost", true}, {15, u"not an email", false}, {15, u"a@b@c", false},
+        {15, u"a@-b.com", false},  {15, u"a@b..com", false},  {15, u"a@example.com, b@example.com", false},
+        {25, u"a@example.com, b@example.com", true}, {25, u"a@example.com,,b@example.com", false},
+        {25, u" a@example.com ", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(fitsInputType(c.type, c.value), c.fits) << c.type << " " << u8(c.value);
@@ -150,6 +156,9 @@ TEST(MicrosyntaxChecks, NumbersBoundsAndTheFaultsOfDates)
     // A bound of a date and time may keep its space; a text that is no bound
     // at all is left to the value type's own message.
     EXPECT_TRUE(fitsInputBound(21, u"2026-05-04 10:00"));
+    // Types without bounds leave min and max to the type check.
+    EXPECT_TRUE(fitsInputBound(15, u"1"));
+    EXPECT_TRUE(fitsInputBound(14, u"1"));
     EXPECT_FALSE(fitsInputType(21, u"2026-05-04 10:00"));
     EXPECT_FALSE(fitsInputBound(17, u"2026-05"));
     EXPECT_TRUE(fitsInputBound(17, u"tomorrow"));

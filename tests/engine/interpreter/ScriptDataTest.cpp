@@ -90,4 +90,13 @@ TEST(ScriptData, SpeculationRules)
         EXPECT_EQ(int(script_data::checkSpeculationRules(c.json).fault), int(c.fault)) << u8(c.json);
 }
 
+TEST(ScriptData, WhatAScriptWithSrcMayHold)
+{
+    for (const char16_t *text : {u"", u"  \n\t", u"// loads the menu", u"/* one */ /* two */\n// three\n",
+                                 u"/**/"})
+        EXPECT_TRUE(script_data::isScriptDocumentation(text)) << u8(text);
+    for (const char16_t *text : {u"alert(1)", u"/* open", u"// note\nrun()", u"/ / x"})
+        EXPECT_FALSE(script_data::isScriptDocumentation(text)) << u8(text);
+}
+
 }
