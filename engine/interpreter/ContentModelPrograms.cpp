@@ -2,16 +2,18 @@
 // close program of its element over the element just closed: what a picture
 // holds (81), the options a select has selected and its placeholder (84),
 // the controls a label labels (85), the groups of a dl (86), the summary of
-// details (87), the caption of a figure (88) and the text of a time without
-// datetime (91). They read the attributes the start tags recorded in the
+// details (87), the caption of a figure (88), the text of a time without
+// datetime (91) and the grid of a table's cells (92). They read the attributes the start tags recorded in the
 // document's structure.
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/MicrosyntaxChecks.h"
 #include "engine/interpreter/ProgramTexts.h"
 #include "engine/model/StructureStoreW.h"
+#include "platform/NumberText.h"
 #include "util/JXNodeClassW.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -366,5 +368,203 @@ int numbered_programs::timeContent(ProgramRun &run)
         text.remove_suffix(1);
     if (!microsyntax::isDateTimeValue(text))
         run.fileAtElement(MSG_ERROR, *time, programText(ProgramText::TimeTextNoDate, {text}));
+    return 0;
+}
+
+namespace {
+
+// A span as the table algorithm reads it: digits after white space, the
+// fallback for none, zero or what does not parse (zero kept where allowed),
+// and at most the bound.
+unsigned spanOf(const JXNodeClassW &node, const char16_t *name, unsigned fallback, bool zero, unsigned bound)
+{
+    const char16_t *text = node.GetAttribute(name, kAttributeIgnoringCase);
+    if (!text)
+        return fallback;
+    while (isAsciiSpace(*text))
+        ++text;
+    if (*text < u'0' || *text > u'9')
+        return fallback;
+    unsigned long long n = 0;
+    for (; *text >= u'0' && *text <= u'9'; ++text)
+        n = std::min<unsigned long long>(n * 10 + unsigned(*text - u'0'), bound);
+    return n == 0 && !zero ? fallback : unsigned(n);
+}
+
+// The slots of a table's cells as the table-forming algorithm lays them out:
+// which slots are covered, and which rows and columns a cell begins in.
+class TableGrid {
+public:
+    explicit TableGrid(ProgramRun &run) : run_(run) {}
+
+    void addColumns(unsigned count) { columns_ += count; }
+
+    void beginGroup() { groupStart_ = height_; }
+
+    void addRow(const JXNodeClassW &row)
+    {
+        const unsigned y = rowsInGroup_ + groupStart_;
+        growTo(y + 1);
+        rowElements_.resize(height_, nullptr);
+        rowElements_[y] = &row;
+        unsigned x = 0;
+        for (unsigned i = 0; i < row.childCount(); ++i) {
+            const JXNodeClassW &cell = *row.childAt(i);
+            if (!cell.isElement() || !(nodeNameIs(cell, u"td") || nodeNameIs(cell, u"th")))
+                continue;
+            while (x < covered_.size() && y < covered_[x].size() && covered_[x][y])
+                ++x;
+            const unsigned colspan = spanOf(cell, u"colspan", 1, false, 1000);
+            unsigned rowspan = spanOf(cell, u"rowspan", 1, true, 65534);
+            const bool downward = rowspan == 0;
+            if (downward)
+                rowspan = 1;
+            growTo(y + rowspan);
+            bool overlaps = false;
+            for (unsigned cx = x; cx < x + colspan; ++cx)
+                for (unsigned cy = y; cy < y + rowspan; ++cy)
+                    overlaps = cover(cx, cy) || overlaps;
+            if (overlaps && !overlapReported_) {
+                run_.fileAtElement(MSG_ERROR, cell, programText(ProgramText::TableCellsOverlap));
+                overlapReported_ = true;
+            }
+            if (downward)
+                downward_.push_back({x, colspan, y});
+            anchorColumn(x);
+            anchoredRows_.resize(height_, false);
+            anchoredRows_[y] = true;
+            x += colspan;
+        }
+        ++rowsInGroup_;
+    }
+
+    // The cells of rowspan 0 reach the group's last row.
+    void endGroup()
+    {
+        const unsigned end = groupStart_ + rowsInGroup_;
+        for (const Downward &d : downward_)
+            for (unsigned cx = d.x; cx < d.x + d.width; ++cx)
+                for (unsigned cy = d.y + 1; cy < end; ++cy)
+                    cover(cx, cy);
+        downward_.clear();
+        rowsInGroup_ = 0;
+        groupStart_ = height_;
+    }
+
+    void report(const JXNodeClassW &table)
+    {
+        const unsigned width = std::max<unsigned>(columns_, unsigned(covered_.size()));
+        for (unsigned x = 0; x < width; ++x) {
+            if (x >= anchoredColumns_.size() || !anchoredColumns_[x]) {
+                run_.fileAtElement(MSG_ERROR, table,
+                                   programText(ProgramText::TableColumnWithoutCell, {decimalText(x + 1)}));
+                break;
+            }
+        }
+        anchoredRows_.resize(height_, false);
+        rowElements_.resize(height_, nullptr);
+        // The rows a rowspan adds past the end of its row group have no
+        // element: the row count check (34) tells of them.
+        for (unsigned y = 0; y < height_; ++y) {
+            if (!anchoredRows_[y] && rowElements_[y]) {
+                run_.fileAtElement(MSG_ERROR, *rowElements_[y],
+                                   programText(ProgramText::TableRowWithoutCell, {decimalText(y + 1)}));
+                break;
+            }
+        }
+    }
+
+private:
+    struct Downward {
+        unsigned x, width, y;
+    };
+
+    void growTo(unsigned height) { height_ = std::max(height_, height); }
+
+    // Marks the slot; true when a cell covered it already.
+    bool cover(unsigned x, unsigned y)
+    {
+        if (covered_.size() <= x)
+            covered_.resize(x + 1);
+        if (covered_[x].size() <= y)
+            covered_[x].resize(y + 1, false);
+        const bool before = covered_[x][y];
+        covered_[x][y] = true;
+        return before;
+    }
+
+    void anchorColumn(unsigned x)
+    {
+        if (anchoredColumns_.size() <= x)
+            anchoredColumns_.resize(x + 1, false);
+        anchoredColumns_[x] = true;
+    }
+
+    ProgramRun &run_;
+    unsigned columns_ = 0;
+    unsigned height_ = 0;
+    unsigned groupStart_ = 0;
+    unsigned rowsInGroup_ = 0;
+    bool overlapReported_ = false;
+    std::vector<std::vector<bool>> covered_;
+    std::vector<bool> anchoredColumns_;
+    std::vector<bool> anchoredRows_;
+    std::vector<const JXNodeClassW *> rowElements_;
+    std::vector<Downward> downward_;
+};
+
+}
+
+// The table model: every row and every column of the table has a cell that
+// begins in it (an empty row, or col elements or colspans wider than the
+// cells, break this), and no two cells cover one slot.
+int numbered_programs::tableModel(ProgramRun &run)
+{
+    const JXNodeClassW *table = run.closedElement();
+    if (!table || !nodeNameIs(*table, u"table"))
+        return 0;
+    TableGrid grid(run);
+    bool inImpliedGroup = false;
+    for (unsigned i = 0; i < table->childCount(); ++i) {
+        const JXNodeClassW &child = *table->childAt(i);
+        if (!child.isElement())
+            continue;
+        const bool row = nodeNameIs(child, u"tr");
+        if (inImpliedGroup && !row) {
+            grid.endGroup();
+            inImpliedGroup = false;
+        }
+        if (row) {
+            if (!inImpliedGroup) {
+                grid.beginGroup();
+                inImpliedGroup = true;
+            }
+            grid.addRow(child);
+        } else if (nodeNameIs(child, u"thead") || nodeNameIs(child, u"tbody") || nodeNameIs(child, u"tfoot")) {
+            grid.beginGroup();
+            for (unsigned k = 0; k < child.childCount(); ++k) {
+                const JXNodeClassW &r = *child.childAt(k);
+                if (r.isElement() && nodeNameIs(r, u"tr"))
+                    grid.addRow(r);
+            }
+            grid.endGroup();
+        } else if (nodeNameIs(child, u"colgroup")) {
+            unsigned cols = 0;
+            bool hasCols = false;
+            for (unsigned k = 0; k < child.childCount(); ++k) {
+                const JXNodeClassW &col = *child.childAt(k);
+                if (col.isElement() && nodeNameIs(col, u"col")) {
+                    hasCols = true;
+                    cols += spanOf(col, u"span", 1, false, 1000);
+                }
+            }
+            grid.addColumns(hasCols ? cols : spanOf(child, u"span", 1, false, 1000));
+        } else if (nodeNameIs(child, u"col")) {
+            grid.addColumns(spanOf(child, u"span", 1, false, 1000));
+        }
+    }
+    if (inImpliedGroup)
+        grid.endGroup();
+    grid.report(*table);
     return 0;
 }

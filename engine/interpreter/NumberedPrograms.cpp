@@ -101,6 +101,7 @@ constexpr NumberedProgram kPrograms[] = {
     {89, linkAttributesByRel},
     {90, headingLevelStep},
     {91, timeContent},
+    {92, tableModel},
     {128, validationMode},
     {256, builtInDefaults, Needs::Nothing},
     {257, optionFlagDescriptions, Needs::Nothing},

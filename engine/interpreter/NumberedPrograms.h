@@ -207,6 +207,7 @@ int figureCaption(ProgramRun &run);            // 88
 int linkAttributesByRel(ProgramRun &run);      // 89
 int headingLevelStep(ProgramRun &run);         // 90
 int timeContent(ProgramRun &run);              // 91
+int tableModel(ProgramRun &run);               // 92
 
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70

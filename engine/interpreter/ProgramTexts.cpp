@@ -228,6 +228,15 @@ const Entry kTexts[] = {
     {ProgramText::TimeTextNoDate,
      u"The text \"%1\" of this \"time\" is no date, time or duration, as a time without a \"datetime\" "
      u"attribute must hold; add a datetime attribute, such as datetime=\"2026-05-04\"."},
+    {ProgramText::TableCellsOverlap,
+     u"This cell overlaps another cell of the table: a rowspan or colspan above or before it already covers its "
+     u"place."},
+    {ProgramText::TableColumnWithoutCell,
+     u"Column %1 of this table has no cell that begins in it: the col elements or the colspan values make the "
+     u"table wider than its cells."},
+    {ProgramText::TableRowWithoutCell,
+     u"Row %1 of this table has no cell that begins in it: an empty row, or one whose every place a rowspan above "
+     u"covers, is no row of the table."},
     {ProgramText::UsemapWithoutMap,
      u"This usemap points to the map \"%1\", but no \"map\" element of this document has that name (names are "
      u"compared exactly, case and all)."},

@@ -108,6 +108,9 @@ enum class ProgramText {
     HeadingSkipsLevel,      // 90: heading, previous heading, deepest next
     TimeWithElements,       // 91
     TimeTextNoDate,         // 91: text
+    TableCellsOverlap,      // 92
+    TableColumnWithoutCell, // 92: column number
+    TableRowWithoutCell,    // 92: row number
     UsemapWithoutMap,       // 71: name
     OutputForWithoutId,     // 71: id
     MinlengthAboveMaxlength, // 72: minlength, maxlength
