@@ -361,6 +361,9 @@ void ValEngineClassW::checkControlCharacters()
         const unsigned length = text ? line->getStringLength() : 0;
         for (unsigned p = 0; p < length; ++p) {
             char32_t c = text[p];
+            // Printable ASCII, most of any page, is never reported.
+            if (c >= 0x20 && c < 0x7F)
+                continue;
             unsigned units = 1;
             if (c >= 0xD800 && c <= 0xDBFF && p + 1 < length && text[p + 1] >= 0xDC00 && text[p + 1] <= 0xDFFF) {
                 c = 0x10000 + ((c - 0xD800) << 10) + (text[p + 1] - 0xDC00);

@@ -9,9 +9,9 @@
 // nesting check reports what stands where.
 #include "engine/validator/ValEngineClassW.h"
 
+#include "engine/interpreter/AsciiText.h"
 #include "engine/model/ResultClass.h"
 #include "engine/model/StructureStoreW.h"
-#include "platform/TextCase.h"
 #include "util/ExceptionSite.h"
 
 #include <initializer_list>
@@ -21,10 +21,12 @@ namespace {
 
 using Names = std::initializer_list<std::u16string_view>;
 
+// Element names match ASCII case-insensitively; this runs for every start
+// tag, so it stays an ASCII comparison that first looks at the lengths.
 bool isOneOf(std::u16string_view name, Names names)
 {
     for (std::u16string_view n : names)
-        if (compareIgnoreCaseCountedW(name.data(), name.size(), n.data(), n.size()) == 0)
+        if (ascii_text::equalsNoCase(name, n))
             return true;
     return false;
 }
@@ -134,7 +136,7 @@ void ValEngineClassW::closeImpliedElements(const char16_t *name)
                 apply(*store, {{}, {u"table"}, kTableParts});
             return;
         }
-        if (isOneOf(tag, kParagraphEnders) && store->isOpenAround(u"p"))
+        if (store->isOpenAround(u"p") && isOneOf(tag, kParagraphEnders))
             apply(*store, {{u"p"}, {}, kInlineImpliedEnds});
     } catch (...) {
         rethrowAtSite(u"2011041133");
