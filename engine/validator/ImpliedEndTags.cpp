@@ -15,7 +15,9 @@
 #include "util/ExceptionSite.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -93,6 +95,49 @@ void endWhileInnermost(StructureStoreW &store, Names names)
         store.closeImpliedElements(count);
 }
 
+// What a start tag ends, by its name: the kinds below, and whether it also
+// ends an open paragraph.
+enum class StartKind { Other, ListItem, DescriptionPart, Option, OptionGroup, Rule, RubyBase, RubyText, Cell, Row,
+                       TableSection };
+
+struct StartTagRule {
+    StartKind kind = StartKind::Other;
+    bool endsParagraph = false;
+};
+
+// The rule of a start tag's name (matched ASCII case-insensitively); null
+// for the many names that end nothing. One lookup for every start tag.
+const StartTagRule *ruleFor(std::u16string_view tag)
+{
+    static const std::unordered_map<std::u16string_view, StartTagRule> rules = [] {
+        std::unordered_map<std::u16string_view, StartTagRule> m;
+        for (std::u16string_view name : kParagraphEnders)
+            m[name].endsParagraph = true;
+        auto mark = [&m](Names names, StartKind kind) {
+            for (std::u16string_view name : names)
+                m[name].kind = kind;
+        };
+        mark({u"li"}, StartKind::ListItem);
+        mark({u"dd", u"dt"}, StartKind::DescriptionPart);
+        mark({u"option"}, StartKind::Option);
+        mark({u"optgroup"}, StartKind::OptionGroup);
+        mark({u"hr"}, StartKind::Rule);
+        mark({u"rb", u"rtc"}, StartKind::RubyBase);
+        mark({u"rt", u"rp"}, StartKind::RubyText);
+        mark({u"td", u"th"}, StartKind::Cell);
+        mark({u"tr"}, StartKind::Row);
+        mark({u"tbody", u"thead", u"tfoot", u"caption", u"colgroup"}, StartKind::TableSection);
+        return m;
+    }();
+    char16_t lowered[16];
+    if (tag.size() > std::size(lowered))
+        return nullptr;
+    for (size_t i = 0; i < tag.size(); ++i)
+        lowered[i] = ascii_text::lower(tag[i]);
+    const auto found = rules.find(std::u16string_view(lowered, tag.size()));
+    return found == rules.end() ? nullptr : &found->second;
+}
+
 }
 
 void ValEngineClassW::closeImpliedElements(const char16_t *name)
@@ -101,42 +146,49 @@ void ValEngineClassW::closeImpliedElements(const char16_t *name)
         StructureStoreW *store = result ? result->structure.get() : nullptr;
         if (!store || !name || store->openElementCount() == 0)
             return;
-        const std::u16string_view tag(name);
-        if (isOneOf(tag, {u"li"})) {
+        const StartTagRule *rule = ruleFor(name);
+        if (!rule)
+            return;
+        switch (rule->kind) {
+        case StartKind::ListItem:
             if (store->isOpenAround(u"li"))
                 apply(*store, {{u"li"}, {}, kInlineImpliedEnds});
-        } else if (isOneOf(tag, {u"dd", u"dt"})) {
+            break;
+        case StartKind::DescriptionPart:
             if (store->isOpenAround(u"dd") || store->isOpenAround(u"dt"))
                 apply(*store, {{u"dd", u"dt"}, {}, kInlineImpliedEnds});
-        } else if (isOneOf(tag, {u"option"})) {
-            endWhileInnermost(*store, {u"option"});
-        } else if (isOneOf(tag, {u"optgroup"})) {
-            endWhileInnermost(*store, {u"option", u"optgroup"});
-        } else if (isOneOf(tag, {u"hr"}) && store->isOpenAround(u"select")) {
-            endWhileInnermost(*store, {u"option", u"optgroup"});
-            return;
-        } else if (isOneOf(tag, {u"rb", u"rtc"})) {
+            break;
+        case StartKind::Option: endWhileInnermost(*store, {u"option"}); break;
+        case StartKind::OptionGroup: endWhileInnermost(*store, {u"option", u"optgroup"}); break;
+        case StartKind::Rule:
+            if (store->isOpenAround(u"select")) {
+                endWhileInnermost(*store, {u"option", u"optgroup"});
+                return;
+            }
+            break;
+        case StartKind::RubyBase:
             if (store->isOpenAround(u"ruby"))
                 endWhileInnermost(*store, {u"rb", u"rp", u"rt", u"rtc"});
             return;
-        } else if (isOneOf(tag, {u"rt", u"rp"})) {
+        case StartKind::RubyText:
             if (store->isOpenAround(u"ruby"))
                 endWhileInnermost(*store, {u"rb", u"rp", u"rt"});
             return;
-        } else if (isOneOf(tag, {u"td", u"th"})) {
+        case StartKind::Cell:
             if (store->isOpenAround(u"tr"))
                 apply(*store, {{}, {u"tr"}, kCellParts});
             return;
-        } else if (isOneOf(tag, {u"tr"})) {
+        case StartKind::Row:
             if (store->isOpenAround(u"table"))
                 apply(*store, {{}, {u"tbody", u"thead", u"tfoot", u"table"}, kRowParts});
             return;
-        } else if (isOneOf(tag, {u"tbody", u"thead", u"tfoot", u"caption", u"colgroup"})) {
+        case StartKind::TableSection:
             if (store->isOpenAround(u"table"))
                 apply(*store, {{}, {u"table"}, kTableParts});
             return;
+        case StartKind::Other: break;
         }
-        if (store->isOpenAround(u"p") && isOneOf(tag, kParagraphEnders))
+        if (rule->endsParagraph && store->isOpenAround(u"p"))
             apply(*store, {{u"p"}, {}, kInlineImpliedEnds});
     } catch (...) {
         rethrowAtSite(u"2011041133");
