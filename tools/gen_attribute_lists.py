@@ -92,7 +92,7 @@ def write_aria(node_modules, out):
         elif kind == "integer":
             values = ['"(pos integer)"', '"(zero)"', "neg-integer"]
         elif kind == "number":
-            values = ['"(float-html5)"']
+            values = ["number-value"]
         else:
             words = {"boolean": ["true", "false"],
                      "tristate": ["true", "false", "mixed", "undefined"]}.get(kind)

@@ -98,7 +98,8 @@ void StyleCheckerW::error(int number, const StrStoreExW &text, unsigned index, i
     if (!engine)
         return;
     SpecificLocationW where;
-    locate(where, text, index, marked);
+    locateFinding(where, text, index, marked);
+    ++errorsFiled;
     engine->printCssError(number, where, t1, t2);
 }
 
@@ -108,8 +109,20 @@ void StyleCheckerW::warning(int number, const StrStoreExW &text, unsigned index,
     if (!engine)
         return;
     SpecificLocationW where;
-    locate(where, text, index, marked);
+    locateFinding(where, text, index, marked);
     engine->printCssWarning(number, where, t1, t2, formControl);
+}
+
+void StyleCheckerW::locateFinding(SpecificLocationW &out, const StrStoreExW &text, unsigned index, int marked) const
+{
+    // An empty value has no place of its own: its declaration's name is
+    // where it is missing.
+    if (!text.hasLocationData() && text.getStringLength() == 0 && currentProperty &&
+        currentProperty->hasLocationData()) {
+        locate(out, *currentProperty, 0, int(currentProperty->getStringLength()));
+        return;
+    }
+    locate(out, text, index, marked);
 }
 
 SpecificLocationW StyleCheckerW::whole(const StrStoreExW &text)
@@ -156,6 +169,8 @@ void StyleCheckerW::note(const char16_t *name, int kind, const SpecificLocationW
         return;
     StrStoreW composed;
     composeStyleText(composed, ownText ? ownText : findStyleNoteText(name), t1, t2);
+    if (kind == CSS_NOTE_ERROR)
+        ++errorsFiled;
     engine->fileCssNote(kind, -1, composed.getString(), location, messageFlags);
 }
 
@@ -163,14 +178,14 @@ void StyleCheckerW::noteAt(const char16_t *name, int kind, const StrStoreExW &at
                            const char16_t *t2)
 {
     SpecificLocationW where;
-    locate(where, at, 0, int(at.getStringLength()));
+    locateFinding(where, at, 0, int(at.getStringLength()));
     note(name, kind, &where, t1, nullptr, t2);
 }
 
 bool StyleCheckerW::noteOnceAt(const char16_t *key, int kind, int bound, const StrStoreExW &at, const char16_t *t1)
 {
     SpecificLocationW where;
-    locate(where, at, 0, int(at.getStringLength()));
+    locateFinding(where, at, 0, int(at.getStringLength()));
     return noteOnce(key, kind, bound, &where, t1);
 }
 
@@ -184,7 +199,8 @@ void StyleCheckerW::invalidValue(const StyleObject &declaration)
     if (!engine)
         return;
     SpecificLocationW where;
-    locate(where, declaration.value, 0, int(declaration.value.getStringLength()));
+    locateFinding(where, declaration.value, 0, int(declaration.value.getStringLength()));
+    ++errorsFiled;
     engine->printCssInvalidValue(where, declaration.property);
 }
 

@@ -227,8 +227,6 @@ public:
     // true, or false when no row holds the name.
     bool checkTableProperty(StyleObject &declaration);
     static bool isTableProperty(const char16_t *name);
-    // Whether the declaration check recognises the name where it stands.
-    bool isRecognisedName(const StyleObject &declaration) const;
     void checkDisplayClearValues(StyleObject &declaration);
 
     // --- Selector checks (StyleSelectorChecks.cpp) ---
@@ -260,6 +258,17 @@ public:
     int runStyleSheetPass();
     void checkRuleSetSelectors(StyleSelectorGroup *group);
     int checkRuleSetProperties(StyleSelectorGroup *group);
+    // The rule set declares a shorthand of these longhands: each longhand it
+    // also declares is reported with the message, its name and the second
+    // text.
+    void warnLonghandsWithShorthand(const StyleSelectorGroup &ruleSet, int message, const char16_t *const *longhands,
+                                    const char16_t *secondText);
+    // The same for the shorthand that is the list's first entry, whose
+    // longhands are judged by their place: one declared before the
+    // shorthand is reported with before, one after it (but for the
+    // exemptions) with after.
+    void checkShorthandOrder(const StyleSelectorGroup &ruleSet, int before, int after, const char16_t *const *list,
+                             const char16_t *const *exemptions, const char16_t *secondText);
 
     // --- Property-support report (StylePropertySupport.cpp) ---
 
@@ -445,6 +454,9 @@ public:
     // The location of character index of a located text; marked > 0 sets the
     // marked length.
     static void locate(SpecificLocationW &out, const StrStoreExW &text, unsigned index, int marked);
+    // locate for a numbered message about the declaration being checked: an
+    // empty text without a place of its own is placed at the property name.
+    void locateFinding(SpecificLocationW &out, const StrStoreExW &text, unsigned index, int marked) const;
     void error(int number, const StrStoreExW &text, unsigned index, int marked, const char16_t *t1 = nullptr,
                const char16_t *t2 = nullptr);
     void warning(int number, const StrStoreExW &text, unsigned index, int marked, const char16_t *t1 = nullptr,
@@ -479,7 +491,10 @@ public:
     StyleCheckerEngine *engine = nullptr;
     PointerArrayManagerW *declarationList = nullptr;
     PointerArrayManagerW *ruleSetList = nullptr;
-    const StrStoreW *currentProperty = nullptr;
+    const StrStoreExW *currentProperty = nullptr;
+    // The errors the checker has filed, so that a declaration check can tell
+    // whether its value was reported.
+    unsigned errorsFiled = 0;
     StrStoreW scratchText1, scratchText2, scratchText3, scratchText4, scratchText5, scratchText6, scratchText7,
         scratchText8;
     StrStoreExW scratchToken1, scratchToken2, scratchToken3;

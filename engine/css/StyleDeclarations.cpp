@@ -132,17 +132,6 @@ bool isFontFaceRange(const StyleObject &declaration, const char16_t *const *keyw
 
 } // namespace
 
-bool StyleCheckerW::isRecognisedName(const StyleObject &declaration) const
-{
-    const char16_t *name = declaration.property.getString() ? declaration.property.getString() : u"";
-    if (declaration.flags & StyleObject::IN_FONT_FACE)
-        return inList(kCheckedFontFaceDescriptors, name) || inList(kFontFaceDescriptors, name) ||
-               (modernCss() && inList(kModernFontFaceDescriptors, name));
-    if (declaration.flags & StyleObject::IN_PAGE)
-        return compareIgnoreCaseW(name, u"display") == 0 || inList(kPageDescriptors, name);
-    return isTableProperty(name);
-}
-
 int StyleCheckerW::checkDeclaration(StyleObject *declaration)
 {
     if (!declaration)
@@ -158,13 +147,7 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
         const char16_t *name = declaration->property.getString() ? declaration->property.getString() : u"";
         const bool modern = modernCss();
         bool recognised = true;
-        // An empty value has no place of its own, and every value check would
-        // report it differently: one error at the name says what is wrong.
-        if (declaration->value.getStringLength() == 0 && name[0] != u'-' && isRecognisedName(*declaration)) {
-            const SpecificLocationW where = whole(declaration->property);
-            note(u"emptyvalue", CSS_NOTE_ERROR, &where, name);
-            return 0;
-        }
+        const unsigned errorsBefore = errorsFiled;
         if (declaration->flags & StyleObject::IN_FONT_FACE) {
             const bool weight = compareIgnoreCaseW(name, u"font-weight") == 0;
             if (compareIgnoreCaseW(name, u"font-family") == 0) {
@@ -201,6 +184,12 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
             reportFindings(*declaration);
         else
             reportUnknownProperty(*declaration);
+        // No property takes an empty value: where the row's check let one
+        // pass without a word, the value is reported as invalid. Vendor and
+        // custom properties ("--x: ;" is a valid empty one) are not judged.
+        if (recognised && name[0] != u'-' && declaration->value.getStringLength() == 0 &&
+            errorsFiled == errorsBefore)
+            invalidValue(*declaration);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041190");
@@ -319,13 +308,13 @@ void StyleCheckerW::reportFindings(StyleObject &declaration)
         const int number = declaration.findingNumber(i);
         const char16_t *own = declaration.findingText(i);
         if (number == 129) {
-            warning(129, value, 0, valueLength, own, name, declaration.ruleSetAppliesToFormControl());
+            warning(129, value, 0, valueLength, value.getString(), name, declaration.ruleSetAppliesToFormControl());
         } else if (number == 342 || accepted) {
             continue;
         } else if (inNumbers(kFindingsWithText, number)) {
-            // The finding's own text (the unit or the text after the value)
-            // is what these texts quote first.
-            error(number, value, 0, valueLength, own, value.getString());
+            // The value, then the finding's own text (the unit or the text
+            // after the value).
+            error(number, value, 0, valueLength, value.getString(), own);
         } else if (inNumbers(kFindingsPlain, number)) {
             error(number, value, 0, valueLength, value.getString(), u"");
         } else {

@@ -145,17 +145,62 @@ void StyleCheckerW::checkRuleSetSelectors(StyleSelectorGroup *group)
 
 namespace {
 
-// Every present longhand of the list is reported with the message.
-void warnLonghands(StyleCheckerW &checker, const RuleSetIndex &index, int message, const char16_t *const *longhands,
-                   const char16_t *secondText)
+// The position of the property's first declaration in the rule set, or -1:
+// a shorthand's few longhands are looked for in a rule set of a few
+// declarations.
+int firstDeclarationOf(const StyleSelectorGroup &ruleSet, const char16_t *name)
 {
-    for (; *longhands; ++longhands)
-        if (const StyleObject *longhand = index.declaration(*longhands))
-            checker.warning(message, longhand->property, 0, int(longhand->property.getStringLength()), *longhands,
-                            secondText);
+    for (unsigned i = 0; i < ruleSet.declarations.getCount(); ++i) {
+        const StrStoreExW &property = ruleSet.declaration(i)->property;
+        if (compareIgnoreCaseW(property.getString() ? property.getString() : u"", name) == 0)
+            return int(i);
+    }
+    return -1;
 }
 
 } // namespace
+
+void StyleCheckerW::warnLonghandsWithShorthand(const StyleSelectorGroup &ruleSet, int message,
+                                               const char16_t *const *longhands, const char16_t *secondText)
+{
+    for (; *longhands; ++longhands) {
+        const int at = firstDeclarationOf(ruleSet, *longhands);
+        if (at < 0)
+            continue;
+        const StrStoreExW &property = ruleSet.declaration(unsigned(at))->property;
+        warning(message, property, 0, int(property.getStringLength()), *longhands, secondText);
+    }
+}
+
+void StyleCheckerW::checkShorthandOrder(const StyleSelectorGroup &ruleSet, int before, int after,
+                                        const char16_t *const *list, const char16_t *const *exemptions,
+                                        const char16_t *secondText)
+{
+    try {
+        const int shorthand = firstDeclarationOf(ruleSet, list[0]);
+        if (shorthand < 0)
+            return;
+        // The list's first entry is the shorthand itself.
+        for (const char16_t *const *name = list + 1; *name; ++name) {
+            const int at = firstDeclarationOf(ruleSet, *name);
+            if (at < 0)
+                continue;
+            const StrStoreExW &property = ruleSet.declaration(unsigned(at))->property;
+            const int number = at < shorthand ? before : after;
+            if (at > shorthand && exemptions && inList(exemptions, *name))
+                continue;
+            // 122 is the default-text message the engine files as a message.
+            if (number == 122) {
+                if (engine)
+                    engine->printCssMessage(122, whole(property), *name, secondText);
+            } else {
+                warning(number, property, 0, int(property.getStringLength()), *name, secondText);
+            }
+        }
+    } catch (...) {
+        rethrowAtSite(u"2011041196");
+    }
+}
 
 int StyleCheckerW::checkRuleSetProperties(StyleSelectorGroup *group)
 {
@@ -171,9 +216,9 @@ int StyleCheckerW::checkRuleSetProperties(StyleSelectorGroup *group)
         };
 
         if (present(u"border-radius"))
-            warnLonghands(*this, index, 479, borderRadiusProperties, nullptr);
+            warnLonghandsWithShorthand(*group, 479, borderRadiusProperties, nullptr);
         if (present(u"background"))
-            warnLonghands(*this, index, 125, backgroundProperties, nullptr);
+            warnLonghandsWithShorthand(*group, 125, backgroundProperties, nullptr);
         if (present(u"background-color") && !present(u"color"))
             noteAt(u"stylebackgroundcolornocolormsg", 6, u"background-color");
         if (present(u"background-image") && !present(u"background-color"))
@@ -184,30 +229,15 @@ int StyleCheckerW::checkRuleSetProperties(StyleSelectorGroup *group)
             noteAt(u"borderresetborderimagemsg", 2, u"border");
         for (const SideRule &rule : kBorderRules)
             if (present(rule.shorthand))
-                warnLonghands(*this, index, rule.message, rule.longhands, rule.secondText);
-        if (const int font = index.find(u"font"); font >= 0) {
-            try {
-                // The list's first entry is the shorthand itself.
-                for (const char16_t *const *name = fontProperties + 1; *name; ++name) {
-                    const int at = index.find(*name);
-                    if (at < 0)
-                        continue;
-                    const StrStoreExW &property = group->declaration(unsigned(at))->property;
-                    if (at < font)
-                        warning(520, property, 0, int(property.getStringLength()), *name);
-                    else if (!inList(fontCss3Properties, *name) && engine)
-                        engine->printCssMessage(122, whole(property), *name, nullptr);
-                }
-            } catch (...) {
-                rethrowAtSite(u"2011041196");
-            }
-        }
+                warnLonghandsWithShorthand(*group, rule.message, rule.longhands, rule.secondText);
+        if (present(u"font"))
+            checkShorthandOrder(*group, 520, 122, fontProperties, fontCss3Properties, nullptr);
         if (present(u"list-style"))
-            warnLonghands(*this, index, 126, kListStyleLonghands, nullptr);
+            warnLonghandsWithShorthand(*group, 126, kListStyleLonghands, nullptr);
         if (present(u"margin"))
-            warnLonghands(*this, index, 127, kMarginLonghands, u"margin");
+            warnLonghandsWithShorthand(*group, 127, kMarginLonghands, u"margin");
         if (present(u"padding"))
-            warnLonghands(*this, index, 127, kPaddingLonghands, u"padding");
+            warnLonghandsWithShorthand(*group, 127, kPaddingLonghands, u"padding");
 
         // Repeats: one look-up per declaration (the index holds each
         // property's first declaration).

@@ -32,9 +32,9 @@ const char16_t *const kDoctypeProgram =
     u"UBLIC \"-//W3C//DTD HTML 3.2 Final//EN\"> because that is the DOCTYPE HTML 3.2 itself gives and the"
     u" one ZEL Tagwarden recognizes.',getLocation(2,0)); }}if isHTML5TypeDoc {"
     u" #html5statusmessage++; if isFlagSet(127) { $appendmsg='Disabling proprietary extension categories ("
-    u"flag 127 is set). '; #activecatflags=6; @activateCategories(); } else { $appendmsg='NOT disabling pr"
-    u"oprietary extension categories (flag 127 is not set). ' } MessageEx(13,2009091800,$MSG_MESSAGE,'HTML"
-    u"5 DOCTYPE found. '+$appendmsg+getValueString(41),getLocation(2,0));}";
+    u"flag 127 is set).'; #activecatflags=6; @activateCategories(); } else { $appendmsg='NOT disabling pr"
+    u"oprietary extension categories (flag 127 is not set).' } MessageEx(13,2009091800,$MSG_MESSAGE,'HTML"
+    u"5 DOCTYPE found. '+$appendmsg,getLocation(2,0));}";
 
 const char16_t *const kXmlDeclarationProgram =
     u"#xmldeclarationcount++;MessageEx(5,2002071605,$MSG_MESSAGE,$GENCOMPAT,'[88] Using an XML declaration"

@@ -1,13 +1,16 @@
 // Numbered programs on HTML5 forms: the IDs of labelable elements (70) and
 // the IDs used in the document (80) collected into array variables, the
-// "list", "for" and "form" references and the ARIA ID references checked
-// against them at the end of the document (71), input attributes that do not
-// fit the input's type (72), and the numbers of "progress" (73) and "meter"
+// "list", "for" and "form" references, the ARIA ID references, the IDs of an
+// output's "for" and the map names of usemap values checked against them at
+// the end of the document (71), input attributes that do not
+// fit the input's type and the length of its value (72), and the numbers of "progress" (73) and "meter"
 // (74).
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/FloatFormat.h"
+#include "engine/interpreter/ProgramTexts.h"
 #include "engine/model/StructureStoreW.h"
+#include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
 #include "util/JXNodeClassW.h"
 #include "util/TextTests.h"
@@ -89,12 +92,15 @@ struct Applicability {
 const Applicability kApplicability[] = {
     {u"accept", {2}},
     {u"align", {1}},
+    {u"alpha", {24}},
     {u"alt", {1}},
     // HTML5 lets autocomplete name what a hidden input holds.
     {u"autocomplete", {4, 12, 14, 13, 15, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24, 8}},
     {u"border", {1}},
     {u"checked", {5, 6}},
-    {u"dirname", {4, 12}},
+    {u"colorspace", {24}},
+    // The controls whose directionality a form can submit.
+    {u"dirname", {8, 4, 12, 13, 14, 15, 7, 9, 10, 11}},
     {u"formaction", {9, 1}},
     {u"formenctype", {9, 1}},
     {u"formmethod", {9, 1}},
@@ -105,15 +111,20 @@ const Applicability kApplicability[] = {
     {u"max", {16, 17, 18, 19, 20, 21, 22, 23}},
     {u"maxlength", {4, 12, 14, 13, 15, 7}},
     {u"min", {16, 17, 18, 19, 20, 21, 22, 23}},
+    {u"minlength", {4, 12, 14, 13, 15, 7}},
     {u"multiple", {15, 2}},
     {u"pattern", {4, 12, 14, 13, 15, 7}},
     // HTML5 applies placeholder to number inputs as well.
     {u"placeholder", {4, 12, 14, 13, 15, 7, 22}},
+    {u"popovertarget", {9, 1, 10, 11}},
+    {u"popovertargetaction", {9, 1, 10, 11}},
     {u"readonly", {4, 12, 14, 13, 15, 7, 16, 17, 18, 19, 20, 21, 22}},
     {u"required", {4, 12, 14, 13, 15, 7, 16, 17, 18, 19, 20, 21, 22, 5, 6, 2}},
-    {u"size", {4, 12, 14, 13, 15, 7, 2}},
+    {u"size", {4, 12, 14, 13, 15, 7}},
     {u"src", {1}},
     {u"step", {16, 17, 18, 19, 20, 21, 22, 23}},
+    // A file upload and an image button take no value.
+    {u"value", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}},
     {u"width", {1}},
 };
 
@@ -216,6 +227,30 @@ int numbered_programs::idReferences(ProgramRun &run)
                               reference.id);
         });
     }
+    // A usemap ("#" checked at its tag) names a map by its exact name.
+    if (symbols.findSymbol(u"usemapattused", nullptr, nullptr)) {
+        eachElement(run, *store, [&](const JXNodeClassW &node) {
+            const StrStoreExW *entry =
+                nodeNameIs(node, u"img") ? node.FindAttribute(u"usemap", kAttributesOnly | kIgnoreCase) : nullptr;
+            const std::u16string value = entry ? attributeText(node, u"usemap") : std::u16string();
+            if (value.size() < 2 || value[0] != u'#' ||
+                symbols.findValueIndex(u"zelmapnamearray", value.c_str() + 1, true) >= 0)
+                return;
+            run.fileAtLocated(MSG_ERROR, *entry, programText(ProgramText::UsemapWithoutMap, {value.substr(1)}));
+        });
+    }
+    // An output's for lists the ids of the elements its value comes from.
+    if (symbols.findSymbol(u"outputforattused", nullptr, nullptr)) {
+        eachElement(run, *store, [&](const JXNodeClassW &node) {
+            const StrStoreExW *entry =
+                nodeNameIs(node, u"output") ? node.FindAttribute(u"for", kAttributesOnly | kIgnoreCase) : nullptr;
+            if (!entry)
+                return;
+            for (const std::u16string &id : idTokens(attributeText(node, u"for")))
+                if (symbols.findValueIndex(u"zelidarray", id.c_str(), true) < 0)
+                    run.fileAtLocated(MSG_ERROR, *entry, programText(ProgramText::OutputForWithoutId, {id}));
+        });
+    }
     if (!symbols.findSymbol(u"ariaidrefused", nullptr, nullptr))
         return 0;
     eachElement(run, *store, [&](const JXNodeClassW &node) {
@@ -238,15 +273,70 @@ int numbered_programs::idReferences(ProgramRun &run)
     return 0;
 }
 
+namespace {
+
+// A minlength or maxlength given as digits, -1 otherwise (its value message
+// tells of the rest).
+long long lengthLimit(ProgramRun &run, int index)
+{
+    if (index <= 0)
+        return -1;
+    const std::u16string text = run.value(index);
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char16_t c) {
+            return c >= u'0' && c <= u'9';
+        }))
+        return -1;
+    long long n = 0;
+    for (const char16_t c : text)
+        n = n * 10 + (c - u'0');
+    return n;
+}
+
+// An input's value is at most maxlength and, unless empty, at least
+// minlength code units long, and minlength is not above maxlength.
+void valueLengthLimits(ProgramRun &run)
+{
+    const int minIndex = run.attribute(u"minlength");
+    const int maxIndex = run.attribute(u"maxlength");
+    const long long minimum = lengthLimit(run, minIndex);
+    const long long maximum = lengthLimit(run, maxIndex);
+    if (minimum >= 0 && maximum >= 0 && minimum > maximum)
+        run.fileAtAttributeValue(MSG_ERROR, minIndex,
+                                 programText(ProgramText::MinlengthAboveMaxlength,
+                                             {run.value(minIndex), run.value(maxIndex)}));
+    const int valueIndex = run.attribute(u"value");
+    if (valueIndex <= 0)
+        return;
+    const long long length = static_cast<long long>(run.value(valueIndex).size());
+    if (maximum >= 0 && length > maximum)
+        run.fileAtAttributeValue(MSG_ERROR, valueIndex,
+                                 programText(ProgramText::ValueOverMaxlength,
+                                             {decimalText(length), run.value(maxIndex)}));
+    else if (minimum >= 0 && length > 0 && length < minimum)
+        run.fileAtAttributeValue(MSG_ERROR, valueIndex,
+                                 programText(ProgramText::ValueUnderMinlength,
+                                             {decimalText(length), run.value(minIndex)}));
+}
+
+}
+
 int numbered_programs::inputAttributesByType(ProgramRun &run)
 {
+    if (run.isHtml5())
+        valueLengthLimits(run);
     SymbolValueStoreW &symbols = run.in.getSymbols();
     if (!symbols.findSymbol(u"inputtype", nullptr, nullptr))
         return 0;
     int32_t type = -1;
     if (!symbols.getSymbolValueInt(&type, u"inputtype", 0))
         type = -1;
+    // A type the standard does not know leaves the input a text field; the
+    // type's own value message says what is wrong with it.
+    if (type == 0)
+        type = 4;
     const int typeIndex = run.attribute(u"type");
+    // In HTML5 such an attribute must not be specified.
+    const int kind = run.isHtml5() ? MSG_ERROR : MSG_WARNING;
     for (const Applicability &row : kApplicability) {
         if (std::find(row.types.begin(), row.types.end(), type) != row.types.end())
             continue;
@@ -268,7 +358,7 @@ int numbered_programs::inputAttributesByType(ProgramRun &run)
         else if (attribute == u"alt" || attribute == u"height" || attribute == u"src")
             text += u" The \"alt\", \"height\", and \"src\" attributes applies only to image buttons.";
         text += u" Consider removing this attribute.";
-        run.fileAtAttribute(MSG_WARNING, index, text);
+        run.fileAtAttribute(kind, index, text);
     }
     return 0;
 }

@@ -6,9 +6,11 @@
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/MicrosyntaxChecks.h"
+#include "engine/interpreter/ResponsiveImages.h"
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/interpreter/StringCheckText.h"
 #include "engine/interpreter/TokenText.h"
+#include "engine/interpreter/UrlSyntax.h"
 #include "engine/model/ColorNames.h"
 #include "platform/NumberText.h"
 #include "util/ErrorStoreW.h"
@@ -272,7 +274,43 @@ int InterpreterW::checkStringExRP(ErrorStoreW &errors, int flags, int number, co
     case 29: return checkLinkTypes(s);
     case 30: return microsyntax::fitsInputType(flags, t) ? 1 : 0;
     // A srcset that is not well formed has its own message already.
-    case 31: return !microsyntax::isSrcset(t) || microsyntax::srcsetGivesWidths(t) ? 1 : 0;
+    case 31: {
+        const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(t);
+        return !check.ok() || check.widths ? 1 : 0;
+    }
+    // An input's min or max by its type's number.
+    case 32: return microsyntax::fitsInputBound(flags, t) ? 1 : 0;
+    // A well-formed srcset whose candidates give their widths; a sizes list
+    // that begins with "auto".
+    case 33: {
+        const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(t);
+        return check.ok() && check.widths ? 1 : 0;
+    }
+    case 34: return responsive_images::checkSizes(t).startsWithAuto ? 1 : 0;
+    // A number of digits (a span), up to a bound far above any limit; -1
+    // for a text that is no such number.
+    case 35: {
+        const std::u16string_view digits = trimSpace(t);
+        if (digits.empty())
+            return -1;
+        long value = 0;
+        for (char16_t c : digits) {
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = std::min(value * 10 + (c - u'0'), 100000000L);
+        }
+        return int(value);
+    }
+    // A valid custom element name (flags 1: as written, for XHTML).
+    case 36: return microsyntax::isCustomElementName(t, flags & 1) ? 1 : 0;
+    case 37: return microsyntax::isHtmlContentType(t) ? 1 : 0;
+    // A meta refresh: its delay, and its address a valid URL.
+    case 38: {
+        std::u16string url;
+        if (!microsyntax::isRefresh(t, &url))
+            return 0;
+        return url.empty() || url_syntax::checkUrl(url).ok() ? 1 : 0;
+    }
     default: return 0;
     }
 }

@@ -1,15 +1,22 @@
 // Numbered programs on links and images: insecure content on a page
 // requested with HTTPS (76, 78), the document's image links with a short
 // description of each image (76), facts about "a" and "table" tags for
-// configuration programs (79, 77), and notes on image sizes, formats and
-// system colour names (0x4000, 0x40000, 0x80000, 0x100000).
+// configuration programs (79, 77), notes on image sizes, formats and system
+// colour names (0x4000, 0x40000, 0x80000, 0x100000), and what a link's
+// attributes need of its rel (89).
 #include "engine/interpreter/NumberedPrograms.h"
 
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/ProgramTexts.h"
 #include "engine/interpreter/StringCheckText.h"
+#include "engine/model/StructureStoreW.h"
+#include "platform/CharClass.h"
+#include "platform/TextCase.h"
 #include "util/ErrorStoreW.h"
 #include "util/StrStoreW.h"
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -243,5 +250,84 @@ int numbered_programs::imageFormats(ProgramRun &run)
         noteOnce(run, u"pngimagecompatmsg", MSG_MESSAGE, ProgramText::PngImage);
     if (contains(u".gif"))
         noteOnce(run, u"gifimagetipmsg", MSG_MESSAGE, ProgramText::GifImage);
+    return 0;
+}
+
+namespace {
+
+// The rel of the current link as its keywords, lower-cased.
+std::vector<std::u16string> relKeywords(const std::u16string &rel)
+{
+    std::vector<std::u16string> keywords;
+    size_t i = 0;
+    while (i < rel.size()) {
+        while (i < rel.size() && isSpaceW(rel[i]))
+            ++i;
+        const size_t start = i;
+        while (i < rel.size() && !isSpaceW(rel[i]))
+            ++i;
+        if (i > start) {
+            std::u16string keyword = rel.substr(start, i - start);
+            for (char16_t &c : keyword)
+                c = toLowerW(c);
+            keywords.push_back(std::move(keyword));
+        }
+    }
+    return keywords;
+}
+
+bool hasKeyword(const std::vector<std::u16string> &keywords, std::initializer_list<const char16_t *> wanted)
+{
+    for (const std::u16string &k : keywords)
+        for (const char16_t *w : wanted)
+            if (k == w)
+                return true;
+    return false;
+}
+
+}
+
+// What a link's attributes need of its rel: as for a preload (and only for
+// a preload or module preload), sizes for an icon, imagesrcset for an image
+// preload, integrity, blocking and disabled for the kinds that fetch a
+// style sheet or a script; in the body only the keywords allowed there.
+int numbered_programs::linkAttributesByRel(ProgramRun &run)
+{
+    const int relIndex = run.attribute(u"rel");
+    if (relIndex <= 0)
+        return 0;
+    const std::vector<std::u16string> rel = relKeywords(run.value(relIndex));
+    const bool preload = hasKeyword(rel, {u"preload"});
+    const bool modulePreload = hasKeyword(rel, {u"modulepreload"});
+    auto refuse = [&](const char16_t *attribute, ProgramText text) {
+        if (const int index = run.attribute(attribute); index > 0)
+            run.fileAtAttribute(MSG_ERROR, index, programText(text, {run.attributeName(index)}));
+    };
+    if (preload && run.attribute(u"as") <= 0)
+        run.fileAtAttribute(MSG_ERROR, relIndex, programText(ProgramText::PreloadWithoutAs));
+    if (!preload && !modulePreload)
+        refuse(u"as", ProgramText::AsWithoutPreload);
+    if (!hasKeyword(rel, {u"icon", u"apple-touch-icon", u"apple-touch-icon-precomposed"}))
+        refuse(u"sizes", ProgramText::SizesWithoutIcon);
+    const int as = run.attribute(u"as");
+    if (!preload || as <= 0 || !sameNoCase(trimmedText(run.value(as)), u"image")) {
+        refuse(u"imagesrcset", ProgramText::ImageCandidatesWithoutImagePreload);
+        refuse(u"imagesizes", ProgramText::ImageCandidatesWithoutImagePreload);
+    }
+    if (!hasKeyword(rel, {u"stylesheet", u"preload", u"modulepreload"}))
+        refuse(u"integrity", ProgramText::IntegrityWithoutFetch);
+    if (!hasKeyword(rel, {u"stylesheet", u"expect", u"modulepreload"}))
+        refuse(u"blocking", ProgramText::BlockingWithoutFetch);
+    if (!hasKeyword(rel, {u"stylesheet"}))
+        refuse(u"disabled", ProgramText::DisabledWithoutStyleSheet);
+    StructureStoreW *store = run.structure();
+    if (store && store->isOpenAround(u"body") && run.attribute(u"itemprop") <= 0) {
+        for (const std::u16string &keyword : rel)
+            if (!hasKeyword({keyword}, {u"dns-prefetch", u"modulepreload", u"pingback", u"preconnect", u"prefetch",
+                                        u"preload", u"stylesheet"})) {
+                run.fileAtAttribute(MSG_ERROR, relIndex, programText(ProgramText::LinkTypeNotInBody, {keyword}));
+                break;
+            }
+    }
     return 0;
 }

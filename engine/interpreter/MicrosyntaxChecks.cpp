@@ -1,6 +1,13 @@
 #include "engine/interpreter/MicrosyntaxChecks.h"
 
+#include "engine/interpreter/AsciiText.h"
+#include "engine/interpreter/LanguageTags.h"
+#include "engine/interpreter/UrlSyntax.h"
+
+#include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 #include <string>
 
 namespace microsyntax {
@@ -9,59 +16,19 @@ namespace {
 
 using View = std::u16string_view;
 
-bool isSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
-}
-
-bool isDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isAlpha(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool isAlnum(char16_t c)
-{
-    return isAlpha(c) || isDigit(c);
-}
-
-bool isHex(char16_t c)
-{
-    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-char16_t lower(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
-}
-
-bool equalsNoCase(View a, View b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
+constexpr auto isSpace = ascii_text::isWhiteSpace;
+constexpr auto isDigit = ascii_text::isDigit;
+constexpr auto isAlpha = ascii_text::isAlpha;
+constexpr auto isAlnum = ascii_text::isAlnum;
+constexpr auto isHex = ascii_text::isHex;
+using ascii_text::equalsNoCase;
+using ascii_text::lower;
+using ascii_text::trim;
 
 void skipSpace(View v, size_t &pos)
 {
     while (pos < v.size() && isSpace(v[pos]))
         ++pos;
-}
-
-View trim(View v)
-{
-    while (!v.empty() && isSpace(v.front()))
-        v.remove_prefix(1);
-    while (!v.empty() && isSpace(v.back()))
-        v.remove_suffix(1);
-    return v;
 }
 
 // Reads exactly n digits at pos; their value, or -1.
@@ -255,25 +222,26 @@ bool readDurationNumber(View v, size_t &pos, bool fraction)
 }
 
 // "P" [n "D"] ["T" [n "H"] [n "M"] [n["." f] "S"]], at least one part.
+// The letters of this form are the capital ones the standard names.
 bool isIsoDuration(View v)
 {
     size_t pos = 0;
-    if (!expect(v, pos, u'P') && !expect(v, pos, u'p'))
+    if (!expect(v, pos, u'P'))
         return false;
     bool any = false;
     size_t mark = pos;
-    if (readDurationNumber(v, pos, false) && pos < v.size() && lower(v[pos]) == u'd') {
+    if (readDurationNumber(v, pos, false) && pos < v.size() && v[pos] == u'D') {
         ++pos;
         any = true;
     } else {
         pos = mark;
     }
-    if (pos < v.size() && lower(v[pos]) == u't') {
+    if (pos < v.size() && v[pos] == u'T') {
         ++pos;
         bool inTime = false;
-        for (char16_t unit : {u'h', u'm', u's'}) {
+        for (char16_t unit : {u'H', u'M', u'S'}) {
             mark = pos;
-            if (readDurationNumber(v, pos, unit == u's') && pos < v.size() && lower(v[pos]) == unit) {
+            if (readDurationNumber(v, pos, unit == u'S') && pos < v.size() && v[pos] == unit) {
                 ++pos;
                 inTime = true;
             } else {
@@ -343,24 +311,6 @@ bool isStrictFloat(View v)
     return pos == v.size();
 }
 
-bool isPositiveNumber(View v, bool integer)
-{
-    if (integer) {
-        for (char16_t c : v)
-            if (!isDigit(c))
-                return false;
-    } else if (!isStrictFloat(v) || v[0] == u'-') {
-        return false;
-    }
-    for (char16_t c : v) {
-        if (c == u'e' || c == u'E')
-            break;
-        if (c >= u'1' && c <= u'9')
-            return true;
-    }
-    return false;
-}
-
 constexpr std::array kRoles = {
     u"alert", u"alertdialog", u"application", u"article", u"banner", u"blockquote", u"button", u"caption",
     u"cell", u"checkbox", u"code", u"columnheader", u"combobox", u"comment", u"complementary",
@@ -392,50 +342,12 @@ bool isRole(View token)
     return false;
 }
 
-constexpr std::array kIrregularTags = {
-    u"en-GB-oed", u"i-ami", u"i-bnn", u"i-default", u"i-enochian", u"i-hak", u"i-klingon", u"i-lux",
-    u"i-mingo", u"i-navajo", u"i-pwn", u"i-tao", u"i-tay", u"i-tsu", u"sgn-BE-FR", u"sgn-BE-NL", u"sgn-CH-DE",
-};
-
-bool allOf(View s, bool (*test)(char16_t))
+bool allOf(View s, bool (*test)(char32_t))
 {
     for (char16_t c : s)
         if (!test(c))
             return false;
     return true;
-}
-
-bool isSpecialScheme(View scheme)
-{
-    for (const char16_t *s : {u"http", u"https", u"ftp", u"ws", u"wss"})
-        if (equalsNoCase(scheme, s))
-            return true;
-    return false;
-}
-
-bool isHostCharacter(char16_t c)
-{
-    return c > 0x20 && c != 0x7F && View(u"<>^|[]\\\"{}`").find(c) == View::npos;
-}
-
-bool plausibleAuthority(View authority)
-{
-    const size_t at = authority.rfind(u'@');
-    View host = at == View::npos ? authority : authority.substr(at + 1);
-    if (!host.empty() && host[0] == u'[') {
-        const size_t close = host.find(u']');
-        if (close == View::npos)
-            return false;
-        const View rest = host.substr(close + 1);
-        return rest.empty() || (rest[0] == u':' && allOf(rest.substr(1), isDigit));
-    }
-    const size_t colon = host.rfind(u':');
-    if (colon != View::npos) {
-        if (!allOf(host.substr(colon + 1), isDigit))
-            return false;
-        host = host.substr(0, colon);
-    }
-    return !host.empty() && allOf(host, isHostCharacter);
 }
 
 }
@@ -469,6 +381,109 @@ bool isInputBound(View v)
     return false;
 }
 
+bool isDateWithOptionalTime(View v)
+{
+    return whole(v, readDate) || whole(v, readGlobalDateTime);
+}
+
+bool isFloatingPointNumber(View v, int sign)
+{
+    if (!isStrictFloat(v))
+        return false;
+    if (sign == 0)
+        return true;
+    const bool negative = v[0] == u'-';
+    bool nonZero = false;
+    for (char16_t c : v) {
+        if (c == u'e' || c == u'E')
+            break;
+        nonZero = nonZero || (c >= u'1' && c <= u'9');
+    }
+    return sign > 0 ? !negative && nonZero : !negative || !nonZero;
+}
+
+bool isStep(View v)
+{
+    return equalsNoCase(v, u"any") || isFloatingPointNumber(v, 1);
+}
+
+bool fitsInputBound(int inputType, View v)
+{
+    // A bound that is no number, date or time at all has its own message.
+    if (!isInputBound(v))
+        return true;
+    // A bound, unlike a value, need not be a normalized date and time.
+    if (inputType == 21)
+        return whole(v, readDateTime);
+    // Only dates, times and numbers have bounds (the others' min and max do
+    // not apply, which has its own message).
+    if (inputType < 17 || inputType > 23)
+        return true;
+    return v.empty() ? false : fitsInputType(inputType, v);
+}
+
+std::u16string dateFault(View v)
+{
+    size_t pos = 0;
+    size_t end = 0;
+    while (end < v.size() && isDigit(v[end]))
+        ++end;
+    if (end == 0 || end >= v.size() || v[end] != u'-')
+        return {};
+    if (end < 4)
+        return u"A year has at least four digits, such as 2026 or 0476.";
+    long year = 0;
+    if (!readYear(v, pos, year))
+        return u"There is no year 0000; the years begin with 0001.";
+    ++pos;
+    const size_t monthStart = pos;
+    const int month = digitsAt(v, pos, 2);
+    if (month < 0 || (pos < v.size() && isDigit(v[pos])))
+        return monthStart < v.size() && v[monthStart] == u'W' ? std::u16string()
+                                                              : u"The month is written with two digits, 01 to 12.";
+    if (month < 1 || month > 12)
+        return u"There is no month " + std::u16string(v.substr(monthStart, 2)) + u"; the months are 01 to 12.";
+    if (pos >= v.size() || v[pos] != u'-')
+        return {};
+    ++pos;
+    const size_t dayStart = pos;
+    const int day = digitsAt(v, pos, 2);
+    if (day < 0)
+        return u"The day is written with two digits, 01 to 31.";
+    if (day >= 1 && day <= daysInMonth(month, year))
+        return {};
+    static constexpr const char16_t *kMonths[] = {u"January", u"February", u"March",     u"April",
+                                                  u"May",     u"June",     u"July",      u"August",
+                                                  u"September", u"October", u"November", u"December"};
+    std::u16string text = u"There is no day " + std::u16string(v.substr(dayStart, 2)) + u" in " + kMonths[month - 1];
+    if (month == 2 && day == 29)
+        text += u" of " + std::u16string(v.substr(0, end)) + u", which is no leap year";
+    return text + u".";
+}
+
+bool isEmailAddress(View v)
+{
+    const size_t at = v.find(u'@');
+    if (at == 0 || at == View::npos)
+        return false;
+    for (const char16_t c : v.substr(0, at))
+        if (!isAlnum(c) && View(u".!#$%&'*+-/=?^_`{|}~").find(c) == View::npos)
+            return false;
+    View domain = v.substr(at + 1);
+    for (;;) {
+        const size_t dot = domain.find(u'.');
+        const View label = domain.substr(0, dot);
+        if (label.empty() || label.size() > 63 || label.front() == u'-' || label.back() == u'-')
+            return false;
+        for (const char16_t c : label)
+            if (!isAlnum(c) && c != u'-')
+                return false;
+        if (dot == View::npos)
+            return true;
+        domain.remove_prefix(dot + 1);
+    }
+}
+
 bool fitsInputType(int inputType, View v)
 {
     if (v.empty())
@@ -482,165 +497,254 @@ bool fitsInputType(int inputType, View v)
     case 22:
     case 23: return isStrictFloat(v);
     case 24: return v.size() == 7 && v[0] == u'#' && allOf(v.substr(1), isHex);
+    case 14:
+        return std::none_of(v.begin(), v.end(), [](char16_t c) { return isSpace(c); }) &&
+               url_syntax::checkAbsoluteUrlList(v).ok();
+    case 15: return isEmailAddress(v);
+    case 25: {
+        // A multiple email: comma-separated addresses, blanks around each.
+        size_t start = 0;
+        for (;;) {
+            const size_t comma = v.find(u',', start);
+            View token = v.substr(start, comma == View::npos ? View::npos : comma - start);
+            while (!token.empty() && isSpace(token.front()))
+                token.remove_prefix(1);
+            while (!token.empty() && isSpace(token.back()))
+                token.remove_suffix(1);
+            if (!isEmailAddress(token))
+                return false;
+            if (comma == View::npos)
+                return true;
+            start = comma + 1;
+        }
+    }
     default: return true;
     }
 }
 
 bool isLanguageTag(View v)
 {
-    for (const char16_t *tag : kIrregularTags)
-        if (equalsNoCase(v, tag))
-            return true;
-    std::u16string_view parts[64];
-    size_t count = 0;
-    size_t start = 0;
-    for (size_t i = 0; i <= v.size(); ++i) {
-        if (i == v.size() || v[i] == u'-') {
-            if (count == 64)
-                return false;
-            parts[count++] = v.substr(start, i - start);
-            start = i + 1;
-        }
-    }
-    for (size_t i = 0; i < count; ++i)
-        if (parts[i].empty() || parts[i].size() > 8 || !allOf(parts[i], isAlnum))
-            return false;
-    size_t i = 0;
-    auto privateUse = [&]() {
-        // "x" and one or more subtags of one to eight characters.
-        return i + 1 < count;
-    };
-    if (equalsNoCase(parts[0], u"x"))
-        return privateUse();
-    const View language = parts[i];
-    if (!allOf(language, isAlpha) || language.size() < 2)
-        return false;
-    ++i;
-    if (language.size() <= 3)
-        for (int ext = 0; ext < 3 && i < count && parts[i].size() == 3 && allOf(parts[i], isAlpha); ++ext)
-            ++i;
-    if (i < count && parts[i].size() == 4 && allOf(parts[i], isAlpha))
-        ++i;
-    if (i < count && ((parts[i].size() == 2 && allOf(parts[i], isAlpha)) ||
-                      (parts[i].size() == 3 && allOf(parts[i], isDigit))))
-        ++i;
-    while (i < count && (parts[i].size() >= 5 || (parts[i].size() == 4 && isDigit(parts[i][0]))))
-        ++i;
-    while (i < count && parts[i].size() == 1 && !equalsNoCase(parts[i], u"x")) {
-        ++i;
-        const size_t first = i;
-        while (i < count && parts[i].size() >= 2)
-            ++i;
-        if (i == first)
-            return false;
-    }
-    if (i < count && equalsNoCase(parts[i], u"x"))
-        return privateUse();
-    return i == count;
+    return language_tags::check(v).ok();
 }
 
-bool isAriaRoleList(View v)
+namespace {
+
+// The tokens of a set of space-separated tokens, in order.
+std::vector<View> spaceSeparatedTokens(View v)
 {
+    std::vector<View> tokens;
     size_t pos = 0;
     while (pos < v.size()) {
         skipSpace(v, pos);
         const size_t start = pos;
         while (pos < v.size() && !isSpace(v[pos]))
             ++pos;
-        if (pos > start && isRole(v.substr(start, pos - start)))
-            return true;
+        if (pos > start)
+            tokens.push_back(v.substr(start, pos - start));
     }
+    return tokens;
+}
+
+}
+
+bool isAriaRoleList(View v)
+{
+    for (const View token : spaceSeparatedTokens(v))
+        if (isRole(token))
+            return true;
     return false;
+}
+
+
+
+namespace {
+
+constexpr const char16_t *kAutofillFieldNames[] = {
+    u"name", u"honorific-prefix", u"given-name", u"additional-name", u"family-name", u"honorific-suffix",
+    u"nickname", u"username", u"new-password", u"current-password", u"one-time-code", u"organization-title",
+    u"organization", u"street-address", u"address-line1", u"address-line2", u"address-line3", u"address-level4",
+    u"address-level3", u"address-level2", u"address-level1", u"country", u"country-name", u"postal-code",
+    u"cc-name", u"cc-given-name", u"cc-additional-name", u"cc-family-name", u"cc-number", u"cc-exp",
+    u"cc-exp-month", u"cc-exp-year", u"cc-csc", u"cc-type", u"transaction-currency", u"transaction-amount",
+    u"language", u"bday", u"bday-day", u"bday-month", u"bday-year", u"sex", u"url", u"photo",
+};
+constexpr const char16_t *kAutofillContactNames[] = {
+    u"tel", u"tel-country-code", u"tel-national", u"tel-area-code", u"tel-local", u"tel-local-prefix",
+    u"tel-local-suffix", u"tel-extension", u"email", u"impp",
+};
+
+bool isOneOfNoCase(View token, std::initializer_list<const char16_t *> words)
+{
+    for (const char16_t *w : words)
+        if (equalsNoCase(token, w))
+            return true;
+    return false;
+}
+
+template <size_t N> bool inNoCase(View token, const char16_t *const (&words)[N])
+{
+    for (const char16_t *w : words)
+        if (equalsNoCase(token, w))
+            return true;
+    return false;
+}
+
+}
+
+std::u16string autofillFault(View v)
+{
+    const std::vector<View> tokens = spaceSeparatedTokens(v);
+    if (tokens.empty())
+        return u"It names no field; give a field name such as \"email\", or \"on\" or \"off\".";
+    if (tokens.size() == 1 && isOneOfNoCase(tokens[0], {u"on", u"off"}))
+        return {};
+    size_t i = 0;
+    if (tokens[i].size() > 8 && equalsNoCase(tokens[i].substr(0, 8), u"section-"))
+        ++i;
+    if (i < tokens.size() && isOneOfNoCase(tokens[i], {u"shipping", u"billing"}))
+        ++i;
+    bool contact = false;
+    if (i < tokens.size() && isOneOfNoCase(tokens[i], {u"home", u"work", u"mobile", u"fax", u"pager"})) {
+        contact = true;
+        ++i;
+    }
+    if (i >= tokens.size())
+        return u"It names no field after its other tokens; the field name (such as \"email\" or \"street-address\") "
+               u"comes last, before an optional \"webauthn\".";
+    const View field = tokens[i];
+    if (inNoCase(field, kAutofillContactNames)) {
+        ++i;
+    } else if (inNoCase(field, kAutofillFieldNames)) {
+        if (contact)
+            return u"\"" + std::u16string(tokens[i - 1]) + u"\" is for a telephone, e-mail or messaging field, not for \"" +
+                   std::u16string(field) + u"\".";
+        ++i;
+    } else if (isOneOfNoCase(field, {u"on", u"off"})) {
+        return u"\"" + std::u16string(field) + u"\" stands alone; it cannot be combined with other tokens.";
+    } else {
+        const bool known = isOneOfNoCase(field, {u"shipping", u"billing", u"home", u"work", u"mobile", u"fax",
+                                                 u"pager", u"webauthn"}) ||
+                           (field.size() > 8 && equalsNoCase(field.substr(0, 8), u"section-"));
+        return known ? u"The token \"" + std::u16string(field) +
+                           u"\" is out of order: the tokens go section-*, shipping or billing, home, work, mobile, fax "
+                           u"or pager, the field name, then webauthn."
+                     : u"\"" + std::u16string(field) + u"\" is no autofill field name (such as \"name\", \"email\", "
+                                                        u"\"tel\" or \"postal-code\").";
+    }
+    if (i < tokens.size() && equalsNoCase(tokens[i], u"webauthn"))
+        ++i;
+    if (i < tokens.size())
+        return u"The token \"" + std::u16string(tokens[i]) +
+               u"\" follows the field name; only \"webauthn\" may come after it.";
+    return {};
 }
 
 namespace {
 
-// Reads the image candidates of a srcset value and hands each descriptor
-// (empty when the candidate has none) to take; false when the list is not
-// well formed or take refuses a descriptor.
-template <typename Take> bool readCandidates(View v, Take take)
+// The characters a custom element name may hold after its first letter.
+bool isNameCharacter(char32_t c)
 {
-    size_t pos = 0;
-    bool any = false;
-    while (true) {
-        skipSpace(v, pos);
-        if (pos == v.size())
-            return any;
-        if (v[pos] == u',')
+    return c == u'-' || c == u'.' || c == u'_' || c == 0xB7 || isDigit(c) || (c >= u'a' && c <= u'z') ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x203F && c <= 0x2040) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+}
+
+bool isCustomElementName(View v, bool caseSensitive)
+{
+    if (v.empty() || !isAlpha(v[0]) || (caseSensitive && !(v[0] >= u'a' && v[0] <= u'z')))
+        return false;
+    bool hyphen = false;
+    for (size_t i = 1; i < v.size();) {
+        char32_t c = ascii_text::codePointAt(v, i);
+        if (!caseSensitive && c >= u'A' && c <= u'Z')
+            c += 32;
+        if (!isNameCharacter(c))
             return false;
-        const size_t start = pos;
-        while (pos < v.size() && !isSpace(v[pos]))
-            ++pos;
-        View url = v.substr(start, pos - start);
-        any = true;
-        if (url.back() == u',') {
-            url.remove_suffix(1);
-            if (url.empty() || url.back() == u',' || !take(View()))
+        hyphen = hyphen || c == u'-';
+    }
+    if (!hyphen)
+        return false;
+    for (const char16_t *reserved : {u"annotation-xml", u"color-profile", u"font-face", u"font-face-src",
+                                     u"font-face-uri", u"font-face-format", u"font-face-name", u"missing-glyph"})
+        if (equalsNoCase(v, reserved))
+            return false;
+    return true;
+}
+
+bool isAccessKeyList(View v)
+{
+    const std::vector<View> keys = spaceSeparatedTokens(v);
+    if (keys.empty())
+        return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        size_t at = 0;
+        ascii_text::codePointAt(keys[i], at);
+        if (at != keys[i].size())
+            return false;
+        for (size_t j = 0; j < i; ++j)
+            if (keys[j] == keys[i])
                 return false;
-            continue;
-        }
-        size_t end = pos;
-        int depth = 0;
-        while (end < v.size() && (v[end] != u',' || depth > 0)) {
-            if (v[end] == u'(')
-                ++depth;
-            else if (v[end] == u')' && depth > 0)
-                --depth;
-            ++end;
-        }
-        const View descriptor = trim(v.substr(pos, end - pos));
-        pos = end < v.size() ? end + 1 : end;
-        if (!take(descriptor))
-            return false;
     }
+    return true;
 }
 
-bool isDescriptor(View d)
+bool isHtmlContentType(View v)
 {
-    if (d.empty())
-        return true;
-    for (char16_t c : d)
-        if (isSpace(c))
-            return false;
-    const View number = d.substr(0, d.size() - 1);
-    return !number.empty() && ((d.back() == u'w' && isPositiveNumber(number, true)) ||
-                               (d.back() == u'x' && isPositiveNumber(number, false)));
-}
-
-}
-
-bool isSrcset(View v)
-{
-    return readCandidates(v, isDescriptor);
-}
-
-bool srcsetGivesWidths(View v)
-{
-    return readCandidates(v, [](View d) { return isDescriptor(d) && !d.empty() && d.back() == u'w'; });
-}
-
-bool isPlausibleUrl(View v)
-{
+    // "text/html;" white space "charset=utf-8", as a meta element declares it.
     v = trim(v);
-    size_t colon = 0;
-    while (colon < v.size() && (isAlnum(v[colon]) || v[colon] == u'+' || v[colon] == u'-' || v[colon] == u'.'))
-        ++colon;
-    const View scheme = colon > 0 && colon < v.size() && v[colon] == u':' && isAlpha(v[0]) ? v.substr(0, colon)
-                                                                                          : View();
-    // Script and data addresses are code and content rather than addresses,
-    // and pages write them freely.
-    if (equalsNoCase(scheme, u"javascript") || equalsNoCase(scheme, u"data"))
+    if (v.size() < 10 || !equalsNoCase(v.substr(0, 9), u"text/html"))
+        return false;
+    size_t pos = 9;
+    skipSpace(v, pos);
+    if (pos >= v.size() || v[pos] != u';')
+        return false;
+    ++pos;
+    skipSpace(v, pos);
+    return equalsNoCase(v.substr(pos), u"charset=utf-8");
+}
+
+bool isRefresh(View v, std::u16string *url)
+{
+    // A delay in seconds, then perhaps ";" or "," (and white space), "URL="
+    // and the address.
+    size_t pos = 0;
+    skipSpace(v, pos);
+    const size_t digits = pos;
+    while (pos < v.size() && isDigit(v[pos]))
+        ++pos;
+    if (pos == digits)
+        return false;
+    if (pos < v.size() && v[pos] == u'.') {
+        ++pos;
+        while (pos < v.size() && (isDigit(v[pos]) || v[pos] == u'.'))
+            ++pos;
+    }
+    skipSpace(v, pos);
+    if (pos == v.size())
         return true;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (isSpace(v[i]))
-            return false;
-        if (v[i] == u'%' && !(i + 2 < v.size() && isHex(v[i + 1]) && isHex(v[i + 2])))
-            return false;
-    }
-    if (isSpecialScheme(scheme) && v.substr(colon + 1, 2) == u"//") {
-        const View after = v.substr(colon + 3);
-        return plausibleAuthority(after.substr(0, after.find_first_of(u"/?#\\")));
-    }
+    if (v[pos] != u';' && v[pos] != u',')
+        return false;
+    ++pos;
+    skipSpace(v, pos);
+    if (pos + 4 > v.size() || !equalsNoCase(v.substr(pos, 3), u"url"))
+        return false;
+    pos += 3;
+    skipSpace(v, pos);
+    if (pos >= v.size() || v[pos] != u'=')
+        return false;
+    ++pos;
+    skipSpace(v, pos);
+    View address = trim(v.substr(pos));
+    if (address.size() >= 2 && (address[0] == u'\'' || address[0] == u'"') && address.back() == address[0])
+        address = address.substr(1, address.size() - 2);
+    if (address.empty())
+        return false;
+    if (url)
+        *url = std::u16string(address);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Numbered programs that keep document-wide bookkeeping about navigation:
-// access keys (19), tab order (31) and the order of headings (46). Their
+// access keys (19), tab order (31) and the order of headings (46, and the
+// step from one heading to the next, 90). Their
 // state is in the symbol store (cleared per document) and, for access keys,
 // in the engine's table of keys used.
 #include "engine/interpreter/NumberedPrograms.h"
@@ -117,5 +118,25 @@ int numbered_programs::headingOrder(ProgramRun &run)
         levelsAbove = levelsAbove && symbols.findSymbol(kHeadingUsed[above - 1], nullptr, nullptr);
     if (!levelsAbove && !symbols.findSymbol(u"hxstylemessage", nullptr, nullptr))
         run.count(u"hxstylemessage");
+    return 0;
+}
+
+// A heading is at most one level deeper than the heading before it (the
+// first heading of a document may be of any level).
+int numbered_programs::headingLevelStep(ProgramRun &run)
+{
+    const std::u16string name = run.tagName();
+    if (name.size() != 2 || (name[0] != u'h' && name[0] != u'H') || name[1] < u'1' || name[1] > u'6')
+        return 0;
+    const int level = name[1] - u'0';
+    SymbolValueStoreW &symbols = run.in.getSymbols();
+    int32_t previous = 0;
+    if (!symbols.getSymbolValueInt(&previous, u"zelheadinglevel", 0))
+        previous = 0;
+    symbols.addSymbolValueEx(u"zelheadinglevel", int32_t(level), 0, 0);
+    if (previous > 0 && level > previous + 1)
+        run.fileAtTag(MSG_ERROR, programText(ProgramText::HeadingSkipsLevel,
+                                             {name, u"h" + std::u16string(1, char16_t(u'0' + previous)),
+                                              u"h" + std::u16string(1, char16_t(u'0' + previous + 1))}));
     return 0;
 }

@@ -193,6 +193,22 @@ int bodyBackgroundColor(ProgramRun &run);      // 51
 int html5Attribute(ProgramRun &run);           // 63
 int html5AttributeValue(ProgramRun &run);      // 65
 
+// Content models of HTML5 elements.
+int pictureContent(ProgramRun &run);           // 81
+
+// Script elements by their kind.
+int scriptAttributes(ProgramRun &run);         // 82
+int scriptContent(ProgramRun &run);            // 83
+int selectOptions(ProgramRun &run);            // 84
+int labelControls(ProgramRun &run);            // 85
+int descriptionListGroups(ProgramRun &run);    // 86
+int detailsSummary(ProgramRun &run);           // 87
+int figureCaption(ProgramRun &run);            // 88
+int linkAttributesByRel(ProgramRun &run);      // 89
+int headingLevelStep(ProgramRun &run);         // 90
+int timeContent(ProgramRun &run);              // 91
+int tableModel(ProgramRun &run);               // 92
+
 // Form controls, ID references and numeric ranges.
 int labelableId(ProgramRun &run);              // 70
 int idReferences(ProgramRun &run);             // 71

@@ -138,6 +138,117 @@ const Entry kTexts[] = {
     {ProgramText::CommentedContent,
      u" Remove the comment markers around the \"%1\" content, or use a CDATA section instead."},
     {ProgramText::ModeNotAvailable, u"This validation mode is not available; the document is validated in full."},
+    {ProgramText::PictureText,
+     u"Text stands directly inside a \"picture\" element, which holds only \"source\" elements and one \"img\"; "
+     u"put the text in the img's alt."},
+    {ProgramText::SourceAlwaysMatches,
+     u"This \"source\" has neither a \"media\" nor a \"type\" attribute, so a browser always takes it and never "
+     u"reaches the source or image candidates after it. Give it a media or type attribute, or make it the last "
+     u"choice."},
+    {ProgramText::SourceAfterImg,
+     u"A \"source\" stands after the \"img\" of its picture; the sources come first, and the img last."},
+    {ProgramText::SecondImgInPicture, u"A \"picture\" holds exactly one \"img\"; this is a second one."},
+    {ProgramText::NotInPicture,
+     u"The \"%1\" element may not stand directly inside a \"picture\", which holds only \"source\" elements and one "
+     u"\"img\" (and \"script\" or \"template\")."},
+    {ProgramText::ScriptAttributeNotForKind, u"The \"%1\" attribute does not apply to %2; remove it."},
+    {ProgramText::ScriptKindInline, u"a script without \"src\" (its code stands in the element)"},
+    {ProgramText::ScriptKindModule, u"a module script"},
+    {ProgramText::ScriptKindInlineModule, u"a module script without \"src\""},
+    {ProgramText::ScriptKindImportMap, u"an import map"},
+    {ProgramText::ScriptKindSpeculationRules, u"speculation rules"},
+    {ProgramText::ScriptKindDataBlock, u"a data block (a script whose type is no kind of script)"},
+    {ProgramText::ScriptSourceWithCode,
+     u"A script with a \"src\" attribute runs the file it names, not its own text, which may only be comments: "
+     u"move this code into the file or into a script of its own."},
+    {ProgramText::JsonNotJson, u"The text of %1 is not valid JSON (it stops at %2)."},
+    {ProgramText::JsonNotObject, u"The text of %1 must be a JSON object."},
+    {ProgramText::JsonUnknownKey, u"The key %2 has no meaning in %1; check its spelling, or remove it."},
+    {ProgramText::JsonWrongKind, u"In %1, the value of %2 must be %3."},
+    {ProgramText::JsonBadValue, u"In %1, %3 is not a value that %2 takes."},
+    {ProgramText::JsonBadAddress,
+     u"In %1, \"%3\" (%2) is no valid URL; an address is a URL with its scheme, or one that begins with \"/\", "
+     u"\"./\" or \"../\"."},
+    {ProgramText::JsonEmptySpecifier, u"In an import map, %1 holds an empty module specifier."},
+    {ProgramText::JsonTrailingSlash,
+     u"In an import map, the specifier %1 ends in \"/\", so its address \"%2\" must end in \"/\" too."},
+    {ProgramText::JsonRuleSource,
+     u"A speculation rule in %1 must be either a list rule (with \"urls\") or a document rule (with \"where\" or "
+     u"nothing), as its \"source\" says."},
+    {ProgramText::SecondSelectedOption,
+     u"A second \"option\" is selected in a \"select\" without \"multiple\", where only one can be chosen."},
+    {ProgramText::NoPlaceholderOption,
+     u"A required \"select\" without \"multiple\" that shows one option at a time needs a placeholder: a first "
+     u"option directly in it, not in a group, with an empty value (such as <option value=\"\">Choose one</option>)."},
+    {ProgramText::SecondLabeledControl,
+     u"This is a second control inside one \"label\"; a label labels one control. Give each control its own "
+     u"label."},
+    {ProgramText::LabelForOtherControl,
+     u"This \"%2\" stands inside a \"label\" whose \"for\" names \"%1\", another control; a label may hold only "
+     u"the control it labels."},
+    {ProgramText::DescriptionWithoutTerm,
+     u"This \"dd\" comes before any \"dt\": in a description list each group begins with its terms."},
+    {ProgramText::TermWithoutDescription,
+     u"This \"dt\" is not followed by a \"dd\": each group of terms needs a description."},
+    {ProgramText::DivWithoutGroup,
+     u"A \"div\" in a \"dl\" wraps one group of terms and descriptions (\"dt\" and \"dd\"); this one has none."},
+    {ProgramText::DivWithGroups,
+     u"A \"div\" in a \"dl\" wraps one group of terms and descriptions; this one holds several. Give each group "
+     u"its own div."},
+    {ProgramText::DivsAndGroupsMixed,
+     u"This \"dl\" holds both \"div\" elements and \"dt\" or \"dd\" elements of its own: either every group "
+     u"stands in a div, or none does."},
+    {ProgramText::SecondSummary, u"A \"details\" element has one \"summary\"; this is a second one."},
+    {ProgramText::SummaryNotFirst, u"The \"summary\" of a \"details\" element must be its first child."},
+    {ProgramText::DetailsWithoutSummary,
+     u"This \"details\" element has no \"summary\": give it one as its first child."},
+    {ProgramText::SecondFigcaption, u"A \"figure\" has at most one \"figcaption\"; this is a second one."},
+    {ProgramText::FigcaptionInTheMiddle,
+     u"The \"figcaption\" of a \"figure\" must be its first or its last child."},
+    {ProgramText::PreloadWithoutAs,
+     u"A link with rel=\"preload\" needs an \"as\" attribute that says what it fetches (such as \"style\", "
+     u"\"script\" or \"image\")."},
+    {ProgramText::AsWithoutPreload, u"The \"%1\" attribute applies only to a link with rel=\"preload\" or \"modulepreload\"."},
+    {ProgramText::SizesWithoutIcon, u"The \"%1\" attribute applies only to a link whose rel names an icon."},
+    {ProgramText::ImageCandidatesWithoutImagePreload,
+     u"The \"%1\" attribute applies only to a link with rel=\"preload\" and as=\"image\"."},
+    {ProgramText::IntegrityWithoutFetch,
+     u"The \"%1\" attribute applies only to a link with rel=\"stylesheet\", \"preload\" or \"modulepreload\"."},
+    {ProgramText::BlockingWithoutFetch,
+     u"The \"%1\" attribute applies only to a link with rel=\"stylesheet\", \"expect\" or \"modulepreload\"."},
+    {ProgramText::DisabledWithoutStyleSheet, u"The \"%1\" attribute applies only to a link with rel=\"stylesheet\"."},
+    {ProgramText::LinkTypeNotInBody,
+     u"A link with rel=\"%1\" belongs in the head; in the body a link may only be a style sheet, a preload, "
+     u"prefetch or preconnect, or a pingback (or carry itemprop)."},
+    {ProgramText::HeadingSkipsLevel,
+     u"This \"%1\" skips a level: the heading before it is an \"%2\", so this one may be at most an \"%3\"."},
+    {ProgramText::TimeWithElements,
+     u"A \"time\" without a \"datetime\" attribute may hold text only, the date or time itself; give it a "
+     u"datetime attribute to keep its elements."},
+    {ProgramText::TimeTextNoDate,
+     u"The text \"%1\" of this \"time\" is no date, time or duration, as a time without a \"datetime\" "
+     u"attribute must hold; add a datetime attribute, such as datetime=\"2026-05-04\"."},
+    {ProgramText::TableCellsOverlap,
+     u"This cell overlaps another cell of the table: a rowspan or colspan above or before it already covers its "
+     u"place."},
+    {ProgramText::TableColumnWithoutCell,
+     u"Column %1 of this table has no cell that begins in it: the col elements or the colspan values make the "
+     u"table wider than its cells."},
+    {ProgramText::TableRowWithoutCell,
+     u"Row %1 of this table has no cell that begins in it: an empty row, or one whose every place a rowspan above "
+     u"covers, is no row of the table."},
+    {ProgramText::UsemapWithoutMap,
+     u"This usemap points to the map \"%1\", but no \"map\" element of this document has that name (names are "
+     u"compared exactly, case and all)."},
+    {ProgramText::OutputForWithoutId,
+     u"The \"for\" attribute of this \"output\" names the ID \"%1\", which no element of this document has. "
+     u"NOTE: IDs are treated as being case-sensitive."},
+    {ProgramText::MinlengthAboveMaxlength,
+     u"The minlength (%1) is greater than the maxlength (%2): no value could be long enough and short enough."},
+    {ProgramText::ValueOverMaxlength, u"The value is %1 characters long, longer than the maxlength of %2."},
+    {ProgramText::ValueUnderMinlength, u"The value is %1 characters long, shorter than the minlength of %2."},
+    {ProgramText::PictureWithoutImg,
+     u"This \"picture\" has no \"img\": its sources are choices for an img, which must be its last child."},
 };
 
 const char16_t *textOf(ProgramText which)

@@ -60,6 +60,62 @@ enum class ProgramText {
     DirectlyInBody,         // 0x20000: element
     CommentedContent,       // 0x8000: element
     ModeNotAvailable,       // 128
+    PictureText,            // 81
+    SourceAlwaysMatches,    // 81
+    SourceAfterImg,         // 81
+    SecondImgInPicture,     // 81
+    NotInPicture,           // 81: element
+    PictureWithoutImg,      // 81
+    ScriptAttributeNotForKind, // 82: attribute, kind
+    ScriptKindInline,       // 82
+    ScriptKindModule,       // 82
+    ScriptKindInlineModule, // 82
+    ScriptKindImportMap,    // 82, 83
+    ScriptKindSpeculationRules, // 82, 83
+    ScriptKindDataBlock,    // 82
+    ScriptSourceWithCode,   // 83
+    JsonNotJson,            // 83: format, place
+    JsonNotObject,          // 83: format
+    JsonUnknownKey,         // 83: format, key path
+    JsonWrongKind,          // 83: format, key path, kind
+    JsonBadValue,           // 83: format, key path, value
+    JsonBadAddress,         // 83: format, key path, address
+    JsonEmptySpecifier,     // 83: key path
+    JsonTrailingSlash,      // 83: key path, address
+    JsonRuleSource,         // 83: key path
+    SecondSelectedOption,   // 84
+    NoPlaceholderOption,    // 84
+    SecondLabeledControl,   // 85
+    LabelForOtherControl,   // 85: id, element
+    DescriptionWithoutTerm, // 86
+    TermWithoutDescription, // 86
+    DivWithoutGroup,        // 86
+    DivWithGroups,          // 86
+    DivsAndGroupsMixed,     // 86
+    SecondSummary,          // 87
+    SummaryNotFirst,        // 87
+    DetailsWithoutSummary,  // 87
+    SecondFigcaption,       // 88
+    FigcaptionInTheMiddle,  // 88
+    PreloadWithoutAs,       // 89
+    AsWithoutPreload,       // 89: attribute
+    SizesWithoutIcon,       // 89: attribute
+    ImageCandidatesWithoutImagePreload, // 89: attribute
+    IntegrityWithoutFetch,  // 89: attribute
+    BlockingWithoutFetch,   // 89: attribute
+    DisabledWithoutStyleSheet, // 89: attribute
+    LinkTypeNotInBody,      // 89: keyword
+    HeadingSkipsLevel,      // 90: heading, previous heading, deepest next
+    TimeWithElements,       // 91
+    TimeTextNoDate,         // 91: text
+    TableCellsOverlap,      // 92
+    TableColumnWithoutCell, // 92: column number
+    TableRowWithoutCell,    // 92: row number
+    UsemapWithoutMap,       // 71: name
+    OutputForWithoutId,     // 71: id
+    MinlengthAboveMaxlength, // 72: minlength, maxlength
+    ValueOverMaxlength,     // 72: length, maxlength
+    ValueUnderMinlength,    // 72: length, minlength
 };
 
 std::u16string programText(ProgramText which, std::initializer_list<std::u16string_view> values = {});

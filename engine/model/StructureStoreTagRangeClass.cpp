@@ -219,6 +219,13 @@ void StructureStoreTagRangeClass::pop(StructureStoreTagRangeDataClass *entry)
     ++entry->closed;
 }
 
+void StructureStoreTagRangeClass::popImplied(StructureStoreTagRangeDataClass &entry, int component)
+{
+    const unsigned n = entry.open.getCount();
+    if (n && entry.open[n - 1] == component)
+        entry.open.removeAt(n - 1);
+}
+
 int StructureStoreTagRangeClass::findOpenComponent(const char16_t *name, size_t length, unsigned flags) const
 {
     const StructureStoreTagRangeDataClass *entry = find(name, length);

@@ -81,6 +81,9 @@ public:
     int popTagRange(const char16_t *name, size_t length);
     // popTagRange of the name's entry, found before (null: none).
     void pop(StructureStoreTagRangeDataClass *entry);
+    // Takes the component off the top of the entry's stack when it is there,
+    // for an element whose end tag was implied: no end tag is counted.
+    void popImplied(StructureStoreTagRangeDataClass &entry, int component);
     // The innermost open component of the name (length may be kTerminated);
     // without kIncludeLast the one below it when it is the one opened last.
     // kNotOpen for none; -1 for a "body" never seen when both

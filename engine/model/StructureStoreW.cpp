@@ -240,6 +240,8 @@ SpecificLocationW StructureStoreW::nameStart(const StructureComponentW &c) const
 // The current node climbs out of the nearest open element of the name. Only
 // a name with an element on the way up climbs, so stray end tags under a deep
 // tree cost nothing; each element is climbed out of once.
+// An element climbed out of whose end tag may be left out has ended there:
+// it is no longer open, so that no later tag is judged as inside it.
 void StructureStoreW::closeElementOf(const StructureStoreTagRangeDataClass *range)
 {
     if (!currentNode_ || !range || range->openOnPath == 0)
@@ -250,6 +252,45 @@ void StructureStoreW::closeElementOf(const StructureStoreTagRangeDataClass *rang
         --closed.range->openOnPath;
         if (closed.range == range)
             break;
+        if (endTagMayBeOmitted(closed))
+            tagRanges_.popImplied(*closed.range, closed.component);
+    }
+    currentNode_ = openPath_.empty() ? root_.get() : openPath_.back().node;
+}
+
+bool StructureStoreW::endTagMayBeOmitted(const OpenElement &open) const
+{
+    const StructureComponentW *c = component(open.component, 0);
+    return !c || c->getSlotInt(IntForm, 0, tables_) == 1;
+}
+
+std::u16string_view StructureStoreW::openElementName(int depth) const
+{
+    if (depth < 0 || size_t(depth) >= openPath_.size())
+        return {};
+    const JXNodeStringW *name = openPath_[openPath_.size() - 1 - size_t(depth)].node->getName();
+    return name ? name->view() : std::u16string_view();
+}
+
+bool StructureStoreW::openElementEndsImplicitly(int depth) const
+{
+    return depth >= 0 && size_t(depth) < openPath_.size() &&
+           endTagMayBeOmitted(openPath_[openPath_.size() - 1 - size_t(depth)]);
+}
+
+bool StructureStoreW::isOpenAround(const char16_t *name) const
+{
+    const StructureStoreTagRangeDataClass *entry = tagRanges_.findEntry(name, StructureStoreTagRangeClass::kTerminated);
+    return entry && entry->openOnPath > 0;
+}
+
+void StructureStoreW::closeImpliedElements(int count)
+{
+    for (; count > 0 && !openPath_.empty(); --count) {
+        OpenElement closed = openPath_.back();
+        openPath_.pop_back();
+        --closed.range->openOnPath;
+        tagRanges_.popImplied(*closed.range, closed.component);
     }
     currentNode_ = openPath_.empty() ? root_.get() : openPath_.back().node;
 }
@@ -276,7 +317,7 @@ StructureStoreTagRangeDataClass *StructureStoreW::openElement(const StrStoreExW 
     if (child) {
         range.lastNode = child;
         if (!(options & StructureStoreTagRangeClass::kEmptyElement)) {
-            openPath_.push_back({child, &range});
+            openPath_.push_back({child, &range, component});
             ++range.openOnPath;
             currentNode_ = child;
         }

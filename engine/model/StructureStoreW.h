@@ -185,6 +185,21 @@ public:
         const int open = tagRanges_.findOpenComponent(*entry, flags);
         return open == StructureStoreTagRangeClass::kNotOpen ? kNone : open;
     }
+    // The open elements from the current node outward, for the end tags a
+    // start tag implies: their count, the name of the one depth steps out
+    // from the innermost (0), empty past the outermost.
+    int openElementCount() const { return int(openPath_.size()); }
+    std::u16string_view openElementName(int depth) const;
+    // Whether that element's end tag may be left out (an implied element's
+    // too).
+    bool openElementEndsImplicitly(int depth) const;
+    // Whether an element of the name is open around the current node, told
+    // without a walk.
+    bool isOpenAround(const char16_t *name) const;
+    // Climbs out of the count innermost open elements, whose end tags the
+    // next tag implies: they are no longer open.
+    void closeImpliedElements(int count);
+
     // The nearest element of the name from the current node upward (from its
     // parent when flag 1 is clear and the current node is the last node).
     JXNodeClassW *findNode(const char16_t *name, unsigned flags);
@@ -248,7 +263,12 @@ private:
     struct OpenElement {
         JXNodeClassW *node;
         StructureStoreTagRangeDataClass *range;
+        // Its start tag's component; -1 for an implied element.
+        int component;
     };
+    // Whether the element's end tag may be left out (an implied element's
+    // too): the element then ends where an element around it ends.
+    bool endTagMayBeOmitted(const OpenElement &open) const;
 
     const StructureComponentW *component(int index, int list) const
     {

@@ -102,6 +102,8 @@ void TagDisClassW::reset()
     attributeMessage = 85;
     valueMessage = 86;
     candidateTypes.clear();
+    if (hint.getStringLength())
+        hint.setString(u"");
     flagWord_ = 0;
     decodeResult_ = 0;
     if (references_)

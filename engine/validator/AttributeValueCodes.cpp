@@ -1,7 +1,9 @@
 #include "engine/validator/AttributeValueCodes.h"
 
 #include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/LanguageTags.h"
 #include "engine/interpreter/MicrosyntaxChecks.h"
+#include "engine/interpreter/ResponsiveImages.h"
 #include "engine/model/ColorNames.h"
 #include "engine/validator/ColorNameLists.h"
 #include "platform/CharClass.h"
@@ -100,6 +102,34 @@ ValueCodeVerdict refusal(int message = 0, bool matched = false)
 ValueCodeVerdict when(bool accepted)
 {
     return accepted ? yes() : refusal();
+}
+
+// A refusal that says why.
+ValueCodeVerdict explained(std::u16string why)
+{
+    ValueCodeVerdict verdict = refusal();
+    verdict.hint = std::move(why);
+    return verdict;
+}
+
+// A date's verdict: a refusal of a value that begins like a date says why.
+ValueCodeVerdict date(bool accepted, View value)
+{
+    if (accepted)
+        return yes();
+    ValueCodeVerdict verdict = refusal();
+    verdict.hint = microsyntax::dateFault(value);
+    return verdict;
+}
+
+// A URL check's verdict: the refusal says what is wrong.
+ValueCodeVerdict url(const url_syntax::UrlCheck &check)
+{
+    if (check.ok())
+        return yes();
+    ValueCodeVerdict verdict = refusal();
+    verdict.hint = url_syntax::describe(check);
+    return verdict;
 }
 
 ValueCodeVerdict positiveInteger(View v)
@@ -211,7 +241,7 @@ ValueCodeVerdict floatNumber(View v, int code)
 
 }
 
-ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, View name)
+ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, View name, url_syntax::BaseKind base)
 {
     if (code == VALUE_CODE_NO_VALUE)
         return when(!hasValue);
@@ -226,7 +256,10 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_NEG_INTEGER: return when(signedDigits(value, false, true));
     case VALUE_CODE_ZERO: return when(allDigits(value) && allZeros(value));
     case VALUE_CODE_STRING: return when(!value.empty());
-    case VALUE_CODE_URL: return when(!value.empty() && microsyntax::isPlausibleUrl(value));
+    case VALUE_CODE_URL: return url(url_syntax::checkUrlAttribute(value, true, base));
+    case VALUE_CODE_URL_OR_EMPTY: return url(url_syntax::checkUrlAttribute(value, false, base));
+    case VALUE_CODE_HTTP_URL_LIST: return url(url_syntax::checkHttpUrlList(value, base));
+    case VALUE_CODE_ABSOLUTE_URL_LIST: return url(url_syntax::checkAbsoluteUrlList(value));
     case VALUE_CODE_HEX_COLOR: return hexColor(value, false);
     case VALUE_CODE_OFFSET: return when(signedDigits(value, true, true));
     case VALUE_CODE_PERCENT: return percent(value);
@@ -265,11 +298,32 @@ ValueCodeVerdict testValueCode(int code, View value, bool hasValue, bool xhtml, 
     case VALUE_CODE_POSITIVE_FLOAT:
     case VALUE_CODE_NON_NEGATIVE_FLOAT: return floatNumber(value, code);
     case VALUE_CODE_ID: return when(microsyntax::isId(value));
-    case VALUE_CODE_DATETIME: return when(microsyntax::isDateTimeValue(value));
-    case VALUE_CODE_LANGUAGE_TAG: return when(microsyntax::isLanguageTag(value));
+    case VALUE_CODE_DATETIME: return date(microsyntax::isDateTimeValue(value), value);
+    case VALUE_CODE_DATE_OPTIONAL_TIME: return date(microsyntax::isDateWithOptionalTime(value), value);
+    case VALUE_CODE_STEP: return when(microsyntax::isStep(value));
+    case VALUE_CODE_NUMBER: return when(microsyntax::isFloatingPointNumber(value));
+    case VALUE_CODE_POSITIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, 1));
+    case VALUE_CODE_NON_NEGATIVE_NUMBER: return when(microsyntax::isFloatingPointNumber(value, -1));
+    case VALUE_CODE_LANGUAGE_TAG: {
+        const language_tags::TagCheck check = language_tags::check(value);
+        return check.ok() ? yes() : explained(language_tags::describe(check));
+    }
     case VALUE_CODE_ROLE_LIST: return when(microsyntax::isAriaRoleList(value));
-    case VALUE_CODE_SRCSET: return when(microsyntax::isSrcset(value));
-    case VALUE_CODE_INPUT_BOUND: return when(microsyntax::isInputBound(value));
+    case VALUE_CODE_SRCSET: {
+        const responsive_images::SrcsetCheck check = responsive_images::checkSrcset(value, base);
+        return check.ok() ? yes() : explained(responsive_images::describe(check));
+    }
+    case VALUE_CODE_SOURCE_SIZES: {
+        const responsive_images::SizesCheck check = responsive_images::checkSizes(value);
+        return check.ok() ? yes() : explained(responsive_images::describe(check));
+    }
+    case VALUE_CODE_MIME_TYPE: return when(responsive_images::isMimeType(value));
+    case VALUE_CODE_ACCESS_KEYS: return when(microsyntax::isAccessKeyList(value));
+    case VALUE_CODE_AUTOFILL: {
+        std::u16string fault = microsyntax::autofillFault(value);
+        return fault.empty() ? yes() : explained(std::move(fault));
+    }
+    case VALUE_CODE_INPUT_BOUND: return date(microsyntax::isInputBound(value), value);
     default: return refusal();
     }
 }
@@ -311,6 +365,22 @@ std::u16string valueCodeDescription(int code, View literalName)
         return u"a list of image candidates, each a URL with an optional width (480w) or pixel density (2x), "
                u"separated by commas";
     case VALUE_CODE_INPUT_BOUND: return u"a number, or a date or time such as 2026-12-29 or 14:30";
+    case VALUE_CODE_URL_OR_EMPTY: return u"a URL (or nothing, for the document itself)";
+    case VALUE_CODE_HTTP_URL_LIST: return u"a list of http or https URLs separated by spaces";
+    case VALUE_CODE_ABSOLUTE_URL_LIST: return u"a list of absolute URLs separated by spaces";
+    case VALUE_CODE_DATE_OPTIONAL_TIME:
+        return u"a date, or a date and time with its time zone (such as 2026-12-29 or 2026-12-29T14:30Z)";
+    case VALUE_CODE_STEP: return u"\"any\" or a number greater than zero";
+    case VALUE_CODE_NUMBER: return u"a floating-point number (such as 42, -1.5 or 2e3)";
+    case VALUE_CODE_POSITIVE_NUMBER: return u"a floating-point number greater than zero";
+    case VALUE_CODE_NON_NEGATIVE_NUMBER: return u"a floating-point number that is zero or more";
+    case VALUE_CODE_SOURCE_SIZES:
+        return u"a list of sizes such as \"(max-width: 600px) 480px, 800px\": sizes after media conditions, "
+               u"the last without one";
+    case VALUE_CODE_MIME_TYPE: return u"a MIME type such as \"text/html\" or \"video/webm; codecs=vp9\"";
+    case VALUE_CODE_ACCESS_KEYS: return u"keys of one character each, separated by spaces, none twice";
+    case VALUE_CODE_AUTOFILL:
+        return u"\"on\", \"off\" or autofill tokens such as \"shipping street-address\" or \"work email\"";
     default: return u"[ERROR: please report to Bramwick]";
     }
 }

@@ -4,6 +4,8 @@
 // the categories and the programs around it. Constant data, no state.
 #pragma once
 
+#include "engine/interpreter/UrlSyntax.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +49,19 @@ enum : int {
     VALUE_CODE_ROLE_LIST = 31,
     VALUE_CODE_SRCSET = 32,
     VALUE_CODE_INPUT_BOUND = 33,
-    VALUE_CODE_LAST = 33,
+    VALUE_CODE_URL_OR_EMPTY = 34,
+    VALUE_CODE_HTTP_URL_LIST = 35,
+    VALUE_CODE_ABSOLUTE_URL_LIST = 36,
+    VALUE_CODE_DATE_OPTIONAL_TIME = 37,
+    VALUE_CODE_STEP = 38,
+    VALUE_CODE_NUMBER = 39,
+    VALUE_CODE_POSITIVE_NUMBER = 40,
+    VALUE_CODE_NON_NEGATIVE_NUMBER = 41,
+    VALUE_CODE_SOURCE_SIZES = 42,
+    VALUE_CODE_MIME_TYPE = 43,
+    VALUE_CODE_AUTOFILL = 44,
+    VALUE_CODE_ACCESS_KEYS = 45,
+    VALUE_CODE_LAST = 45,
 };
 
 struct ValueCodeVerdict {
@@ -56,16 +70,19 @@ struct ValueCodeVerdict {
     // decimal percent): the type counts as matched.
     bool matched = false;
     // The value message the refusal explains (0: the plain invalid-value
-    // message), and its hint (a CSS unit).
+    // message), and its hint: a CSS unit, or for the plain message the
+    // sentence that says what is wrong with the value.
     int message = 0;
     std::u16string hint;
 };
 
 // The value as decoded; hasValue: the attribute was written with "=" and a
-// value; name: the attribute's name (code 23). Code 27 is never accepted
-// here: the CSS checker decides media query lists.
+// value; name: the attribute's name (code 23); base: the kind of the
+// document's base URL, against which a relative URL is read. Code 27 is
+// never accepted here: the CSS checker decides media query lists.
 ValueCodeVerdict testValueCode(int code, std::u16string_view value, bool hasValue, bool xhtml,
-                               std::u16string_view name);
+                               std::u16string_view name,
+                               url_syntax::BaseKind base = url_syntax::BaseKind::Special);
 
 // The description messages use: a literal's name in double quotes, a
 // built-in code's text, and for any other code the text that asks for a

@@ -178,7 +178,8 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
                 }
                 const bool valueGiven =
                     record->hasValue || (emptyValue && code != VALUE_CODE_NO_VALUE && code != VALUE_CODE_BOOLEAN);
-                const ValueCodeVerdict verdict = testValueCode(code, decoded, valueGiven, isXhtml(), name);
+                const ValueCodeVerdict verdict =
+                    testValueCode(code, decoded, valueGiven, isXhtml(), name, documentBaseKind);
                 if (verdict.accepted || verdict.matched)
                     matchedValueTypes.addInt(entry);
                 record->accepted = verdict.accepted;
@@ -193,6 +194,10 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
                     record->valueMessage = verdict.message;
                     if (!verdict.hint.empty())
                         record->hint.setStringAndStringLength(verdict.hint.data(), int(verdict.hint.size()));
+                } else if (!verdict.accepted && !verdict.message && !verdict.hint.empty() &&
+                           record->valueMessage == 86 && record->hint.getStringLength() == 0) {
+                    // The first test that says why the value is wrong.
+                    record->hint.setStringAndStringLength(verdict.hint.data(), int(verdict.hint.size()));
                 }
                 if (verdict.accepted && code == VALUE_CODE_EXTENDED_COLOR)
                     checkColorName(value.getString(), &record->getWrittenValue(), nullptr, nullptr, 1);
@@ -231,6 +236,11 @@ void ValEngineClassW::checkAttributeValues(int index, int attributeNumber)
 
         if (!record->accepted && (engineState & ENGINE_INTEGRATION) && holdsTemplateVariable(decoded))
             record->accepted = true;
+
+        // The base element's address is what the URLs after it resolve against.
+        if (record->accepted && tagName && compareIgnoreCaseW(tagName, u"base") == 0 &&
+            compareIgnoreCaseCountedW(name.data(), name.size(), u"href", 4) == 0)
+            documentBaseKind = url_syntax::baseKindOf(decoded);
 
         attributeIndex = index;
         attributeName.setString(cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attributeNumber));

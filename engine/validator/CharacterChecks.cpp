@@ -1,6 +1,7 @@
 // The validator's character checks: every character reference of the text,
 // the references the value decoders may replace, the two byte checks of the
-// document's lines and its NUL characters.
+// document's lines, its NUL characters, and in the HTML syntax its control
+// characters and noncharacters.
 #include "engine/validator/ValEngineClassW.h"
 
 #include "engine/config/CfgStoreW.h"
@@ -10,6 +11,7 @@
 #include "engine/model/ResultClass.h"
 #include "engine/model/StructureStoreW.h"
 #include "engine/validator/CharacterReferenceTables.h"
+#include "engine/validator/MessageTexts.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/CharClass.h"
 #include "platform/NumberText.h"
@@ -311,4 +313,79 @@ void ValEngineClassW::checkNulCharacters()
                       u"this is not a text file, or that its encoding was not recognized.");
     ErrorStoreW errors;
     interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, text, &first);
+}
+
+namespace {
+
+// A control character the HTML syntax reports: C0 controls but tab, line
+// feed, form feed, carriage return and NUL (which has its own error), and
+// U+007F to U+009F.
+bool isReportedControl(char32_t c)
+{
+    return (c < 0x20 && c != 0 && c != 0x09 && c != 0x0A && c != 0x0C && c != 0x0D) || (c >= 0x7F && c <= 0x9F);
+}
+
+bool isNoncharacter(char32_t c)
+{
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+struct FoundCharacters {
+    long long count = 0;
+    char32_t first = 0;
+    SpecificLocationW at;
+};
+
+std::u16string hexCodePoint(char32_t c)
+{
+    static const char16_t kDigits[] = u"0123456789ABCDEF";
+    std::u16string hex;
+    for (; c; c >>= 4)
+        hex.insert(hex.begin(), kDigits[c & 0xF]);
+    while (hex.size() < 4)
+        hex.insert(hex.begin(), u'0');
+    return hex;
+}
+
+}
+
+void ValEngineClassW::checkControlCharacters()
+{
+    if (!job || !interpreter || docKind != DOCUMENT_KIND_HTML || !usesHtml5Syntax())
+        return;
+    FoundCharacters controls;
+    FoundCharacters nonchars;
+    for (unsigned i = 0; i < job->source.getLineCount(); ++i) {
+        const StrStoreW *line = job->source.lineAt(i);
+        const char16_t *text = line ? line->getString() : nullptr;
+        const unsigned length = text ? line->getStringLength() : 0;
+        for (unsigned p = 0; p < length; ++p) {
+            char32_t c = text[p];
+            // Printable ASCII, most of any page, is never reported.
+            if (c >= 0x20 && c < 0x7F)
+                continue;
+            unsigned units = 1;
+            if (c >= 0xD800 && c <= 0xDBFF && p + 1 < length && text[p + 1] >= 0xDC00 && text[p + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (text[p + 1] - 0xDC00);
+                units = 2;
+            }
+            FoundCharacters *found = isReportedControl(c) ? &controls : isNoncharacter(c) ? &nonchars : nullptr;
+            if (found && found->count++ == 0) {
+                found->first = c;
+                found->at.reset();
+                found->at.line = found->at.secondLine = int(i) + 1;
+                found->at.charLocation = int(p) + 1;
+                found->at.markedLength = int(units);
+            }
+            p += units - 1;
+        }
+    }
+    auto report = [&](const FoundCharacters &found, const char16_t *one, const char16_t *many) {
+        if (found.count == 0)
+            return;
+        const std::u16string count = decimalText(found.count);
+        fileSyntaxError(found.count == 1 ? one : many, found.at, count.c_str(), hexCodePoint(found.first).c_str());
+    };
+    report(controls, message_texts::kSyntaxControlCharacter, message_texts::kSyntaxControlCharacters);
+    report(nonchars, message_texts::kSyntaxNoncharacter, message_texts::kSyntaxNoncharacters);
 }

@@ -143,15 +143,22 @@ bool ValEngineClassW::parseNumericReference(const char16_t *text, unsigned &flag
         if (beyond || (number >= 0xD800 && number <= 0xDFFF))
             return false;
         value = number;
-        if (value == 9 || value == 10)
+        // The HTML syntax lets a reference name form feed too, and any code
+        // point beyond the controls (delete is one) but the noncharacters,
+        // unassigned and private-use ones included.
+        const bool html5 = usesHtml5Syntax();
+        if (value == 9 || value == 10 || (value == 12 && html5))
             return true;
+        if (value == 127 && html5)
+            return false;
         if (value >= 128 && value <= 159) {
             flags |= NUMREF_CONTROL_RANGE;
             return false;
         }
         if ((value >= 32 && value <= 255) || optionFlag(ID_CFG_ENTITY_FLAGS40, kAllNumericReferences))
             return true;
-        if (!isAllowedCodePoint(value))
+        const bool noncharacter = (value >= 0xFDD0 && value <= 0xFDEF) || (value & 0xFFFE) == 0xFFFE;
+        if (!isAllowedCodePoint(value) && !(html5 && value > 159 && !noncharacter))
             return false;
         flags |= NUMREF_UNICODE;
         if (optionFlag(ID_CFG_ENTITY_FLAGS40, kIncludeUnicode))

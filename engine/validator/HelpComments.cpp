@@ -126,7 +126,7 @@ void ValEngineClassW::finishDocument(unsigned flags)
             result->status |= kStoppedAtLimit;
         }
         if (store && store->isWarningLimitReached()) {
-            PrintError(90, limitLocation, nullptr, nullptr, 0, 0, nullptr);
+            PrintWarningEx(1, 90, limitLocation, nullptr, nullptr, 0, optionInteger(MsgStoreW::kMaxWarnings));
             result->status |= kStoppedAtLimit;
         }
 

@@ -93,9 +93,6 @@ const MessageTextEntry kErrorTexts[] = {
     {87, 0, P::Error, {203, 0}, 0, u"Comments must begin with '<!--' and end with '-->'."},
     {88, 0, P::Error, {}, 0, u"Missing end tag."},
     {89, 0, P::Error, {}, 0, u"The \"{T1}\" attribute needs a value."},
-    {90, 0, P::Error, {211, 0}, 0,
-     u"Terminating validation due to too many warnings. Please correct the previous warnings and recheck the "
-     u"document. Tagwarden is currently set to stop checking after {N} warnings."},
     {91, 0, P::Error, {}, 0,
      u"Reached the end of the document before finding the end tag for \"{T1}\" in line {N}. All text after this "
      u"tag was ignored."},
@@ -255,6 +252,11 @@ const MessageTextEntry kWarningTexts[] = {
      u"Spaces found before the character '>'. Text should immediately end with the character '>'. Note that these "
      u"spaces are valid according to the official specification but not as ZEL Tagwarden is currently configured "
      u"(see comment)."},
+    // The stop at the warning limit: a warning itself, so that a document
+    // with only warnings keeps a verdict without errors.
+    {90, 0, P::Warning, {211, 0}, 0,
+     u"Terminating validation due to too many warnings. Please correct the previous warnings and recheck the "
+     u"document. Tagwarden is currently set to stop checking after {N2} warnings."},
     {93, 0, P::Warning, {206, 0}, 0,
      u"At least one high ASCII character (#{N2}) was found in this line. You may want to replace high ASCII "
      u"characters with character entities, but this is not technically necessary."},
@@ -545,6 +547,37 @@ const char16_t kCssHacksTail[] =
     u"Due to unusual and/or incorrect parsing methods, IE6 and below don't fail on properties beginning with \"_\", "
     u"while IE7 and below don't fail on properties beginning with \"*\". Please note that this type of hack uses "
     u"invalid CSS and should be avoided whenever possible.";
+const char16_t kSyntaxEmptyComment[] =
+    u"This comment ends where it begins: in HTML, \"<!-->\" and \"<!--->\" are a whole comment. Write an empty "
+    u"comment as \"<!---->\", or put the text between \"<!--\" and \"-->\".";
+const char16_t kSyntaxCommentBangEnd[] =
+    u"A comment ended with \"--!>\". Browsers end it there, but a comment ends with \"-->\".";
+const char16_t kSyntaxNestedComment[] =
+    u"Found \"<!--\" inside a comment. Comments cannot be nested: the first \"-->\" ends the outer comment.";
+const char16_t kSyntaxCdataInHtml[] =
+    u"A CDATA section (\"<![CDATA[\") is allowed only inside SVG and MathML. In HTML, browsers read it as a comment "
+    u"and drop its text; write the text itself, with \"&lt;\" and \"&amp;\" for \"<\" and \"&\".";
+const char16_t kSyntaxUnquotedValue[] =
+    u"An unquoted attribute value may not contain \"`\" (nor quotation marks, \"=\", \"<\" or \">\"). Put the "
+    u"value in quotation marks.";
+const char16_t kSyntaxDoctype[] =
+    u"This DOCTYPE is not a valid HTML DOCTYPE, and browsers render the page in quirks mode. Write \"<!DOCTYPE "
+    u"html>\" (or the DOCTYPE of the HTML or XHTML version the page is written in).";
+const char16_t kSyntaxControlCharacter[] =
+    u"Found the control character U+{T2}. A document may not contain control characters other than tab, line "
+    u"feed, form feed and carriage return: remove it, or write the character it was meant to be.";
+const char16_t kSyntaxControlCharacters[] =
+    u"Found control characters, the first here (U+{T2}); the document holds {T1} of them. A document may not "
+    u"contain control characters other than tab, line feed, form feed and carriage return: remove them, or write "
+    u"the characters they were meant to be.";
+const char16_t kSyntaxNoncharacter[] =
+    u"Found the noncharacter U+{T2}. Noncharacters (U+FDD0 to U+FDEF, and the last two code points of each plane, "
+    u"such as U+FFFE) may not appear in a document: remove it.";
+const char16_t kSyntaxNoncharacters[] =
+    u"Found noncharacters, the first here (U+{T2}); the document holds {T1} of them. Noncharacters (U+FDD0 to "
+    u"U+FDEF, and the last two code points of each plane, such as U+FFFE) may not appear in a document: remove "
+    u"them.";
+
 const char16_t kCredit[] = u"Results by ZEL Tagwarden Lite v10.0211 - {T1}.";
 const char16_t kCongratulation[] = u"Congratulations! There were no errors or warnings.";
 const char16_t *const kSummaryWords[4] = {u" error", u" warning", u" message", u" comment"};

@@ -119,6 +119,23 @@ extern const char16_t kCssHacksMany[];
 extern const char16_t kCssHacksTail[];
 extern const char16_t kCredit[];
 extern const char16_t kCongratulation[];
+// The errors of the HTML syntax that its tokenizer reports and the token loop
+// finds beside its own reading: comments closed too early or wrongly, a
+// comment opened inside another, a CDATA section outside SVG and MathML, a
+// character an unquoted value may not hold, a DOCTYPE that is not "<!DOCTYPE
+// html>", and control characters and noncharacters ({T2} the first one's
+// code point in hexadecimal, {T1} how many there are when more than one).
+extern const char16_t kSyntaxEmptyComment[];
+extern const char16_t kSyntaxCommentBangEnd[];
+extern const char16_t kSyntaxNestedComment[];
+extern const char16_t kSyntaxCdataInHtml[];
+extern const char16_t kSyntaxUnquotedValue[];
+extern const char16_t kSyntaxDoctype[];
+extern const char16_t kSyntaxControlCharacter[];
+extern const char16_t kSyntaxControlCharacters[];
+extern const char16_t kSyntaxNoncharacter[];
+extern const char16_t kSyntaxNoncharacters[];
+
 // The counts comment: " error", " warning", " message", " comment", each
 // followed by "s" unless its count is 1.
 extern const char16_t *const kSummaryWords[4];

@@ -424,6 +424,8 @@ bool ValEngineClassW::checkNesting(int retry)
         }
         const StrStoreW &name = copied ? static_cast<const StrStoreW &>(edited) : *record;
         DeferredLocation at(record);
+        if (retry == 0 && !isXhtml())
+            closeImpliedElements(name.getString());
 
         int first = -1;
         reportUnknownElement(first, matchedTags, name.getString(), retry == 1 ? 1 : 3);

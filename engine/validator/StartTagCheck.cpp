@@ -10,6 +10,7 @@
 #include "engine/model/MsgStoreW.h"
 #include "engine/model/ResultClass.h"
 #include "engine/validator/AttributeValueCodes.h"
+#include "engine/validator/MessageTexts.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/ExceptionSite.h"
@@ -210,7 +211,8 @@ void ValEngineClassW::pruneExpectedValueTypes(IntStoreW &candidates)
             if (unique.contains(candidates[i]))
                 continue;
             unique.addInt(candidates[i]);
-            url = url || cfgStore->GetType(CFG_TABLE_VALUE_TYPES, 0, candidates[i]) == VALUE_CODE_URL;
+            const int code = cfgStore->GetType(CFG_TABLE_VALUE_TYPES, 0, candidates[i]);
+            url = url || code == VALUE_CODE_URL || code == VALUE_CODE_URL_OR_EMPTY;
         }
         const bool xhtml = (docTypeFlagWord & kXhtmlDocument) != 0;
         candidates.clear();
@@ -273,6 +275,10 @@ void ValEngineClassW::collectValidAttributes(IntStoreW &out)
             const int attribute = cfgStore->GetListItem(CFG_TABLE_TAGS, 0, tag, 3, i);
             if (!validNumber(attribute) || seen.count(attribute))
                 continue;
+            // "*" stands for the attributes an element takes beyond its list.
+            const char16_t *attributeName = cfgStore->GetName(CFG_TABLE_ATTRIBUTES, 0, attribute);
+            if (attributeName && u16cmp(attributeName, u"*") == 0)
+                continue;
             const int category = cfgStore->GetCategory(CFG_TABLE_ATTRIBUTES, 0, attribute);
             if (!cfgStore->IsCategoryUsable(category))
                 continue;
@@ -331,6 +337,11 @@ void ValEngineClassW::reportInvalidValue(int index)
         text = u"The \"" + name + u"\" attribute has an empty or missing attribute value.";
         if (record.hasValue && record.quoteKind != 0 && at.markedLength < 2)
             at.markedLength = 2;
+    }
+    // What a microsyntax's test found wrong with the value.
+    if (record.hint.getStringLength()) {
+        text += u" ";
+        text += textOf(record.hint);
     }
     IntStoreW candidates = record.candidateTypes;
     pruneExpectedValueTypes(candidates);
@@ -458,6 +469,7 @@ const std::shared_ptr<const ValEngineClassW::AttributeListing> &ValEngineClassW:
     for (int i = 0; i < int(listed.size()); ++i) {
         listing->byName[folded(listed[i].name)].push_back(i);
         listing->anyBuiltIn = listing->anyBuiltIn || listed[i].builtIn;
+        listing->anyOtherAttribute = listing->anyOtherAttribute || u16cmp(listed[i].name, u"*") == 0;
     }
     for (int i = 0; i < int(listed.size()); ++i) {
         const ListedAttribute &entry = listed[i];
@@ -581,6 +593,16 @@ void ValEngineClassW::matchAttributeRecords()
     }
 }
 
+// Whether a record of the element takes any attribute without a namespace
+// prefix (embed: its attributes are the plugin's parameters).
+bool ValEngineClassW::takesAnyOtherAttribute()
+{
+    for (unsigned m = 0; m < matchedTags.getCount(); ++m)
+        if (validNumber(matchedTags[m]) && attributesListedFor(matchedTags[m])->anyOtherAttribute)
+            return true;
+    return false;
+}
+
 bool ValEngineClassW::validateTag()
 {
     try {
@@ -631,6 +653,15 @@ bool ValEngineClassW::validateTag()
             if (u16ncmp(name, u"data-", 5) == 0 && u16len(name) > 5 && !hasCapitalAToZ(name) &&
                 (html5Syntax || (record.hasValue && record.quoteKind != 0)))
                 record.setFlags(TagDisClassW::kStartTagNote, true);
+            // The token loop reports the other characters an unquoted value
+            // may not hold (quotation marks, '=', '<').
+            if (html5Syntax && docKind == DOCUMENT_KIND_HTML && record.hasValue && record.quoteKind == 0 &&
+                record.getWrittenValue().containsChar(u'`')) {
+                SpecificLocationW at;
+                if (record.getWrittenValue().hasLocationData())
+                    record.getWrittenValue().getLocation(at, 0, 3);
+                fileSyntaxError(message_texts::kSyntaxUnquotedValue, at);
+            }
         }
 
         distinctAttributes.clear();
@@ -682,6 +713,8 @@ bool ValEngineClassW::validateTag()
                 addToResultCounter(kDataAttributeCounter);
                 continue;
             }
+            if (!u16chr(textOf(record), u':') && takesAnyOtherAttribute())
+                continue;
             if (i == tags.recordCount - 1 && u16cmp(textOf(record), u"/") == 0)
                 AddComment(227, nullptr, 0);
             // Past the error limit the message would only be let go, and a

@@ -52,6 +52,50 @@ bool endsWithSlash(const StrStoreExW &text)
     return last >= 0 && units[last] == u'/';
 }
 
+// Whether, read as the HTML syntax reads a tag, the slash that ends the text
+// is the last character of an unquoted attribute value (a href=./): there it
+// belongs to the value and closes nothing.
+bool slashEndsUnquotedValue(const StrStoreExW &text)
+{
+    const char16_t *units = textOf(text);
+    const size_t length = text.getStringLength();
+    size_t end = length;
+    while (end > 0 && isSpaceW(units[end - 1]))
+        --end;
+    size_t i = 0;
+    while (i < end && !isSpaceW(units[i]) && units[i] != u'/')
+        ++i;
+    for (;;) {
+        while (i < end && (isSpaceW(units[i]) || units[i] == u'/'))
+            ++i;
+        if (i >= end)
+            return false;
+        ++i;
+        while (i < end && !isSpaceW(units[i]) && units[i] != u'/' && units[i] != u'=')
+            ++i;
+        while (i < end && isSpaceW(units[i]))
+            ++i;
+        if (i >= end || units[i] != u'=')
+            continue;
+        ++i;
+        while (i < end && isSpaceW(units[i]))
+            ++i;
+        if (i < end && isQuote(units[i])) {
+            const char16_t quote = units[i++];
+            while (i < end && units[i] != quote)
+                ++i;
+            if (i >= end)
+                return false;
+            ++i;
+            continue;
+        }
+        while (i < end && !isSpaceW(units[i]))
+            ++i;
+        if (i >= end)
+            return true;
+    }
+}
+
 SpecificLocationW locationOf(const StrStoreExW &text, int index, int mode = 0)
 {
     SpecificLocationW at;
@@ -122,7 +166,8 @@ bool ValEngineClassW::dissectTag(int mode, int report)
         }
 
         bool emptyElement = false;
-        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kXmlCompatibility) && endsWithSlash(*source))
+        if (optionFlag(ID_CFG_VALIDATOR_FLAGS40, kXmlCompatibility) && endsWithSlash(*source) &&
+            !(mode == 0 && usesHtml5Syntax() && slashEndsUnquotedValue(*source)))
             stripSelfClosingSlash(cutCopy(), emptyElement);
         StrStoreExW &work = *source;
         TagDisClassW &name = *t.record(0);

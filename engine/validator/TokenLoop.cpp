@@ -12,6 +12,7 @@
 #include "engine/model/MsgStoreW.h"
 #include "engine/model/ResultClass.h"
 #include "engine/model/StructureStoreW.h"
+#include "engine/validator/MessageTexts.h"
 #include "engine/validator/TextComparisons.h"
 #include "platform/CharClass.h"
 #include "platform/NumberText.h"
@@ -238,7 +239,81 @@ ValEngineClassW::TokenOptions ValEngineClassW::readTokenOptions()
                         (docKind == DOCUMENT_KIND_HTML || docKind == DOCUMENT_KIND_STYLE_SHEET);
     o.allowDoubleQuote = optionWord(ID_CFG_ENTITY_FLAGS40_WORD) & kAllowDoubleQuote;
     o.recoverQuotes = optionFlag(ID_CFG_VALIDATOR_FLAGS250, kRecoverQuotes);
+    o.htmlSyntax = docKind == DOCUMENT_KIND_HTML && usesHtml5Syntax();
     return o;
+}
+
+void ValEngineClassW::fileSyntaxError(const char16_t *text, const SpecificLocationW &at, const char16_t *t1,
+                                      const char16_t *t2)
+{
+    if (!interpreter)
+        return;
+    StrStoreW composed;
+    MessageArgs args;
+    args.t1 = t1;
+    args.t2 = t2;
+    composeMessageText(composed, text, args);
+    ErrorStoreW errors;
+    interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, composed, at.line >= 0 ? &at : nullptr);
+}
+
+void ValEngineClassW::checkCdataPlace()
+{
+    if (inIgnoredSection || docKind != DOCUMENT_KIND_HTML || !usesHtml5Syntax())
+        return;
+    const StructureStoreW *store = result ? result->structure.get() : nullptr;
+    if (store && (store->isOpenAround(u"svg") || store->isOpenAround(u"math")))
+        return;
+    fileSyntaxError(message_texts::kSyntaxCdataInHtml, tagStartLocation);
+}
+
+void ValEngineClassW::checkDoctypeSyntax(const StrStoreW &declaration)
+{
+    const StringArrayStoreW *list = cfgStore ? cfgStore->doctypeList() : nullptr;
+    if (docKind != DOCUMENT_KIND_HTML || !list || list->getCount() == 0)
+        return;
+    StrStoreW collapsed(declaration);
+    collapsed.collapseSpaces();
+    collapsed.trim();
+    if (list->findString(textOf(collapsed), 0) || collapsed.findText(u" PUBLIC", 4) >= 0)
+        return;
+    fileSyntaxError(message_texts::kSyntaxDoctype, tagStartLocation);
+}
+
+// The HTML syntax ends a comment at "-->" alone: "<!-->" and "<!--->" end it
+// where it begins and "--!>" ends it too, each an error; the loop's own
+// reading (which also takes "-- >") does the rest.
+bool ValEngineClassW::htmlCommentEnds(int at)
+{
+    TokenizerState &z = tokenizer;
+    const bool opening = z.line == z.commentLine;
+    // The whole of "<!-->" or "<!--->".
+    auto emptyComment = [&](int end) {
+        SpecificLocationW where = characterLocation(z.commentTextStart - 4);
+        where.markedLength = end - (z.commentTextStart - 4) + 1;
+        fileSyntaxError(message_texts::kSyntaxEmptyComment, where);
+        z.inComment = false;
+    };
+    if (z.line[at] == u'>') {
+        if (!opening || at != z.commentTextStart)
+            return false;
+        emptyComment(at);
+        return true;
+    }
+    if (opening && at == z.commentTextStart && startsAt(z.line, z.length, at, u"->")) {
+        emptyComment(at + 1);
+        z.cursor = at + 1;
+        return true;
+    }
+    if (startsAt(z.line, z.length, at, u"--!>")) {
+        SpecificLocationW where = characterLocation(at);
+        where.markedLength = 4;
+        fileSyntaxError(message_texts::kSyntaxCommentBangEnd, where);
+        z.inComment = false;
+        z.cursor = at + 3;
+        return true;
+    }
+    return false;
 }
 
 bool ValEngineClassW::nextToken(bool first)
@@ -354,6 +429,8 @@ void ValEngineClassW::beginTag(const TokenOptions &o)
     const char16_t first = p < z.length ? z.line[p] : 0;
     if (first == u'!' && startsAt(z.line, z.length, p, u"!--")) {
         z.inComment = true;
+        z.commentLine = z.line;
+        z.commentTextStart = p + 3;
         z.cursor = p + 2;
     } else if (first == u'%' && o.percents) {
         z.inServer = true;
@@ -462,6 +539,9 @@ int ValEngineClassW::readTag(const TokenOptions &o)
                         continue;
                     }
                 }
+            } else if (z.inComment && (c == u'-' || c == u'>') && o.htmlSyntax && !inIgnoredSection &&
+                       htmlCommentEnds(at)) {
+                continue;
             } else if (c == u'-' && z.inComment) {
                 if (next == u'-') {
                     int k = at + 2;
@@ -490,6 +570,13 @@ int ValEngineClassW::readTag(const TokenOptions &o)
 
             if (c == u'<') {
                 if (z.inComment) {
+                    // "<!--" opens nothing inside a comment ("<!-->" ends it).
+                    if (o.htmlSyntax && !inIgnoredSection && startsAt(line, z.length, at, u"<!--") &&
+                        !startsAt(line, z.length, at + 4, u">")) {
+                        SpecificLocationW where = characterLocation(at);
+                        where.markedLength = 4;
+                        fileSyntaxError(message_texts::kSyntaxNestedComment, where);
+                    }
                     if (!inIgnoredSection && o.commentWarnings) {
                         SpecificLocationW where = characterLocation(at);
                         PrintWarningEx(0, 104, &where, nullptr, nullptr, 0, 0);
@@ -918,6 +1005,7 @@ int ValEngineClassW::validateTags()
                 } else {
                     if (!(inIgnoredSection && zelignoreSection))
                         addToCounter(result, COUNT_CDATA, 1);
+                    checkCdataPlace();
                     if (!addTextComponent(StructureStoreW::KindCdata, token))
                         return -5;
                 }
@@ -997,6 +1085,7 @@ int ValEngineClassW::validateTags()
                         continue;
                     }
                     analyzeDocType(declaration);
+                    checkDoctypeSyntax(declaration);
                     addToCounter(result, COUNT_DOCTYPES, 1);
                     const int doctypes = counterValue(result, COUNT_DOCTYPES);
                     if (doctypes != 1 || countingElementBefore())
@@ -1077,6 +1166,7 @@ int ValEngineClassW::validateTags()
             checkCharacters128To159();
         }
         checkNulCharacters();
+        checkControlCharacters();
         if (!limitReached) {
             if (inIgnoredSection)
                 PrintError(91, &currentLocation, textOf(ignoredElement), nullptr, ignoredStartLine, 0, nullptr);

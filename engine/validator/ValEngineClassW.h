@@ -30,6 +30,7 @@
 #include "engine/config/ValueIds.h"
 #include "engine/css/StyleCheckerW.h"
 #include "engine/interpreter/InterpreterEngine.h"
+#include "engine/interpreter/UrlSyntax.h"
 #include "engine/model/ArgsClass.h"
 #include "engine/model/ResultEngine.h"
 #include "engine/model/SingleMsgStoreW.h"
@@ -108,6 +109,9 @@ struct TokenizerState {
     bool inTag = false;
     bool textSeen = false;
     bool inComment = false;
+    // The line of the open comment's "<!--" and the position after it.
+    const char16_t *commentLine = nullptr;
+    int commentTextStart = -1;
     bool inCdata = false;
     // "<?" or "##" opened; kind '?' or '#'.
     bool inProcessing = false;
@@ -373,6 +377,9 @@ public:
     // that was not recognised.
     void checkNulCharacters();
     void checkCharacters128To159();
+    // In the HTML syntax, one error for the control characters other than
+    // white space and NUL, and one for the noncharacters, each at the first.
+    void checkControlCharacters();
 
     // Attribute value types (AttributeValueTypes.cpp).
 
@@ -407,6 +414,9 @@ public:
     // Nesting and unrecognized elements (NestingCheck.cpp).
 
     bool checkNesting(int retry);
+    // Ends the open elements the start tag of that name implies the end tags
+    // of, in the HTML syntax (ImpliedEndTags.cpp).
+    void closeImpliedElements(const char16_t *name);
     void reportUnknownElement(int &first, IntStoreW &list, const char16_t *name, unsigned flags);
     void collectParentLists(const IntStoreW &records, IntStoreW &allowed, IntStoreW &forbidden, bool clear);
     // A table of what was read from the configuration, kept while its
@@ -751,9 +761,13 @@ public:
         std::unordered_map<std::u16string, std::vector<int>> byName;
         std::vector<int> alwaysVisited;
         bool anyBuiltIn = false;
+        // The list holds the attribute record named "*": the element takes
+        // any other attribute whose name has no namespace prefix.
+        bool anyOtherAttribute = false;
     };
     GenerationKept<std::unordered_map<int, std::shared_ptr<const AttributeListing>>> listedAttributes;
     const std::shared_ptr<const AttributeListing> &attributesListedFor(int tag);
+    bool takesAnyOtherAttribute();
     int dissectedCount = 0;
     // For the document: the tag records whose note was shown.
     IntStoreW shownTagNotes;
@@ -763,6 +777,9 @@ public:
     IntStoreW suggestionAttributeCategories;
     // Whether the run has reported a value type this build does not know.
     bool unknownValueCodeReported = false;
+    // The scheme kind of the document's base URL (a base element's href),
+    // against which relative URLs are read.
+    url_syntax::BaseKind documentBaseKind = url_syntax::BaseKind::Special;
 
 private:
     // The option words the checks read for every tag and token, read in the
@@ -799,8 +816,26 @@ private:
         bool commentWarnings = false;
         bool allowDoubleQuote = false;
         bool recoverQuotes = false;
+        // The document is read as the HTML syntax reads it, whose own
+        // errors the loop reports.
+        bool htmlSyntax = false;
     };
     TokenOptions readTokenOptions();
+    // An error of the HTML syntax (a text of MessageTexts.h) at the location.
+    void fileSyntaxError(const char16_t *text, const SpecificLocationW &at, const char16_t *t1 = nullptr,
+                         const char16_t *t2 = nullptr);
+    // The comment rules of the HTML syntax at a '-' or '>' of an open
+    // comment, before the loop's own reading: true when the comment ends
+    // here (the loop then reads the '>' again, as the tag's end).
+    bool htmlCommentEnds(int at);
+    // In the HTML syntax, a CDATA section just read outside SVG and MathML
+    // is an error.
+    void checkCdataPlace();
+    // In an HTML document, a DOCTYPE without a public identifier that is
+    // none the configuration recognises is an error (the HTML syntax's
+    // DOCTYPE is "<!DOCTYPE html>"; one with a public identifier may be of a
+    // DTD of the author's).
+    void checkDoctypeSyntax(const StrStoreW &declaration);
     bool fetchLine();
     // The character at pos of the current line, one character marked.
     SpecificLocationW characterLocation(int pos) const;

@@ -25,7 +25,6 @@ namespace mt = message_texts;
 namespace {
 
 constexpr int kMaxErrorsId = 4001;
-constexpr int kMaxWarningsId = 4002;
 constexpr int kInvalidCssValueId = 2009123000;
 constexpr int kCssCategory = 0x1;
 constexpr int kCssNotAvailableNumber = 122;
@@ -191,8 +190,6 @@ int ValEngineClassW::PrintError(int number, const SpecificLocationW *location, c
         MessageArgs args{t1, t2, t3, n, 0, 0};
         if (number == 50)
             args.n = optionInteger(kMaxErrorsId);
-        else if (number == 90)
-            args.n = optionInteger(kMaxWarningsId);
         composeMessageText(messageText, entry->text, args);
         appendNotes(*entry);
         if (number == 96)

@@ -126,7 +126,10 @@ TEST_F(DeclarationTest, FindingsAreReportedUnlessTheValueWasAccepted)
     engine.filed.clear();
     checker.checkDeclaration(&d);
     ASSERT_EQ(engine.numbers(), (std::vector<int>{129, 325, 330, 329}));
-    EXPECT_EQ(engine.filed[1].text, u"\"px2\" is not a length unit.");
+    // 129 gets the value and the property; the others the value, then the
+    // finding's own text.
+    EXPECT_EQ(engine.filed[0].text.rfind(u"\"12pt\" in \"behavior\" is an absolute length", 0), 0u);
+    EXPECT_EQ(engine.filed[1].text, u"\"px2\" in \"12pt\" is not a length unit.");
     EXPECT_EQ(engine.filed[1].column, 15);
     EXPECT_EQ(engine.filed[3].column, 5);
 
@@ -135,6 +138,14 @@ TEST_F(DeclarationTest, FindingsAreReportedUnlessTheValueWasAccepted)
     checker.checkDeclaration(&d);
     EXPECT_EQ(engine.numbers(), std::vector<int>{129});
     EXPECT_EQ(checker.checkDeclaration(nullptr), -1);
+}
+
+// An empty value has no place of its own: it is reported at its property.
+TEST_F(DeclarationTest, AnEmptyValueIsReportedAtItsProperty)
+{
+    check(u"p { color: ; }");
+    ASSERT_EQ(engine.numbers(), std::vector<int>{323});
+    EXPECT_EQ(engine.filed[0].column, 5);
 }
 
 TEST_F(DeclarationTest, UsedPropertiesAreRecordedOnceIgnoringCase)
@@ -194,8 +205,11 @@ TEST_F(DeclarationTest, RowsRunTheirValueCheckAndWhatFollowsIt)
          {u"\"appearance\" is CSS3"}},
         {u"@font-face { font-weight: 100 400; font-stretch: 50% 200%; font-style: oblique }", {}, {}},
         {u"@font-face { font-weight: heavy }", {323}, {}},
-        {u"p { text-align: ; --x: ; -moz-foo: } @font-face { src: }", {},
-         {u"\"text-align\" has no value", u"custom property", u"Mozilla extension", u"\"src\" has no value"}},
+        // An empty value gets its row's error, or the invalid-value error
+        // where the row has none; vendor and custom properties pass.
+        {u"p { text-align: ; --x: ; -moz-foo: } @font-face { src: }", {323, 404, 0},
+         {u"custom property", u"Mozilla extension"}},
+        {u"p { color: ; margin: } q { font-family: }", {323, 0, 0}, {}},
     };
     for (const ValueRowCase &c : cases) {
         check(c.sheet);

@@ -165,3 +165,47 @@ TEST(FormPrograms, MeterValuesAreOrderedWithinTheirBounds)
         EXPECT_EQ(p.texts(), c.texts) << u8(c.tag);
     }
 }
+
+TEST(FormPrograms, AnInputValueFitsItsLengthLimits)
+{
+    struct Case {
+        std::initializer_list<Attribute> attributes;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {{{u"maxlength", u"2"}, {u"value", u"abc"}}, {"The value is 3 characters long, longer than the maxlength of 2."}},
+        {{{u"minlength", u"4"}, {u"value", u"abc"}}, {"The value is 3 characters long, shorter than the minlength of 4."}},
+        {{{u"minlength", u"4"}, {u"value", u""}}, {}},
+        {{{u"minlength", u"5"}, {u"maxlength", u"2"}},
+         {"The minlength (5) is greater than the maxlength (2): no value could be long enough and short enough."}},
+        {{{u"minlength", u"2"}, {u"maxlength", u"2"}, {u"value", u"ab"}}, {}},
+        {{{u"maxlength", u"x"}, {u"value", u"abc"}}, {}},
+    };
+    for (const Case &c : cases) {
+        Programs p;
+        p.engine.docType = kHtml5;
+        p.interpreter.getSymbols().addSymbolValueEx(u"inputtype", int32_t(4), 0, 0);
+        p.engine.setTag(u"input", c.attributes);
+        p.runs(u"72");
+        EXPECT_EQ(p.texts(), c.texts);
+    }
+}
+
+TEST(FormPrograms, UsemapsNameMapsAndOutputsNameIds)
+{
+    Programs p;
+    p.engine.build({u"img usemap=#Menu", u"img usemap=#menu", u"img usemap=#", u"output for=a", u"/output",
+                    u"output for=b", u"/output"});
+    SymbolValueStoreW &s = p.interpreter.getSymbols();
+    s.addSymbolValueEx(u"zelmapnamearray", u"menu", 0, -1);
+    s.addSymbolValueEx(u"zelidarray", u"a", 0, -1);
+    s.addSymbolValueEx(u"usemapattused", int32_t(1), 0, 0);
+    s.addSymbolValueEx(u"outputforattused", int32_t(1), 0, 0);
+    p.runs(u"71", PROGRAM_END_OF_DOCUMENT);
+    EXPECT_EQ(p.texts(),
+              (std::vector<std::string>{
+                  "This usemap points to the map \"Menu\", but no \"map\" element of this document has that name "
+                  "(names are compared exactly, case and all).",
+                  "The \"for\" attribute of this \"output\" names the ID \"b\", which no element of this document "
+                  "has. NOTE: IDs are treated as being case-sensitive."}));
+}

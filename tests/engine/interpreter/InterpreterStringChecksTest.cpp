@@ -280,7 +280,12 @@ TEST(StringChecks, NumberedChecks)
         {31, 0, u"a.png 1x, b.png 2x", 0},
         // A srcset that is not well formed has its own message.
         {31, 0, u"a.png 2q", 1},
-        {32, 0, u"x", 0},
+        // An input's min or max by its type; one that is no bound at all has
+        // its own message.
+        {32, 17, u"2026-05", 0},
+        {32, 21, u"2026-05-04 10:00", 1},
+        {32, 17, u"x", 1},
+        {33, 0, u"x", 0},
         {0, 0, u"x", 0},
         {-1, 0, u"x", 0},
     };

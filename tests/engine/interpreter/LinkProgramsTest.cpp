@@ -1,6 +1,7 @@
-// Numbered programs 76 to 79, 0x4000, 0x40000, 0x80000 and 0x100000:
-// insecure content, links and image descriptions, anchors, layout tables and
-// notes on image sizes, formats and system colours.
+// Numbered programs 76 to 79, 89, 0x4000, 0x40000, 0x80000 and 0x100000:
+// insecure content, links and image descriptions, anchors, the attributes
+// a link takes by its rel, layout tables and notes on image sizes, formats
+// and system colours.
 #include "ProgramTestSupport.h"
 
 TEST(LinkPrograms, InsecureContentOnASecurePageIsWarnedAboutFiveTimesInAll)
@@ -153,4 +154,48 @@ TEST(LinkPrograms, ImageNotesAreLimitedPerDocument)
     colour.runs(u"262144", PROGRAM_ATTRIBUTE);
     ASSERT_EQ(colour.engine.filed().size(), 1u);
     EXPECT_EQ(colour.engine.filed()[0].type, MSGTYPE_WARNING);
+}
+
+TEST(LinkPrograms, ALinkTakesTheAttributesItsRelNeeds)
+{
+    struct Case {
+        bool inBody;
+        std::initializer_list<Attribute> attributes;
+        std::vector<std::string> faults; // a word in quotes in each error
+    };
+    const Case cases[] = {
+        {false, {{u"rel", u"preload"}, {u"as", u"image"}, {u"imagesrcset", u"a.png 1x"}, {u"href", u"a.png"}}, {}},
+        {false, {{u"rel", u"preload"}, {u"href", u"a.woff2"}}, {"as"}},
+        {false, {{u"rel", u"stylesheet"}, {u"as", u"style"}, {u"href", u"a.css"}}, {"as"}},
+        {false, {{u"rel", u"icon"}, {u"sizes", u"16x16"}, {u"href", u"i.png"}}, {}},
+        {false, {{u"rel", u"alternate"}, {u"sizes", u"16x16"}, {u"href", u"i.png"}}, {"sizes"}},
+        {false, {{u"rel", u"preload"}, {u"as", u"font"}, {u"imagesizes", u"50vw"}, {u"href", u"f.woff2"}},
+         {"imagesizes"}},
+        {false, {{u"rel", u"Stylesheet Alternate"}, {u"integrity", u"sha384-x"}, {u"blocking", u"render"},
+                 {u"disabled", nullptr}, {u"href", u"a.css"}}, {}},
+        {false, {{u"rel", u"icon"}, {u"integrity", u"sha384-x"}, {u"href", u"i.png"}}, {"integrity"}},
+        {false, {{u"rel", u"preconnect"}, {u"blocking", u"render"}, {u"href", u"https://a.example/"}}, {"blocking"}},
+        {false, {{u"rel", u"preload"}, {u"as", u"style"}, {u"disabled", nullptr}, {u"href", u"a.css"}},
+         {"disabled"}},
+        {true, {{u"rel", u"stylesheet"}, {u"href", u"a.css"}}, {}},
+        {true, {{u"rel", u"canonical"}, {u"href", u"/a"}}, {"canonical"}},
+        {true, {{u"rel", u"canonical"}, {u"itemprop", u"url"}, {u"href", u"/a"}}, {}},
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        Programs p;
+        p.engine.docType = kHtml5;
+        p.engine.feed(c.inBody ? u"html body" : u"html head");
+        p.engine.setTag(u"link", c.attributes);
+        p.runs(u"89");
+        const auto filed = p.engine.filed();
+        ASSERT_EQ(filed.size(), c.faults.size()) << "case " << row;
+        for (size_t i = 0; i < filed.size(); ++i) {
+            EXPECT_EQ(filed[i].type, MSGTYPE_ERROR);
+            EXPECT_EQ(filed[i].line, TagCheckEngine::kTagLine) << "case " << row;
+            EXPECT_TRUE(filed[i].text.find("\"" + c.faults[i] + "\"") != std::string::npos)
+                << "case " << row << ": " << filed[i].text;
+        }
+        ++row;
+    }
 }

@@ -79,7 +79,9 @@ TEST(MicrosyntaxChecks, ValidAndInvalidValues)
         {isLanguageTag, u"zh-yue-HK", true},
         {isLanguageTag, u"en-US-u-ca-gregory", true},
         {isLanguageTag, u"x-klingon", true},
-        {isLanguageTag, u"i-klingon", true},
+        {isLanguageTag, u"i-klingon", false},
+        {isLanguageTag, u"i-default", true},
+        {isLanguageTag, u"en-XX-bogus", false},
         {isLanguageTag, u"EN-gb", true},
         {isLanguageTag, u"english!", false},
         {isLanguageTag, u"en_GB", false},
@@ -91,37 +93,26 @@ TEST(MicrosyntaxChecks, ValidAndInvalidValues)
 
         {isAriaRoleList, u"button", true},
         {isAriaRoleList, u"switch checkbox", true},
+        {isDateTimeValue, u"PT2H30M", true},
+        {isDateTimeValue, u"pt2h30m", false},
+        {isDateTimeValue, u"4h 18M 3.5s", true},
+        {isDateTimeValue, u"1.5h", false},
+        {isDateWithOptionalTime, u"2026-05-04", true},
+        {isDateWithOptionalTime, u"2026-05-04T10:00+02:00", true},
+        {isDateWithOptionalTime, u"2026-05-04T10:00", false},
+        {isDateWithOptionalTime, u"10:00", false},
+        {isStep, u"any", true},
+        {isStep, u"ANY", true},
+        {isStep, u"0.5", true},
+        {isStep, u"0", false},
+        {isStep, u"-1", false},
+        {isStep, u"1e-3", true},
         {isAriaRoleList, u"doc-chapter", true},
         {isAriaRoleList, u"buton", false},
         {isAriaRoleList, u"widget", false},
         {isAriaRoleList, u"", false},
 
-        {isSrcset, u"a.png 2x", true},
-        {isSrcset, u"a.png 1x, b.png 2x", true},
-        {isSrcset, u"small.jpg 480w, large.jpg 1080w", true},
-        {isSrcset, u"a.png", true},
-        {isSrcset, u"a.png, b.png 1.5x", true},
-        {isSrcset, u"data:image/png;base64,iVBO 2x", true},
-        {isSrcset, u"a.png 2q", false},
-        {isSrcset, u"a.png 0x", false},
-        {isSrcset, u"a.png 480", false},
-        {isSrcset, u"a.png 1x 2x", false},
-        {isSrcset, u", a.png", false},
-        {isSrcset, u"", false},
 
-        {isPlausibleUrl, u"https://example.com/path?q=1&r=two#top", true},
-        {isPlausibleUrl, u"  /relative/page.html  ", true},
-        {isPlausibleUrl, u"http://user@example.com:8080/", true},
-        {isPlausibleUrl, u"http://[::1]:80/", true},
-        {isPlausibleUrl, u"mailto:someone@example.com", true},
-        {isPlausibleUrl, u"page%20two.html", true},
-        {isPlausibleUrl, u"javascript:alert('a b')", true},
-        {isPlausibleUrl, u"http://exa mple.com/", false},
-        {isPlausibleUrl, u"page two.html", false},
-        {isPlausibleUrl, u"100%.html", false},
-        {isPlausibleUrl, u"http://", false},
-        {isPlausibleUrl, u"http://exa<mple.com/", false},
-        {isPlausibleUrl, u"http://example.com:80a/", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.test(c.value), c.valid) << u8(c.value);
@@ -141,16 +132,45 @@ TEST(MicrosyntaxChecks, InputValuesFitTheirType)
         {21, u"2026-12-29 14:30", false}, {22, u"-1.5", true}, {23, u"ten", false},
         {24, u"#ff8800", true},    {24, u"#FF8800", true},     {24, u"red", false},
         {24, u"#f80", false},      {4, u"anything", true},
+        {14, u"https://example.com/a?b", true}, {14, u"/relative", false}, {14, u"not a url", false},
+        {14, u"mailto:x@example.com", true}, {15, u"name.surname+tag@example.co.uk", true},
+        {15, u"user@localhost", true}, {15, u"not an email", false}, {15, u"a@b@c", false},
+        {15, u"a@-b.com", false},  {15, u"a@b..com", false},  {15, u"a@example.com, b@example.com", false},
+        {25, u"a@example.com, b@example.com", true}, {25, u"a@example.com,,b@example.com", false},
+        {25, u" a@example.com ", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(fitsInputType(c.type, c.value), c.fits) << c.type << " " << u8(c.value);
 }
 
-TEST(MicrosyntaxChecks, SizesNeedsWidthsInSrcset)
+TEST(MicrosyntaxChecks, NumbersBoundsAndTheFaultsOfDates)
 {
-    EXPECT_TRUE(microsyntax::srcsetGivesWidths(u"s.jpg 480w, l.jpg 1080w"));
-    EXPECT_FALSE(microsyntax::srcsetGivesWidths(u"a.png 1x, b.png 2x"));
-    EXPECT_FALSE(microsyntax::srcsetGivesWidths(u"s.jpg 480w, l.jpg"));
+    using namespace microsyntax;
+    EXPECT_TRUE(isFloatingPointNumber(u"-1.5e3"));
+    EXPECT_FALSE(isFloatingPointNumber(u"+1"));
+    EXPECT_FALSE(isFloatingPointNumber(u"1."));
+    EXPECT_FALSE(isFloatingPointNumber(u"0", 1));
+    EXPECT_TRUE(isFloatingPointNumber(u"-0", -1));
+    EXPECT_FALSE(isFloatingPointNumber(u"-0.1", -1));
+
+    // A bound of a date and time may keep its space; a text that is no bound
+    // at all is left to the value type's own message.
+    EXPECT_TRUE(fitsInputBound(21, u"2026-05-04 10:00"));
+    // Types without bounds leave min and max to the type check.
+    EXPECT_TRUE(fitsInputBound(15, u"1"));
+    EXPECT_TRUE(fitsInputBound(14, u"1"));
+    EXPECT_FALSE(fitsInputType(21, u"2026-05-04 10:00"));
+    EXPECT_FALSE(fitsInputBound(17, u"2026-05"));
+    EXPECT_TRUE(fitsInputBound(17, u"tomorrow"));
+    EXPECT_FALSE(fitsInputBound(22, u"2026-05-04"));
+
+    EXPECT_EQ(dateFault(u"2026-02-29"), u"There is no day 29 in February of 2026, which is no leap year.");
+    EXPECT_EQ(dateFault(u"2026-04-31"), u"There is no day 31 in April.");
+    EXPECT_EQ(dateFault(u"2026-13"), u"There is no month 13; the months are 01 to 12.");
+    EXPECT_EQ(dateFault(u"0000-01-01"), u"There is no year 0000; the years begin with 0001.");
+    EXPECT_EQ(dateFault(u"2026-05-04"), u"");
+    EXPECT_EQ(dateFault(u"2026-W60"), u"");
+    EXPECT_EQ(dateFault(u"PT2H"), u"");
 }
 
 }

@@ -1,4 +1,5 @@
-// Numbered programs 19, 31 and 46: access keys, tab order and heading order.
+// Numbered programs 19, 31, 46 and 90: access keys, tab order, heading order
+// and the step from one heading level to the next.
 #include "ProgramTestSupport.h"
 
 namespace {
@@ -103,4 +104,43 @@ TEST(NavigationPrograms, AHeadingThatSkipsALevelIsRecordedOnce)
     EXPECT_EQ(p.intVar(u"h1tagcount"), 1);
     EXPECT_EQ(p.intVar(u"h2tagcount"), 3);
     EXPECT_EQ(p.intVar(u"h2tagused"), 2);
+}
+
+TEST(NavigationPrograms, AHeadingIsAtMostOneLevelDeeperThanTheOneBeforeIt)
+{
+    struct Case {
+        std::initializer_list<const char16_t *> headings;
+        std::vector<int> refused; // the places in the list of the headings refused
+    };
+    const Case cases[] = {
+        {{u"h2", u"h3", u"h4", u"h2", u"h3"}, {}},
+        {{u"h3", u"h1", u"h2"}, {}},
+        {{u"h1", u"h3"}, {1}},
+        {{u"H1", u"H2", u"h4", u"p", u"h6"}, {2, 4}},
+        {{u"h1", u"h2", u"h1", u"h3"}, {3}},
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        Programs p;
+        std::vector<int> refused;
+        int at = 0;
+        for (const char16_t *heading : c.headings) {
+            p.engine.setTag(heading);
+            const size_t before = p.engine.filed().size();
+            p.runs(u"90");
+            if (p.engine.filed().size() > before)
+                refused.push_back(at);
+            ++at;
+        }
+        EXPECT_EQ(refused, c.refused) << "case " << row;
+        ++row;
+    }
+    Programs p;
+    for (const char16_t *heading : {u"h2", u"h5"}) {
+        p.engine.setTag(heading);
+        p.runs(u"90");
+    }
+    ASSERT_EQ(p.engine.filed().size(), 1u);
+    EXPECT_EQ(p.engine.filed()[0].type, MSGTYPE_ERROR);
+    EXPECT_NE(p.engine.filed()[0].text.find("h3"), std::string::npos) << p.engine.filed()[0].text;
 }

@@ -111,7 +111,9 @@ public:
                     words.push_back(token.substr(at, stop - at));
                     at = stop + 1;
                 }
-                static const std::set<std::u16string> voids = {u"br", u"img", u"hr", u"meta", u"input", u"area"};
+                static const std::set<std::u16string> voids = {u"area",  u"base", u"br",   u"col",    u"embed", u"hr",
+                                                               u"img",   u"input", u"link", u"meta", u"source", u"track",
+                                                               u"wbr"};
                 feeder.start(words[0], voids.count(words[0]) > 0);
                 JXNodeClassW *node = store.getLastNode();
                 for (size_t i = 1; i < words.size(); ++i) {

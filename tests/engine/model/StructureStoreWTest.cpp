@@ -358,6 +358,48 @@ TEST(StructureStoreW, EndTagsClimbOnlyOutOfAnOpenElementOfTheirName)
     }
 }
 
+// An element whose end tag may be left out ends where an element around it
+// ends, or where the next tag implies it; one whose end tag is required
+// stays open for its own end tag.
+TEST(StructureStoreW, ElementsWithOptionalEndTagsEndWithTheElementAroundThem)
+{
+    FreshStore f;
+    auto start = [&](const char16_t *name, int endTagKind) {
+        StrStoreExW n = locatedName(name, 1, 2);
+        return f.store.addNewComponent(StructureStoreW::KindStartTag, &n, StructureStoreW::IntForm, endTagKind, -1,
+                                       0);
+    };
+    const int dl = start(u"dl", 0);
+    const int dt = start(u"dt", 1);
+    EXPECT_TRUE(f.store.isOpenAround(u"DT"));
+    EXPECT_EQ(f.store.openElementCount(), 2);
+    EXPECT_EQ(f.store.openElementName(0), u"dt");
+    EXPECT_TRUE(f.store.openElementEndsImplicitly(0));
+    EXPECT_FALSE(f.store.openElementEndsImplicitly(1));
+    EXPECT_EQ(f.store.openElementName(2), u"");
+    f.store.closeImpliedElements(1);
+    EXPECT_FALSE(f.store.isOpenAround(u"dt"));
+    EXPECT_EQ(f.store.getOpenTagComponent(u"dt", 1), StructureStoreW::kNone);
+    EXPECT_EQ(nameOf(f.store.getCurrentNode()), u"dl");
+    start(u"dd", 1);
+    const int b = start(u"b", 0);
+    f.feeder.end(u"dl");
+    // The dd ended with its list; the b, which needs its end tag, has not.
+    EXPECT_EQ(f.store.getOpenTagComponent(u"dd", 1), StructureStoreW::kNone);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"b", 1), b);
+    EXPECT_EQ(f.store.getOpenTagComponent(u"dl", 1), StructureStoreW::kNone);
+    EXPECT_EQ(nameOf(f.store.getCurrentNode()), u"zelstructurestorenodetree");
+    // An implied end tag is no end tag of the tag count table.
+    EXPECT_GE(dt, 0);
+    EXPECT_GE(dl, 0);
+    for (unsigned i = 0; i < f.store.getTagCountEntries(); ++i) {
+        const StructureStoreTagRangeDataClass *entry = f.store.getTagCountEntry(int(i));
+        if (located::str(entry->name) == u"dt" || located::str(entry->name) == u"dd") {
+            EXPECT_EQ(entry->closed, 0);
+        }
+    }
+}
+
 TEST(StructureStoreW, FindNodeLooksUpwardFromTheCurrentElement)
 {
     FreshStore f;

@@ -355,6 +355,23 @@ TEST(MicrosyntaxChecks, ValueCodesUseThem)
     EXPECT_FALSE(testValueCode(VALUE_CODE_ID, u"two words", true, false, u"id").accepted);
     EXPECT_TRUE(testValueCode(VALUE_CODE_LANGUAGE_TAG, u"en-GB", true, false, u"lang").accepted);
     EXPECT_FALSE(testValueCode(VALUE_CODE_URL, u"http://exa mple.com/", true, false, u"href").accepted);
-    for (int code = VALUE_CODE_ID; code <= VALUE_CODE_INPUT_BOUND; ++code)
+    for (int code = VALUE_CODE_ID; code <= VALUE_CODE_LAST; ++code)
         EXPECT_EQ(valueCodeDescription(code, u"").find(u"ERROR"), std::u16string::npos) << code;
+}
+
+// The value codes tell the author the rule the value breaks.
+TEST(UrlSyntax, ValueCodesExplainTheirRefusal)
+{
+    const ValueCodeVerdict verdict = testValueCode(VALUE_CODE_URL, u"http://exa mple.com/", true, false, u"href");
+    EXPECT_FALSE(verdict.accepted);
+    EXPECT_EQ(verdict.message, 0);
+    EXPECT_EQ(verdict.hint, u"The host \"exa mple.com\" holds white space, which no host may hold.");
+    EXPECT_FALSE(testValueCode(VALUE_CODE_URL, u"", true, false, u"src").accepted);
+    // A character that may not stand is shown with its percent-encoding.
+    EXPECT_NE(url_syntax::describe(url_syntax::checkUrl(u"/a|b")).find(u"\"%7C\""), std::u16string::npos);
+    EXPECT_NE(url_syntax::describe(url_syntax::checkUrl(u"/a\u0085b")).find(u"\"%C2%85\""), std::u16string::npos);
+    EXPECT_TRUE(testValueCode(VALUE_CODE_URL_OR_EMPTY, u"", true, false, u"href").accepted);
+    EXPECT_FALSE(testValueCode(VALUE_CODE_URL_OR_EMPTY, u"a b", true, false, u"href").accepted);
+    EXPECT_FALSE(
+        testValueCode(VALUE_CODE_URL, u"page.html", true, false, u"href", url_syntax::BaseKind::Opaque).accepted);
 }

@@ -118,6 +118,34 @@ TEST(CharacterReferenceLookups, NumericReferences)
     }
 }
 
+// The HTML syntax lets a reference name any code point but the controls
+// other than white space, the surrogates and the noncharacters: private-use
+// planes and unassigned code points too, and form feed, but not delete.
+TEST(CharacterReferenceLookups, NumericReferencesOfTheHtmlSyntax)
+{
+    const struct {
+        const char16_t *text;
+        bool html5, older;
+    } cases[] = {
+        {u"#xF0000", true, false}, {u"#x10FFFD", true, false}, {u"#x2FFFD", true, false},
+        {u"#12", true, false},     {u"#13", false, false},     {u"#127", false, true},
+        {u"#xFFFE", false, false}, {u"#xFDD0", false, false},  {u"#x1FFFF", false, false},
+        {u"#x1F642", true, true},
+    };
+    for (const uint32_t doctype : {0x40000u, 0u}) {
+        for (const auto &c : cases) {
+            EngineRun run;
+            run.setOption(ZELCFGENTITYFLAGS40, 0x2c, false);
+            run.setOption(ZELCFGENTITYFLAGS40, 0xc, true);
+            run.engine->docTypeFlagWord = doctype | 1024;
+            unsigned flags = 0;
+            int value = 0;
+            EXPECT_EQ(run.engine->parseNumericReference(c.text, flags, value), doctype ? c.html5 : c.older)
+                << u8(c.text) << " " << doctype;
+        }
+    }
+}
+
 TEST(CharacterReferenceLookups, AllowedCodePointsOfTheCurrentUnicodeRelease)
 {
     const CodePointRange first[] = {{0x20, 0x7E}, {0xA0, 0x377}, {0x37A, 0x37F}, {0x384, 0x38A}, {0x38C, 0x38C}};

@@ -28,7 +28,10 @@ TEST(EngineLink, AnswersFromTheRunsJobResultAndDocument)
     EXPECT_EQ(e.structureStore()->getTypeCount(StructureStoreW::KindStartTag), 1);
     EXPECT_EQ(e.closedStartTagIndex(), 0) << "the p";
     EXPECT_TRUE(e.runStartTime().has_value());
-    EXPECT_EQ(e.validatorOptionFlags(), unsigned(ZELGetFlag(run.configHandle, ZELCFGVALIDATORFLAGS40WORD, ~0u)));
+    // The configuration lets an HTML5 document's quoted values run over lines
+    // (8) for its run only.
+    EXPECT_EQ(e.validatorOptionFlags(),
+              unsigned(ZELGetFlag(run.configHandle, ZELCFGVALIDATORFLAGS40WORD, ~0u)) | 0x8);
     EXPECT_TRUE(e.isScriptMediaType(StrStoreW(u"text/javascript")));
     EXPECT_FALSE(e.isScriptMediaType(StrStoreW(u"text/html")));
     StrStoreW doctype;

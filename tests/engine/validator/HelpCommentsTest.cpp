@@ -75,6 +75,9 @@ TEST(HelpComments, ALimitStopsTheRunWithItsErrorAndStatusBit)
         warnings.engine->PrintWarningEx(0, 109, nullptr, nullptr, nullptr, 0, 0);
     warnings.engine->finishDocument(FINISH_NO_LOCATION);
     Filed stopped = warnings.keptWithId(90);
+    // A document with only warnings keeps a verdict without errors.
+    EXPECT_EQ(stopped.type, MSGTYPE_WARNING);
+    EXPECT_EQ(warnings.engine->getMessageStore()->getErrorCount(), 0);
     EXPECT_NE(stopped.text.find("stop checking after 1 warnings."), std::string::npos);
     EXPECT_EQ(stopped.line, -1);
     EXPECT_TRUE(warnings.result().status & 0x8);

@@ -25,6 +25,11 @@ element p
   parents body
   forbidden-parents p
 end
+element note
+  end-tag optional
+  parents body
+  forbidden-parents note
+end
 element div
   end-tag required
   parents body
@@ -122,14 +127,14 @@ TEST_F(NestingCheck, ContainmentAndItsReasons)
     run.setOption(ZELCFGOUTPUTFLAGS40, 0x200, true);
     open(run, u"html");
     open(run, u"body");
-    open(run, u"p");
+    open(run, u"note");
     EXPECT_TRUE(run.store().getKeptCount() == 0);
-    run.setTag(u"p");
+    run.setTag(u"note");
     run.engine->checkNesting(0);
     EXPECT_EQ(run.keptWithId(67).text,
-              "The \"p\" element cannot be used here. It is nested in another \"p\" tag and cannot be nested. Has "
-              "the previous \"p\" element been ended with an end tag? This element may be contained in \"body\". "
-              "This element may not be contained in \"p\".");
+              "The \"note\" element cannot be used here. It is nested in another \"note\" tag and cannot be nested. "
+              "Has the previous \"note\" element been ended with an end tag? This element may be contained in "
+              "\"body\". This element may not be contained in \"note\".");
     EXPECT_TRUE(run.engine->elementNotAllowed);
 
     run.setTag(u"li");
@@ -148,6 +153,34 @@ TEST_F(NestingCheck, ContainmentAndItsReasons)
     run.setTag(u"html");
     run.engine->checkNesting(0);
     EXPECT_EQ(run.store().getKeptCount(), before);
+}
+
+// In the HTML syntax a start tag ends the open elements whose end tags it
+// implies before its place is judged: a paragraph ends at the next one, an
+// item at the next item; one that needs its end tag stays open.
+TEST_F(NestingCheck, AStartTagEndsTheElementsItImpliesTheEndTagsOf)
+{
+    ConfiguredRun run(kElements);
+    open(run, u"html");
+    open(run, u"body");
+    open(run, u"p");
+    open(run, u"p");
+    EXPECT_EQ(run.countWithId(67), 0);
+    EXPECT_EQ(run.store().getKeptCount(), 0u);
+    StructureStoreW &structure = *run.engine->result->structure;
+    EXPECT_EQ(structure.openElementCount(), 3);
+    open(run, u"ul");
+    open(run, u"li");
+    open(run, u"div");
+    open(run, u"li");
+    // The div needs its end tag: the second item stands in it, and the next
+    // item ends only that one.
+    EXPECT_EQ(structure.openElementName(0), u"li");
+    EXPECT_EQ(structure.openElementName(1), u"div");
+    const int before = structure.openElementCount();
+    open(run, u"li");
+    EXPECT_EQ(structure.openElementCount(), before);
+    EXPECT_EQ(structure.openElementName(1), u"div");
 }
 
 TEST_F(NestingCheck, AFirstElementOutOfRangeOpensItsOuterSections)

@@ -96,6 +96,65 @@ TEST(TokenLoop, ReportsWhatTheDocumentGetsWrongWhereItIs)
     }
 }
 
+// In the HTML syntax (an HTML5 DOCTYPE), the errors its tokenizer reports
+// that the loop finds beside its own reading, each once and where it is; the
+// same text in a document of another DOCTYPE gets none of them.
+TEST(TokenLoop, ErrorsOfTheHtmlSyntax)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    const std::u16string html5 = u"<!DOCTYPE html>\n";
+    const struct {
+        const char *label;
+        std::u16string body;
+        std::vector<Found> expected;
+        std::string starts;
+    } cases[] = {
+        {"an empty comment closed at once", u"<!-->\n<p>x</p>", {{-1, 2, 1}}, "This comment ends where it begins"},
+        {"and with one more dash", u"<!--->\n<p>x</p><!-- y -->", {{-1, 2, 1}}, "This comment ends where it begins"},
+        {"valid empty comments", u"<!----><!-- a -- b --><!--a--->", {}, ""},
+        {"a comment closed with a bang", u"<!-- a --!>\n<p>x</p>", {{-1, 2, 8}}, "A comment ended with \"--!>\"."},
+        {"a comment inside a comment", u"<!-- a <!-- b -->", {{-1, 2, 8}}, "Found \"<!--\" inside a comment."},
+        {"\"<!-->\" ends the comment it stands in", u"<!-- a <!-->", {}, ""},
+        {"a CDATA section in HTML", u"<p><![CDATA[x]]></p>", {{-1, 2, 4}}, "A CDATA section"},
+        {"and in SVG", u"<svg><text><![CDATA[x]]></text></svg>", {}, ""},
+        {"a backtick in an unquoted value", u"<p title=a`b>x</p>", {{-1, 2, 10}}, "An unquoted attribute value"},
+        {"control characters", u"<p>a\u0001b\u0085c</p>", {{-1, 2, 5}}, "Found control characters, the first here (U+0001); the document holds 2 of them."},
+        {"a noncharacter in a value", u"<p title=\"\U0010FFFF\">x</p>", {{-1, 2, 11}}, "Found the noncharacter U+10FFFF."},
+        {"white space is no control", u"<p>a\tb\fc</p>", {}, ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(run.run(html5 + c.body), 0) << c.label;
+        EXPECT_EQ(findings(run), c.expected) << c.label << "\n" << run.summary();
+        if (!c.starts.empty()) {
+            EXPECT_EQ(run.first(-1).text.substr(0, c.starts.size()), c.starts) << c.label;
+        }
+        EXPECT_EQ(run.run(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n" + c.body), 0) << c.label;
+        for (const Found &f : findings(run))
+            EXPECT_NE(f.id, -1) << c.label << " in HTML 4.01\n" << run.summary();
+    }
+}
+
+// A DOCTYPE without a public identifier that is none of those recognised.
+TEST(TokenLoop, DoctypesTheHtmlSyntaxDoesNotKnow)
+{
+    DocumentRun run;
+    ASSERT_TRUE(run.loaded);
+    run.withoutPrograms();
+    for (const char16_t *doctype : {u"<!DOCTYPE html junk>", u"<!DOCTYPEhtml>", u"<!DOCTYPE>",
+                                    u"<!DOCTYPE html SYSTEM \"about:blank\">"}) {
+        run.run(std::u16string(doctype) + u"\n<p>x</p>");
+        EXPECT_EQ(findings(run), (std::vector<Found>{{-1, 1, 1}})) << run.summary();
+        EXPECT_EQ(run.first(-1).text.substr(0, 43), "This DOCTYPE is not a valid HTML DOCTYPE, a") << run.summary();
+    }
+    for (const char16_t *doctype : {u"<!DOCTYPE html>", u"<!doctype HTML>", u"<!DOCTYPE html SYSTEM \"about:legacy-compat\">",
+                                    u"<!DOCTYPE html PUBLIC \"-//Example//DTD Own//EN\" \"own.dtd\">"}) {
+        run.run(std::u16string(doctype) + u"\n<p>x</p>");
+        EXPECT_EQ(findings(run), std::vector<Found>{}) << run.summary();
+    }
+}
+
 // The recovery from missing and extra quotes (on by default) against values
 // that only look broken.
 TEST(TokenLoop, QuoteRecoveryTellsMissingQuotesFromQuotedMarkup)

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"ValidLists", kHtml5Head,
                     "<ul>\n  <li>a</li> <!-- note -->\n  <template><li>t</li></template><script>x()</script>\n</ul>\n"
                     "<ol><li>a<li>b</ol><menu><li>m</li></menu>\n"
-                    "<dl><dt>t</dt><dd>d</dd><div><dt>u</dt><dd>v</dd></div></dl>\n"
+                    "<dl><dt>t</dt><dd>d</dd></dl><dl><div><dt>u</dt><dd>v</dd></div></dl>\n"
                     "<select><option>a</option><optgroup label=\"g\"><option>b</option></optgroup><hr></select>\n"
                     "<table><caption>c</caption><colgroup></colgroup><thead><tr><th>h</th></tr></thead>"
                     "<tbody><tr><td>d</td></tr></tbody><tfoot><tr><td>f</td></tr></tfoot><tr><td>r</td></tr></table>",
@@ -169,8 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "3:25: error -1: Directly inside \"ul\", only \"li\" elements (and \"script\" or",
                      "4:5: error -1: Directly inside \"ol\", only \"li\" elements (and \"script\" or",
                      "4:18: error -1: Directly inside \"menu\", only \"li\" elements (and \"script\" or"}},
+        // A term needs its description too.
         ContentCase{"DefinitionListAndSelect", kHtml5Head, "<dl><dt>t</dt><p>x</p></dl>\n<select><b>x</b></select>",
-                    {"3:16: error -1: Directly inside \"dl\", only \"dt\", \"dd\" and \"div\" elem",
+                    {"3:6: error -1: This \"dt\" is not followed by a \"dd\": each gro",
+                     "3:16: error -1: Directly inside \"dl\", only \"dt\", \"dd\" and \"div\" elem",
                      "4:10: error -1: Directly inside \"select\", only \"option\", \"optgroup\" an"}},
         ContentCase{"TableParts", kHtml5Head,
                     "<table><tr><td>a</td></tr><p>b</p></table>\n<table><tbody><tr><td>c</td></tr>d</tbody></table>\n"
@@ -189,10 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "content=\"y\">\n<meta content=\"x\"><meta name=\"a\" charset=\"utf-8\">\n"
                     "<link rel=\"stylesheet\" href=\"a.css\"><link itemprop=\"url\" href=\"b\"><link rel=\"preload\" "
                     "imagesrcset=\"a.png 1x\">\n<link href=\"c.css\"><link rel=\"icon\">",
+                    // A preload needs its as, an image preload its as="image",
+                    // and an icon belongs in the head.
                     {"4:2: error -1: The \"meta\" element must have one of these attributes: \"na",
                      "4:20: error -1: The \"meta\" element may have only one of these attributes:",
+                     "5:73: error -1: A link with rel=\"preload\" needs an \"as\" attr",
+                     "5:87: error -1: The \"imagesrcset\" attribute applies only to ",
                      "6:2: error -1: The \"link\" element must have one of these attributes: \"re",
-                     "6:21: error -1: The \"link\" element must have one of these attributes: \"h"}},
+                     "6:21: error -1: The \"link\" element must have one of these attributes: \"h",
+                     "6:26: error -1: A link with rel=\"icon\" belongs in the head; "}},
         // The older types ask every link of an image map for its text.
         ContentCase{"ImageMapAreas", kHtml5Head,
                     "<map name=\"m\"><area href=\"a\" alt=\"A\"><area shape=\"default\"><area href=\"b\"></map>",
@@ -216,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!DOCTYPE html>\n<html><head><title>t</title><style>p { margin: 0 }</style></head><body>\n",
                     "<p style=\"margin: 1em\">x</p>", {}}));
 
-TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLanguagesLinkTypesAddressesAndIds)
+// A language tag is checked by its value type (error 86 with the reason), so
+// that "q1" gets no warning of its own.
+TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLinkTypesAddressesAndIds)
 {
     const std::vector<std::string> lines =
         check(document(kHtml5Head,
@@ -226,8 +235,6 @@ TEST_F(ZelcheckPrograms, WarningsAtTheValueOfLanguagesLinkTypesAddressesAndIds)
                        "<p id=\" x\">i</p><label for=\"y \">l</label><input id=\"y\">"));
     EXPECT_EQ(programMessages(lines, 200),
               (std::vector<std::string>{
-                  "3:70: warning -1: \"q1\" is not a language code. Use a code of ISO 639, such as \"en\" or \"deu\", "
-                  "optionally followed by subtags such as a region: \"en-US\".",
                   "4:62: warning -1: These link types are not known: \"foo\", \"bar\", and \"baz\". Check the "
                   "spelling: browsers pass over a link type they do not know.",
                   "5:10: warning -1: The address holds a backslash. The parts of a web address are separated by "

@@ -102,23 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "case-sensitive."},
                     {"ID \"h\"", "ID \"later\""}},
         // Without a type the input is a text control; HTML5 applies
-        // placeholder to numbers and autocomplete to hidden inputs.
+        // placeholder to numbers and autocomplete to hidden inputs; such an
+        // attribute must not be specified there: an error in HTML5.
         ProgramCase{"InputAttributesByType",
                     std::string(kHtml5) +
                         "<p><input src=\"a.png\" checked placeholder=\"p\">\n"
                         "<input type=\"number\" placeholder=\"n\" accept=\"x\" step=\"2\"><input type=\"hidden\" "
                         "autocomplete=\"off\"><input type=\"email\" min=\"1\"></p>\n</body></html>\n",
-                    {"3:11: warning -1: The \"src\" attribute does not apply for text type inputs (this control "
+                    {"3:11: error -1: The \"src\" attribute does not apply for text type inputs (this control "
                      "defaults to a text control because the type is not specified with the \"type\" attribute). The "
                      "\"alt\", \"height\", and \"src\" attributes applies only to image buttons. Consider removing this "
                      "attribute.",
-                     "3:23: warning -1: The \"checked\" attribute does not apply for text type inputs (this control "
+                     "3:23: error -1: The \"checked\" attribute does not apply for text type inputs (this control "
                      "defaults to a text control because the type is not specified with the \"type\" attribute). The "
                      "\"checked\" attribute applies only to checkboxes and radio buttons. Consider removing this "
                      "attribute.",
-                     "4:38: warning -1: The \"accept\" attribute does not apply when type=\"number\". The \"accept\" "
+                     "4:38: error -1: The \"accept\" attribute does not apply when type=\"number\". The \"accept\" "
                      "attribute applies only to the file upload control. Consider removing this attribute.",
-                     "4:118: warning -1: The \"min\" attribute does not apply when type=\"email\". Consider removing "
+                     "4:118: error -1: The \"min\" attribute does not apply when type=\"email\". Consider removing "
                      "this attribute."},
                     {"\"placeholder\" attribute does not apply", "\"autocomplete\" attribute does not apply",
                      "\"step\" attribute does not apply"}},

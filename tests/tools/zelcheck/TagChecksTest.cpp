@@ -139,8 +139,8 @@ TEST_F(ZelcheckTags, LeftOutHeadTags)
         const char *page;
         std::vector<std::string> errors;
     } cases[] = {
-        {"<!DOCTYPE html>\n<html lang=\"en\"><title>t</title><meta charset=\"utf-8\"><link rel=\"icon\" "
-         "href=\"i.png\"><base href=\"/\"><style>p { margin: 0; }</style>\n<body><p>x</p>\n<div><title>u</title>"
+        {"<!DOCTYPE html>\n<html lang=\"en\"><title>t</title><meta charset=\"utf-8\"><base href=\"/\"><link "
+         "rel=\"icon\" href=\"i.png\"><style>p { margin: 0; }</style>\n<body><p>x</p>\n<div><title>u</title>"
          "</div></body></html>\n",
          {"4:7: " + titleInBody}},
         {"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<body><p>x</p></body></html>\n", {}},
@@ -314,8 +314,13 @@ TEST_F(ZelcheckTags, RequiredAndUnknownAttributes)
                     "<p foo=\"1\" data-Y=\"2\" data-x=\"1\">d</p>\n<p title=\"a\" title=\"b\" TITLE=\"c\">t</p>"));
     EXPECT_EQ(with(lines, " 79: "), (std::vector<std::string>{
                                         "3:2: error 79: The \"img\" tag is missing the required attribute \"alt\".",
-                                        "3:43: error 79: The \"img\" tag is missing the required attribute \"src\".",
                                         "3:43: error 79: The \"img\" tag is missing the required attribute \"alt\"."}))
+        << joined(lines);
+    // The image's address: src, or in HTML5 a srcset alone.
+    EXPECT_EQ(with(lines, "attribute \"src\""),
+              (std::vector<std::string>{"3:43: error -1: The \"img\" tag is missing the required attribute \"src\". Give "
+                                        "the image its address in \"src\" (or, in HTML5, its candidates in "
+                                        "\"srcset\")."}))
         << joined(lines);
     const std::vector<std::string> unknown = with(lines, " 85: ");
     ASSERT_EQ(unknown.size(), 2u) << joined(lines);

@@ -171,8 +171,9 @@ TEST_F(Zelcheck, JsonFormatIsOneDocumentWhateverTheMessagesQuoteAndTheLocale)
         const Lines summaryLines = linesOf(readFileText(out));
         ASSERT_EQ(summaryLines.size(), 4u) << readFileText(out);
         EXPECT_TRUE(summaryLines[0].starts_with("good.html 5 100.0 ")) << summaryLines[0];
+        // The control character gets an error of its own too.
         EXPECT_EQ(summaryLines[1],
-                  "odd.html 4 100.0 \"The end tag for \\\"q\\\\r\\u0001s\\u00e9\\u6f22\\\" was found, but no start "
+                  "odd.html 5 100.0 \"The end tag for \\\"q\\\\r\\u0001s\\u00e9\\u6f22\\\" was found, but no start "
                   "tag for \\\"q\\\\r\\u0001s\\u00e9\\u6f22\\\" was found. This appears to be a misplaced end tag "
                   "that should be removed.\"");
         EXPECT_EQ(summaryLines[2], "missing.html error");

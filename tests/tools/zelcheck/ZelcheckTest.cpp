@@ -115,7 +115,13 @@ TEST_P(ZelcheckPages, EachFindingOnceAtItsLine)
 INSTANTIATE_TEST_SUITE_P(
     Documents, ZelcheckPages,
     testing::Values(
-        PageCase{"EndInsideQuotes", std::string(kHead) + "<p title=\"abc\ndef\nghi",
+        // An HTML5 document's quoted value may run over lines: only its end
+        // inside the quotes is reported.
+        PageCase{"EndInsideQuotes", std::string(kHead) + "<p title=\"abc\ndef\nghi", {"3 error 92"},
+                 {"error 53", "error 62"}, 1},
+        PageCase{"EndInsideQuotesOfHtml4",
+                 "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n"
+                 "<html><head><title>t</title></head><body>\n<p title=\"abc\ndef\nghi",
                  {"3 error 92", "3 error 62", "4 error 62", "5 error 62"}, {"error 53"}, 1},
         PageCase{"QuoteEndsWithTheLine", std::string(kHead) + "<p title=\"abc>\n<p>x</p></body></html>\n",
                  {"3 error 463"}, {"error 92", "error 62"}, 1},
@@ -335,8 +341,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "document.",
                      "warning -1: The HTML5 element \"nav\" has been used"},
                     {}},
+        // A DOCTYPE the configuration does not know: its HTML5 elements are
+        // told of as its HTML5 attributes are.
+        FindingCase{"Html5ElementsUnderAnUnknownDoctype",
+                    "<!DOCTYPE foo>\n<html><head><title>t</title></head><body>\n<section>a</section>\n"
+                    "<p><input type=\"email\" name=\"e\"></p>\n</body></html>\n",
+                    {":3:2: warning -1: The HTML5 element \"section\" has been used but this does not appear to be an "
+                     "HTML5 document.",
+                     ":4:11: warning -1: The attribute \"type\" has an HTML5 value \"email\" but this does not appear"},
+                    {}},
         FindingCase{"TextAndBlocksOutOfPlace",
-                    std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><div>x</div></p>\n</body></html>\n",
+                    // A block start tag ends a paragraph; one inside a span in it does not.
+                    std::string(kHead) + "<ul>stray<li>x</li></ul>\n<p><span><div>x</div></span></p>\n</body></html>\n",
                     // The list's content check names the text; the text program does not repeat it.
                     {":3:5: error -1: Directly inside \"ul\", only \"li\" elements",
                      "warning -1: The block-level element \"div\" is inside the \"p\" element (start tag in line 4)"},
@@ -378,7 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "</table>\n</body></html>\n",
                     {":2:30: warning -1: The robots instructions have these problems: \"nofolow\" is not a recognized "
                      "instruction; \"INDEX\" and \"NOINDEX\" were both specified (these are conflicting instructions).",
-                     ":3:12: warning -1: This heading skips a level.",
+                     // Each heading deeper by more than one level than the one before.
+                     ":3:12: error -1: This \"h3\" skips a level: the heading before it is an \"h1\"",
+                     ":3:22: error -1: This \"h5\" skips a level: the heading before it is an \"h3\"",
                      // A cell may name only the header cells before it.
                      "error -1: The \"headers\" attribute names \"later\""},
                     {"names \"name\""}},
