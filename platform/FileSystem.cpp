@@ -14,12 +14,12 @@
 
 std::string nativePath(const char16_t *path)
 {
-    return path ? utf16ToUtf8(std::u16string_view(path, u16len(path))) : std::string();
+    return path ? fileNameToBytes(std::u16string_view(path, u16len(path))) : std::string();
 }
 
 std::string nativePath(const std::u16string &path)
 {
-    return utf16ToUtf8(path);
+    return fileNameToBytes(path);
 }
 
 FILE *openFile(const char16_t *path, const char *mode)
@@ -232,7 +232,7 @@ bool SafeFileWriter::open(const char16_t *path, bool append, int newFileMode)
 
 bool SafeFileWriter::openInPlace()
 {
-    std::string folder = utf16ToUtf8(privateTempFolder(systemTempFolder()));
+    std::string folder = fileNameToBytes(privateTempFolder(systemTempFolder()));
     if (folder.empty())
         return false;
     int in = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);

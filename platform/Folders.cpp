@@ -23,7 +23,7 @@ std::u16string withoutTrailingSlash(std::string path)
 {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
-    return utf8ToUtf16(path);
+    return fileNameToUtf16(path);
 }
 
 std::string realPath(const char *path)
@@ -54,7 +54,7 @@ bool isDirectory(const std::string &path)
 
 std::u16string executablePath()
 {
-    return utf8ToUtf16(realPath("/proc/self/exe"));
+    return fileNameToUtf16(realPath("/proc/self/exe"));
 }
 
 std::u16string executableFolder()
@@ -68,7 +68,7 @@ std::u16string modulePath(const void *address)
     if (dladdr(address, &info) && info.dli_fname && info.dli_fname[0] == '/') {
         std::string path = realPath(info.dli_fname);
         if (!path.empty())
-            return utf8ToUtf16(path);
+            return fileNameToUtf16(path);
     }
     // The main program's own symbols may come back without a usable path.
     return executablePath();
@@ -90,7 +90,7 @@ std::u16string systemTempFolder()
 
 std::u16string privateTempFolder(const std::u16string &base)
 {
-    std::string path = utf16ToUtf8(base) + "/zel-tagwarden-" + std::to_string(getuid());
+    std::string path = fileNameToBytes(base) + "/zel-tagwarden-" + std::to_string(getuid());
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     struct stat st;
@@ -98,7 +98,7 @@ std::u16string privateTempFolder(const std::u16string &base)
         return {};
     if ((st.st_mode & 0777) != 0700 && chmod(path.c_str(), 0700) != 0)
         return {};
-    return utf8ToUtf16(path);
+    return fileNameToUtf16(path);
 }
 
 std::u16string userRuntimeFolder()
@@ -126,8 +126,8 @@ std::u16string installDataFolder(const std::u16string &moduleFolder)
 {
     if (moduleFolder.empty())
         return {};
-    std::string candidate = realPath((utf16ToUtf8(moduleFolder) + "/../share/zel-tagwarden").c_str());
-    return isDirectory(candidate) ? utf8ToUtf16(candidate) : std::u16string();
+    std::string candidate = realPath((fileNameToBytes(moduleFolder) + "/../share/zel-tagwarden").c_str());
+    return isDirectory(candidate) ? fileNameToUtf16(candidate) : std::u16string();
 }
 
 std::u16string folderOf(const std::u16string &path)
@@ -142,18 +142,18 @@ std::u16string folderOf(const std::u16string &path)
 
 bool folderExists(const std::u16string &path)
 {
-    return isDirectory(utf16ToUtf8(path));
+    return isDirectory(fileNameToBytes(path));
 }
 
 std::vector<std::u16string> filesWithSuffix(const std::u16string &folder, const std::u16string &suffix)
 {
     std::vector<std::u16string> names;
-    std::string path = utf16ToUtf8(folder);
+    std::string path = fileNameToBytes(folder);
     DIR *dir = opendir(path.c_str());
     if (!dir)
         return names;
     while (dirent *entry = readdir(dir)) {
-        std::u16string name = utf8ToUtf16(entry->d_name);
+        std::u16string name = fileNameToUtf16(entry->d_name);
         struct stat st;
         if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;

@@ -25,9 +25,9 @@ bool startWithSystem(const std::u16string &program, const std::vector<std::u16st
     if (program.empty())
         return fail(ENOENT);
     std::vector<std::string> args;
-    args.push_back(utf16ToUtf8(program));
+    args.push_back(fileNameToBytes(program));
     for (const auto &a : arguments)
-        args.push_back(utf16ToUtf8(a));
+        args.push_back(fileNameToBytes(a));
     std::vector<char *> argv;
     for (auto &a : args)
         argv.push_back(a.data());

@@ -121,7 +121,7 @@ std::u16string replaceTarget(const std::u16string &path)
     char *resolved = ::realpath(native.c_str(), nullptr);
     if (!resolved)
         return path;
-    std::u16string target = utf8ToUtf16(resolved);
+    std::u16string target = fileNameToUtf16(resolved);
     std::free(resolved);
     return target;
 }

@@ -14,12 +14,12 @@ std::u16string homeFolder()
 {
     const char *home = std::getenv("HOME");
     if (home && home[0] == '/')
-        return utf8ToUtf16(home);
+        return fileNameToUtf16(home);
     std::vector<char> buffer(16384);
     struct passwd entry, *found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
         found->pw_dir[0] == '/')
-        return utf8ToUtf16(found->pw_dir);
+        return fileNameToUtf16(found->pw_dir);
     return std::u16string();
 }
 
@@ -44,11 +44,11 @@ std::u16string canonicalFileName(const std::u16string &path)
     };
     std::string native = nativePath(path);
     if (std::string r = real(native); !r.empty())
-        return utf8ToUtf16(r);
+        return fileNameToUtf16(r);
     size_t slash = native.rfind('/');
     if (slash != std::string::npos && slash > 0)
         if (std::string r = real(native.substr(0, slash)); !r.empty())
-            return utf8ToUtf16(r + native.substr(slash));
+            return fileNameToUtf16(r + native.substr(slash));
     return path;
 }
 
@@ -70,7 +70,7 @@ SettingsLocations SettingsLocations::fromEnvironment()
     std::u16string config;
     const char *xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/')
-        config = utf8ToUtf16(xdg);
+        config = fileNameToUtf16(xdg);
     else if (std::u16string home = homeFolder(); !home.empty())
         config = home + u"/.config";
     if (!config.empty())

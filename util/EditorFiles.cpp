@@ -24,7 +24,7 @@ std::u16string fileUrlOf(std::u16string_view path)
     static const char kHex[] = "0123456789ABCDEF";
     static const std::string_view kPlain = "-._~/!$&'()*+,;=:@";
     std::u16string url = u"file://";
-    for (unsigned char byte : utf16ToUtf8(path)) {
+    for (unsigned char byte : fileNameToBytes(path)) {
         const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
                            (byte >= '0' && byte <= '9') || kPlain.find(char(byte)) != std::string_view::npos;
         if (plain) {

@@ -1,5 +1,7 @@
 #include "util/JsonText.h"
 
+#include "platform/Utf.h"
+
 namespace {
 
 bool isHighSurrogate(char16_t c)
@@ -29,7 +31,7 @@ char16_t jsonShortEscape(char16_t c)
     }
 }
 
-void appendJsonEscaped(std::u16string &out, std::u16string_view text)
+void appendJsonEscaped(std::u16string &out, std::u16string_view text, unsigned options)
 {
     static constexpr char16_t kHex[] = u"0123456789abcdef";
     out.reserve(out.size() + text.size());
@@ -45,6 +47,10 @@ void appendJsonEscaped(std::u16string &out, std::u16string_view text)
         } else if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             out += c;
             out += text[++i];
+        } else if ((options & JsonNameBytes) && isEscapedNameByte(c)) {
+            out += u"\\udc";
+            out += kHex[(c >> 4) & 0xF];
+            out += kHex[c & 0xF];
         } else if (isHighSurrogate(c) || isLowSurrogate(c)) {
             out += char16_t(0xFFFD);
         } else {
@@ -53,9 +59,9 @@ void appendJsonEscaped(std::u16string &out, std::u16string_view text)
     }
 }
 
-std::u16string jsonEscaped(std::u16string_view text)
+std::u16string jsonEscaped(std::u16string_view text, unsigned options)
 {
     std::u16string out;
-    appendJsonEscaped(out, text);
+    appendJsonEscaped(out, text, options);
     return out;
 }

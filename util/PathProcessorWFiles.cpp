@@ -15,7 +15,7 @@ std::u16string currentFolder()
 {
     std::error_code error;
     std::filesystem::path cwd = std::filesystem::current_path(error);
-    return error ? std::u16string() : utf8ToUtf16(cwd.string());
+    return error ? std::u16string() : fileNameToUtf16(cwd.string());
 }
 
 }
@@ -28,8 +28,8 @@ void PathProcessorW::expandToFullPath(StrStoreW &path, const char16_t *base)
     std::u16string folder = base && *base ? std::u16string(base) : currentFolder();
     if (folder.empty() || folder[0] != u'/')
         return;
-    std::filesystem::path full = std::filesystem::path(utf16ToUtf8(folder)) / utf16ToUtf8(text);
-    std::u16string result = utf8ToUtf16(full.lexically_normal().string());
+    std::filesystem::path full = std::filesystem::path(fileNameToBytes(folder)) / fileNameToBytes(text);
+    std::u16string result = fileNameToUtf16(full.lexically_normal().string());
     if (result != text)
         assignText(path, result);
 }
@@ -53,7 +53,7 @@ int PathProcessorW::fileUrlToPath(StrStoreW &text)
     // name is written "%23" or "%3F".
     rest = rest.substr(0, rest.find_first_of(u"?#"));
     // The escapes are bytes of UTF-8.
-    std::string bytes = utf16ToUtf8(rest), decoded;
+    std::string bytes = fileNameToBytes(rest), decoded;
     for (size_t i = 0; i < bytes.size(); ++i) {
         auto hex = [](char c) {
             return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
@@ -66,6 +66,6 @@ int PathProcessorW::fileUrlToPath(StrStoreW &text)
             decoded += bytes[i];
         }
     }
-    assignText(text, utf8ToUtf16(decoded));
+    assignText(text, fileNameToUtf16(decoded));
     return 1;
 }

@@ -41,7 +41,7 @@ std::u16string absolutePath(const std::u16string &path)
     if (!::getcwd(folder.data(), folder.size()))
         return u"/" + path;
     folder.resize(folder.find('\0'));
-    std::u16string base = utf8ToUtf16(folder);
+    std::u16string base = fileNameToUtf16(folder);
     if (base.empty() || base.back() != u'/')
         base += u'/';
     return base + path;

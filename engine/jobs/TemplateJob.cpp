@@ -106,7 +106,7 @@ std::u16string absoluteDocumentPath(const std::u16string &document)
         return document;
     std::error_code ec;
     const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(nativePath(document)), ec);
-    return ec ? document : utf8ToUtf16(path.string());
+    return ec ? document : fileNameToUtf16(path.string());
 }
 
 bool loadTemplate(FileStoreW &file, const StrStoreW &path)

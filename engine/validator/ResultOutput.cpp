@@ -177,7 +177,8 @@ void ValEngineClassW::produceStructure()
                                           outputOptions | StructureStoreW::TextNoLeadingLine);
 }
 
-void ValEngineClassW::writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma)
+void ValEngineClassW::writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma,
+                                      unsigned escape)
 {
     if (!result)
         return;
@@ -194,7 +195,7 @@ void ValEngineClassW::writeResultPair(const char16_t *key, const char16_t *value
         line += u"\":";
         if (isString) {
             line += u'"';
-            appendJsonEscaped(line, v);
+            appendJsonEscaped(line, v, escape);
             line += u'"';
         } else {
             line.append(v);
@@ -218,7 +219,7 @@ void ValEngineClassW::writeResultHeader()
     if (job->settings.flags & kKeyForm) {
         writeResultPair(u"VALIDATOR", kValidatorName, true, true);
         writeResultPair(u"VERSION", kProductVersion, true, true);
-        writeResultPair(u"FILENAME", name, true, true);
+        writeResultPair(u"FILENAME", name, true, true, JsonNameBytes);
         // The Windows build answered characters here too, not bytes.
         writeResultPair(u"BYTESIZE", size.c_str(), false, true);
         writeResultPair(u"CHARSIZE", size.c_str(), false, true);

@@ -490,7 +490,10 @@ public:
     // Writes the structure view into the result's structure lines, once per
     // run.
     void produceStructure() override;
-    void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma);
+    // escape: the options of appendJsonEscaped for the value (JsonNameBytes
+    // for a file name).
+    void writeResultPair(const char16_t *key, const char16_t *value, bool isString, bool comma,
+                         unsigned escape = 0);
     void writeResultHeader();
     void writeResultStatistics();
     void writeResultMessages();
