@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 #include "platform/LocalTime.h"
+#include "platform/SystemErrorText.h"
 #include "platform/U16.h"
 #include "platform/Utf.h"
 
@@ -31,20 +32,56 @@ FILE *openFile(const char16_t *path, const char *mode)
 
 namespace {
 
+OpenFailure failureOf(int error)
+{
+    OpenFailure f;
+    f.error = error;
+    f.kind = error == ENOENT || error == ENOTDIR ? OpenFailure::Missing
+             : error == EACCES || error == EPERM ? OpenFailure::Denied
+             : error == EISDIR                   ? OpenFailure::Folder
+                                                 : OpenFailure::Other;
+    return f;
+}
+
+// What a file that is no plain file is.
+OpenFailure failureOfMode(mode_t mode)
+{
+    OpenFailure f;
+    f.kind = S_ISDIR(mode)    ? OpenFailure::Folder
+             : S_ISFIFO(mode) ? OpenFailure::Pipe
+             : S_ISSOCK(mode) ? OpenFailure::Socket
+                              : OpenFailure::Device;
+    return f;
+}
+
 // Opening a fifo for reading would wait for a writer, and opening a device
 // may make it act (a tape rewinds, a watchdog starts): only a plain file is
 // opened, without blocking, and its status is checked again once it is open.
-// -1 when it cannot be opened or is no plain file.
-int openPlainFileWithoutBlocking(const char16_t *path)
+// -1 when it cannot be opened or is no plain file, with the reason in why.
+int openPlainFileWithoutBlocking(const char16_t *path, OpenFailure &why)
 {
-    if (!path || !*path)
+    why = OpenFailure();
+    if (!path || !*path) {
+        why.kind = OpenFailure::Missing;
         return -1;
+    }
     const std::string native = nativePath(path);
     struct stat st;
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(native.c_str(), &st) != 0) {
+        why = failureOf(errno);
         return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = failureOfMode(st.st_mode);
+        return -1;
+    }
     int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    if (fd < 0) {
+        why = failureOf(errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = ::fstat(fd, &st) == 0 ? failureOfMode(st.st_mode) : failureOf(errno);
         ::close(fd);
         return -1;
     }
@@ -63,25 +100,51 @@ bool fileExists(const char16_t *path)
     // A fifo or a device counts when it could be read, asked without opening it.
     if (!S_ISREG(st.st_mode))
         return !S_ISSOCK(st.st_mode) && ::access(nativePath(path).c_str(), R_OK) == 0;
-    int fd = openPlainFileWithoutBlocking(path);
+    OpenFailure why;
+    int fd = openPlainFileWithoutBlocking(path, why);
     if (fd < 0)
         return false;
     ::close(fd);
     return true;
 }
 
-FILE *openRegularFileForReading(const char16_t *path)
+FILE *openRegularFileForReading(const char16_t *path, OpenFailure *why)
 {
-    int fd = openPlainFileWithoutBlocking(path);
-    if (fd < 0)
-        return nullptr;
-    int flags = ::fcntl(fd, F_GETFL);
+    OpenFailure failure;
+    int fd = openPlainFileWithoutBlocking(path, failure);
     FILE *stream = nullptr;
-    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
-        stream = ::fdopen(fd, "rb");
-    if (!stream)
-        ::close(fd);
+    if (fd >= 0) {
+        int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+            stream = ::fdopen(fd, "rb");
+        if (!stream) {
+            failure = failureOf(errno);
+            ::close(fd);
+        }
+    }
+    if (why)
+        *why = failure;
     return stream;
+}
+
+std::u16string openFailureText(const OpenFailure &failure)
+{
+    std::u16string system;
+    switch (failure.kind) {
+    case OpenFailure::None: return u"";
+    case OpenFailure::Folder: return u"it is a folder, not a file";
+    case OpenFailure::Pipe: return u"it is a pipe (FIFO), not a regular file";
+    case OpenFailure::Device: return u"it is a device, not a regular file";
+    case OpenFailure::Socket: return u"it is a socket, not a regular file";
+    case OpenFailure::Missing:
+        return systemErrorText(failure.error ? failure.error : ENOENT, system) ? system : u"it does not exist";
+    case OpenFailure::Denied:
+    case OpenFailure::Other:
+        if (systemErrorText(failure.error, system))
+            return system;
+        return failure.kind == OpenFailure::Denied ? u"Permission denied" : u"it cannot be opened";
+    }
+    return u"";
 }
 
 bool fileModifiedTime(FILE *stream, LocalTime &out)

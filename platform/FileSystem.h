@@ -17,9 +17,20 @@ std::string nativePath(const std::u16string &path);
 FILE *openFile(const char16_t *path, const char *mode);
 
 bool fileExists(const char16_t *path);
+// Why a file could not be opened for reading.
+struct OpenFailure {
+    enum Kind { None, Missing, Folder, Pipe, Device, Socket, Denied, Other };
+    Kind kind = None;
+    // The system's error number where it gave one (0 otherwise).
+    int error = 0;
+};
 // Opens a plain file for reading in binary mode, never blocking; null for a
-// folder, fifo, device or socket, or when it cannot be opened.
-FILE *openRegularFileForReading(const char16_t *path);
+// folder, fifo, device or socket, or when it cannot be opened, with the
+// reason in why when it is given.
+FILE *openRegularFileForReading(const char16_t *path, OpenFailure *why = nullptr);
+// The reason in a user's words, as a sentence's end ("it is a folder",
+// "Permission denied").
+std::u16string openFailureText(const OpenFailure &failure);
 // Copies source over target, replacing it atomically (a temporary file in the
 // target's folder renamed over it); an existing target keeps its permissions.
 // False when anything failed; the old target is then unchanged.

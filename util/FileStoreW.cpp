@@ -4,6 +4,7 @@
 #include "util/CharTypes.h"
 #include "platform/CodePageConverter.h"
 #include "platform/FileSystem.h"
+#include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "platform/Utf.h"
@@ -11,6 +12,7 @@
 #include "util/EncodingSniffer.h"
 #include "util/TextTests.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,6 +22,40 @@ namespace {
 
 constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
+
+// Reads the stream to its end into bytes, whatever size the file reports
+// (files under /proc report none, a file may grow while it is read): false
+// for a read error, or when it holds more than FileStoreW::kMaxFileBytes
+// (std::ferror tells the two apart).
+bool readAllBytes(FILE *stream, std::string &bytes)
+{
+    constexpr size_t kLimit = size_t(FileStoreW::kMaxFileBytes);
+    int64_t modified = 0, reported = 0;
+    // The size the file reports, a byte to see its end and the two zero
+    // units the caller adds are room enough for nearly every file: its bytes
+    // are read in one go, into a buffer that is never copied.
+    size_t first = 65536;
+    if (fileTimeAndSize(stream, modified, reported) && reported > 0)
+        first = size_t(std::min<int64_t>(reported, int64_t(kLimit))) + 3;
+    bytes.clear();
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > kLimit)
+                return false;
+            bytes.resize(std::min(kLimit + 1, got == 0 ? first : got * 2));
+        }
+        const size_t n = std::fread(bytes.data() + got, 1, bytes.size() - got, stream);
+        got += n;
+        if (n == 0) {
+            if (std::ferror(stream))
+                return false;
+            break;
+        }
+    }
+    bytes.resize(got);
+    return true;
+}
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -245,6 +281,8 @@ void FileStoreW::reset()
     info_[InfoLastLine] = -1;
     info_[InfoLastLineOpen] = 0;
     errors_.reset();
+    loadProblem_ = LoadProblem::None;
+    loadProblemText_.clear();
     currentLine_ = nullptr;
     loadedCodePage_ = 0;
     writeMark_ = true;
@@ -307,14 +345,22 @@ void FileStoreW::recordError(int number, const char16_t *text)
     errors_->setError(number, text);
 }
 
-int FileStoreW::loadFileEx(const char16_t *fileName, const char *mode, int codePage, unsigned flags)
+void FileStoreW::recordProblem(LoadProblem problem, std::u16string text)
 {
-    // Loading never opens a file for writing, whatever mode is asked for.
-    if (!mode || mode[0] != 'r' || std::strpbrk(mode, "+wa"))
-        mode = "rb";
-    FILE *stream = openFile(fileName, mode);
+    loadProblem_ = problem;
+    loadProblemText_ = std::move(text);
+}
+
+int FileStoreW::loadFileEx(const char16_t *fileName, const char *, int codePage, unsigned flags)
+{
+    // Loading never opens a file for writing, whatever mode is asked for, and
+    // reads every file as bytes.
+    OpenFailure why;
+    FILE *stream = openRegularFileForReading(fileName, &why);
     if (!stream) {
         recordError(2006040600, u"loadFileEx() can't open file");
+        recordProblem(why.kind == OpenFailure::Missing ? LoadProblem::Missing : LoadProblem::CannotOpen,
+                      openFailureText(why));
         return kFailed;
     }
     int result = loadFileEx(stream, true, codePage, flags);
@@ -334,6 +380,8 @@ int FileStoreW::loadFileEx(FILE *stream, bool close, int codePage, unsigned flag
         result = loadWholeFile(stream, codePage, flags & 7);
         if (result == 1 && !splitIntoLines()) {
             recordError(2006040606, u"loadWholeFile() document has too many lines");
+            recordProblem(LoadProblem::TooManyLines,
+                          u"it has more than " + decimalTextUnsigned(kMaxLines) + u" lines");
             result = kFailed;
         }
         // Everything reads the lines from here on; a document held twice
@@ -349,51 +397,52 @@ int FileStoreW::loadFileEx(FILE *stream, bool close, int codePage, unsigned flag
     if (result == 1)
         return 1;
     std::unique_ptr<ErrorStoreW> error = std::move(errors_);
+    const LoadProblem problem = loadProblem_;
+    std::u16string problemText = std::move(loadProblemText_);
     reset();
     errors_ = std::move(error);
+    recordProblem(problem, std::move(problemText));
     return kFailed;
 }
 
 int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
 {
-    if (!stream || std::fseek(stream, 0, SEEK_END) != 0) {
+    if (!stream) {
         recordError(2006040601, u"fseek() failed in loadWholeFile()");
         return kFailed;
     }
-    const long end = std::ftell(stream);
-    if (end < 0) {
-        recordError(2006040602, u"ftell() failed in loadWholeFile()");
+    // From the start where the stream can seek; a pipe is read from where it
+    // stands.
+    std::fseek(stream, 0, SEEK_SET);
+    std::string buffer;
+    if (!readAllBytes(stream, buffer)) {
+        if (std::ferror(stream)) {
+            recordError(2006040604, u"fread() failed in loadWholeFile()");
+            recordProblem(LoadProblem::CannotRead, u"it could not be read to its end");
+        } else {
+            recordError(2006040605, u"new char[] failed in loadWholeFile()");
+            recordProblem(LoadProblem::TooLarge,
+                          u"it holds more than " + decimalTextUnsigned(uint64_t(kMaxFileBytes)) + u" bytes");
+        }
         return kFailed;
     }
-    const size_t size = size_t(end);
+    const size_t size = buffer.size();
     if (size == 0) {
         wholeText_.clear();
         info_[InfoLoadedSize] = 0;
         loadedCodePage_ = codePage > 0 ? codePage : 0;
         return 1;
     }
-    if (std::fseek(stream, 0, SEEK_SET) != 0) {
-        recordError(2006040603, u"fseek() failed in loadWholeFile()");
-        return kFailed;
-    }
-    std::unique_ptr<char[]> buffer;
-    if (int64_t(size) <= kMaxFileBytes)
-        buffer.reset(new (std::nothrow) char[size + 2]);
-    if (!buffer) {
-        recordError(2006040605, u"new char[] failed in loadWholeFile()");
-        return kFailed;
-    }
-    if (std::fread(buffer.get(), 1, size, stream) != size) {
-        recordError(2006040604, u"fread() failed in loadWholeFile()");
-        return kFailed;
-    }
-    buffer[size] = buffer[size + 1] = 0;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.get());
+    // Two zero units after the bytes, for the readers of 8-bit and of UTF-16
+    // text alike.
+    buffer.push_back('\0');
+    buffer.push_back('\0');
+    const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.data());
 
     int cp = codePage < 0 ? 0 : codePage;
     bool detected = codePage == 65001;
     if (codePage < 0 && (flags & LoadDetectEncoding)) {
-        int found = detectEncoding(buffer.get(), size);
+        int found = detectEncoding(buffer.data(), size);
         if (found >= 0) {
             cp = found;
             detected = true;
@@ -413,7 +462,7 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
             cp = 1201;
         // Bytes that declare nothing and read as UTF-8 are UTF-8: text in an
         // 8-bit code page almost never forms its multi-byte sequences.
-        if (codePage < 0 && cp == 0 && isUtf8WithMultiByteSequence(std::string_view(buffer.get(), size)))
+        if (codePage < 0 && cp == 0 && isUtf8WithMultiByteSequence(std::string_view(buffer.data(), size)))
             cp = 65001;
     }
     // The mark is written back exactly when the file had one.
@@ -423,7 +472,7 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
     const size_t skip = hasBom(bytes, size, cp) ? (cp == 65001 ? 3 : 2) : 0;
     switch (cp) {
     case 0: {
-        wholeText_ = ansiToWide(std::string_view(buffer.get(), size));
+        wholeText_ = ansiToWide(std::string_view(buffer.data(), size));
         info_[InfoLoadedSize] = int(size);
         break;
     }
@@ -438,7 +487,7 @@ int FileStoreW::loadWholeFile(FILE *stream, int codePage, unsigned flags)
         // Converted straight into the text that is split: a page is copied
         // once less. A conversion that fails is reported by the string's own
         // conversion, as it always was.
-        const std::string_view rest(buffer.get() + skip, size - skip);
+        const std::string_view rest(buffer.data() + skip, size - skip);
         if (codePageToUtf16(cp, rest, wholeText_)) {
             info_[InfoLoadedSize] = int(wholeText_.size());
         } else {

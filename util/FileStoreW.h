@@ -75,8 +75,15 @@ public:
     void appendStore(const FileStoreW &other);
     bool equals(const FileStoreW &other) const;
 
-    // Loading: 1, or kFailed with the error recorded. A negative code page
-    // means unknown (ANSI unless detected).
+    // What stopped the last load, for the user: the file is missing, cannot
+    // be opened (a folder, a pipe, a device, no permission), is larger than
+    // kMaxFileBytes, has more than kMaxLines lines or could not be read.
+    enum class LoadProblem { None, Missing, CannotOpen, TooLarge, TooManyLines, CannotRead };
+
+    // Loading: 1, or kFailed with the error recorded and the problem kept. A
+    // negative code page means unknown (ANSI unless detected). Only a regular
+    // file is opened (never waiting for a pipe's writer) and it is read to its
+    // end whatever size it reports (files under /proc report none).
     int loadFileEx(const char16_t *fileName, const char *mode, int codePage, unsigned flags);
     int loadFileEx(FILE *stream, bool close, int codePage, unsigned flags);
     int loadWholeFile(FILE *stream, int codePage, unsigned flags);
@@ -193,9 +200,14 @@ public:
     SpecificLocationW &getCursor() { return cursor_; }
     // Null when no error was recorded since the last reset.
     ErrorStoreW *getErrorStore() const { return errors_.get(); }
+    // The problem of the last load and the reason in a user's words ("it is
+    // a folder, not a file"); None and empty after a load that worked.
+    LoadProblem getLoadProblem() const { return loadProblem_; }
+    const std::u16string &getLoadProblemText() const { return loadProblemText_; }
 
 private:
     void recordError(int number, const char16_t *text);
+    void recordProblem(LoadProblem problem, std::u16string text);
     // The cursor's line (null past the last) and its index in it.
     StrStoreW *cursorLine(unsigned &index);
     void sortLines(int (*compare)(const void *, const void *));
@@ -213,4 +225,6 @@ private:
     PointerArrayManagerW lines_;
     int loadedCodePage_ = 0;
     std::unique_ptr<ErrorStoreW> errors_;
+    LoadProblem loadProblem_ = LoadProblem::None;
+    std::u16string loadProblemText_;
 };

@@ -14,6 +14,7 @@
 #include "engine/config/ValueIds.h"
 #include "engine/interpreter/ConfigurationPrograms.h"
 #include "engine/model/JobClass.h"
+#include "engine/model/ResultClass.h"
 
 #include <mutex>
 
@@ -42,6 +43,7 @@ static_assert(JOB_FLAG_SHOW_PROGRESS == uint32_t(ZELJOBFLAGSHOWPROGRESS));
 static_assert(JOB_FLAG_HIDE_PROGRESS == uint32_t(ZELJOBFLAGHIDEPROGRESS));
 static_assert(JOB_FLAG_UNICODE_SOURCE == uint32_t(ZELJOBFLAGUNICODESOURCE));
 static_assert(JOB_FLAG2_STANDARD_OUTPUT == uint32_t(ZELJOBFLAG2STANDARDOUTPUT));
+static_assert(ResultClass::kStatusNotChecked == uint32_t(ZELRESULTFLAGNOTCHECKED));
 
 namespace {
 

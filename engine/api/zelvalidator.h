@@ -418,6 +418,17 @@ enum {
     ZELJOBFLAG2JSONOUTPUT = 0x8
 };
 
+/* Bits of the result's status word (ZELRESULTFLAGS): the output file was not
+ * written; the check stopped at the error or warning limit; the document was
+ * not checked (a kind this build does not check, or beyond a bound of the
+ * checks: its one message and the job's error text, ZELJOBERRORTEXT, say
+ * why). */
+enum {
+    ZELRESULTFLAGNOTWRITTEN = 0x4,
+    ZELRESULTFLAGSTOPPEDATLIMIT = 0x8,
+    ZELRESULTFLAGNOTCHECKED = 0x20
+};
+
 /* Bits of the program-wide flag word (ZELGLOBALFLAGS). */
 enum {
     ZELGLOBALFLAGEDITORBOUND = 0x4,

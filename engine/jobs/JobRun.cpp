@@ -37,7 +37,47 @@ auto reporter(JobRunHost &host)
     };
 }
 
-// 0, or -11 when the job names a file that does not load.
+// Characters no text holds: the C0 controls but tab, line feed, vertical
+// tab, form feed, carriage return and escape (coloured terminal text), and
+// DEL.
+bool isBinaryUnit(char16_t c)
+{
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != 0x0B && c != 0x0C && c != u'\r' && c != 0x1B) || c == 0x7F;
+}
+
+// Whether the loaded document is binary data rather than text: an image, an
+// executable or an archive. Text holds few control characters, such data
+// many: of the first kBinarySample characters at least kBinaryCount, and
+// more than one in kBinaryShare. A page with a stray NUL byte or two is
+// still text, and the validator reports where they stand.
+bool looksBinary(const FileStoreW &source)
+{
+    constexpr unsigned kBinarySample = 8192, kBinaryCount = 16, kBinaryShare = 16;
+    unsigned seen = 0, binary = 0;
+    for (unsigned i = 0; i < source.getLineCount() && seen < kBinarySample; ++i) {
+        const StrStoreW *line = source.lineAt(i);
+        const char16_t *text = line ? line->getString() : nullptr;
+        for (unsigned k = 0; text && k < line->getStringLength() && seen < kBinarySample; ++k, ++seen)
+            binary += isBinaryUnit(text[k]);
+        // The line end.
+        ++seen;
+    }
+    return binary >= kBinaryCount && binary * kBinaryShare > seen;
+}
+
+// The job's error text for a source that did not load: the question the
+// library always asked where the file is missing, else what the load met.
+std::u16string sourceLoadFailure(const FileStoreW &source)
+{
+    const FileStoreW::LoadProblem problem = source.getLoadProblem();
+    const std::u16string &why = source.getLoadProblemText();
+    if (problem == FileStoreW::LoadProblem::Missing || (problem == FileStoreW::LoadProblem::None && why.empty()))
+        return std::u16string(u"error loading job source document - does document exist?") +
+               (why.empty() ? u"" : u" (" + why + u")");
+    return u"error loading job source document: " + (why.empty() ? std::u16string(u"it could not be read") : why);
+}
+
+// 0, or -11 when the job names a file that does not load or holds no text.
 int loadSource(JobClass &job)
 {
     JobClass::Config &s = job.settings;
@@ -45,9 +85,23 @@ int loadSource(JobClass &job)
         s.sourceKind = 1;
     if (s.sourceKind != 1)
         return 0;
+    job.sourceOverLineBound = false;
     if (job.source.loadFileEx(s.documentName.getString(), "rb", s.codePage, FileStoreW::LoadDetectEncoding) ==
         FileStoreW::kFailed) {
-        s.errors.addError(2008052801, u"error loading job source document - does document exist?");
+        // A validation refuses such a document with one error, as it refuses
+        // one of too many characters; a text job cannot work on it.
+        if (job.source.getLoadProblem() == FileStoreW::LoadProblem::TooManyLines &&
+            s.jobType == JOB_TYPE_VALIDATE) {
+            job.sourceOverLineBound = true;
+            return 0;
+        }
+        s.errors.addError(2008052801, sourceLoadFailure(job.source).c_str());
+        return -11;
+    }
+    if (looksBinary(job.source)) {
+        job.source.reset();
+        s.errors.addError(2008052801,
+                          u"error loading job source document: it is not a text document (it holds binary data)");
         return -11;
     }
     if (isUnicodeCodePage(job.source.getLoadedCodePage()))

@@ -74,5 +74,8 @@ public:
     int progressPosition = -1;
     void *progressBar = nullptr;
     ArgsClass *runningEngine = nullptr;
+    // The last load found more lines than the file store keeps: the source
+    // is empty, and a validation refuses it with the bound's message.
+    bool sourceOverLineBound = false;
     Config settings;
 };

@@ -24,7 +24,9 @@ public:
     void MinimizeMemory();
 
     // Status bit 1 the job failed, 4 the output was not written, 8 stopped at
-    // a limit, 0x10 a text job left nothing to write.
+    // a limit, 0x10 a text job left nothing to write, 0x20 the document was
+    // not checked (its one message and the job's error text say why).
+    enum : uint32_t { kStatusNotChecked = 0x20 };
     uint32_t status = 0;
     FileStoreW outputLines;
     FileStoreW structureLines;

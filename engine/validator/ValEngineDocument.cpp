@@ -28,6 +28,8 @@ constexpr int kDocumentStartProgram = 2;
 constexpr uint32_t kShowEntities = 0x100;
 constexpr uint32_t kUseCompactForm = 0x80;
 constexpr uint32_t kShowLineNumbers = 0x200000;
+// The job's error number of a document the validation did not check.
+constexpr int kNotCheckedError = 2008052809;
 // Beyond this many runs a token's location list grows as it needs.
 constexpr long long kMaxPreparedLocationSlots = 1 << 16;
 // The largest document checked, in characters: the structure store keeps
@@ -84,7 +86,27 @@ int ValEngineClassW::validateDocument()
             finishDocument(FINISH_NO_LOCATION | FINISH_NO_CONGRATULATION);
             return 1;
         };
+        // A document that is not checked says why in its one message; the
+        // result's status and the job's error text tell a caller that reads
+        // no messages.
+        auto markNotChecked = [&](const StrStoreW &text) {
+            result->status |= ResultClass::kStatusNotChecked;
+            job->settings.errors.addError(kNotCheckedError, textOf(text));
+        };
+        auto refuseUnchecked = [&](int kind, const StrStoreW &text) {
+            interpreter->addMessage(errors, 1, -1, kind, nullptr, text, nullptr);
+            markNotChecked(text);
+            return refuse();
+        };
 
+        if (job->sourceOverLineBound) {
+            StrStoreW text(u"This document was not checked: it holds more than ");
+            text.appendString(decimalTextUnsigned(FileStoreW::kMaxLines).c_str());
+            text.appendString(u" lines, and ZEL Tagwarden checks documents of up to ");
+            text.appendString(decimalTextUnsigned(FileStoreW::kMaxLines).c_str());
+            text.appendString(u" lines. Check it in parts.");
+            return refuseUnchecked(MSG_ERROR, text);
+        }
         if (job->source.getLineCount() == 0) {
             interpreter->addMessage(errors, 1, -1, MSG_WARNING, nullptr, StrStoreW(u"Source document is empty."),
                                     nullptr);
@@ -97,8 +119,7 @@ int ValEngineClassW::validateDocument()
             text.appendString(u" characters, and ZEL Tagwarden checks documents of up to ");
             text.appendString(decimalText(kMaxCheckedCharacters).c_str());
             text.appendString(u" characters. Check it in parts.");
-            interpreter->addMessage(errors, 1, -1, MSG_ERROR, nullptr, text, nullptr);
-            return refuse();
+            return refuseUnchecked(MSG_ERROR, text);
         }
         if (httpHeaders)
             readHttpHeaders();
@@ -109,8 +130,7 @@ int ValEngineClassW::validateDocument()
             StrStoreW text(u"Cannot check documents of type \"");
             text.appendString(textOf(contentType));
             text.appendString(u"\".");
-            comment(text);
-            return refuse();
+            return refuseUnchecked(MSG_COMMENT, text);
         }
         StrStoreW extension;
         extension.getFileExtension(job->settings.documentName);
@@ -118,8 +138,7 @@ int ValEngineClassW::validateDocument()
             StrStoreW text(u"Cannot check VBScript documents (\"");
             text.appendString(textOf(extension));
             text.appendString(u"\" file extension).");
-            comment(text);
-            return refuse();
+            return refuseUnchecked(MSG_COMMENT, text);
         }
 
         // ColdFusion markers are collapsed for files of ColdFusion pages only,
@@ -143,7 +162,9 @@ int ValEngineClassW::validateDocument()
         if (docKind != DOCUMENT_KIND_HTML) {
             // Style sheets, scripts and link lists have checks of their own,
             // which this build does not carry: the document is left as it is.
-            comment(StrStoreW(notCheckedText(docKind)));
+            const StrStoreW text(notCheckedText(docKind));
+            comment(text);
+            markNotChecked(text);
             finishDocument(FINISH_NO_LOCATION | FINISH_NO_CONGRATULATION);
         } else {
             styleChecker.bindResultLists(1);
