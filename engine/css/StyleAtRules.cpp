@@ -91,14 +91,8 @@ void StyleCheckerW::skipAtRule(StrStoreExW &source, bool *unterminated, unsigned
         int level = 0;
         while (p < n) {
             const char16_t c = t[p];
-            if (c == u'"' || c == u'\'') {
-                p = skipQuoted(t, n, p);
+            if (skipQuotedOrComment(t, n, p))
                 continue;
-            }
-            if (c == u'/' && p + 1 < n && t[p + 1] == u'*') {
-                p = skipBlockComment(t, n, p);
-                continue;
-            }
             ++p;
             if (!(flags & 1))
                 continue;
@@ -177,7 +171,7 @@ void StyleCheckerW::closeBlockRule(StrStoreExW &source, unsigned atPos, int numb
 {
     // A body that stopped at the message limit has not reached its "}"; that
     // is no missing brace.
-    if (limitReached())
+    if (readingStopped())
         return;
     while (skipComment(nullptr, source, nullptr, 2 | 0x10))
         ;

@@ -6,6 +6,7 @@
 #include "engine/model/SymbolValueStoreW.h"
 #include "platform/CharClass.h"
 #include "platform/Exception.h"
+#include "platform/NumberText.h"
 #include "util/ExceptionSite.h"
 #include "util/SpecificLocationW.h"
 
@@ -24,6 +25,7 @@ int StyleCheckerW::bindResultLists(unsigned flags)
                              {deleteStyleSelectorGroup, minimizeStyleSelectorGroup});
         declarationList = &store->styleDeclarations();
         ruleSetList = &store->ruleSets();
+        styleItems = 0;
         return 0;
     }
     if (flags & 2) {
@@ -37,6 +39,7 @@ StyleSelectorGroup *StyleCheckerW::newStyleSelectorGroup(const StrStoreExW *sele
                                                          uint32_t groupFlags)
 {
     auto group = std::make_unique<StyleSelectorGroup>();
+    takeStyleItem(selectorText ? *selectorText : group->selectorText, 0);
     group->flags |= groupFlags;
     if (flags & 1)
         group->flags |= StyleSelectorGroup::STYLE_ATTRIBUTE;
@@ -53,6 +56,11 @@ StyleSelectorGroup *StyleCheckerW::newStyleSelectorGroup(const StrStoreExW *sele
 
 StyleSelectorGroup *StyleCheckerW::checkStyleAttribute(const StrStoreExW &elementName, const StrStoreExW &value)
 {
+    // Past the document's bound a style attribute is not read.
+    if (styleItems >= kMaxStyleItems) {
+        takeStyleItem(value, 0);
+        return nullptr;
+    }
     StyleSelectorGroup *group = newStyleSelectorGroup(nullptr, 1);
     group->elementName = std::make_unique<StrStoreExW>(elementName);
     StrStoreExW text(value);
@@ -78,6 +86,27 @@ bool StyleCheckerW::modernCss() const
 bool StyleCheckerW::limitReached() const
 {
     return engine && engine->cssMessageLimitReached();
+}
+
+bool StyleCheckerW::takeStyleItem(const StrStoreExW &at, unsigned index)
+{
+    if (styleItems < kMaxStyleItems) {
+        ++styleItems;
+        return true;
+    }
+    if (styleItems == kMaxStyleItems) {
+        ++styleItems;
+        reportBound(u"styleitemsbound", kMaxStyleItems, at, index);
+    }
+    return false;
+}
+
+void StyleCheckerW::reportBound(const char16_t *noteName, unsigned bound, const StrStoreExW &at, unsigned index)
+{
+    SpecificLocationW where;
+    locate(where, at, index, 1);
+    const std::u16string number = decimalTextUnsigned(bound);
+    note(noteName, CSS_NOTE_ERROR, &where, number.c_str());
 }
 
 void StyleCheckerW::locate(SpecificLocationW &out, const StrStoreExW &text, unsigned index, int marked)

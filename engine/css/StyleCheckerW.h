@@ -512,6 +512,26 @@ public:
     std::unordered_map<std::u16string, std::u16string> suggestionCache;
     static constexpr size_t kMaxCachedSuggestions = 4096;
 
+    // The document's rule-set model is kept whole for the pass at its end:
+    // these bound what it may hold, so that no document within the size the
+    // validator checks makes it grow past a few hundred megabytes. Every
+    // rule set, selector, compound selector, part of a compound and
+    // declaration is one item; a rule set may hold so many selectors, a
+    // selector so many compounds. Where a bound is hit one error says so and
+    // the rest (of the document's CSS, the selector list, the selector) is
+    // not read.
+    static constexpr unsigned kMaxStyleItems = 400000;
+    static constexpr unsigned kMaxSelectorsPerRuleSet = 10000;
+    static constexpr unsigned kMaxCompoundsPerSelector = 1000;
+    // Counts one item at the place given; false, filing the bound's error the
+    // first time, when the document's items are used up.
+    bool takeStyleItem(const StrStoreExW &at, unsigned index);
+    // Whether an item was refused (the count then stands above the bound).
+    bool styleItemsSpent() const { return styleItems > kMaxStyleItems; }
+    // The parsers stop at the message limit and once the items are spent.
+    bool readingStopped() const { return styleItemsSpent() || limitReached(); }
+    unsigned styleItems = 0;
+
     // How deep "@media" bodies nest at the moment.
     int mediaDepth = 0;
     static constexpr int kMaxMediaDepth = 32;
@@ -530,6 +550,11 @@ private:
     void reportUnknownProperty(StyleObject &declaration);
     const std::u16string &cachedSuggestion(const StyleObject &declaration);
     void reportFindings(StyleObject &declaration);
+    // The first group of the value that is not closed before its end: error
+    // 352 for a function, else a note at the bracket.
+    void reportUnclosedGroup(const StyleObject &declaration);
+    // The error of a bound (a note of the text table, its number as {T1}).
+    void reportBound(const char16_t *note, unsigned bound, const StrStoreExW &at, unsigned index);
     // Shared scanner of length, angle, time, frequency and percentage.
     bool scanUnit(int kind, StyleObject *declaration, const StrStoreExW *text, int start, int *finding,
                   uint32_t *flags, uint32_t options);

@@ -130,7 +130,74 @@ bool isFontFaceRange(const StyleObject &declaration, const char16_t *const *keyw
     return true;
 }
 
+bool isGroupNameChar(char16_t c)
+{
+    return isLetter(c) || isDigit(c) || c == u'-' || c == u'_';
+}
+
+// The first group of the value that its end leaves open, the outermost of
+// them ("calc(" of "calc(1px + (2px"): the index of its bracket, and where
+// the name of its function begins (the bracket's own index for a bare "(",
+// "[" or "{"). Quoted texts, comments and the address of a url( are passed
+// over; a closing bracket of another kind closes nothing. False when every
+// group is closed.
+bool firstUnclosedGroup(const char16_t *t, unsigned n, unsigned &open, unsigned &nameStart)
+{
+    std::vector<unsigned> groups;
+    for (unsigned p = 0; p < n;) {
+        const char16_t c = t[p];
+        if (skipQuotedOrComment(t, n, p))
+            continue;
+        if (c == u'\\' && p + 1 < n) {
+            p = skipEscape(t, n, p);
+            continue;
+        }
+        if (c == u'(' || c == u'[' || c == u'{') {
+            groups.push_back(p);
+            if (c == u'(' && p >= 3 && equalsNoCase(t + p - 3, 3, u"url") && (p == 3 || !isGroupNameChar(t[p - 4]))) {
+                unsigned q = skipSpaces(t, n, p + 1);
+                if (q < n && t[q] != u'"' && t[q] != u'\'') {
+                    while (q < n && t[q] != u')')
+                        ++q;
+                    p = q;
+                    continue;
+                }
+            }
+        } else if ((c == u')' || c == u']' || c == u'}') && !groups.empty()) {
+            const char16_t opener = t[groups.back()];
+            if ((c == u')' && opener == u'(') || (c == u']' && opener == u'[') || (c == u'}' && opener == u'{'))
+                groups.pop_back();
+        }
+        ++p;
+    }
+    if (groups.empty())
+        return false;
+    open = nameStart = groups.front();
+    if (t[open] == u'(')
+        while (nameStart > 0 && isGroupNameChar(t[nameStart - 1]))
+            --nameStart;
+    return true;
+}
+
 } // namespace
+
+void StyleCheckerW::reportUnclosedGroup(const StyleObject &declaration)
+{
+    const StrStoreExW &value = declaration.value;
+    const char16_t *t = value.getString() ? value.getString() : u"";
+    unsigned open = 0, nameStart = 0;
+    if (!firstUnclosedGroup(t, value.getStringLength(), open, nameStart))
+        return;
+    if (nameStart < open) {
+        const std::u16string name(t + nameStart, open - nameStart);
+        error(352, value, nameStart, int(open - nameStart + 1), name.c_str());
+        return;
+    }
+    SpecificLocationW where;
+    locate(where, value, open, 1);
+    const char16_t bracket[] = {t[open], 0};
+    note(u"unclosedgroup", CSS_NOTE_ERROR, &where, bracket);
+}
 
 int StyleCheckerW::checkDeclaration(StyleObject *declaration)
 {
@@ -148,6 +215,12 @@ int StyleCheckerW::checkDeclaration(StyleObject *declaration)
         const bool modern = modernCss();
         bool recognised = true;
         const unsigned errorsBefore = errorsFiled;
+        // A group the value leaves open ("calc(" at the end of the value)
+        // makes the declaration invalid. The value checks report it where
+        // they read the value; where none does (a value they leave alone, a
+        // custom or prefixed property) it is reported here.
+        if (name[0] == u'-' || isUnjudgedValue(declaration->value))
+            reportUnclosedGroup(*declaration);
         if (declaration->flags & StyleObject::IN_FONT_FACE) {
             const bool weight = compareIgnoreCaseW(name, u"font-weight") == 0;
             if (compareIgnoreCaseW(name, u"font-family") == 0) {

@@ -312,6 +312,16 @@ const NoteText kNotes[] = {
      u"The check of the document's style sheets stopped early, so some CSS was not checked: {T1}"},
     {u"slotargument", u"::slot() takes one slot name, a single letter or \"@\"."},
     {u"textalignstring", u"A string value of \"text-align\" must be exactly one character, such as \".\"."},
+    {u"compoundsbound",
+     u"The selector holds more than {T1} compound selectors; only the first {T1} were checked, and the rest of "
+     u"the selector was skipped."},
+    {u"selectorsbound",
+     u"The rule set holds more than {T1} selectors; only the first {T1} were checked, and the rest of its "
+     u"selector list was skipped."},
+    {u"styleitemsbound",
+     u"The CSS of this document holds more than {T1} rule sets, selectors, selector parts and declarations; "
+     u"only the first {T1} were checked, and the rest of its CSS was skipped."},
+    {u"unclosedgroup", u"The \"{T1}\" opened here is not closed before the end of the declaration."},
     {u"unknownproperty", u"\"{T1}\" is not a known CSS property. Is it misspelled?"},
     {u"unknownpropertysuggestion", u"\"{T1}\" is not a known CSS property. Did you mean {T2}?"},
     // The property-support report, by the group's first property.

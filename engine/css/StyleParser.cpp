@@ -57,14 +57,8 @@ unsigned nestedRuleOpen(const char16_t *t, unsigned n, unsigned p)
         if (t[p] == u':' && parens == 0 && (p + 1 >= n || isSpace(t[p + 1]) || t[p + 1] == u'{'))
             return 0;
         const char16_t c = t[p];
-        if (c == u'"' || c == u'\'') {
-            p = skipQuoted(t, n, p);
+        if (skipQuotedOrComment(t, n, p))
             continue;
-        }
-        if (c == u'/' && p + 1 < n && t[p + 1] == u'*') {
-            p = skipBlockComment(t, n, p);
-            continue;
-        }
         if (c == u'(')
             ++parens;
         else if (c == u')' && parens > 0)
@@ -98,7 +92,7 @@ void StyleCheckerW::parseStyles(StrStoreExW *source, StyleSelectorGroup *group, 
 
 void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
 {
-    if (limitReached())
+    if (readingStopped())
         return;
     const char16_t *t = source.getString();
     const unsigned n = source.getStringLength();
@@ -108,7 +102,7 @@ void StyleCheckerW::parseSheet(StrStoreExW &source, uint32_t mode)
     source.readPos = skipSpaces(t, n, bodyStart);
     bool madeRuleSet = false;
     for (;;) {
-        if (limitReached())
+        if (readingStopped())
             return;
         while (skipComment(nullptr, source, nullptr, 2 | 0x10))
             ;
@@ -298,7 +292,7 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
     const unsigned n = source.getStringLength();
     unsigned p = (mode & STYLE_AT_CURSOR) ? source.readPos : 0;
     const unsigned quiet = (mode & kBlockOfSheet) ? 4 : 0;
-    while (!limitReached()) {
+    while (!readingStopped()) {
         source.readPos = p;
         while (skipComment(nullptr, source, nullptr, 2 | quiet | 0x10))
             ;
@@ -420,6 +414,8 @@ void StyleCheckerW::parseBlock(StrStoreExW &source, StyleSelectorGroup *group, u
             }
         }
 
+        if (!takeStyleItem(source, nameStart))
+            return;
         auto declaration = std::make_unique<StyleObject>();
         parseDeclarationName(*declaration, source, nameStart, nameEnd);
         copyRange(declaration->value, source, valueStart, valueEnd, true);

@@ -43,7 +43,7 @@ void StyleCheckerW::parseStyleSelectorGroup(StyleSelectorGroup *group)
         text.readPos = p;
         if (p >= n)
             return;
-        while (!limitReached()) {
+        while (!readingStopped()) {
             // A comma with no selector before it ("a,,b", ", a") stands for
             // an empty selector, which makes the whole rule set invalid.
             p = text.readPos;
@@ -55,8 +55,12 @@ void StyleCheckerW::parseStyleSelectorGroup(StyleSelectorGroup *group)
                     ++p;
                 text.readPos = p;
             }
+            if (group->selectors.getCount() >= kMaxSelectorsPerRuleSet) {
+                reportBound(u"selectorsbound", kMaxSelectorsPerRuleSet, text, skipSpaces(t, n, text.readPos));
+                break;
+            }
             CSSToken token;
-            if (!getToken(&token, text, nullptr, 0x20))
+            if (!getToken(&token, text, nullptr, 0x20) || !takeStyleItem(token, 0))
                 break;
             auto owned = std::make_unique<StyleSelector>();
             StyleSelector *selector = owned.get();
@@ -66,6 +70,13 @@ void StyleCheckerW::parseStyleSelectorGroup(StyleSelectorGroup *group)
             group->selectors.push(owned.release());
             StrStoreExW &own = selector->text;
             for (;;) {
+                if (selector->compounds.getCount() >= kMaxCompoundsPerSelector) {
+                    reportBound(u"compoundsbound", kMaxCompoundsPerSelector, own,
+                                skipSpaces(own.getString(), own.getStringLength(), own.readPos));
+                    break;
+                }
+                if (styleItemsSpent())
+                    break;
                 parseStyleSelectorGroupAux(selector);
                 StrStoreExW combinator;
                 if (!getKeyword(&combinator, own, 4)) {
@@ -99,7 +110,7 @@ void StyleCheckerW::parseStyleSelectorGroupAux(StyleSelector *selector)
     if (!selector)
         throw Exception(u"StyleCheckerW::parseStyleSelectorGroupAux(): ss is NULL");
     CSSToken token;
-    if (!getToken(&token, selector->text, nullptr, 0x10) || token.getStringLength() == 0)
+    if (!getToken(&token, selector->text, nullptr, 0x10) || token.getStringLength() == 0 || !takeStyleItem(token, 0))
         return;
     auto compound = std::make_unique<StyleSelectorSimple>();
     compound->text = token;
@@ -136,6 +147,8 @@ void StyleCheckerW::parseStyleSelectorGroupAux2(StyleSelectorSimple *compound)
         }
         while (text.readPos < n && isPartStart(t[text.readPos])) {
             const unsigned at = text.readPos;
+            if (!takeStyleItem(text, at))
+                return;
             // A page selector (":first") names pages, not elements.
             if (at == 0 && (compound->flags & StyleSelectorSimple::NO_TYPE_NAME) &&
                 !(compound->flags & StyleSelectorSimple::NESTED) && !pageOrFontFace)

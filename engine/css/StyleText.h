@@ -74,6 +74,21 @@ inline unsigned skipBlockComment(const char16_t *t, unsigned n, unsigned p)
     return n;
 }
 
+// p is at any character: past the quoted text or the comment that starts
+// there, true; false, p unchanged, when none starts there.
+inline bool skipQuotedOrComment(const char16_t *t, unsigned n, unsigned &p)
+{
+    if (t[p] == u'"' || t[p] == u'\'') {
+        p = skipQuoted(t, n, p);
+        return true;
+    }
+    if (t[p] == u'/' && p + 1 < n && t[p + 1] == u'*') {
+        p = skipBlockComment(t, n, p);
+        return true;
+    }
+    return false;
+}
+
 // The first character of the next line after p: after a line break in the
 // text, else by the text's locations, else p.
 inline unsigned lineEndAfter(StrStoreExW &source, unsigned p)
