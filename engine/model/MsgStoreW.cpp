@@ -56,25 +56,22 @@ MsgStoreW::MsgStoreW() : kept_(deleteObject<SingleMsgStoreW>), suppressed_(delet
 
 MsgStoreW::~MsgStoreW() = default;
 
-bool MsgStoreW::keepByOptions(SingleMsgStoreW &message)
+bool MsgStoreW::keeps(int type, int id, int status, bool &limitHit) const
 {
-    if (isWarningType(message.getType()) && engine_->optionFlag(kValidatorFlags250, 0x1))
-        message.changeType();
-    const int status = message.getStatusBits();
+    limitHit = false;
     const bool alwaysKeep = (status & MSGSTATUS_KEEP) != 0;
     const bool unlimited = (status & MSGSTATUS_UNLIMITED) != 0;
-    const int type = message.getType();
     if (type == MSGTYPE_MESSAGE)
         return engine_->optionFlag(kOutputFlags, 0x400) || alwaysKeep;
     if (type == MSGTYPE_COMMENT)
-        return engine_->optionFlag(kOutputFlags, 0x2) || message.getId() == kAlwaysShownCommentId || alwaysKeep;
+        return engine_->optionFlag(kOutputFlags, 0x2) || id == kAlwaysShownCommentId || alwaysKeep;
     // Always-keep lifts the limits only; the output options still hide a
     // warning or an error.
     if (isWarningType(type)) {
         if (!engine_->optionFlag(kOutputFlags, 0x8))
             return false;
         if (engine_->optionInteger(kMaxWarnings) <= warningCount_ && !unlimited) {
-            warningLimitReached_ = 1;
+            limitHit = true;
             return alwaysKeep;
         }
         return true;
@@ -82,15 +79,40 @@ bool MsgStoreW::keepByOptions(SingleMsgStoreW &message)
     if (isErrorType(type)) {
         if (!engine_->optionFlag(kOutputFlags, 0x1000000))
             return false;
-        const int id = message.getId();
         if (engine_->optionInteger(kMaxErrors) <= errorCount_ && id != kTooManyErrorsId &&
             id != kTooManyWarningsId && !unlimited) {
-            errorLimitReached_ = 1;
+            limitHit = true;
             return alwaysKeep;
         }
         return true;
     }
     return true;
+}
+
+bool MsgStoreW::keepByOptions(SingleMsgStoreW &message)
+{
+    if (isWarningType(message.getType()) && engine_->optionFlag(kValidatorFlags250, 0x1))
+        message.changeType();
+    bool limitHit = false;
+    const bool kept = keeps(message.getType(), message.getId(), message.getStatusBits(), limitHit);
+    if (limitHit)
+        (isWarningType(message.getType()) ? warningLimitReached_ : errorLimitReached_) = 1;
+    return kept;
+}
+
+bool MsgStoreW::dropsWhole(int type, int id, int statusBits) const
+{
+    if (!engine_ || suppressed_.getCount() < kMaxSuppressed)
+        return false;
+    if (isWarningType(type) && engine_->optionFlag(kValidatorFlags250, 0x1))
+        type = type == MSGTYPE_WARNING ? MSGTYPE_ERROR : MSGTYPE_TAGERROR;
+    bool limitHit = false;
+    // A message held back by a limit sets the limit's flag when it is
+    // filed; the flag is set already when the suppressed list is full of
+    // them, but the answer must not hide a first one.
+    if (keeps(type, id, statusBits, limitHit))
+        return false;
+    return !limitHit || (isWarningType(type) ? warningLimitReached_ : errorLimitReached_);
 }
 
 void MsgStoreW::countKept(const SingleMsgStoreW &message)

@@ -42,6 +42,12 @@ public:
     // insertion) and destroyed, so the caller must drop its pointer. An
     // exception destroys it too.
     int addMessage(SingleMsgStoreW *message);
+    // Whether addMessage would let a message of this kind, id and status
+    // go whole: hidden by the output options or held back by a limit, with
+    // the suppressed list full. A caller that asks first spares building a
+    // message nobody will see (a document that repeats one fault millions of
+    // times).
+    bool dropsWhole(int type, int id, int statusBits) const;
     // Empties both lists and zeroes counts, limit flags, first lines and
     // numbering; the engine link and the CSS reference stay.
     void clear();
@@ -112,6 +118,9 @@ public:
     void explainInvalidCSSValue(StrStoreW &result, const char16_t *name, unsigned options);
 
 private:
+    // Whether a message of the kind (after the warnings-as-errors option),
+    // id and status is kept; limitHit says a limit held it back.
+    bool keeps(int type, int id, int statusBits, bool &limitHit) const;
     bool keepByOptions(SingleMsgStoreW &message);
     void countKept(const SingleMsgStoreW &message);
 

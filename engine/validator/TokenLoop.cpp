@@ -380,7 +380,7 @@ bool ValEngineClassW::nextToken(bool first)
                         return true;
                     }
                     beginTag(o);
-                } else if (c == u'>' && !inIgnoredSection) {
+                } else if (c == u'>' && !inIgnoredSection && !warningDropsWhole(110)) {
                     StrStoreW text;
                     if (flagNumbers[0] > 0) {
                         text.setString(u"[");

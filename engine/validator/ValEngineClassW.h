@@ -884,6 +884,12 @@ private:
     int errorVariant(int number, const char16_t *t1, const char16_t *t2, int n, const SpecificLocationW &location);
     void fileCommentsFirst(const MessageTextEntry &entry);
     void appendNotes(const MessageTextEntry &entry);
+    // Whether the message store would let a message of the place go whole
+    // (hidden, or beyond a limit with the suppressed list full): its text is
+    // then not worth composing.
+    bool dropsWhole(MessagePlace place, int id, int statusBits) const;
+    // The same for warning number, as its text entry places it.
+    bool warningDropsWhole(int number) const;
     // The CSS checker's text of a number it files, in the CSS category;
     // false when the number is not the checker's.
     bool fillCssText(SingleMsgStoreW &message, int number, const MessageArgs &args);

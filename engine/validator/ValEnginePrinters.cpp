@@ -151,6 +151,28 @@ int ValEngineClassW::errorVariant(int number, const char16_t *t1, const char16_t
     }
 }
 
+bool ValEngineClassW::dropsWhole(MessagePlace place, int id, int statusBits) const
+{
+    const MsgStoreW *store = getMessageStore();
+    if (!store)
+        return false;
+    int type = MSGTYPE_WARNING;
+    switch (place) {
+    case MessagePlace::Error: type = MSGTYPE_ERROR; break;
+    case MessagePlace::TagError: type = MSGTYPE_TAGERROR; break;
+    case MessagePlace::TagWarning: type = MSGTYPE_TAGWARNING; break;
+    case MessagePlace::Warning:
+    case MessagePlace::WarningAtCurrent: break;
+    }
+    return store->dropsWhole(type, id, statusBits);
+}
+
+bool ValEngineClassW::warningDropsWhole(int number) const
+{
+    const MessageTextEntry *entry = findWarningText(number);
+    return entry && dropsWhole(entry->place, number, 0);
+}
+
 void ValEngineClassW::fileCommentsFirst(const MessageTextEntry &entry)
 {
     for (int type : entry.commentsFirst)
@@ -171,9 +193,13 @@ int ValEngineClassW::PrintError(int number, const SpecificLocationW *location, c
 {
     try {
         messageText.setString(u"");
-        SingleMsgStoreW &message = newPendingMessage(u"ValEngineClassW::PrintError(): msg is NULL");
         const SpecificLocationW &placed = location ? *location : currentLocation;
         const MessageTextEntry *entry = findErrorText(number, errorVariant(number, t1, t2, n, placed));
+        if (entry && dropsWhole(entry->place, number, 0)) {
+            fileCommentsFirst(*entry);
+            return 1;
+        }
+        SingleMsgStoreW &message = newPendingMessage(u"ValEngineClassW::PrintError(): msg is NULL");
         if (!entry && fillCssText(message, number, MessageArgs{t1, t2, t3, n, 0, 0})) {
             fillPendingAsError(location);
             filePending(number);
@@ -245,6 +271,12 @@ int ValEngineClassW::PrintWarningEx(unsigned options, int number, const Specific
         MsgStoreW *store = getMessageStore();
         if (once && !isEmpty(t1) && store && store->hasWarningWithText(number, t1, 1))
             return 1;
+        if (number != 112)
+            if (const MessageTextEntry *entry = findWarningText(number);
+                entry && dropsWhole(entry->place, number, (options & 1) ? MSGSTATUS_UNLIMITED : 0)) {
+                fileCommentsFirst(*entry);
+                return 1;
+            }
         SingleMsgStoreW &message = newPendingMessage(u"ValEngineClassW::PrintWarningEx(): msg is NULL");
         if (!isEmpty(t1))
             message.setExtraText(t1);
