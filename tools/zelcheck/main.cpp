@@ -5,14 +5,18 @@
 //     zelcheck [--config FILE] [--format messages|text|key|json] FILE...
 //
 // The default format is one line per message, FILE:LINE:COL: KIND NUMBER:
-// TEXT (0 for a line or column the message has none of); the other formats
-// print the result's output lines; json prints one JSON document, an array
-// with one result object per file in order (an object with "filename" and
-// "error" for a file that could not be checked). Exit status: 0 when no document has an
-// error, 1 when one has, 2 when a document could not be checked. The
-// library never shows a dialog here: without a display it writes what a
-// dialog would say to standard error.
+// TEXT (FILE:LINE: without a column, FILE: without a line); the other
+// formats print the result's output lines; json prints one JSON document,
+// an array with one result object per file in order (an object with
+// "filename" and "error" for a file that was not checked). Exit status: 0
+// when no document has an error, 1 when one has, 2 when a document was not
+// checked (it could not be read, is no text, is of a kind or size that is
+// not checked; the reason goes to standard error). File names are printed
+// as the system gave them, byte for byte. The library never shows a dialog
+// here: without a display it writes what a dialog would say to standard
+// error.
 #include "engine/api/zelvalidator.h"
+#include "engine/config/ProductInfo.h"
 #include "platform/Utf.h"
 #include "util/JsonText.h"
 
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
+#include <getopt.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +38,7 @@ struct Library {
     decltype(&ZELGetNewHandle) GetNewHandle = nullptr;
     decltype(&ZELFreeHandle) FreeHandle = nullptr;
     decltype(&ZELSetFlag) SetFlag = nullptr;
+    decltype(&ZELGetFlag) GetFlag = nullptr;
     decltype(&ZELSetInteger) SetInteger = nullptr;
     decltype(&ZELGetIntegerEZ) GetIntegerEZ = nullptr;
     decltype(&ZELGetInteger2EZ) GetInteger2EZ = nullptr;
@@ -51,10 +57,37 @@ struct Options {
     std::vector<const char *> files;
 };
 
+constexpr char kUsage[] = "usage: zelcheck [--config FILE] [--format messages|text|key|json] FILE...\n";
+
 int usage()
 {
-    std::fprintf(stderr, "usage: zelcheck [--config FILE] [--format messages|text|key|json] FILE...\n");
+    std::fputs(kUsage, stderr);
+    std::fputs("Try 'zelcheck --help' for more information.\n", stderr);
     return 2;
+}
+
+void printHelp()
+{
+    std::fputs(kUsage, stdout);
+    std::fputs("Checks HTML and XHTML documents with the ZEL Tagwarden engine and prints what it finds.\n"
+               "\n"
+               "  -c, --config=FILE    check with the configuration FILE instead of this user's default\n"
+               "  -f, --format=FORMAT  messages (default): one line per message,\n"
+               "                         FILE:LINE:COL: KIND NUMBER: TEXT;\n"
+               "                       text: the text report; key: KEY=VALUE lines;\n"
+               "                       json: one JSON document for all files\n"
+               "  -h, --help           print this help and exit\n"
+               "  -V, --version        print the version and exit\n"
+               "\n"
+               "Exit status: 0 when no document has an error, 1 when one has, 2 when a document\n"
+               "was not checked (the reason is printed on standard error) or the arguments are\n"
+               "wrong.\n",
+               stdout);
+}
+
+void printVersion()
+{
+    std::printf("zelcheck (ZEL Tagwarden Lite) %s\n", utf16ToUtf8(kProductVersion).c_str());
 }
 
 bool parseFormat(std::string_view word, Format &format)
@@ -71,25 +104,42 @@ bool parseFormat(std::string_view word, Format &format)
     return false;
 }
 
-bool parseArguments(int argc, char **argv, Options &options)
+enum class Parsed { Check, Help, Version, Wrong };
+
+Parsed parseArguments(int argc, char **argv, Options &options)
 {
-    bool optionsEnd = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (optionsEnd || arg.empty() || arg[0] != '-' || arg == "-") {
-            options.files.push_back(argv[i]);
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg == "--config" && i + 1 < argc) {
-            options.configFile = argv[++i];
-        } else if (arg == "--format" && i + 1 < argc) {
-            if (!parseFormat(argv[++i], options.format))
-                return false;
-        } else {
-            return false;
+    static const option kLong[] = {{"config", required_argument, nullptr, 'c'},
+                                   {"format", required_argument, nullptr, 'f'},
+                                   {"help", no_argument, nullptr, 'h'},
+                                   {"version", no_argument, nullptr, 'V'},
+                                   {nullptr, 0, nullptr, 0}};
+    opterr = 0;
+    for (;;) {
+        const int c = getopt_long(argc, argv, ":c:f:hV", kLong, nullptr);
+        if (c == -1)
+            break;
+        switch (c) {
+        case ':':
+            std::fprintf(stderr, "zelcheck: option '%s' needs a value\n", argv[optind - 1]);
+            return Parsed::Wrong;
+        case '?':
+            std::fprintf(stderr, "zelcheck: unknown option '%s'\n", argv[optind - 1]);
+            return Parsed::Wrong;
+        case 'c': options.configFile = optarg; break;
+        case 'f':
+            if (!parseFormat(optarg, options.format)) {
+                std::fprintf(stderr, "zelcheck: unknown format '%s'\n", optarg);
+                return Parsed::Wrong;
+            }
+            break;
+        case 'h': return Parsed::Help;
+        case 'V': return Parsed::Version;
+        default: return Parsed::Wrong;
         }
     }
-    return !options.files.empty();
+    for (int i = optind; i < argc; ++i)
+        options.files.push_back(argv[i]);
+    return options.files.empty() ? Parsed::Wrong : Parsed::Check;
 }
 
 // The library beside the program or in ../lib, as the editor looks for it,
@@ -128,6 +178,7 @@ bool bindLibrary(void *module, Library &zel, std::string &missing)
     bind(zel.GetNewHandle, "ZELGetNewHandle");
     bind(zel.FreeHandle, "ZELFreeHandle");
     bind(zel.SetFlag, "ZELSetFlag");
+    bind(zel.GetFlag, "ZELGetFlag");
     bind(zel.SetInteger, "ZELSetInteger");
     bind(zel.GetIntegerEZ, "ZELGetIntegerEZ");
     bind(zel.GetInteger2EZ, "ZELGetInteger2EZ");
@@ -139,16 +190,25 @@ bool bindLibrary(void *module, Library &zel, std::string &missing)
     return missing.empty();
 }
 
+// The name handed to the library: absolute, and byte-exact whatever bytes
+// the name holds.
 std::u16string pathText(const char *path)
 {
     std::error_code error;
     std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return utf8ToUtf16(error ? std::string(path) : absolute.string());
+    return fileNameToUtf16(error ? std::string(path) : absolute.string());
 }
 
 std::string narrow(const char16_t *text)
 {
     return text ? utf16ToUtf8(text) : std::string();
+}
+
+// An output line of the library, which may name the file: its name is
+// printed as it is.
+std::string narrowLine(const char16_t *text)
+{
+    return text ? fileNameToBytes(text) : std::string();
 }
 
 // A fresh user gets the default configuration; a file given loads instead.
@@ -196,8 +256,14 @@ void printMessages(const Library &zel, int result, const char *file)
         const int line = zel.GetInteger2EZ(result, ZELRESULTMSGLINE, i);
         const int column = zel.GetInteger2EZ(result, ZELRESULTMSGCHARLOCATION, i);
         std::string text = oneLine(narrow(zel.GetString2W(result, ZELRESULTMSGTEXT, i)));
-        std::printf("%s:%d:%d: %s %d: %s\n", file, line > 0 ? line : 0, column > 0 ? column : 0,
-                    kindName(zel.GetInteger2EZ(result, ZELRESULTMSGTYPE, i)),
+        // The place as far as the message has one.
+        std::string place = file;
+        if (line > 0) {
+            place += ":" + std::to_string(line);
+            if (column > 0)
+                place += ":" + std::to_string(column);
+        }
+        std::printf("%s: %s %d: %s\n", place.c_str(), kindName(zel.GetInteger2EZ(result, ZELRESULTMSGTYPE, i)),
                     zel.GetInteger2EZ(result, ZELRESULTMSGID, i), text.c_str());
     }
 }
@@ -206,7 +272,15 @@ void printOutputLines(const Library &zel, int result)
 {
     const int count = zel.GetIntegerEZ(result, ZELRESULTLINECOUNT);
     for (int i = 0; i < count; ++i)
-        std::printf("%s\n", narrow(zel.GetString2W(result, ZELRESULTLINE, i)).c_str());
+        std::printf("%s\n", narrowLine(zel.GetString2W(result, ZELRESULTLINE, i)).c_str());
+}
+
+void printResult(const Library &zel, int result, const char *file, Format format)
+{
+    if (format == Format::Messages)
+        printMessages(zel, result, file);
+    else
+        printOutputLines(zel, result);
 }
 
 std::string jsonString(const std::u16string &text)
@@ -214,11 +288,18 @@ std::string jsonString(const std::u16string &text)
     return "\"" + utf16ToUtf8(jsonEscaped(text)) + "\"";
 }
 
+// A file name's bytes that are no UTF-8 stand in the JSON text as the
+// escapes of the units that carry them ("\udc80" ...).
+std::string jsonFileName(const std::u16string &name)
+{
+    return "\"" + utf16ToUtf8(jsonEscaped(name, JsonNameBytes)) + "\"";
+}
+
 // The array element of a file that could not be checked; why is also said
 // on standard error.
 void printJsonFailure(const char *file, const std::string &why)
 {
-    std::printf("{\"filename\":%s,\"error\":%s}\n", jsonString(pathText(file)).c_str(),
+    std::printf("{\"filename\":%s,\"error\":%s}\n", jsonFileName(pathText(file)).c_str(),
                 jsonString(utf8ToUtf16(why)).c_str());
 }
 
@@ -255,16 +336,26 @@ int checkFile(const Library &zel, int config, const char *file, Format format)
         reportFailure(file, "not checked (" + std::to_string(result) + ")" + (why.empty() ? "" : ": ") + why,
                       format);
         status = 2;
+    } else if (zel.GetFlag(result, ZELRESULTFLAGS, ZELRESULTFLAGNOTCHECKED) == 1) {
+        // The result holds only the refusal, which the other formats still
+        // print as the document's result; the JSON array gets the element of
+        // a file that was not checked.
+        std::string why = oneLine(narrow(zel.GetStringW(job, ZELJOBERRORTEXT)));
+        if (const size_t colon = why.find(": "); colon != std::string::npos && why[0] >= '0' && why[0] <= '9')
+            why.erase(0, colon + 2);
+        if (format != Format::Json)
+            printResult(zel, result, file, format);
+        std::fflush(stdout);
+        reportFailure(file, "not checked: " + why, format);
+        status = 2;
+        zel.FreeHandle(result, 0);
     } else if (format == Format::Json && zel.GetIntegerEZ(result, ZELRESULTLINECOUNT) <= 0) {
         // The array keeps one element per file.
         reportFailure(file, "the result has no output", format);
         status = 2;
         zel.FreeHandle(result, 0);
     } else {
-        if (format == Format::Messages)
-            printMessages(zel, result, file);
-        else
-            printOutputLines(zel, result);
+        printResult(zel, result, file, format);
         status = zel.GetIntegerEZ(result, ZELRESULTERRORCOUNT) > 0 ? 1 : 0;
         zel.FreeHandle(result, 0);
     }
@@ -280,8 +371,12 @@ int main(int argc, char **argv)
     // numbers they print must not depend on it.
     std::setlocale(LC_ALL, "");
     Options options;
-    if (!parseArguments(argc, argv, options))
-        return usage();
+    switch (parseArguments(argc, argv, options)) {
+    case Parsed::Wrong: return usage();
+    case Parsed::Help: printHelp(); return 0;
+    case Parsed::Version: printVersion(); return 0;
+    case Parsed::Check: break;
+    }
     std::string reason;
     void *module = openLibrary(reason);
     if (!module) {

@@ -56,7 +56,7 @@ std::vector<std::string> programMessages(const std::vector<std::string> &lines, 
 {
     std::vector<std::string> found;
     for (const std::string &l : lines)
-        if (l.find(" -1: ") != std::string::npos && l.find(": message -1: ") == std::string::npos)
+        if (l.find(" -1: ") != std::string::npos && l.find(" message -1: ") == std::string::npos)
             found.push_back(l.substr(0, length));
     return found;
 }

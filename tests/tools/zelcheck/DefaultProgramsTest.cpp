@@ -47,7 +47,9 @@ TEST_P(ZelcheckDefaultPrograms, EachNoteAsOftenAsItIsDue)
     std::vector<std::string> lines;
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line.rfind(file + ":", 0) == 0 ? line.substr(file.size() + 1) : line);
+        lines.push_back(line.rfind(file + ":", 0) != 0 ? line
+                        : line.compare(file.size() + 1, 1, " ") == 0 ? line.substr(file.size() + 2)
+                                                                     : line.substr(file.size() + 1));
     for (const std::string &e : c.expected) {
         const auto starting = std::count_if(lines.begin(), lines.end(), [&](const std::string &l) { return l.rfind(e, 0) == 0; });
         EXPECT_EQ(starting, std::count(c.expected.begin(), c.expected.end(), e)) << e << "\n" << run.out;
@@ -187,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "not appear to be an HTML5 document. This message is displayed only once.",
                      "3:66: warning -1: The attribute \"type\" has an HTML5 value \"search\" but this does not appear "
                      "to be an HTML5 document. This message is displayed only once.",
-                     "0:0: message -1: The HTML5 value \"search\" of the \"type\" attribute may not be understood"},
+                     "message -1: The HTML5 value \"search\" of the \"type\" attribute may not be understood"},
                     {"Assuming this is an HTML5 document"}},
         ProgramCase{"Html5InputTypesInHtml401",
                     std::string(kHtml401Strict) +
@@ -201,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "<!DOCTYPE html>\n<html><head><title>t</title><script>a();</script><script>b();</script>"
                     "<script src=\"c.js\"></script></head><body>\n<p><img src=\"a.jpg\" alt=\"Red  Apple\" "
                     "title=\" red apple \"><img src=\"b.jpg\" alt=\"Pear\" title=\"Pear tree\"></p>\n</body></html>\n",
-                    {"0:0: warning -1: The \"title\" text repeats the \"alt\" text",
-                     "0:0: message -1: Avoid including script code directly in pages (inline scripts) if possible."},
+                    {"warning -1: The \"title\" text repeats the \"alt\" text",
+                     "message -1: Avoid including script code directly in pages (inline scripts) if possible."},
                     {"[65]"}},
         ProgramCase{"XmlDeclarationOnAnHtmlDocument",
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 "
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(kXhtmlTransitional) +
                         "<style type=\"text/css\"><!-- p { margin: 0 } --></style></head><body>\n<p>x</p>\n"
                         "</body></html>\n",
-                    {"0:0: warning -1: In XHTML documents (that are correctly treated as XHTML), style and script "
+                    {"warning -1: In XHTML documents (that are correctly treated as XHTML), style and script "
                      "content must NOT be in a comment",
                      "1:2: message -1: [88] Using an XML declaration"},
                     {"An XML declaration has been used."}},
@@ -242,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "border=\"0\"></p>\n<div align=\"center\">c</div><p align=\"left\">d</p><p align=\"right\">e</p>\n"
                         "<p><span accesskey=\"x\">k</span><span accesskey=\"y\">l</span><a href=\"#n\" "
                         "accesskey=\"z\">m</a></p>\n</body></html>\n",
-                    {"0:0: error -1: [81] The \"img\" element uses an attribute that strict HTML 4.0/4.01 documents do "
+                    {"error -1: [81] The \"img\" element uses an attribute that strict HTML 4.0/4.01 documents do "
                      "not allow for it; the attributes not allowed for this element are \"align\", \"border\", "
                      "\"hspace\", and \"vspace\".",
-                     "0:0: error -1: [81] The \"div\" element uses an attribute that strict HTML 4.0/4.01 documents",
-                     "0:0: error -1: [81] The \"p\" element uses an attribute that strict HTML 4.0/4.01 documents",
-                     "0:0: error -1: [81] The \"accesskey\" attribute is not allowed on the \"span\" element in strict "
+                     "error -1: [81] The \"div\" element uses an attribute that strict HTML 4.0/4.01 documents",
+                     "error -1: [81] The \"p\" element uses an attribute that strict HTML 4.0/4.01 documents",
+                     "error -1: [81] The \"accesskey\" attribute is not allowed on the \"span\" element in strict "
                      "HTML 4.0/4.01 documents.",
                      "3:29: error 81: The \"border\" attribute was found but is not allowed",
                      "3:74: error 81: The \"border\" attribute was found but is not allowed"},
@@ -258,18 +260,18 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(kHtml401Strict) +
                         "<p><a name=\"top\">t</a></p><div id=\"Main\"><p><a href=\"#top\">1</a> "
                         "<a href=\"#main\">2</a> <a href=\"#gone\">3</a></p></div>\n</body></html>\n",
-                    {"0:0: warning -1: No element of this document has the id \"gone\" that an internal link "
+                    {"warning -1: No element of this document has the id \"gone\" that an internal link "
                      "(\"#gone\") points to."},
                     {"\"top\" that", "\"main\" that"}},
         ProgramCase{"InternalLinkTargetsInHtml5",
                     std::string(kHtml5) + "<p><a name=\"top\">t</a> <a href=\"#top\">1</a> <a href=\"#gone\">3</a>"
                                           "</p>\n</body></html>\n",
-                    {"0:0: warning -1: No element of this document has the id \"gone\""},
+                    {"warning -1: No element of this document has the id \"gone\""},
                     {"\"top\" that"}},
         ProgramCase{"XhtmlBasicElements",
                     std::string(kXhtmlBasic) + "<p><b>x</b> <b>y</b> <i>z</i></p>\n<span>s</span>\n</body></html>\n",
-                    {"0:0: error -1: The \"b\" element is not allowed in XHTML Basic documents. Consider the CSS "
+                    {"error -1: The \"b\" element is not allowed in XHTML Basic documents. Consider the CSS "
                      "\"font-weight: bold\" instead.",
-                     "0:0: error -1: The \"i\" element is not allowed in XHTML Basic documents.",
-                     "0:0: error -1: The \"span\" element stands directly inside \"body\""},
+                     "error -1: The \"i\" element is not allowed in XHTML Basic documents.",
+                     "error -1: The \"span\" element stands directly inside \"body\""},
                     {}}));

@@ -244,7 +244,7 @@ TEST_F(ZelcheckTags, AFragmentBeginningWithAListItem)
                         "</ul></body></html> section is being validated.")
         << joined(lines);
     EXPECT_EQ(with(lines, " 67: "), std::vector<std::string>{}) << joined(lines);
-    EXPECT_EQ(first(lines, "Congratulations"), "0:0: comment 226: Congratulations! There were no errors or warnings.")
+    EXPECT_EQ(first(lines, "Congratulations"), " comment 226: Congratulations! There were no errors or warnings.")
         << joined(lines);
 }
 

@@ -191,7 +191,7 @@ TEST_F(ZelcheckStyleReading, DeepNestingAndHugeStyleTextsFinish)
     huge += "serif; background: url(" + std::string(1024 * 1024, 'x') + ") }";
     const std::string file = page("huge.html", huge);
     report = zelcheck({file});
-    EXPECT_GE(count(report, file + ":0:0: comment 226: "), 1) << report.substr(0, 2000);
+    EXPECT_GE(count(report, file + ": comment 226: "), 1) << report.substr(0, 2000);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(Zelcheck, AMissingFileFailsTheRunAndTheOthersAreChecked)
     EXPECT_TRUE(has(run.err, "zelcheck: " + missing + ": not checked (-11): 2008052801: error loading job source "
                              "document - does document exist?"))
         << run.err;
-    EXPECT_TRUE(has(run.out, "empty.html:0:0: warning -1: Source document is empty.")) << run.out;
+    EXPECT_TRUE(has(run.out, "empty.html: warning -1: Source document is empty.")) << run.out;
 }
 
 TEST_F(Zelcheck, AConfigurationFileThatDoesNotLoadStopsTheRun)
@@ -92,7 +92,7 @@ TEST_F(Zelcheck, AConfigurationFileThatDoesNotLoadStopsTheRun)
 
     run = zelcheck({"--config", ZEL_DEFAULT_CONFIGURATION, page("b.html", "")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(has(run.out, "b.html:0:0: warning -1: Source document is empty.")) << run.out;
+    EXPECT_TRUE(has(run.out, "b.html: warning -1: Source document is empty.")) << run.out;
 }
 
 TEST_P(ZelcheckPages, EachFindingOnceAtItsLine)
@@ -176,7 +176,7 @@ TEST_F(Zelcheck, TheResultOfEachPageInItsExitStatus)
     const std::string clean = page("clean.html", std::string(kHead) + "<p>x</p></body></html>\n");
     Checked run = zelcheck({clean});
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_TRUE(has(run.out, clean + ":0:0: comment 226: Congratulations! There were no errors or warnings.")) << run.out;
+    EXPECT_TRUE(has(run.out, clean + ": comment 226: Congratulations! There were no errors or warnings.")) << run.out;
 
     const std::string empty = page("empty.html", "");
     run = zelcheck({empty});
@@ -187,11 +187,12 @@ TEST_F(Zelcheck, TheResultOfEachPageInItsExitStatus)
     run = zelcheck({clean, page("bad.html", std::string(kHead) + "</span></body></html>\n")});
     EXPECT_EQ(run.exitCode, 1) << run.out;
 
-    // A style sheet on its own is named but not checked.
+    // A style sheet on its own is named but not checked, which fails the run.
     run = zelcheck({page("style.css", "p { color: red; } < >\n")});
-    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.exitCode, 2) << run.out;
     EXPECT_EQ(countOf(run.out, "error"), 0) << run.out;
     EXPECT_TRUE(has(run.out, "was not checked")) << run.out;
+    EXPECT_TRUE(has(run.err, "style.css: not checked: This style sheet was not checked")) << run.err;
 }
 
 // The result's output lines, in the form asked for.
