@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/Utf.h"
 
 #include "../support/TempFolder.h"
 
@@ -214,4 +215,36 @@ TEST(FileSystem, APathNamingADeviceIsNeverOpened)
     ::close(::open(device, O_RDONLY | O_CLOEXEC));
     EXPECT_EQ(opensSeen(), 1);
     ::close(watch);
+}
+
+// Why a file could not be opened, in a user's words; a pipe without a writer
+// is refused at once.
+TEST(FileSystem, AFileThatCannotBeOpenedSaysWhy)
+{
+    TempFolder folder;
+    const fs::path dir = folder / "dir", fifo = folder / "fifo", locked = folder / "locked";
+    fs::create_directory(dir);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    writeFileText(locked, "x");
+    ::chmod(locked.c_str(), 0);
+    const struct {
+        std::u16string path;
+        OpenFailure::Kind kind;
+        const char16_t *text;
+    } cases[] = {
+        {u"/no/such/file", OpenFailure::Missing, u"No such file or directory"},
+        {fileNameToUtf16(dir.string()), OpenFailure::Folder, u"it is a folder, not a file"},
+        {fileNameToUtf16(fifo.string()), OpenFailure::Pipe, u"it is a pipe (FIFO), not a regular file"},
+        {u"/dev/zero", OpenFailure::Device, u"it is a device, not a regular file"},
+        {fileNameToUtf16(locked.string()), OpenFailure::Denied, u"Permission denied"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(utf16ToUtf8(c.path));
+        if (c.kind == OpenFailure::Denied && ::geteuid() == 0)
+            continue;
+        OpenFailure why;
+        EXPECT_EQ(openRegularFileForReading(c.path.c_str(), &why), nullptr);
+        EXPECT_EQ(why.kind, c.kind);
+        EXPECT_EQ(openFailureText(why), c.text);
+    }
 }

@@ -149,3 +149,31 @@ TEST(Utf, RoundTripsAndReplacesIllFormedInput)
     const char16_t lone[] = {0xD800, u'x', 0};
     EXPECT_EQ(utf16ToUtf8(lone), "\xEF\xBF\xBDx");
 }
+
+// A file name is bytes: every one of them survives the trip through UTF-16,
+// while a name that is UTF-8 reads as its characters.
+TEST(Utf, FileNamesRoundTripByteExact)
+{
+    const struct {
+        std::string bytes;
+        std::u16string name;
+    } cases[] = {
+        {"caf\xC3\xA9.html", u"caf\u00E9.html"},
+        {"caf\xE9.html", std::u16string(u"caf") + char16_t(0xDCE9) + u".html"},
+        {"\xFF\xFE", {char16_t(0xDCFF), char16_t(0xDCFE)}},
+        // A truncated sequence, an encoded surrogate, an overlong "/".
+        {"a\xE4\xB8", {u'a', char16_t(0xDCE4), char16_t(0xDCB8)}},
+        {"\xED\xA0\x80", {char16_t(0xDCED), char16_t(0xDCA0), char16_t(0xDC80)}},
+        {"\xC0\xAF", {char16_t(0xDCC0), char16_t(0xDCAF)}},
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(fileNameToUtf16(c.bytes), c.name);
+        EXPECT_EQ(fileNameToBytes(c.name), c.bytes);
+    }
+    // Text that is no name still converts as text does.
+    EXPECT_EQ(fileNameToBytes(u"\u00E9"), utf16ToUtf8(u"\u00E9"));
+    const char16_t lone[] = {0xD800, 0};
+    EXPECT_EQ(fileNameToBytes(lone), "\xEF\xBF\xBD");
+}

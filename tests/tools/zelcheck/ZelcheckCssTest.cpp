@@ -147,6 +147,12 @@ TEST_F(ZelcheckCss, ValuesInStyleAttributesAreJudged)
         {"color: initial; background: #fff", {{": error ", 0}, {": warning ", 0}}},
         {"display: flex", {{": error ", 0}, {": warning ", 0}}},
         {"display: -webkit-flex", {{": error ", 0}, {": warning ", 0}}},
+        // A function or bracket the value leaves open, at any depth.
+        {"width:calc(", {{"3:23: error 352: The function \"calc(\" has no closing \")\".", 1}, {": error ", 1}}},
+        {"width: calc(1px + (2px", {{"error 352: The function \"calc(\"", 1}, {": error ", 1}}},
+        {"--x: foo(", {{"error 352: The function \"foo(\"", 1}}},
+        {"-webkit-mask: [a", {{"The \"[\" opened here is not closed", 1}}},
+        {"width: calc(1px + 2px)", {{": error ", 0}}},
     };
     for (const Expected &c : cases) {
         const std::string report = checkPage("<!DOCTYPE html>\n<html><head><title>t</title></head>\n<body><p style=\"" +

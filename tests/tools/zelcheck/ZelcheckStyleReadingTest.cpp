@@ -194,4 +194,31 @@ TEST_F(ZelcheckStyleReading, DeepNestingAndHugeStyleTextsFinish)
     EXPECT_GE(count(report, file + ": comment 226: "), 1) << report.substr(0, 2000);
 }
 
+// A long selector list or chain is checked up to a bound of ours and then
+// skipped with one error, so that what it costs stays bounded.
+TEST_F(ZelcheckStyleReading, SelectorListsAndChainsStopAtTheirBoundsWithOneError)
+{
+    const struct {
+        const char *name;
+        const char *unit;
+        const char *error;
+    } cases[] = {
+        {"list", "a,", "The rule set holds more than 10000 selectors"},
+        {"descendants", "a ", "The selector holds more than 1000 compound selectors"},
+        {"children", "a>", "The selector holds more than 1000 compound selectors"},
+        {"rule sets", "a{color:red}", "The CSS of this document holds more than 400000 rule sets"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string css;
+        while (css.size() < 2 * 1024 * 1024)
+            css += c.unit;
+        css += "a { color: red }";
+        const std::string file = page(std::string(c.name) + ".html", css);
+        const std::string report = zelcheck({file});
+        EXPECT_EQ(count(report, c.error), 1) << report.substr(0, 2000);
+        EXPECT_GE(count(report, file + ": comment 226: "), 1) << report.substr(0, 2000);
+    }
+}
+
 } // namespace
