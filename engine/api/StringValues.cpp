@@ -55,6 +55,7 @@ const char16_t *getConfigString(ConfigClass &c, int id)
     case 7013: return c.tools.timeFormat.getString();
     case 7014: return c.tools.dateFormat.getString();
     case 7091: return c.callerName.getString();
+    case 7093: return c.cfgStore ? c.cfgStore->LoadFailure().c_str() : u"";
     case 7073: case 7080: case 7090: return nullptr;
     default: return isReservedConfigString(id) ? nullptr : refusedGet();
     }

@@ -273,7 +273,11 @@ enum {
     ZELCFGRESERVED7080 = 7080,
     ZELCFGRESERVED7090 = 7090,
     ZELCFGCALLERNAME = 7091,
-    ZELCFGRESERVED7092 = 7092
+    ZELCFGRESERVED7092 = 7092,
+    /* Read only: why the last load of the configuration file failed (it
+     * could not be opened, or which part of it is damaged, at which byte
+     * offset); empty after a load that worked. */
+    ZELCFGLOADERRORTEXT = 7093
 };
 
 /* String value identifiers of a job. */

@@ -3,6 +3,7 @@
 #include "engine/config/CfgBuiltIns.h"
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
+#include "platform/NumberText.h"
 #include "platform/TextCase.h"
 #include "platform/U16.h"
 #include "util/StreamReading.h"
@@ -103,9 +104,13 @@ int CfgStoreW::LoadFile(const char16_t *fileName, int handle)
 {
     // A folder, fifo or device is no configuration file: it cannot be opened,
     // rather than blocking or reading as a damaged file.
-    FILE *stream = openRegularFileForReading(fileName);
-    if (!stream)
+    loadFailure_.clear();
+    OpenFailure why;
+    FILE *stream = openRegularFileForReading(fileName, &why);
+    if (!stream) {
+        loadFailure_ = openFailureText(why);
         return -1;
+    }
     FileCloser closer(stream);
     return Read(stream, fileName, handle) ? 0 : -2;
 }
@@ -134,15 +139,19 @@ bool CfgStoreW::ReadVersionText(const char16_t *fileName, StrStoreW &version)
 int CfgStoreW::Read(FILE *stream, const char16_t *fileName, int handle)
 {
     bool ok = false;
+    loadFailure_.clear();
     try {
         Clear(1, true);
         ok = readBody(stream);
     } catch (const std::bad_alloc &) {
+        loadFailure_ = u"there is not enough memory to hold what it describes";
         ok = false;
     } catch (const Exception &) {
         ok = false;
     }
     if (!ok) {
+        if (loadFailure_.empty())
+            loadFailure_ = u"it is damaged";
         Clear(0, true);
         return 0;
     }
@@ -155,64 +164,93 @@ int CfgStoreW::Read(FILE *stream, const char16_t *fileName, int handle)
     return 1;
 }
 
+namespace {
+
+// The tables as a damaged file's reason names them.
+const char16_t *const kTableNames[CfgStoreW::kTables] = {u"tags",     u"attributes", u"value types",
+                                                         u"categories", u"entities", u"reserved"};
+
+}
+
 bool CfgStoreW::readBody(FILE *stream)
 {
-    int32_t version;
-    if (!readInt32LE(stream, version) || !acceptedVersion(version))
+    // What was wrong and where, for the user: the offset is where reading
+    // stood when the fault showed.
+    auto fail = [&](std::u16string what) {
+        const long at = std::ftell(stream);
+        loadFailure_ = std::move(what);
+        if (at >= 0)
+            loadFailure_ += u" (at byte offset " + decimalText(at) + u")";
         return false;
+    };
+    auto number = [](long long n) { return decimalText(n); };
+    auto table = [&](int t) { return u"table " + number(t) + u" (" + kTableNames[t] + u")"; };
+
+    int32_t version;
+    if (!readInt32LE(stream, version))
+        return fail(u"the file is too short to hold the header's format version");
+    if (!acceptedVersion(version))
+        return fail(u"the header's format version is " + number(version) + u", which this build does not read");
     formatVersion_ = version;
 
     int32_t header[8];
-    for (int32_t &v : header)
-        if (!readInt32LE(stream, v))
-            return false;
+    for (int i = 0; i < 8; ++i)
+        if (!readInt32LE(stream, header[i]))
+            return fail(u"the header ends before its field " + number(i + 2) + u" of 9");
     int counts[kTables];
     for (int t = 0; t < kTables; ++t) {
         counts[t] = header[2 + t];
         // Record numbers are unique and 0-998, so no table holds more.
         if (counts[t] < 0 || counts[t] > kNumbers)
-            return false;
+            return fail(u"the header's record count of " + table(t) + u" is " + number(counts[t]) +
+                        u", outside 0 to " + number(kNumbers));
     }
 
     for (int i = 0; i < stringsOfVersion(version); ++i) {
         if (!strings_[size_t(i)].LoadString2(stream, true, true))
-            return false;
+            return fail(u"text " + number(i + 1) + u" after the header cannot be read");
         if (i == 5)
             IndexProgramFunctions();
     }
 
     if (!activeCategories_.readFromFile(stream))
-        return false;
+        return fail(u"the list of active categories cannot be read");
     for (unsigned i = 0; i < activeCategories_.getCount(); ++i)
         if (activeCategories_[i] < 0 || activeCategories_[i] >= kNumbers)
-            return false;
+            return fail(u"the list of active categories holds the category number " + number(activeCategories_[i]) +
+                        u", outside 0 to " + number(kNumbers - 1));
     RebuildActiveCategoryMap();
     for (int t = 0; t < kTables; ++t) {
         IntStoreW &index = numberIndex_[size_t(t)];
         if (!index.readFromFile(stream) || index.getCount() > unsigned(kNumbers))
-            return false;
+            return fail(u"the number index of " + table(t) + u" cannot be read");
         for (unsigned i = 0; i < index.getCount(); ++i)
             if (index[i] < -1 || index[i] >= counts[t])
-                return false;
+                return fail(u"entry " + number(i) + u" of the number index of " + table(t) + u" is " +
+                            number(index[i]) + u", and the table holds " + number(counts[t]) + u" records");
     }
 
     for (int t = 0; t < kTables; ++t) {
-        Table &table = tables_[size_t(t)];
-        table.reserve(size_t(counts[t]));
+        Table &records = tables_[size_t(t)];
+        records.reserve(size_t(counts[t]));
         for (int i = 0; i < counts[t]; ++i) {
             auto r = std::make_unique<TagStoreW>();
             if (!r->Read(stream))
-                return false;
-            table.push_back(std::move(r));
+                return fail(u"record " + number(i + 1) + u" of " + number(counts[t]) + u" of " + table(t) +
+                            u" cannot be read");
+            records.push_back(std::move(r));
         }
     }
     if (!checkRecords())
-        return false;
+        return fail(u"a record number is repeated or outside 0 to " + number(kNumbers - 1) +
+                    u", or a record refers to a record that is not there");
     // The file's order and index came from whatever wrote it; the searches
     // need this engine's order.
     sortAndIndex();
     sortActiveCategories();
-    return upgrade(version);
+    if (!upgrade(version))
+        return fail(u"its records cannot be brought up from format version " + number(version));
+    return true;
 }
 
 bool CfgStoreW::checkRecords() const

@@ -86,6 +86,10 @@ public:
     // Configuration string 1 (the version text) of a file, read without
     // loading it; false when it is no configuration file.
     static bool ReadVersionText(const char16_t *fileName, StrStoreW &version);
+    // Why the last LoadFile or Read failed, in a user's words: the file
+    // could not be opened, or what part of it was wrong and at which offset.
+    // Empty after a load that worked.
+    const std::u16string &LoadFailure() const { return loadFailure_; }
     // 0, or -1 when clearing failed.
     int ResetToBuiltIns();
     // Asks, removes unused and undefined-category records, reports; 1 when it
@@ -255,6 +259,7 @@ private:
     std::array<Table, kTables> tables_;
     std::array<IntStoreW, kTables> numberIndex_;
     StrStoreW fileName_;
+    std::u16string loadFailure_;
     StrStoreW emptyName_;
     std::array<StrStoreW_NoPreAlloc, kStrings> strings_;
     std::vector<ProgramFunctionEntry> functions_;

@@ -211,8 +211,9 @@ std::string narrowLine(const char16_t *text)
     return text ? fileNameToBytes(text) : std::string();
 }
 
-// A fresh user gets the default configuration; a file given loads instead.
-int makeConfiguration(const Library &zel, const char *configFile)
+// A fresh user gets the default configuration; a file given loads instead,
+// and why it did not load goes to why.
+int makeConfiguration(const Library &zel, const char *configFile, std::string &why)
 {
     if (!configFile)
         return zel.GetNewHandle(ZELNEWCONFIG | ZELNEWREADREGISTRY | ZELNEWLOADCONFIGURATION);
@@ -223,6 +224,7 @@ int makeConfiguration(const Library &zel, const char *configFile)
     if (loaded >= 0)
         loaded = zel.HTMLConfiguration(0, config, ZELCONFIGLOADNEXT);
     if (loaded < 0) {
+        why = narrow(zel.GetStringW(config, ZELCFGLOADERRORTEXT));
         zel.FreeHandle(config, 0);
         return loaded;
     }
@@ -389,11 +391,12 @@ int main(int argc, char **argv)
         return 2;
     }
     const bool json = options.format == Format::Json;
-    const int config = makeConfiguration(zel, options.configFile);
+    std::string loadFailure;
+    const int config = makeConfiguration(zel, options.configFile, loadFailure);
     if (config < 0) {
         const std::string why = std::string("the configuration ") +
                                 (options.configFile ? options.configFile : "of this user") + " could not be loaded (" +
-                                std::to_string(config) + ")";
+                                std::to_string(config) + ")" + (loadFailure.empty() ? "" : ": " + loadFailure);
         std::fprintf(stderr, "zelcheck: %s\n", why.c_str());
         // A reader of the JSON still gets its one document.
         if (json) {

@@ -50,7 +50,9 @@ TEST_F(LibraryStrings, ConfigurationSettingsAreReadAndWrittenWhereAllowed)
     });
     EXPECT_EQ(report, "") << "reserved identifiers answer without a dialog";
 
-    report = reportOf([&] { EXPECT_EQ(zel.GetStringW(config, 7093), nullptr); });
+    // Why the last load failed: nothing, as none did.
+    EXPECT_EQ(textOf(zel.GetStringW(config, 7093)), u"");
+    report = reportOf([&] { EXPECT_EQ(zel.GetStringW(config, 7094), nullptr); });
     EXPECT_TRUE(has(report, "bad value identifier")) << report;
     report = reportOf([&] {
         EXPECT_EQ(zel.GetStringW(99, 7000), nullptr);

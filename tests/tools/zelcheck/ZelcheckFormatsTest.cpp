@@ -197,6 +197,6 @@ TEST_F(Zelcheck, JsonFormatOfARunWhoseConfigurationFailsNamesEveryFile)
                                                 "    print(os.path.basename(r['filename']), r['error'].split('/')[-1])\n");
     const std::string out = (folder_ / "names").string(), err = (folder_ / "names-errors").string();
     ASSERT_EQ(runProgram(kPython, {script, file}, out, err), 0) << readFileText(err) << run.out;
-    EXPECT_EQ(linesOf(readFileText(out)), (Lines{"a.html none.cfg could not be loaded (-3)",
-                                                 "b.html none.cfg could not be loaded (-3)"}));
+    EXPECT_EQ(linesOf(readFileText(out)), (Lines{"a.html none.cfg could not be loaded (-3): No such file or directory",
+                                                 "b.html none.cfg could not be loaded (-3): No such file or directory"}));
 }
