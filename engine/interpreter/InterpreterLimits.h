@@ -12,13 +12,18 @@ namespace interpreter_limits {
 constexpr long long kMaxStatementsPerRun = 2000000;
 // Time one program run may take: the statement bound alone would let a loop
 // of heavy statements (long argument lists, long skipped blocks, long texts)
-// run for hours.
-constexpr int kMaxRunSeconds = 10;
+// run for hours. The statements decide; the time is a guard far beyond
+// them (a run of the whole statement bound takes about a second on a
+// loaded machine), so that a verdict does not depend on the machine: a
+// slow one, or a build with sanitizers, stops where a fast one stops.
+constexpr int kMaxRunSeconds = 60;
 // Statements and time that all program runs of one document may take
 // together (from one resetForDocument to the next): a program that runs into
 // the bounds of a run on every tag would otherwise cost hours for a page.
+// As for a run, the time is the far outer guard, about ten times what the
+// whole statement budget takes on a loaded machine.
 constexpr long long kMaxStatementsPerDocument = 50000000;
-constexpr int kMaxDocumentSeconds = 60;
+constexpr int kMaxDocumentSeconds = 600;
 // Levels of statements, blocks, expressions and variable references that may
 // be open at once.
 constexpr int kMaxNestingDepth = 1000;

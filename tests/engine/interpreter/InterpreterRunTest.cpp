@@ -322,6 +322,9 @@ TEST(InterpreterRun, RunsStopByTheClockAlsoInsideLongStatements)
     Interp in;
     SteppingClock clock(std::chrono::seconds(1));
     in.interpreter.setClock(clock.clock());
+    RunBounds bounds;
+    bounds.timePerRun = std::chrono::seconds(10);
+    in.interpreter.setRunBounds(bounds);
     std::u16string longArguments = u"while (1) { #n++; #a = matchNumber(1" + repeated(u", 2", 2000) + u"); }";
     EXPECT_FALSE(in.run(longArguments.c_str()));
     EXPECT_EQ(in.errorNumber(), ERROR_RUN_TOO_LONG) << in.errorText();
@@ -377,6 +380,7 @@ TEST(InterpreterRun, ADocumentsRunsShareABudgetAndStopOnceItIsSpent)
     statements.statementsPerRun = 1000;
     statements.statementsPerDocument = 2500;
     RunBounds time;
+    time.timePerRun = std::chrono::seconds(10);
     time.timePerDocument = std::chrono::seconds(25);
     const BudgetCase cases[] = {
         {"statements", std::chrono::milliseconds(0), statements,
