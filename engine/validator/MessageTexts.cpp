@@ -4,7 +4,9 @@
 #include "platform/U16.h"
 #include "util/StrStoreW.h"
 
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -397,25 +399,44 @@ const HelpCommentText kHelpComments[] = {
      u"Options."},
 };
 
-template <size_t N>
-const MessageTextEntry *findIn(const MessageTextEntry (&table)[N], int number, int variant)
+// A table's entries by number and variant, the first of each pair as a scan
+// from the top finds it: messages are looked up for every one filed, also
+// for those a repeated fault files millions of times.
+using TextIndex = std::unordered_map<uint64_t, const MessageTextEntry *>;
+
+uint64_t textKey(int number, int variant)
 {
+    return uint64_t(uint32_t(number)) << 32 | uint32_t(variant);
+}
+
+template <size_t N>
+TextIndex indexOf(const MessageTextEntry (&table)[N])
+{
+    TextIndex index;
+    index.reserve(N);
     for (const MessageTextEntry &e : table)
-        if (e.number == number && e.variant == variant)
-            return &e;
-    return nullptr;
+        index.emplace(textKey(e.number, e.variant), &e);
+    return index;
+}
+
+const MessageTextEntry *findIn(const TextIndex &index, int number, int variant)
+{
+    const auto it = index.find(textKey(number, variant));
+    return it == index.end() ? nullptr : it->second;
 }
 
 }
 
 const MessageTextEntry *findErrorText(int number, int variant)
 {
-    return findIn(kErrorTexts, number, variant);
+    static const TextIndex index = indexOf(kErrorTexts);
+    return findIn(index, number, variant);
 }
 
 const MessageTextEntry *findWarningText(int number, int variant)
 {
-    return findIn(kWarningTexts, number, variant);
+    static const TextIndex index = indexOf(kWarningTexts);
+    return findIn(index, number, variant);
 }
 
 const HelpCommentText *findHelpComment(int type)

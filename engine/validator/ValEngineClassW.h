@@ -890,6 +890,11 @@ private:
     bool dropsWhole(MessagePlace place, int id, int statusBits) const;
     // The same for warning number, as its text entry places it.
     bool warningDropsWhole(int number) const;
+    // The last warning number warningDropsWhole answered yes for, and how
+    // many more times that answer is given without asking.
+    static constexpr unsigned kDropsWholeTrusted = 1024;
+    mutable int dropsWholeNumber = 0;
+    mutable unsigned dropsWholeTrusted = 0;
     // The CSS checker's text of a number it files, in the CSS category;
     // false when the number is not the checker's.
     bool fillCssText(SingleMsgStoreW &message, int number, const MessageArgs &args);

@@ -169,8 +169,20 @@ bool ValEngineClassW::dropsWhole(MessagePlace place, int id, int statusBits) con
 
 bool ValEngineClassW::warningDropsWhole(int number) const
 {
+    // Asking costs more than a character of text (the options are read
+    // through the handle table); once the answer is yes it stays yes while
+    // the suppressed list is full, so it is asked again only now and then.
+    const MsgStoreW *store = getMessageStore();
+    if (dropsWholeTrusted > 0 && dropsWholeNumber == number && store &&
+        store->getSuppressedCount() >= MsgStoreW::kMaxSuppressed) {
+        --dropsWholeTrusted;
+        return true;
+    }
     const MessageTextEntry *entry = findWarningText(number);
-    return entry && dropsWhole(entry->place, number, 0);
+    const bool drops = entry && dropsWhole(entry->place, number, 0);
+    dropsWholeNumber = number;
+    dropsWholeTrusted = drops ? kDropsWholeTrusted : 0;
+    return drops;
 }
 
 void ValEngineClassW::fileCommentsFirst(const MessageTextEntry &entry)

@@ -6,6 +6,7 @@
 
 #include <sys/resource.h>
 
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -111,6 +112,40 @@ TEST_F(HostileDocuments, FiveMegabytesOnOneLine)
         },
         5u << 20);
     EXPECT_EQ(run.count(69), 0);
+}
+
+// Selector lists and chains past the style checks' bounds: the rest is
+// skipped with one error, and what the rule-set model holds stays bounded.
+TEST_F(HostileDocuments, LongSelectorListsAndChainsStopAtTheirBounds)
+{
+    const struct {
+        const char *piece;
+        const char *error;
+    } cases[] = {
+        {"a,", "The rule set holds more than 10000 selectors"},
+        {"a ", "The selector holds more than 1000 compound selectors"},
+        {"a>", "The selector holds more than 1000 compound selectors"},
+        {"a{color:red}", "The CSS of this document holds more than 400000 rule sets"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.piece);
+        // About 4 MB of each, inside the bound of characters.
+        checkLinear(
+            [&](size_t n) {
+                return "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title><style>" + repeated(c.piece, n) +
+                       "b{}</style></head><body>\n" + kTail;
+            },
+                    4000000 / std::strlen(c.piece));
+        EXPECT_TRUE(filed(c.error));
+    }
+}
+
+// A run of ">" in text, or of quotes in a tag, repeats one fault: past the
+// kept messages it costs what text costs.
+TEST_F(HostileDocuments, RunsOfGreaterThanSignsAndQuotes)
+{
+    checkLinear([](size_t n) { return kHead + "<p>" + std::string(n, '>') + "</p>" + kTail; }, 4000000);
+    checkLinear([](size_t n) { return kHead + "<p title=" + std::string(n, '"') + ">x</p>" + kTail; }, 4000000);
 }
 
 TEST_F(HostileDocuments, AMillionCharacterReferences)

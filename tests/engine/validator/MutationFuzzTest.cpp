@@ -68,6 +68,19 @@ std::vector<std::string> fuzzSeeds()
         "<body><p align=center><font color=red>old</font><center>c</center></body></html>\n",
         "<p>unclosed <b><i>misnested</b></i> <a href='x'>a <a>b</a></a> <% asp %> <?php echo 1; ?> &bogus; &#xD800;",
     };
+    // Past the bounds of the style checks and into the cheap paths of
+    // repeated faults: long selector lists and chains, runs of ">" and of
+    // quotes in a tag, unclosed functions.
+    auto repeated = [](const std::string &piece, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i)
+            out += piece;
+        return out;
+    };
+    seeds.push_back("<!DOCTYPE html>\n<style>" + repeated("a,", 12000) + "a{color:red}\n" + repeated("a ", 1200) +
+                    "b{}\n" + repeated("a>", 1200) + "b{width:calc(}</style><p style=\"width:calc((\">x</p>\n");
+    seeds.push_back("<!DOCTYPE html>\n<p>" + repeated(">", 60000) + "</p>\n<p title=" + repeated("\"", 60000) +
+                    ">x</p>\n");
 #ifdef ZEL_BENCH_PAGES
     addFolder(seeds, ZEL_BENCH_PAGES);
 #endif
