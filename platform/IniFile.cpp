@@ -212,6 +212,14 @@ void IniFile::clear()
     index_.clear();
 }
 
+bool IniFile::isDamaged(std::string_view bytes)
+{
+    for (char16_t c : decode(bytes))
+        if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F)
+            return true;
+    return false;
+}
+
 bool IniFile::parse(std::string_view bytes)
 {
     clear();

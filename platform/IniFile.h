@@ -33,6 +33,10 @@ public:
     // Replaces the content with the text of a file; false when part of it lay
     // beyond a bound and was left out.
     bool parse(std::string_view bytes);
+    // Whether the bytes are no settings text at all: text of ours never holds
+    // a control character (values that do are written quoted), random or
+    // binary data nearly always does.
+    static bool isDamaged(std::string_view bytes);
     std::string serialize() const;
     void clear();
 

@@ -3,14 +3,18 @@
 #include "platform/FileSystem.h"
 #include "platform/Utf.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +82,32 @@ ReadStatus readFileBytes(const std::string &path, std::string &bytes, Identity &
     bytes.resize(got);
     ::close(fd);
     return ReadStatus::Read;
+}
+
+// A save killed before its rename leaves its temporary file (the target's
+// name, a dot and six letters or digits) beside the target. Called under the
+// save lock, when no other save of the file is under way, to remove them.
+void removeStaleTemporaries(const std::string &target)
+{
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string prefix = target.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+            continue;
+        const std::string_view tail = name.substr(prefix.size());
+        if (!std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            continue;
+        const std::string path = folder + "/" + std::string(name);
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
 }
 
 // The advisory lock that serialises saves between processes; flock, so that
@@ -165,6 +195,23 @@ bool SettingsFile::loadLocked()
     ReadStatus status = readFileBytes(nativePath(path_), bytes, identity);
     if (status == ReadStatus::Failed)
         return false;
+    // A file of random or binary data holds no settings; it is kept beside as
+    // it was, and the settings start afresh, to replace it at the next save.
+    if (status == ReadStatus::Read && IniFile::isDamaged(bytes)) {
+        damagedCopy_ = path_ + u".bad";
+        if (!writeFileReplacing(damagedCopy_.c_str(), bytes, 0600))
+            damagedCopy_.clear();
+        damagedKept_ = !damagedCopy_.empty();
+        if (!damagedKept_) {
+            // Without the copy the file is the only place its bytes are kept.
+            readInPart_ = true;
+            view_.clear();
+            applyChanges(view_);
+            identity_ = identity;
+            return true;
+        }
+        bytes.clear();
+    }
     readInPart_ = !view_.parse(bytes);
     applyChanges(view_);
     identity_ = identity;
@@ -328,6 +375,13 @@ bool SettingsFile::readInPart() const
     return readInPart_;
 }
 
+std::u16string SettingsFile::takeDamagedCopy()
+{
+    std::lock_guard lock(mutex_);
+    const bool kept = std::exchange(damagedKept_, false);
+    return kept ? damagedCopy_ : std::u16string();
+}
+
 bool SettingsFile::saveLocked()
 {
     if (erases_.empty() && changes_.empty())
@@ -342,6 +396,7 @@ bool SettingsFile::saveLocked()
     SaveLock saveLock;
     if (!saveLock.acquire(native + ".lock", kLockWaitMilliseconds))
         return false;
+    removeStaleTemporaries(native);
 
     // The view is the file as last read or written with every change here
     // laid over it; only a file that another process replaced since has to

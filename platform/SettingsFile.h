@@ -55,6 +55,12 @@ public:
     // lose what was left out.
     bool save();
     bool readInPart() const;
+    // Where a file that held no settings text (random or binary data) was
+    // copied when it was read, before the settings started afresh, the first
+    // time it is asked after that read; empty otherwise. A damaged file whose
+    // copy cannot be written counts as read in part, so that it is never
+    // replaced.
+    std::u16string takeDamagedCopy();
 
     // How long save() waits for another process's lock before it gives up.
     static constexpr int kLockWaitMilliseconds = 5000;
@@ -93,6 +99,8 @@ private:
     IniFile view_;
     FileIdentity identity_;
     bool readInPart_ = false;
+    bool damagedKept_ = false;
+    std::u16string damagedCopy_;
     std::vector<Erase> erases_;
     std::map<std::u16string, SectionChanges> changes_;
 };

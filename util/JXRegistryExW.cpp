@@ -18,7 +18,7 @@ constexpr std::u16string_view kDriveMarker = u"*:";
 
 // Process-wide: whether each kind of ini error has been shown, and the
 // window that owns the messages.
-std::atomic<bool> reported[4];
+std::atomic<bool> reported[5];
 std::atomic<intptr_t> messageOwner{0};
 
 std::u16string_view viewOf(const char16_t *s)
@@ -74,11 +74,13 @@ bool JXRegistryExW::CloseAndSave()
 {
     section_ = kSectionError;
     bool ok = true;
+    auto user = settingsStore().hive(HKEY_CURRENT_USER);
     if (!RegistryKey::CloseKey()) {
-        auto user = settingsStore().hive(HKEY_CURRENT_USER);
         reportFileError(user && user->readInPart() ? 4 : 1, settingsStore().locations().userFile);
         ok = false;
     }
+    if (const std::u16string copy = user ? user->takeDamagedCopy() : std::u16string(); !copy.empty())
+        reportFileError(5, settingsStore().locations().userFile, copy);
     if (mirror_)
         mirror_->RegistryKey::CloseKey();
     return UpdateIniFile(true) && ok;
@@ -416,17 +418,21 @@ void JXRegistryExW::ReportIniError(int kind) const
     reportFileError(kind, std::u16string(textView(iniFileName_)));
 }
 
-void JXRegistryExW::reportFileError(int kind, const std::u16string &fileName)
+void JXRegistryExW::reportFileError(int kind, const std::u16string &fileName, const std::u16string &copy)
 {
     static const char16_t *const titles[] = {u"Error - Cannot Update INI File", u"Error - Cannot Create Object",
-                                             u"Error - Cannot Read from Object", u"Error - Cannot Update INI File"};
+                                             u"Error - Cannot Read from Object", u"Error - Cannot Update INI File",
+                                             u"Error - Cannot Read INI File"};
     static const char16_t *const openings[] = {u"Cannot update \"", u"Cannot create needed object for \"",
                                                u"An exception occurred trying to read from \"",
-                                               u"Cannot update \""};
-    if (kind < 1 || kind > 4 || reported[kind - 1].exchange(true))
+                                               u"Cannot update \"", u"Cannot read \""};
+    if (kind < 1 || kind > 5 || reported[kind - 1].exchange(true))
         return;
     std::u16string text = openings[kind - 1] + fileName;
-    if (kind == 4)
+    if (kind == 5)
+        text += u"\": it holds no settings (random or binary data). It was kept as \"" + copy +
+                u"\", and the settings start afresh.";
+    else if (kind == 4)
         text += u"\": the file is too large to be read completely (over 16 MiB, over 200,000 entries or a line "
                 u"of over a million characters), and saving it would lose what could not be read.\n\n"
                 u"The file is left as it is. Please make it smaller, and then restart the program.";

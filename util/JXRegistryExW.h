@@ -146,7 +146,7 @@ private:
     // The value under the open key, else the mirror's; missing says which.
     std::optional<std::u16string> readWithMirror(const char16_t *name, bool &missing) const;
     void openMirrorKey(const char16_t *key);
-    static void reportFileError(int kind, const std::u16string &fileName);
+    static void reportFileError(int kind, const std::u16string &fileName, const std::u16string &copy = {});
 
     StrStoreW driveText_;
     StrStoreW folderText_;

@@ -225,3 +225,59 @@ TEST(SettingsFile, ReadOnlyFileRefusesEveryChange)
     EXPECT_FALSE(file.hasPendingChanges());
     EXPECT_EQ(file.read(u"S", u"v"), u"1");
 }
+
+// A save killed before its rename left its temporary file behind; the next
+// save removes such files, and nothing else beside the settings file.
+TEST(SettingsFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatWereKilled)
+{
+    TempFolder folder;
+    const fs::path path = folder / "registry.ini";
+    writeFileText(path, "[S]\nv=1\n");
+    const std::vector<std::string> stale = {"registry.ini.Ab12Cd", "registry.ini.zzzzzz"};
+    const std::vector<std::string> kept = {"registry.ini.bak", "registry.ini.Ab12Cd7", "registry.ini.ab-12c",
+                                           "other.ini.Ab12Cd"};
+    for (const std::string &name : stale)
+        writeFileText(folder / name, std::string(4096, 'x'));
+    for (const std::string &name : kept)
+        writeFileText(folder / name, "keep");
+    SettingsFile file(u16path(path), false);
+    ASSERT_TRUE(file.load());
+    file.write(u"S", u"w", u"2");
+    ASSERT_TRUE(file.save());
+    for (const std::string &name : stale)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string &name : kept)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_EQ(valueIn(path, u"S", u"w"), u"2");
+}
+
+// A file of random bytes holds no settings: it is kept as NAME.bad, said
+// once, and the settings start afresh; a settings file is never taken so.
+TEST(SettingsFile, AFileOfRandomBytesIsKeptAsItsBadCopyAndReplaced)
+{
+    std::string random;
+    unsigned seed = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245 + 12345;
+        random += char(seed >> 16);
+    }
+    TempFolder folder;
+    const fs::path path = folder / "registry.ini";
+    writeFileText(path, random);
+    SettingsFile file(u16path(path), false);
+    ASSERT_TRUE(file.load());
+    EXPECT_FALSE(file.readInPart());
+    EXPECT_EQ(file.takeDamagedCopy(), u16path(path) + u".bad");
+    EXPECT_EQ(file.takeDamagedCopy(), u"") << "told once";
+    EXPECT_EQ(readFileText(folder / "registry.ini.bad"), random);
+    file.write(u"S", u"v", u"1");
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(valueIn(path, u"S", u"v"), u"1");
+
+    for (const std::string text : {"[S]\nv=1\n", "\xEF\xBB\xBF[S]\r\nv=\"a\tb\"\r\n", "", "; only a comment\n"}) {
+        writeFileText(path, text);
+        SettingsFile good(u16path(path), false);
+        ASSERT_TRUE(good.load());
+        EXPECT_EQ(good.takeDamagedCopy(), u"") << text;
+    }
+}
