@@ -91,11 +91,13 @@ DialogAnswer HeadlessDialogService::show(const DialogRequest &request)
 {
     std::string line;
     line += utf16ToUtf8(request.title);
-    if (!request.instruction.empty())
+    if (request.notice)
+        line += ": " + utf16ToUtf8(request.text);
+    else if (!request.instruction.empty())
         line += "\n  " + utf16ToUtf8(request.instruction);
-    if (!request.text.empty())
+    if (!request.text.empty() && !request.notice)
         line += "\n  " + utf16ToUtf8(request.text);
-    if (!request.footer.empty())
+    if (!request.footer.empty() && !request.notice)
         line += "\n  " + utf16ToUtf8(request.footer);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);

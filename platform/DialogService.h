@@ -85,6 +85,9 @@ struct DialogRequest {
     std::u16string inputText;
     // The original message-box style, for services that map it themselves.
     unsigned style = 0;
+    // A notice whose text says all in one sentence: where no window shows it
+    // (standard error) it is one line, the title before the text.
+    bool notice = false;
 };
 
 struct DialogAnswer {

@@ -442,6 +442,11 @@ void JXRegistryExW::reportFileError(int kind, const std::u16string &fileName, co
     showMessageBox(messageOwner, text, titles[kind - 1], MB_OK | MB_ICONERROR);
 }
 
+void JXRegistryExW::SaveFailureAlreadyTold()
+{
+    reported[0] = true;
+}
+
 void JXRegistryExW::SetMessageOwner(intptr_t window)
 {
     messageOwner = window;

@@ -129,6 +129,9 @@ public:
     void ReportIniError(int kind) const;
     // The window that owns the error messages (the application's window).
     static void SetMessageOwner(intptr_t window);
+    // A notice already said that this user's files cannot be written: a
+    // failed save of the settings is not reported again.
+    static void SaveFailureAlreadyTold();
 
     void SetDriveText(const char16_t *text) { driveText_.setString(text ? text : u""); }
     void SetFolderText(const char16_t *text) { folderText_.setString(text ? text : u""); }

@@ -5,7 +5,9 @@
 #include "engine/api/RegistryOptions.h"
 #include "engine/config/CfgStoreW.h"
 #include "engine/config/ConfigClass.h"
+#include "engine/config/ProductInfo.h"
 #include "engine/config/ProgramConfigClass.h"
+#include "platform/FileSystem.h"
 #include "platform/DialogService.h"
 #include "util/StrStoreWView.h"
 #include "util/TaskDialog.h"
@@ -41,6 +43,15 @@ int loadHeld(intptr_t window, int handle, int flags)
     config->EnsureCfgStore(1);
     CfgStoreW &store = *config->cfgStore;
     int loaded = store.LoadFile(name.getString(), handle);
+    // The user's copy of the default configuration is missing when it could
+    // not be made (a full disk, a read-only home): the installed one is read
+    // in place, so that the user can still check documents.
+    if (loaded == -1 && textView(name) == textView(config->general.DefaultFileName(1))) {
+        const std::u16string installed =
+            std::u16string(textView(programConfig()->installFolder)) + u"/" + kDefaultConfigurationName;
+        if (textView(name) != installed && fileExists(installed.c_str()))
+            loaded = store.LoadFile(installed.c_str(), handle);
+    }
     // File names are case-sensitive here: a next file spelt like the default
     // one in another case is another file, and no reason to offer the
     // default.

@@ -15,6 +15,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
+#include "platform/SystemErrorText.h"
 #include "platform/Utf.h"
 #include "util/AccessControlW.h"
 #include "util/FileCopy.h"
@@ -22,6 +23,7 @@
 #include "util/StrStoreW.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <initializer_list>
 #include <map>
 #include <mutex>
@@ -131,6 +133,25 @@ void showProgramError(const char16_t *title, const std::u16string &text)
     r.kind = DialogRequest::Kind::TaskDialog;
     r.instruction = u"Error!";
     dialogService().show(r);
+}
+
+// One line where no window shows it: this user's files cannot be written
+// (a full disk, a read-only home), so the installed default configuration is
+// read in place; said once, as the failed saves of the settings that follow
+// are the same fault.
+void showUserFilesNotice(const std::u16string &what, int error)
+{
+    std::u16string reason;
+    if (!systemErrorText(error, reason))
+        reason = u"error " + decimalText(error);
+    DialogRequest r = messageBoxRequest(applicationWindow().load(),
+                                        what + u" (" + reason +
+                                            u"): the installed default configuration is used in place, and settings "
+                                            u"may not be saved.",
+                                        u"ZEL Tagwarden: Files Not Written", MB_OK | MB_ICONWARNING);
+    r.notice = true;
+    dialogService().show(r);
+    JXRegistryExW::SaveFailureAlreadyTold();
 }
 
 // Version texts compared part by part at the dots: parts of digits by their
@@ -281,10 +302,11 @@ int ReadMainProgramConfigFromRegistry()
         pass.readFlag(u"FirstTimeAfterInstallDLLV100", firstRun);
         if (firstRun) {
             bool created = createFolders(program.userDataFolder.getString());
+            const int createError = errno;
             if (!created) {
-                showProgramError(u"ZEL Tagwarden: Program Error",
-                                 std::u16string(u"A serious error has occurred trying to create the directory \"") +
-                                     program.userDataFolder.getString() + u"\". Files cannot be copied.");
+                showUserFilesNotice(std::u16string(u"The folder \"") + program.userDataFolder.getString() +
+                                        u"\" cannot be created",
+                                    createError);
             } else if (appData) {
                 std::u16string dictionary = inFolder(program.userDataFolder, u"Dictionary");
                 if (!createFolders(dictionary.c_str()))
@@ -296,7 +318,14 @@ int ReadMainProgramConfigFromRegistry()
                 carryOverEarlierInstall(pass, program);
             pass.writeInt(u"FirstTimeAfterInstallDLLV100", 0);
             if (created && appData) {
+                errno = 0;
                 InstallUserFiles(program.installFolder.getString(), program.userDataFolder.getString(), 13, 4);
+                const std::u16string copy = inFolder(program.userDataFolder, kDefaultConfigurationName);
+                if (!fileExists(copy.c_str()) &&
+                    fileExists(inFolder(program.installFolder, kDefaultConfigurationName).c_str()))
+                    showUserFilesNotice(u"The default configuration cannot be copied into \"" +
+                                            std::u16string(program.userDataFolder.getString()) + u"\"",
+                                        errno ? errno : EIO);
                 CopyFileWithBackup(inFolder(program.installFolder, u"log.txt").c_str(),
                                    inFolder(program.userDataFolder, u"log.txt").c_str(), COPY_ONLY_WHEN_MISSING);
             }

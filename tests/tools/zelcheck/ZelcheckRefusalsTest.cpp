@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,4 +172,49 @@ TEST_F(Zelcheck, ADamagedConfigurationSaysWhatIsWrongAndWhere)
     const Checked run = zelcheck({"--config", folder, p});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(has(run.err, folder + " could not be loaded (-3): it is a folder, not a file")) << run.err;
+}
+
+// A user whose files cannot be written (a full disk, a read-only home; here
+// the home lies below a plain file) still checks documents with the
+// installed default configuration, and is told so in one line.
+TEST_F(Zelcheck, AUserWhoseFilesCannotBeWrittenStillChecksAndIsToldOnce)
+{
+    const std::string blocker = page("blocker", "a file, not a folder");
+    setenv("HOME", blocker.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (blocker + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (blocker + "/data").c_str(), 1);
+    const Checked run = zelcheck({page("a.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>"
+                                                 "<body><p>x</span></p></body></html>\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_TRUE(has(run.out, "a.html:2:")) << run.out;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(has(run.err, "\"" + blocker + "/data/")) << run.err;
+    EXPECT_TRUE(has(run.err, "(Not a directory): the installed default configuration is used in place")) << run.err;
+}
+
+// A settings file of random bytes is kept as registry.ini.bad, said once,
+// and replaced by fresh settings.
+TEST_F(Zelcheck, ASettingsFileOfRandomBytesIsKeptAndToldOnce)
+{
+    const auto settings = folder_ / "config" / "zel-tagwarden";
+    std::filesystem::create_directories(settings);
+    std::string random;
+    unsigned seed = 99;
+    for (int i = 0; i < 8192; ++i) {
+        seed = seed * 1103515245 + 12345;
+        random += char(seed >> 16);
+    }
+    writeFileText(settings / "registry.ini", random);
+    const std::string p = page("a.html", "<p>x</p>\n");
+    Checked run = zelcheck({p});
+    EXPECT_NE(run.exitCode, 2) << run.err;
+    EXPECT_EQ(readFileText(settings / "registry.ini.bad"), random);
+    size_t told = 0;
+    for (size_t at = run.err.find("registry.ini.bad"); at != std::string::npos; at = run.err.find("registry.ini.bad", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << run.err;
+    EXPECT_NE(readFileText(settings / "registry.ini"), random);
+
+    run = zelcheck({p});
+    EXPECT_FALSE(has(run.err, "registry.ini")) << run.err;
 }
