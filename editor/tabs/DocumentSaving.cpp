@@ -4,6 +4,7 @@
 #include "editor/document/DocumentText.h"
 #include "editor/document/ProgramState.h"
 #include "editor/document/fileinfoclass.h"
+#include "editor/files/FileCommands.h"
 #include "editor/files/FileDialogFilters.h"
 #include "editor/files/RecentLists.h"
 #include "editor/program/MainWindowLink.h"
@@ -293,6 +294,7 @@ int DocumentSaving::CheckFilesChangedOnDisk(int mode, int *state)
     if (found == 1) {
         document->SetFileTime(document->path.getString());
         bool reload = state && (*state & 1);
+        bool reloadOthers = false;
         if (!reload) {
             prgclass *program = Program();
             const int action = program ? program->options->docChangeAction : 1;
@@ -309,12 +311,16 @@ int DocumentSaving::CheckFilesChangedOnDisk(int mode, int *state)
                 if (answer == 102 && state)
                     *state |= 1;
                 reload = answer == 100 || answer == 102;
+                reloadOthers = answer == 102 && (mode & 4);
             } else {
                 reload = true;
             }
         }
         if (reload)
             ReloadDocument(document, 0);
+        // Reload All: the other changed documents too, this one counted.
+        if (reloadOthers)
+            ReloadAllDocuments(tabs_, 1 | 2);
     } else if (found == 2) {
         JXTDInfo info;
         const std::u16string text = u"Warning! Document " + captionOf(*document) +
