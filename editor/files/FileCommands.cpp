@@ -2,7 +2,9 @@
 
 #include "editor/dialogs/Presenter.h"
 #include "editor/document/ProgramState.h"
+#include "editor/document/DocumentText.h"
 #include "editor/document/fileinfoclass.h"
+#include "editor/document/fileinfoextraclass.h"
 #include "editor/files/FileDialogFilters.h"
 #include "editor/program/MainWindowLink.h"
 #include "editor/program/WindowHelpers.h"
@@ -333,4 +335,34 @@ bool CanOpenDocumentLocation(DocumentTabs &tabs)
 {
     fileinfoclass *document = tabs.GetCurrentFile();
     return document && document->hasFile && document->path.getStringLength() && !document->IsWebDocument();
+}
+
+int OpenWebDocument(DocumentTabs &tabs, std::unique_ptr<fileinfoextraclass> request,
+                    const std::u16string &downloadedFile, bool failed)
+{
+    auto removeDownload = [&downloadedFile] {
+        if (!downloadedFile.empty())
+            std::remove(nativePath(downloadedFile).c_str());
+    };
+    if (failed || !request || ProgramExiting() || downloadedFile.empty()) {
+        removeDownload();
+        return 1;
+    }
+    tabs.opener().pendingWebData = std::move(request);
+    fileinfoclass *opened = nullptr;
+    AddNewFileTabParmClass parameters;
+    parameters.source = downloadedFile.c_str();
+    parameters.result = &opened;
+    parameters.openFlags = OpenUntitled | OpenUntitledSaved | OpenAdoptsWebData | OpenAsHtml | OpenNoTypeQuestion |
+                           OpenNotRecent | OpenQuiet | OpenNoFocus;
+    const bool focus = tabs.focusAfterOpening;
+    tabs.focusAfterOpening = false;
+    const int answer = tabs.opener().AddNewFileTab(parameters);
+    tabs.focusAfterOpening = focus;
+    // Web data the open did not take stays with no document.
+    tabs.opener().pendingWebData.reset();
+    if (answer == 0 && opened)
+        opened->Text().setReadOnly(false);
+    removeDownload();
+    return answer == 0 ? 0 : (answer < 0 ? answer : 1);
 }

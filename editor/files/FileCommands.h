@@ -7,9 +7,13 @@
 // settings they read and write are the program's, the tabs the window's.
 #pragma once
 
+#include <memory>
+#include <string>
+
 class DocumentTabs;
 class QTabBar;
 class fileinfoclass;
+class fileinfoextraclass;
 
 // Options of OpenFiles.
 enum : int {
@@ -35,5 +39,12 @@ void CopyDocumentPath(fileinfoclass *document);
 void OpenDocumentLocation(fileinfoclass *document);
 // Opens the file or address the current view's selection names.
 void OpenFileFromSelection(DocumentTabs &tabs);
+// A page downloaded for a new tab: opened from downloadedFile as an
+// untitled web document that takes over the request's data, not modified,
+// quietly and without the focus; the downloaded file is deleted. Nothing
+// is opened while the program exits or after a failed download (the file
+// is deleted all the same). 0 opened, 1 not, negative when the open failed.
+int OpenWebDocument(DocumentTabs &tabs, std::unique_ptr<fileinfoextraclass> request,
+                    const std::u16string &downloadedFile, bool failed);
 // Whether the File menu offers Open File Location for the current document.
 bool CanOpenDocumentLocation(DocumentTabs &tabs);

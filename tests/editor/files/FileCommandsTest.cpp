@@ -3,6 +3,7 @@
 // changed documents, files that change or vanish on disk, and the path
 // commands.
 #include "editor/document/DocumentText.h"
+#include "editor/document/fileinfoextraclass.h"
 #include "editor/files/FileCommands.h"
 #include "editor/tabs/DocumentSaving.h"
 #include "editor/view/EditDocument.h"
@@ -200,6 +201,34 @@ TEST_F(FileCommandsTest, ReloadAllLimitedToChangedFilesCountsWhatItReloaded)
     EXPECT_EQ(current(), GetDocumentOfTab(&tabs(), 1));
     EXPECT_NE(form->StatusTextStatusBarLabel->text().indexOf("1 document reloaded."), -1)
         << form->StatusTextStatusBarLabel->text().toStdString();
+}
+
+}
+
+namespace {
+
+TEST_F(FileCommandsTest, ADownloadedPageOpensAsAnUntitledWebDocumentAndItsFileGoes)
+{
+    startEditor();
+    const std::u16string download = write("download.txt", "<p>from the web</p>\n");
+    auto request = std::make_unique<fileinfoextraclass>();
+    request->WebRequestUrl.setString(u"http://example.org/page.html");
+    ASSERT_EQ(OpenWebDocument(documentTabs(), std::move(request), download, false), 0);
+    EXPECT_FALSE(fs::exists(file("download.txt")));
+    fileinfoclass *page = GetDocumentOfTab(&tabs(), tabs().count() - 1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->hasFile);
+    EXPECT_FALSE(page->IsModified());
+    ASSERT_TRUE(page->webData);
+    EXPECT_EQ(std::u16string(textView(page->webData->WebRequestUrl)), u"http://example.org/page.html");
+    EXPECT_EQ(page->Text().host().text().toStdString(), "<p>from the web</p>\n");
+
+    // A failed download opens nothing and leaves no file behind.
+    const std::u16string failed = write("failed.txt", "partial");
+    const int before = tabs().count();
+    EXPECT_EQ(OpenWebDocument(documentTabs(), std::make_unique<fileinfoextraclass>(), failed, true), 1);
+    EXPECT_EQ(tabs().count(), before);
+    EXPECT_FALSE(fs::exists(file("failed.txt")));
 }
 
 }
