@@ -24,7 +24,7 @@ std::string statusText(TZELQEForm &form)
     return form.StatusTextStatusBarLabel->text().toStdString();
 }
 
-TEST_F(TextToolsTest, LowerCasingMakesANewVersionWhoseUndoCopyKeepsTextAndCodePage)
+TEST_F(TextToolsTest, LowerCasingMakesANewVersionWhoseUndoCopyKeepsTextAndCodePageAndQuotingCountsValues)
 {
     write("upper.html", "<P CLASS=\"a\">caf\xE9</P>\n");
     startEditor();
@@ -49,13 +49,11 @@ TEST_F(TextToolsTest, LowerCasingMakesANewVersionWhoseUndoCopyKeepsTextAndCodePa
     EXPECT_EQ(current(), after);
     EXPECT_NE(statusText(*form).find(" did not change anything."), std::string::npos) << statusText(*form);
     EXPECT_EQ(current()->undoCopy.get(), before);
-}
 
-TEST_F(TextToolsTest, QuotingCountsTheValuesInTheSingularForOne)
-{
+    // Quoting counts the values, in the singular for one. (One editor run:
+    // the engine library keeps its configuration for the process.)
     write("one.html", "<p class=a>x</p>\n");
     write("three.html", "<p class=a id=b title=c>x</p>\n");
-    startEditor();
     ASSERT_EQ(open(file("one.html")), 0);
     ASSERT_EQ(RunToolOnDocument(form.get(), ToolQuote, ToolReplaceText), 0);
     EXPECT_EQ(statusText(*form), "1 attribute value quoted.");
