@@ -126,6 +126,10 @@ public:
     StrStoreW nameBuffer;
     StrStoreW extraBuffer;
     StrStoreW saveCopyPath;
+    // What Save Copy/Backup writes with; -1 until chosen or until the first
+    // save gives the document's own.
+    int copyCodePage = -1;
+    bool copyByteOrderMark = false;
     int loadedCodePage = -1;
     bool loadedByteOrderMark = false;
     int hasFile = 0;

@@ -2,6 +2,7 @@
 
 #include "editor/document/DocumentText.h"
 #include "editor/document/FileTypeTable.h"
+#include "editor/files/RecentLists.h"
 #include "editor/document/ProgramState.h"
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"
@@ -190,15 +191,8 @@ int TabOpener::loadWithRetries(fileinfoclass &document, AddNewFileTabParmClass &
                 document.SetFileTime(name);
                 tabs_.SetFileSaved(&document);
                 document.AssignScheme();
-                if (!(flags & OpenNotRecent) && program) {
-                    StringArrayStoreW &recent = program->interfaceSettings->recentFiles;
-                    int at = -1;
-                    recent.addStringEx2(name, SAS_PTR_TEXT, &at, SAS_REMOVE_DUPLICATES | SAS_CASE_SENSITIVE);
-                    if (at >= 0) {
-                        recent.setData(unsigned(at), 0, document.currentCodePage);
-                        recent.setData(unsigned(at), 1, document.currentByteOrderMark ? 1 : 0);
-                    }
-                }
+                if (!(flags & OpenNotRecent))
+                    AddToRecentLists(name, document.currentCodePage, document.currentByteOrderMark ? 1 : 0);
                 document.GetCaption(caption, 1);
                 statusText = u"Opened " + std::u16string(textView(caption));
             }

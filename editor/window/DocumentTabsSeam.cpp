@@ -4,6 +4,7 @@
 #include "editor/document/DocumentText.h"
 #include "editor/document/DocumentValidation.h"
 #include "editor/document/fileinfoclass.h"
+#include "editor/files/FileAssociations.h"
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
@@ -17,6 +18,7 @@
 #include "editor/tabs/TabsWindow.h"
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
+#include "editor/tips/StartupTips.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
@@ -140,6 +142,14 @@ public:
         tabs_->opener().AddNewFileTab(parameters);
     }
     void checkFilesChangedOnDisk(int mode) override { tabs_->saving().CheckFilesChangedOnDisk(mode, nullptr); }
+    void showNotice(uint32_t tipFlag) override { ShowNotice(tipFlag); }
+    void addFileAssociations() override { AddFileAssociations(&form_, true, false); }
+    void removeFileAssociations() override
+    {
+        RemoveFileAssociations(&form_, false);
+        RestoreSourceViewer(&form_, 1);
+    }
+    void showStartupTips() override { ShowStartupTips(false); }
 
     // The line count of the current document at the last idle.
     const void *idleDocument = nullptr;
