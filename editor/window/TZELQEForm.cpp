@@ -14,6 +14,7 @@
 #include "editor/view/EditDocument.h"
 #include "editor/view/GoToLine.h"
 #include "editor/view/LineColouring.h"
+#include "editor/web/WebCommands.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/IdleSteps.h"
 #include "editor/window/MenuBuilder.h"
@@ -203,6 +204,7 @@ TZELQEForm::TZELQEForm()
         });
     SetUpTabControls(*this);
     SetUpDocumentTabs(*this);
+    SetUpWebCommands(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetSplashStatus(u"Initializing other properties...", 0);

@@ -39,6 +39,12 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 zel_test_binary(editor_window_tests editor/window zeleditor Qt6::Test)
 add_dependencies(editor_window_tests ${ZEL_FAKE_ENGINES})
 target_compile_definitions(editor_window_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines")
+# The web fetch, the update check, the drop window and help, against a
+# local server and the fake engines.
+zel_test_binary(editor_web_tests editor/web zeleditor Qt6::Test)
+add_dependencies(editor_web_tests ${ZEL_FAKE_ENGINES})
+target_compile_definitions(editor_web_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines"
+  ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts")
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
 zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
