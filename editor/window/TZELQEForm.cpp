@@ -1,5 +1,6 @@
 #include "editor/window/TZELQEForm.h"
 
+#include "editor/dragdrop/TDragDropForm.h"
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
 #include "editor/program/ExitSequence.h"
@@ -205,6 +206,7 @@ TZELQEForm::TZELQEForm()
     SetUpTabControls(*this);
     SetUpDocumentTabs(*this);
     SetUpWebCommands(*this);
+    SetUpDropWindow(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetSplashStatus(u"Initializing other properties...", 0);
