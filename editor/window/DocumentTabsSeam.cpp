@@ -17,6 +17,7 @@
 #include "editor/tabs/TabsWindow.h"
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
+#include "editor/update/UpdateCheck.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
@@ -132,6 +133,11 @@ public:
 
     // CommandHandlers.
     QWidget *mainWindow() override { return &form_; }
+    void checkForUpdates(int options) override
+    {
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->CheckForUpdates(nullptr, options);
+    }
     void openDocument(const StrStoreW &name) override
     {
         AddNewFileTabParmClass parameters;

@@ -11,6 +11,7 @@
 #include "editor/program/volatileclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
+#include "editor/update/UpdateCheck.h"
 #include "editor/view/CaretOperations.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/GoToLine.h"
@@ -206,6 +207,7 @@ TZELQEForm::TZELQEForm()
     SetUpTabControls(*this);
     SetUpDocumentTabs(*this);
     SetUpWebCommands(*this);
+    SetUpUpdateCheck(*this);
     SetUpDropWindow(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
@@ -766,9 +768,14 @@ void TZELQEForm::ApplicationEvents1Idle()
     switch (idle_->advance()) {
     case IdleSteps::LoadConfiguration: LoadConfigurationAtStart(); break;
     case IdleSteps::AttachImages: AttachSystemImageList(); break;
-    // The automatic update check and its question are the update check's.
     case IdleSteps::AutomaticUpdateCheck:
-    case IdleSteps::UpdateQuestion: break;
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->StartAutomaticUpdateCheck();
+        break;
+    case IdleSteps::UpdateQuestion:
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->RequestUpdateCheck();
+        break;
     default: break;
     }
     RunQueuedCommands(*this);
