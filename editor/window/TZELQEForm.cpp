@@ -3,6 +3,8 @@
 #include "editor/dragdrop/TDragDropForm.h"
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
+#include "editor/help/DynamicHelp.h"
+#include "editor/help/HelpCommands.h"
 #include "editor/program/ExitSequence.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/TSplashForm.h"
@@ -209,6 +211,7 @@ TZELQEForm::TZELQEForm()
     SetUpWebCommands(*this);
     SetUpUpdateCheck(*this);
     SetUpDropWindow(*this);
+    SetUpHelpCommands(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetSplashStatus(u"Initializing other properties...", 0);
@@ -876,10 +879,15 @@ void TZELQEForm::CompleteStartup()
         dynamicHelpItem_->setShortcut(QKeySequence(QStringLiteral("F1")));
         // A menu bar shows an item's picture instead of its caption: the item
         // keeps its caption only.
-        // Opening the help page of the context is the dynamic help's part.
+        connect(dynamicHelpItem_, &QAction::triggered, this, [] {
+            if (DynamicHelp *help = WindowDynamicHelp())
+                help->OpenDynamicHelp();
+        });
         EditorMainMenuSPX->addAction(dynamicHelpItem_);
     }
     dynamicHelpItem_->setVisible(program->interfaceSettings->flags5 & 0x1000);
+    if (DynamicHelp *help = WindowDynamicHelp())
+        help->UpdateDynamicHelp();
 
     if (program->options->optionFlags & 0x400000) {
         StringArrayStoreW files{-1};
@@ -1155,10 +1163,10 @@ void TZELQEForm::ViewToolbarsNoneClick()
 void TZELQEForm::ViewMenusDynamicHelpClick()
 {
     ui().flags5 ^= 0x1000;
-    // Its timer and context are the dynamic help's; the item follows the
-    // setting.
     if (dynamicHelpItem_)
         dynamicHelpItem_->setVisible(ui().flags5 & 0x1000);
+    if (DynamicHelp *help = WindowDynamicHelp())
+        help->UpdateDynamicHelp();
 }
 
 void TZELQEForm::ViewUserInserterClick()
