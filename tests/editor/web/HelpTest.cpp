@@ -144,6 +144,25 @@ TEST_F(Help, TheItemNamesTheContextWithinTwoSecondsAndF1OpensItsPage)
               QStringLiteral("Dyanmic Help is not on. Choose 'View->Menus->Dynamic Help' to turn it on."));
 }
 
+TEST_F(Help, F1OpensTheContextsPageThroughTheLibrarysOpener)
+{
+    if (std::string_view(ZEL_ENGINE_LIBRARY).empty())
+        GTEST_SKIP() << "no engine library in this build";
+    state().firstLibraryName.setString(utf8ToUtf16(ZEL_ENGINE_LIBRARY).c_str());
+    const auto output = user.root() / "xdg-open-arguments.txt";
+    fakeProgram("xdg-open", output);
+    ui().flags5 |= 0x1000;
+    readyForm();
+    QAction *item = form->findChild<QAction *>(QStringLiteral("DynamicHelpItem"));
+    ASSERT_NE(item, nullptr);
+    form->CurrentEditView->setText(QStringLiteral("p { color: red }"));
+    form->CurrentEditView->setCursorPosition(0, 12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item->text() == QStringLiteral("color (F1)"); }, 2000))
+        << item->text().toStdString();
+    item->trigger();
+    EXPECT_NE(waitForFile(output).find("/help.php?m=1&h=color&v=10%2e0211+Lite"), std::string::npos);
+}
+
 TEST_F(Help, LinksOpenTheirPages)
 {
     ready();
