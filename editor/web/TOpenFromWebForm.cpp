@@ -178,6 +178,8 @@ TOpenFromWebForm::TOpenFromWebForm(QWidget *parent, int mode_) : QDialog(parent)
     grid->addWidget(AgentCombo, 1, 1);
     grid->addWidget(agentHelp, 1, 2);
     grid->addWidget(label("&Lang:", LangCombo), 2, 0);
+    // The note sits beside the language, which is short.
+    LangCombo->setMinimumWidth(160);
     auto *langRow = new QHBoxLayout;
     langRow->addWidget(LangCombo, 1);
     langRow->addWidget(new QLabel(QStringLiteral("If specified, sets the 'Accept-Language' header"), group));

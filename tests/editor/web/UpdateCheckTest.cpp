@@ -116,6 +116,23 @@ TEST_F(UpdateCheck, AQuickReplyWithoutNoticeStoresNothing)
     EXPECT_EQ(web->requests.size(), 1);
 }
 
+TEST_F(UpdateCheck, AnOldLastFullCheckQueuesTheQuestionWhenThatIsWanted)
+{
+    UpdateChecker &c = checker();
+    // The fake engine's last full check is day 0, long ago.
+    ui().flags4 &= ~0x80000u;
+    state().runStateFlags &= ~UpdateQuestionBit;
+    c.StartAutomaticUpdateCheck();
+    EXPECT_TRUE(state().runStateFlags & UpdateQuestionBit);
+    EXPECT_TRUE(web->requests.isEmpty());
+    options().optionFlags &= ~0x8000000u;
+    c.RequestUpdateCheck();
+    EXPECT_EQ(state().commandQueue.findString(u"-CheckForUpdates", 1 | 4), -1);
+    options().optionFlags |= 0x8000000u;
+    c.RequestUpdateCheck();
+    EXPECT_GE(state().commandQueue.findString(u"-CheckForUpdates", 1 | 4), 0);
+}
+
 TEST_F(UpdateCheck, AFullAnswerShapesItsDialogsAndOpensOnlyWebAddresses)
 {
     const QByteArray body = "DISPLAYQUESTIONMESSAGE=Go?\n"

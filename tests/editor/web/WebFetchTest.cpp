@@ -91,6 +91,21 @@ TEST_F(WebFetch, APageOpensInATabWithItsResponseData)
     EXPECT_FALSE(QFile::exists(QString::fromUtf16(document->webData->WebLocalFile.getString())));
 }
 
+TEST_F(WebFetch, AWebDocumentReloadsFromItsAddress)
+{
+    web->page("/a.html", "first");
+    readyForm();
+    const QString address = web->base() + QStringLiteral("/a.html");
+    ASSERT_EQ(StartWebDownload(requestFor(address), u"ZELOpenFromWeb.txt", 1), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return webDocument(address) != nullptr; }, 5000));
+    web->page("/a.html", "second", "text/html; charset=utf-8");
+    fileinfoclass *document = webDocument(address);
+    EXPECT_EQ(document->Reload(), 2);
+    EXPECT_EQ(document->Text().text(), u"second");
+    EXPECT_EQ(QString::fromUtf16(document->webData->WebCharset.getString()), QStringLiteral("utf-8"));
+    EXPECT_EQ(web->requests.size(), 2);
+}
+
 TEST_F(WebFetch, ARedirectKeepsOnlyTheFinalAnswer)
 {
     web->route("/old", "HTTP/1.1 302 Found\r\nLocation: /a.html\r\nX-Old: 1\r\nContent-Length: 3\r\n\r\nold");
