@@ -44,7 +44,8 @@ target_compile_definitions(editor_window_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE
 zel_test_binary(editor_web_tests editor/web zeleditor Qt6::Test)
 add_dependencies(editor_web_tests ${ZEL_FAKE_ENGINES})
 target_compile_definitions(editor_web_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines"
-  ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts")
+  ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts"
+  ZEL_WEB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/editor/web/fixtures")
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
 zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)

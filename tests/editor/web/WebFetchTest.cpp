@@ -12,7 +12,12 @@
 #include "tests/editor/web/LocalHttpServer.h"
 #include "tests/editor/window/WindowTestSupport.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTest>
 #include <QTimer>
 
@@ -211,6 +216,38 @@ TEST_F(WebFetch, ASecondFetchOfARunningRequestIsRefused)
     ASSERT_EQ(StartWebDownload(std::move(owned), u"ZELOpenFromWeb.txt", 1), 0);
     EXPECT_EQ(OpenUrlIntoDocument(*request), -4);
     AbortUrlRequest(*request);
+}
+
+TEST_F(WebFetch, AnHttpsServerWithoutATrustedCertificateIsRefused)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS in this Qt";
+    // A certificate of our own, made for these tests and trusted nowhere.
+    auto read = [](const char *name) {
+        QFile file(QStringLiteral(ZEL_WEB_FIXTURES "/") + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(read("selfsigned-cert.pem")));
+    tls.setPrivateKey(QSslKey(read("selfsigned-key.pem"), QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    int requests = 0;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&requests] { ++requests; });
+    });
+    readyForm();
+    auto request = requestFor(QStringLiteral("https://127.0.0.1:%1/a.html").arg(server.serverPort()));
+    EXPECT_EQ(fetchAndWait(*request), -1);
+    EXPECT_EQ(requests, 0);
+    ASSERT_NE(lastDialog(), nullptr);
+    EXPECT_EQ(lastDialog()->title, u"ZEL Tagwarden: Open From The Web Failed");
+    EXPECT_NE(QString::fromStdU16String(lastDialog()->text).indexOf(QStringLiteral("certificate"), 0, Qt::CaseInsensitive),
+              -1)
+        << utf16ToUtf8(lastDialog()->text);
 }
 
 TEST_F(WebFetch, OnlyWebAddressesAreFetched)
