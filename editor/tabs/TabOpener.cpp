@@ -40,6 +40,8 @@ namespace {
 
 constexpr uint32_t kValidateOnOpen = 0x2;
 
+WebDownloadStarter webDownloadStarter = nullptr;
+
 
 
 bool containsNoCase(std::u16string_view text, std::u16string_view part)
@@ -71,6 +73,11 @@ int recentIndexOf(const StringArrayStoreW &list, const char16_t *name)
     return -1;
 }
 
+}
+
+void setWebDownloadStarter(WebDownloadStarter starter)
+{
+    webDownloadStarter = starter;
 }
 
 std::u16string NewDownloadTarget()
@@ -134,16 +141,17 @@ int TabOpener::openFromWeb(AddNewFileTabParmClass &parameters)
     // Each download gets a file of its own, so that two addresses opened
     // at once neither overwrite nor delete each other's page.
     const std::u16string target = NewDownloadTarget();
-    std::unique_ptr<fileinfoextraclass> owned;
-    fileinfoextraclass *web = parameters.webSource;
-    if (!(parameters.openFlags & OpenWebDataSource) || !web) {
-        try {
-            owned = std::make_unique<fileinfoextraclass>();
-        } catch (const std::bad_alloc &) {
-            return -1;
+    std::unique_ptr<fileinfoextraclass> web;
+    try {
+        // The caller keeps its own request: the download takes a copy.
+        if ((parameters.openFlags & OpenWebDataSource) && parameters.webSource)
+            web = std::make_unique<fileinfoextraclass>(*parameters.webSource);
+        else {
+            web = std::make_unique<fileinfoextraclass>();
+            web->WebRequestUrl.setString(parameters.source);
         }
-        owned->WebRequestUrl.setString(parameters.source);
-        web = owned.get();
+    } catch (const std::bad_alloc &) {
+        return -1;
     }
     web->WebLocalFile.setString(target.c_str());
     web->WebMode = 2;
@@ -152,14 +160,15 @@ int TabOpener::openFromWeb(AddNewFileTabParmClass &parameters)
     record->openFlags = 0x080F;
     record->ownedName = std::make_unique<StrStoreW>(target.c_str());
     web->WebTabParameters = record.get();
-    // Fetching from the web is not part of this build yet: the download
-    // cannot start, and its file goes with the request.
-    web->WebTabParameters = nullptr;
+    if (!target.empty() && webDownloadStarter && webDownloadStarter(web) == 0) {
+        record.release();
+        web.release();
+        return 0;
+    }
+    if (web)
+        web->WebTabParameters = nullptr;
     if (!target.empty())
         std::remove(nativePath(target).c_str());
-    ShowStatus(u"Cannot open \"" + std::u16string(textView(web->WebRequestUrl)) +
-               u"\": opening documents from the web is not available in this build.",
-           StatusRed);
     return -9;
 }
 

@@ -19,6 +19,7 @@
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
 #include "editor/tips/StartupTips.h"
+#include "editor/update/UpdateCheck.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
@@ -134,6 +135,11 @@ public:
 
     // CommandHandlers.
     QWidget *mainWindow() override { return &form_; }
+    void checkForUpdates(int options) override
+    {
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->CheckForUpdates(nullptr, options);
+    }
     void openDocument(const StrStoreW &name) override
     {
         AddNewFileTabParmClass parameters;

@@ -201,8 +201,7 @@ public:
     void setFlag(FlagBit bit, bool on);
     bool startupComplete() const;
 
-    // Where the drag-and-drop window comes from (its own feature); none
-    // until that is there.
+    // Where the drag-and-drop window comes from (SetUpDropWindow sets it).
     std::function<QWidget *()> makeDropWindow;
 
     // Components.
