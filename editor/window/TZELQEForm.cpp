@@ -11,6 +11,7 @@
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
+#include "editor/schemes/SchemeCollections.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/update/UpdateCheck.h"
@@ -214,6 +215,7 @@ TZELQEForm::TZELQEForm()
     SetUpHelpCommands(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
+    SetUpSchemes(this);
     SetSplashStatus(u"Initializing other properties...", 0);
     restoreSearchOptions();
 

@@ -3,6 +3,7 @@
 #include "editor/files/RecentLists.h"
 #include "editor/print/DocumentPrinting.h"
 #include "editor/program/prgclass.h"
+#include "editor/schemes/FileTypeTable.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/tips/StartupTips.h"
 #include "editor/view/LineColouring.h"
@@ -89,4 +90,9 @@ void WindowProgramHooks::keepPanelFontAndPosition()
         program->interfaceSettings->horzSplit1Position = form_.ResultsPanel->height();
     // The current view's font goes back to the options with the view set-up.
     form_.RememberFormPosition();
+}
+
+bool WindowProgramHooks::writeFileTypes(JXRegistryExW &registry)
+{
+    return WriteFileTypesToRegistry(&FileTypeTable(), registry, FileTypesKey()) >= 0;
 }

@@ -26,6 +26,7 @@ public:
     void writeRecentLists() override;
     void savePrinterOptions() override;
     void writeOpenFiles(const StringArrayStoreW &files) override;
+    bool writeFileTypes(JXRegistryExW &registry) override;
 
 private:
     TZELQEForm &form_;
