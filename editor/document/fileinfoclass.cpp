@@ -2,7 +2,8 @@
 
 #include "editor/document/DocumentText.h"
 #include "editor/document/DocumentWindow.h"
-#include "editor/document/FileTypeTable.h"
+#include "editor/schemes/FileTypeTable.h"
+#include "editor/schemes/parserclass.h"
 #include "editor/document/fileinfoextraclass.h"
 #include "editor/engine/EngineExports.h"
 #include "editor/program/prgclass.h"
@@ -468,7 +469,7 @@ void fileinfoclass::AssignScheme()
         if (type == NoMatchingFileType || type == NoExtensionFileType) {
             prgconfigclass *o = options();
             if (o && o->noExtensionFileTypeId.getStringLength())
-                if (parserclass *named = FindParser(table, 1, 0, o->noExtensionFileTypeId.getString())) {
+                if (parserclass *named = FindParser(&table, 1, 0, o->noExtensionFileTypeId.getString())) {
                     type = named->fileType;
                     entry = named;
                 }
@@ -483,7 +484,7 @@ void fileinfoclass::AssignScheme()
     }
     fileType = type;
     if (!entry)
-        entry = FindParser(table, 2, type, nullptr);
+        entry = FindParser(&table, 2, type, nullptr);
     prgconfigclass *o = options();
     if (entry && o && (o->optionFlags & 0x200000) && (entry->flags & 0x1)) {
         edit.colourScheme = QStringLiteral("default");
@@ -580,13 +581,13 @@ int GetFileTypeIdFromName(const char16_t *name, parserclass **parser, int flags)
             return NoExtensionFileType;
         prgconfigclass *o = options();
         parserclass *named = o && o->noExtensionFileTypeId.getStringLength()
-                                 ? FindParser(table, 1, 0, o->noExtensionFileTypeId.getString())
+                                 ? FindParser(&table, 1, 0, o->noExtensionFileTypeId.getString())
                                  : nullptr;
         if (parser)
             *parser = named;
         return named ? named->fileType : -1;
     }
-    parserclass *entry = FindParserByExtension(table, extension.getString());
+    parserclass *entry = FindParserByExtension(&table, extension.getString());
     if (parser)
         *parser = entry;
     return entry ? entry->fileType : NoMatchingFileType;

@@ -38,7 +38,7 @@ void InitElementNames(PointerArrayManagerW *list)
     if (!list)
         return;
     list->setDeleter(deleteName);
-    list->clear(false, 0);
+    list->clear(true, 0);
     for (const char16_t *name : kElementNames)
         if (auto *entry = new (std::nothrow) etcclass) {
             entry->name.setString(name);

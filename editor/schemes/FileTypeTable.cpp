@@ -58,6 +58,22 @@ parserclass *entryAt(const PointerArrayManagerW &table, unsigned i)
     return static_cast<parserclass *>(table.getPointer(i));
 }
 
+bool listHolds(const StrStoreW &list, const char16_t *extension)
+{
+    const char16_t *s = list.getString();
+    const size_t n = list.getStringLength();
+    const size_t length = std::char_traits<char16_t>::length(extension);
+    size_t start = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        if (i == n || s[i] == u',') {
+            if (i > start && compareIgnoreCaseCountedW(s + start, i - start, extension, length) == 0)
+                return true;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
 std::u16string subkeyOf(const char16_t *keyPath, const parserclass &entry)
 {
     return std::u16string(keyPath) + u"\\" + (entry.isColourScheme() ? u"V9_COLOR_" : u"V9_SYNTAX_") +
@@ -103,7 +119,10 @@ PointerArrayManagerW &FileTypeTable()
 {
     static PointerArrayManagerW fallback(deleteParser);
     prgclass *program = Program();
-    return program ? program->state->fileTypes : fallback;
+    PointerArrayManagerW &table = program ? program->state->fileTypes : fallback;
+    if (!table.getCount())
+        InitFileTypes(&table);
+    return table;
 }
 
 parserclass *AddFileType(PointerArrayManagerW *table, const char16_t *description, const char16_t *schemeName,
@@ -192,6 +211,18 @@ parserclass *FindParser(const PointerArrayManagerW *table, int mode, int fileTyp
             continue;
         if (mode == FindBySchemeName ? compareIgnoreCaseW(entry->schemeName.getString(), name) == 0
                                      : entry->fileType == fileType)
+            return entry;
+    }
+    return nullptr;
+}
+
+parserclass *FindParserByExtension(const PointerArrayManagerW *table, const char16_t *extension)
+{
+    if (!table || !extension || !*extension)
+        return nullptr;
+    for (unsigned i = 0; i < table->getCount(); ++i) {
+        parserclass *entry = entryAt(*table, i);
+        if (entry && !(entry->flags & ParserHidden) && listHolds(entry->extensions, extension))
             return entry;
     }
     return nullptr;

@@ -21,7 +21,8 @@ enum : int {
 
 // "Software\Bramwick\ZEL Tagwarden Lite v6\FileTypesAndParsers".
 const char16_t *FileTypesKey();
-// The program's table (a table of its own while there is no program).
+// The program's table (a table of its own while there is no program),
+// built on first use when the main window has not built it yet.
 PointerArrayManagerW &FileTypeTable();
 
 // The 18 built-in entries, then the settings merged in. -1 without a
@@ -48,6 +49,10 @@ enum : int {
 // The first entry whose scheme name equals the name ignoring case (mode 1)
 // or whose number equals the file type (mode 2); null otherwise.
 parserclass *FindParser(const PointerArrayManagerW *table, int mode, int fileType, const char16_t *name);
+// The first entry, in order and leaving out those never matched by
+// extension, whose extensions hold the extension ignoring case; null when
+// none.
+parserclass *FindParserByExtension(const PointerArrayManagerW *table, const char16_t *extension);
 // Mode 1 the extensions (when the number is -1 or the entry's), 2 the
 // description, 3 "On" or "Off"; null otherwise.
 const char16_t *GetFileTypeColumnText(const parserclass *entry, int mode, int fileType);

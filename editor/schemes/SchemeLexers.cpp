@@ -1,5 +1,7 @@
 #include "editor/schemes/SchemeLexers.h"
 
+#include "editor/document/DocumentText.h"
+#include "editor/document/fileinfoclass.h"
 #include "editor/schemes/FileTypeTable.h"
 #include "editor/schemes/SchemeCollections.h"
 #include "editor/schemes/VBLexer.h"
@@ -28,6 +30,8 @@ namespace {
 // The options' switch of syntax highlighting (the Options menu's).
 constexpr uint32_t kSyntaxHighlightingOption = 0x200000;
 constexpr char kShownScheme[] = "zelSyntaxScheme";
+// Counts the changes of the schemes' look, so that views colour again.
+int lookGeneration = 0;
 
 struct DefaultLexer {
     const char *scheme;
@@ -128,30 +132,29 @@ QString DefaultLexerName(const QString &schemeName)
     return QString();
 }
 
-QByteArray WordCharacters(const char16_t *delimiters)
+QByteArray WordCharacters(const QString &delimiters)
 {
-    const std::u16string_view cut = delimiters ? delimiters : parserclass::kDefaultDelimiters;
     QByteArray chars;
     for (char c = '!'; c <= '~'; ++c)
-        if (cut.find(char16_t(c)) == std::u16string_view::npos)
+        if (!delimiters.contains(QLatin1Char(c)))
             chars.append(c);
     return chars;
 }
 
 void ApplySyntaxScheme(QsciScintilla &view, const QString &schemeName, const parserclass *entry,
-                       const SchemeCollections *collections, const prgconfigclass &options)
+                       const QString &delimiters, const SchemeCollections *collections,
+                       const prgconfigclass &options)
 {
     const SyntaxScheme *syntax = collections && !schemeName.isEmpty() ? collections->syntaxScheme(schemeName) : nullptr;
     const ColourScheme *colours = collections ? collections->colourScheme(QStringLiteral("default")) : nullptr;
     const bool highlighting = !schemeName.isEmpty() && (options.optionFlags & kSyntaxHighlightingOption) &&
                               (!entry || entry->highlighting());
-    QString lexerName = syntax ? syntax->lexer : DefaultLexerName(schemeName);
+    const QString lexerName = syntax ? syntax->lexer : DefaultLexerName(schemeName);
     QsciLexer *lexer = highlighting ? lexerOfView(view, schemeName, lexerName) : nullptr;
     if (lexer)
         colourLexer(*lexer, syntax, colours, options);
     if (view.lexer() != lexer)
         view.setLexer(lexer);
-    view.setProperty(kShownScheme, lexer ? schemeName : QString());
     if (lexer && syntax)
         for (const auto &[set, words] : syntax->keywords)
             view.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(set - 1), words.constData());
@@ -160,16 +163,31 @@ void ApplySyntaxScheme(QsciScintilla &view, const QString &schemeName, const par
     else
         // Without a lexer the view's own font and colours come back.
         SetViewFont(&view, DocumentViewFont, options);
-    view.SendScintilla(QsciScintillaBase::SCI_SETWORDCHARS, uintptr_t(0),
-                       WordCharacters(entry ? entry->delimiters.getString() : nullptr).constData());
+    view.SendScintilla(QsciScintillaBase::SCI_SETWORDCHARS, uintptr_t(0), WordCharacters(delimiters).constData());
+}
+
+void SchemeLookChanged()
+{
+    ++lookGeneration;
 }
 
 void ApplySchemeLexer(QsciScintilla &view, const EditDocument &document, const prgconfigclass &options)
 {
+    const QString shown = QStringLiteral("%1#%2").arg(document.syntaxScheme).arg(lookGeneration);
+    const auto *owner = static_cast<const fileinfoclass *>(document.tag);
+    const QString delimiters =
+        owner ? owner->Text().wordSeparators : QString::fromUtf16(parserclass::kDefaultDelimiters);
+    if (view.property(kShownScheme).toString() == shown && (view.lexer() != nullptr) == !document.syntaxScheme.isEmpty()) {
+        view.SendScintilla(QsciScintillaBase::SCI_SETWORDCHARS, uintptr_t(0), WordCharacters(delimiters).constData());
+        return;
+    }
+    view.setProperty(kShownScheme, shown);
     const parserclass *entry =
         document.syntaxScheme.isEmpty()
-            ? FindParser(&FileTypeTable(), FindByFileType, 8, nullptr)
-            : FindParser(&FileTypeTable(), FindBySchemeName, 0, reinterpret_cast<const char16_t *>(document.syntaxScheme.utf16()));
+            ? nullptr
+            : FindParser(&FileTypeTable(), FindBySchemeName, 0,
+                         reinterpret_cast<const char16_t *>(document.syntaxScheme.utf16()));
     MainWindowLink *main = MainWindow();
-    ApplySyntaxScheme(view, document.syntaxScheme, entry, main ? SchemesOf(main->window()) : nullptr, options);
+    ApplySyntaxScheme(view, document.syntaxScheme, entry, delimiters, main ? SchemesOf(main->window()) : nullptr,
+                      options);
 }

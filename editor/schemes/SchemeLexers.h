@@ -10,6 +10,7 @@
 // without one (Rexx).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class EditDocument;
@@ -27,13 +28,18 @@ QsciLexer *MakeSchemeLexer(const QString &lexerName, QObject *owner);
 QString DefaultLexerName(const QString &schemeName);
 
 // Shows the scheme of that name in the view (an empty name: none) with the
-// collections' schemes (null: the lexers' own colours) and the entry's
-// delimiters (null entry: the default ones).
+// collections' schemes (null: the lexers' own colours), switched off when
+// the entry's highlighting is; the delimiters separate words.
 void ApplySyntaxScheme(QsciScintilla &view, const QString &schemeName, const parserclass *entry,
-                       const SchemeCollections *collections, const prgconfigclass &options);
-// The document's schemes in a view of the main window, with its file type
-// found by the scheme name in the program's table.
+                       const QString &delimiters, const SchemeCollections *collections,
+                       const prgconfigclass &options);
+// The document's schemes and word separators in a view of the main window.
+// A view that shows the scheme already is left alone until the schemes'
+// look changes (SchemeLookChanged).
 void ApplySchemeLexer(QsciScintilla &view, const EditDocument &document, const prgconfigclass &options);
+// After the editor font, colours or file types changed: the next
+// ApplySchemeLexer colours the lexers again.
+void SchemeLookChanged();
 // Scintilla's word characters: every visible ASCII character but the
 // delimiters.
-QByteArray WordCharacters(const char16_t *delimiters);
+QByteArray WordCharacters(const QString &delimiters);

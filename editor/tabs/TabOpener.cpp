@@ -1,8 +1,8 @@
 #include "editor/tabs/TabOpener.h"
 
 #include "editor/document/DocumentText.h"
-#include "editor/document/FileTypeTable.h"
 #include "editor/files/RecentLists.h"
+#include "editor/schemes/FileTypeTable.h"
 #include "editor/document/ProgramState.h"
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"

@@ -13,7 +13,7 @@
 #include "editor/settings/prgconfigclass.h"
 #include "editor/tabs/DocumentSaving.h"
 #include "editor/tabs/DocumentTabs.h"
-#include "editor/tabs/SchemeLexer.h"
+#include "editor/schemes/SchemeLexers.h"
 #include "editor/tabs/TabOpener.h"
 #include "editor/tabs/TabsWindow.h"
 #include "editor/tabs/ValidationCommand.h"

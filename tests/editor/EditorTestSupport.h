@@ -63,6 +63,10 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(programFolder());
+#ifdef ZEL_DATA_DIR
+        std::filesystem::create_directory_symlink(std::filesystem::path(ZEL_DATA_DIR) / "ParserSchemes",
+                                                  programFolder() / "ParserSchemes");
+#endif
         makeProgram();
     }
     void TearDown() override

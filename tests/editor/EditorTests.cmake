@@ -56,6 +56,7 @@ zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
 # the engine library of this build.
 zel_test_binary(editor_document_tests editor/document zeleditor Qt6::Test)
 zel_test_binary(editor_results_tests editor/results zeleditor)
+zel_test_binary(editor_schemes_tests editor/schemes zeleditor Qt6::Test)
 zel_test_binary(editor_tabs_tests editor/tabs zeleditor Qt6::Test)
 zel_test_binary(editor_files_tests editor/files zeleditor Qt6::Test)
 zel_test_binary(editor_tools_tests editor/tools zeleditor Qt6::Test)
@@ -68,5 +69,14 @@ foreach(binary editor_document_tests editor_results_tests editor_tabs_tests edit
     target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")
   elseif(TARGET ${binary})
     target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="")
+  endif()
+endforeach()
+
+# A test's program folder gets the scheme files the build ships, as an
+# installation has them.
+get_property(ZEL_ALL_TEST_BINARIES GLOBAL PROPERTY ZEL_TEST_BINARIES)
+foreach(binary IN LISTS ZEL_ALL_TEST_BINARIES)
+  if(binary MATCHES "^editor_")
+    target_compile_definitions(${binary} PRIVATE ZEL_DATA_DIR="${ZEL_DATA_DIR}")
   endif()
 endforeach()

@@ -2,7 +2,8 @@
 // and of a text, the state a tool's new version takes over, and the older
 // versions kept for Undo Last Major Change.
 #include "editor/document/DocumentText.h"
-#include "editor/document/FileTypeTable.h"
+#include "editor/schemes/FileTypeTable.h"
+#include "editor/schemes/parserclass.h"
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"
 #include "editor/view/EditDocument.h"
