@@ -148,8 +148,8 @@ const ActionRow kViewEditorRows[] = {
     item("ViewSpecialSymbols", u"Special &Symbols").image("zel-special-symbols").tip(u"Show or hide line ends, tabs and the end of the file.").ticks(F::Flags2V45, 0x8).waits(W::Validation),
     item("ViewSplitView", u"S&plit View").key("F10").image("zel-split-view").tip(u"Show two views of the documents.").ticks(F::Flags40, 0x8000).waits(W::Editing),
     item("ViewVertRuler", u"&Vertical Ruler").flips(F::Flags3, 0x4, R::Layout, 4),
-    item("ViewWordWrap", u"&Word Wrap").ticks(F::Flags40, 0x2).waits(W::OptionsCommands),
-    item("ViewWordWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).waits(W::OptionsCommands),
+    item("ViewWordWrap", u"&Word Wrap").ticks(F::Flags40, 0x2).calls(&Form::OptionsWordWrapClick),
+    item("ViewWordWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).calls(&Form::OptionsWrapAtMarginClick),
     item("ViewWrapBookmark", u"Wrap S&ymbol").ticks(F::Flags3, 0x100).waits(W::Validation),
 };
 const ActionTable kViewEditor = table("ViewEditorSubmenu", u"&Editor", kViewEditorRows, &Form::ViewEditorSubmenuPopup);
@@ -214,7 +214,7 @@ const ActionRow kViewRows[] = {
     item("ViewPreviousMessage", u"Pre&vious Message").key("Alt+Up").image("go-up").waits(W::Validation),
     item("ViewNextMessage", u"Ne&xt Message").key("Alt+Down").image("go-down").waits(W::Validation),
     separator(),
-    item("ViewLog", u"&View Validation Log").waits(W::OptionsCommands),
+    item("ViewLog", u"&View Validation Log").calls(&Form::OptionsLoggingViewClick),
 };
 
 // Tags.
@@ -421,24 +421,25 @@ const ActionRow kToolsRows[] = {
 const ActionRow kEngineOptionsRows[] = {
     item("OptionsValidatorEngineOptions2", u"Validator &Engine Options...").key("Ctrl+F4").image("preferences-system").waits(W::Validation),
     separator(),
-    item("OptionsEnableAccessibilityChecking", u"Enable &Accessibility Checking").toggleButton().waits(W::OptionsCommands),
-    item("OptionsEnableCSSChecking", u"Enable &CSS Syntax Checking").toggleButton().waits(W::OptionsCommands),
-    item("OptionsEnableHTMLTidy", u"Enable &HTML Tidy Messages").toggleButton().waits(W::OptionsCommands),
-    item("OptionsEnableNsgmls", u"Enable &Nsgmls Messages").toggleButton().waits(W::OptionsCommands),
-    item("OptionsEnablePHP", u"Enable &PHP Syntax Messages").toggleButton().waits(W::OptionsCommands),
-    item("OptionsEnableJavaScript", u"Enable &JavaScript Lint Messages").toggleButton().waits(W::OptionsCommands),
+    item("OptionsEnableAccessibilityChecking", u"Enable &Accessibility Checking").toggleButton().calls(&Form::OptionsEnableAccessibilityCheckingClick),
+    item("OptionsEnableCSSChecking", u"Enable &CSS Syntax Checking").toggleButton().calls(&Form::OptionsEnableCSSCheckingClick),
+    item("OptionsEnableHTMLTidy", u"Enable &HTML Tidy Messages").toggleButton().calls(&Form::OptionsEnableHTMLTidyClick),
+    item("OptionsEnableNsgmls", u"Enable &Nsgmls Messages").toggleButton().calls(&Form::OptionsEnableNsgmlsClick),
+    item("OptionsEnablePHP", u"Enable &PHP Syntax Messages").toggleButton().calls(&Form::OptionsEnablePHPClick),
+    item("OptionsEnableJavaScript", u"Enable &JavaScript Lint Messages").toggleButton().calls(&Form::OptionsEnableJavaScriptClick),
 };
-const ActionTable kEngineOptions = table("OptionsValidatorEngineOptions", u"&Validator Engine Options", kEngineOptionsRows);
+const ActionTable kEngineOptions = table("OptionsValidatorEngineOptions", u"&Validator Engine Options", kEngineOptionsRows,
+                                         &Form::OptionsValidatorEngineOptionsPopup);
 
 const ActionRow kLoggingRows[] = {
-    item("OptionsLoggingEnable", u"&Enable Logging").toggleButton().waits(W::OptionsCommands),
-    item("OptionsLoggingView", u"&View Log").waits(W::OptionsCommands),
-    item("OptionsLoggingDelete", u"&Delete Log").waits(W::OptionsCommands),
+    item("OptionsLoggingEnable", u"&Enable Logging").toggleButton().calls(&Form::OptionsLoggingEnableClick),
+    item("OptionsLoggingView", u"&View Log").calls(&Form::OptionsLoggingViewClick),
+    item("OptionsLoggingDelete", u"&Delete Log").calls(&Form::OptionsLoggingDeleteClick),
 };
-const ActionTable kLogging = table("OptionsLogging", u"&Logging", kLoggingRows);
+const ActionTable kLogging = table("OptionsLogging", u"&Logging", kLoggingRows, &Form::OptionsLoggingPopup);
 
 const ActionRow kConfigurationRows[] = {
-    item("SettingsHTMLConfigLoad1", u"&Load...").waits(W::OptionsCommands),
+    item("SettingsHTMLConfigLoad1", u"&Load...").calls(&Form::SettingsHTMLConfigLoad1Click),
 };
 const ActionTable kConfiguration = table("SettingsHTMLConfig", u"&Configuration", kConfigurationRows);
 
@@ -459,8 +460,8 @@ const ActionTable kInserterOptions = table("OptionsInserters", u"&Inserters", kI
 const ActionRow kOptionsRows[] = {
     item("OptionsLiveSpell", u"Live Spelling").ticks(F::Flags3, 0x80).waits(W::Spelling),
     item("OptionsSyntaxHighlighting", u"&Syntax Highlighting").ticks(F::Options40, 0x200000).calls(&Form::OptionsSyntaxHighlightingClick),
-    item("OptionsWordWrap", u"&Word Wrap").image("zel-word-wrap").tip(u"Wrap long lines.").ticks(F::Flags40, 0x2).waits(W::OptionsCommands),
-    item("OptionsWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).waits(W::OptionsCommands),
+    item("OptionsWordWrap", u"&Word Wrap").image("zel-word-wrap").tip(u"Wrap long lines.").ticks(F::Flags40, 0x2).calls(&Form::OptionsWordWrapClick),
+    item("OptionsWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).calls(&Form::OptionsWrapAtMarginClick),
     separator(),
     item("OptionsEditorOptions", u"&Editor Options...").image("preferences-system").waits(W::EditorOptions),
     item("OptionsSpellChecker", u"S&pelling Options...").waits(W::Spelling),
@@ -490,7 +491,7 @@ const ActionRow kLinksRows[] = {
     separator(),
     item("LinksWorldWideWebConsortium", u"World Wide We&b Consortium").waits(W::HelpAndTools),
     submenu("LinksSpecs", u"&Specifications", kSpecifications),
-    item("LinksWCAG10", u"Web Content Accessibility Guidelines 1.0 (WCAG)").waits(W::OptionsCommands),
+    item("LinksWCAG10", u"Web Content Accessibility Guidelines 1.0 (WCAG)").calls(&Form::LinksWCAG10Click),
     item("LinksWCAG20", u"Web Content Accessibility Guidelines 2.0 (WCAG)").waits(W::HelpAndTools),
     item("LinksSection508Accessibility", u"Section 508 Accessibility").waits(W::HelpAndTools),
 };

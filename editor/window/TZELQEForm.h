@@ -129,6 +129,22 @@ public:
     void ViewMenusDynamicHelpClick();
     void ViewUserInserterClick();
     void OptionsSyntaxHighlightingClick();
+    // The Options menu's switches (editor/options).
+    void OptionsWordWrapClick();
+    void OptionsWrapAtMarginClick();
+    void OptionsValidatorEngineOptionsPopup();
+    void OptionsEnableAccessibilityCheckingClick();
+    void OptionsEnableCSSCheckingClick();
+    void OptionsEnableHTMLTidyClick();
+    void OptionsEnableNsgmlsClick();
+    void OptionsEnablePHPClick();
+    void OptionsEnableJavaScriptClick();
+    void OptionsLoggingPopup();
+    void OptionsLoggingEnableClick();
+    void OptionsLoggingViewClick();
+    void OptionsLoggingDeleteClick();
+    void SettingsHTMLConfigLoad1Click();
+    void LinksWCAG10Click();
     void FileNewFromTemplatePopup();
     // The File menu's file commands, recent lists, templates and printing,
     // and the text tools (editor/files, editor/print, editor/tools).

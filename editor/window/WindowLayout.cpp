@@ -1,6 +1,7 @@
 #include "editor/window/WindowLayout.h"
 
 #include "editor/files/TemplatesMenu.h"
+#include "editor/options/WrapAtMargin.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
@@ -70,9 +71,8 @@ void WindowLayout::applyViewSettings()
         view->setCaretLineVisible(has(ui.flags4, 0x100000));
         // Keeping trailing blanks on Enter (Flags3 0x1) is the editing
         // commands' part: Scintilla has no such setting.
-        // Scintilla wraps at the window's edge only; wrapping at the right
-        // margin line wraps there too.
         view->setWrapMode(has(ui.flags40, 0x2) ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+        ApplyWrapAtMargin(*view, has(ui.flags40, 0x2) && has(ui.flags40, 0x200000), options.rightMargin);
     }
     // The wrap symbol on the line-number bar comes with the gutter bars.
     ApplyViewBars(form_);

@@ -1,0 +1,79 @@
+// The Options menu's handlers of the main window: each hands the window to
+// its command in editor/options.
+#include "editor/options/OptionsMenuCommands.h"
+#include "editor/window/TZELQEForm.h"
+
+void TZELQEForm::OptionsWordWrapClick()
+{
+    ::OptionsWordWrapClick(*this);
+}
+
+void TZELQEForm::OptionsWrapAtMarginClick()
+{
+    ::OptionsWrapAtMarginClick(*this);
+}
+
+void TZELQEForm::OptionsValidatorEngineOptionsPopup()
+{
+    ::OptionsValidatorEngineOptionsPopup(*this);
+}
+
+void TZELQEForm::OptionsEnableAccessibilityCheckingClick()
+{
+    EngineCheckClick(*this, EngineCheck::Accessibility);
+}
+
+void TZELQEForm::OptionsEnableCSSCheckingClick()
+{
+    EngineCheckClick(*this, EngineCheck::Css);
+}
+
+void TZELQEForm::OptionsEnableHTMLTidyClick()
+{
+    EngineCheckClick(*this, EngineCheck::HtmlTidy);
+}
+
+void TZELQEForm::OptionsEnableNsgmlsClick()
+{
+    EngineCheckClick(*this, EngineCheck::Nsgmls);
+}
+
+void TZELQEForm::OptionsEnablePHPClick()
+{
+    EngineCheckClick(*this, EngineCheck::Php);
+}
+
+void TZELQEForm::OptionsEnableJavaScriptClick()
+{
+    EngineCheckClick(*this, EngineCheck::JavaScript);
+}
+
+void TZELQEForm::OptionsLoggingPopup()
+{
+    ::OptionsLoggingPopup(*this);
+}
+
+void TZELQEForm::OptionsLoggingEnableClick()
+{
+    ::OptionsLoggingEnableClick(*this);
+}
+
+void TZELQEForm::OptionsLoggingViewClick()
+{
+    ::OptionsLoggingViewClick(*this);
+}
+
+void TZELQEForm::OptionsLoggingDeleteClick()
+{
+    ::OptionsLoggingDeleteClick(*this);
+}
+
+void TZELQEForm::SettingsHTMLConfigLoad1Click()
+{
+    ::SettingsHTMLConfigLoad1Click(*this);
+}
+
+void TZELQEForm::LinksWCAG10Click()
+{
+    ::LinksWCAG10Click(*this);
+}
