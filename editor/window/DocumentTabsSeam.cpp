@@ -156,6 +156,7 @@ public:
         RestoreSourceViewer(&form_, 1);
     }
     void showStartupTips() override { ShowStartupTips(false); }
+    void openEditorOptions(int page) override { form_.ShowEditorOptions(page == 1 ? 1 : 0); }
 
     // The line count of the current document at the last idle.
     const void *idleDocument = nullptr;

@@ -463,7 +463,7 @@ const ActionRow kOptionsRows[] = {
     item("OptionsWordWrap", u"&Word Wrap").image("zel-word-wrap").tip(u"Wrap long lines.").ticks(F::Flags40, 0x2).calls(&Form::OptionsWordWrapClick),
     item("OptionsWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).calls(&Form::OptionsWrapAtMarginClick),
     separator(),
-    item("OptionsEditorOptions", u"&Editor Options...").image("preferences-system").waits(W::EditorOptions),
+    item("OptionsEditorOptions", u"&Editor Options...").image("preferences-system").calls(&Form::OptionsEditorOptionsClick),
     item("OptionsSpellChecker", u"S&pelling Options...").waits(W::Spelling),
     submenu("OptionsValidatorEngineOptions", u"&Validator Engine Options", kEngineOptions),
     submenu("OptionsLogging", u"&Logging", kLogging),

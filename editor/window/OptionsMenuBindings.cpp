@@ -1,6 +1,7 @@
 // The Options menu's handlers of the main window: each hands the window to
 // its command in editor/options.
 #include "editor/options/OptionsMenuCommands.h"
+#include "editor/options/TEditorOptionsForm.h"
 #include "editor/window/TZELQEForm.h"
 
 void TZELQEForm::OptionsWordWrapClick()
@@ -76,4 +77,14 @@ void TZELQEForm::SettingsHTMLConfigLoad1Click()
 void TZELQEForm::LinksWCAG10Click()
 {
     ::LinksWCAG10Click(*this);
+}
+
+void TZELQEForm::OptionsEditorOptionsClick()
+{
+    ShowEditorOptions(0);
+}
+
+void TZELQEForm::ShowEditorOptions(int flags)
+{
+    ::ShowEditorOptions(this, flags);
 }

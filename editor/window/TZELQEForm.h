@@ -145,6 +145,9 @@ public:
     void OptionsLoggingDeleteClick();
     void SettingsHTMLConfigLoad1Click();
     void LinksWCAG10Click();
+    void OptionsEditorOptionsClick();
+    // Flag 1: on the File Types page.
+    void ShowEditorOptions(int flags);
     void FileNewFromTemplatePopup();
     // The File menu's file commands, recent lists, templates and printing,
     // and the text tools (editor/files, editor/print, editor/tools).

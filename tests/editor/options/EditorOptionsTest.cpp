@@ -1,0 +1,145 @@
+// The Editor Options dialog over a main window: its tree and pages, the
+// preview, and what OK stores.
+#include "editor/options/TEditorOptionsForm.h"
+#include "editor/schemes/FileTypeTable.h"
+#include "editor/schemes/parserclass.h"
+#include "editor/settings/interfaceclass.h"
+#include "editor/settings/prgconfigclass.h"
+#include "editor/view/LineColouring.h"
+#include "tests/editor/window/WindowTestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class EditorOptionsTest : public WindowFixture {
+protected:
+    TEditorOptionsForm &dialog()
+    {
+        readyForm();
+        auto *d = new TEditorOptionsForm(form.get());
+        d->FormShow();
+        return *d;
+    }
+    static void choose(TEditorOptionsForm &d, const char16_t *node)
+    {
+        for (QTreeWidgetItem *item : d.EditorOptionsTreeView->findItems(QString::fromUtf16(node),
+                                                                         Qt::MatchExactly | Qt::MatchRecursive))
+            d.EditorOptionsTreeView->setCurrentItem(item);
+    }
+    static QStringList children(const QTreeWidgetItem *node)
+    {
+        QStringList texts;
+        for (int i = 0; i < node->childCount(); ++i)
+            texts << node->child(i)->text(0);
+        return texts;
+    }
+};
+
+TEST_F(EditorOptionsTest, OpensOverTheMainWindowWithTheTreeOfThisBuild)
+{
+    readyForm();
+    QString header;
+    QStringList top;
+    QSize size;
+    QStringList editorPages, filePages;
+    QtTestApp::whenModal([&](QWidget *modal) {
+        auto *d = dynamic_cast<TEditorOptionsForm *>(modal);
+        ASSERT_NE(d, nullptr);
+        keepPicture(*d, "editor-options.png");
+        header = d->EOTopLabel->text();
+        size = d->size();
+        for (int i = 0; i < d->EditorOptionsTreeView->topLevelItemCount(); ++i)
+            top << d->EditorOptionsTreeView->topLevelItem(i)->text(0);
+        editorPages = children(d->EditorOptionsTreeView->topLevelItem(0));
+        filePages = children(d->EditorOptionsTreeView->topLevelItem(1));
+        d->CancelBtn->click();
+    });
+    form->OptionsEditorOptionsClick();
+    EXPECT_EQ(header, QStringLiteral("Please select an options page"));
+    EXPECT_EQ(size, QSize(750, 442));
+    EXPECT_EQ(top, (QStringList{"Editor", "Files", "Miscellaneous", "Results Window", "Startup"}));
+    EXPECT_EQ(editorPages,
+              (QStringList{"Fonts and Colors", "HTML/Autotype", "Line Highlighting", "Other Editor", "Spell Checking"}));
+    EXPECT_EQ(filePages, (QStringList{"File Associations", "File Options", "File Types"}));
+    ASSERT_NE(EditorOptionsForm(form.get()), nullptr);
+    EXPECT_EQ(EditorOptionsForm(form.get())->windowTitle(), QStringLiteral("ZEL Tagwarden Editor Options"));
+}
+
+TEST_F(EditorOptionsTest, PreviewColoursItsThreeLinesAndNamesTheFont)
+{
+    TEditorOptionsForm &d = dialog();
+    choose(d, u"Fonts and Colors");
+    EXPECT_EQ(d.EOTopLabel->text(), QStringLiteral("Editor > Fonts and Colors"));
+    const QFont font = options().editorFont;
+    EXPECT_EQ(d.FontLabel->text(), QStringLiteral("Font: %1, %2pt").arg(font.family()).arg(font.pointSize()));
+    QsciScintilla &preview = *d.LMDEditView1;
+    auto lineOf = [&preview](const char *text) {
+        for (int line = 0; line < preview.lines(); ++line)
+            if (preview.text(line).trimmed() == QLatin1String(text))
+                return line;
+        return -1;
+    };
+    EXPECT_TRUE(preview.markersAtLine(lineOf("error line")) & (1u << ErrorLineMarker));
+    EXPECT_TRUE(preview.markersAtLine(lineOf("warning line")) & (1u << WarningLineMarker));
+    EXPECT_TRUE(preview.markersAtLine(lineOf("message line")) & (1u << MessageLineMarker));
+    EXPECT_EQ(preview.markersAtLine(lineOf("<html>")), 0u);
+    ASSERT_NE(preview.lexer(), nullptr);
+    keepPicture(d, "editor-options-fonts.png");
+}
+
+TEST_F(EditorOptionsTest, OkStoresTheFieldsThatAreValidAndTheNoExtensionScheme)
+{
+    TEditorOptionsForm &d = dialog();
+    choose(d, u"File Types");
+    d.RightMarginEdit->setText(QStringLiteral("1"));
+    d.TabWidthEdit->setText(QStringLiteral("0"));
+    d.IndentWidthEdit->setText(QStringLiteral("3"));
+    d.MaxLineLengthEdit->setText(QStringLiteral("100"));
+    const int index = d.NoExtensionFileTypeComboBox->findText(QStringLiteral("C++"));
+    ASSERT_GT(index, 0);
+    d.NoExtensionFileTypeComboBox->setCurrentIndex(index);
+    d.checkBox("UseTabCharacterCheckBox")->setChecked(!(ui().flags40 & 0x20000000));
+    const uint32_t flags40 = ui().flags40 ^ 0x20000000;
+    d.ApplyChanges();
+    EXPECT_EQ(options().rightMargin, 80);
+    EXPECT_EQ(options().tabWidth, 4);
+    EXPECT_EQ(options().indentWidth, 3);
+    EXPECT_EQ(ui().editorMaxLineLengthToParse, 256);
+    EXPECT_EQ(std::u16string(options().noExtensionFileTypeId.getString()), u"CPP");
+    EXPECT_EQ(ui().flags40, flags40);
+
+    d.FormShow();
+    d.RightMarginEdit->setText(QStringLiteral("2"));
+    d.MaxLineLengthEdit->setText(QStringLiteral("abc"));
+    d.NoExtensionFileTypeComboBox->setCurrentIndex(0);
+    d.ApplyChanges();
+    EXPECT_EQ(options().rightMargin, 2);
+    EXPECT_EQ(ui().editorMaxLineLengthToParse, 256);
+    EXPECT_EQ(options().noExtensionFileTypeId.getStringLength(), 0u);
+}
+
+TEST_F(EditorOptionsTest, FileTypeRowsAreEditedAtOnce)
+{
+    TEditorOptionsForm &d = dialog();
+    choose(d, u"File Types");
+    // Every entry but the colour scheme.
+    EXPECT_EQ(d.FileTypesListView->topLevelItemCount(), 17);
+    d.FileTypesListView->clearSelection();
+    d.FileTypesListView->setCurrentItem(nullptr);
+    dialogs.clear();
+    d.EditRowBtnClick();
+    ASSERT_EQ(dialogs.count(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].text, u"Please select a row to edit.");
+    EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: Select Row");
+}
+
+}
