@@ -13,6 +13,7 @@ packages=(
   libqt6svg6
   xvfb
   qtkeychain-qt6-dev
+  libhunspell-dev hunspell-en-us
   desktop-file-utils
   locales
 )

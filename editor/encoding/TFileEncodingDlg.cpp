@@ -274,7 +274,8 @@ TFileEncodingDlg *FileEncodingDialog(QWidget *mainWindow)
 {
     if (!mainWindow)
         return nullptr;
-    if (auto *dialog = mainWindow->findChild<TFileEncodingDlg *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *dialog = dynamic_cast<TFileEncodingDlg *>(
+            mainWindow->findChild<QObject *>(QStringLiteral("FileEncodingDlg"), Qt::FindDirectChildrenOnly)))
         return dialog;
     return new TFileEncodingDlg(mainWindow);
 }

@@ -824,7 +824,10 @@ void TEditorOptionsForm::ApplyChanges()
 
 TEditorOptionsForm *EditorOptionsForm(QWidget *mainWindow)
 {
-    return mainWindow ? mainWindow->findChild<TEditorOptionsForm *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!mainWindow)
+        return nullptr;
+    return dynamic_cast<TEditorOptionsForm *>(
+        mainWindow->findChild<QObject *>(QStringLiteral("EditorOptionsForm"), Qt::FindDirectChildrenOnly));
 }
 
 void ShowEditorOptions(QWidget *mainWindow, int flags)

@@ -401,8 +401,8 @@ const ActionRow kDragAndDropRows[] = {
 
 // Tools.
 const ActionRow kToolsRows[] = {
-    item("ToolsSpellCheck", u"S&pell Check...").key("F7").image("tools-check-spelling").tip(u"Spell check the current document.").waits(W::Spelling),
-    item("ToolsSpellCheckAll", u"Spell Check &All...").key("Shift+F7").waits(W::Spelling),
+    item("ToolsSpellCheck", u"S&pell Check...").key("F7").image("tools-check-spelling").tip(u"Spell check the current document.").calls(&Form::ToolsSpellCheckClick),
+    item("ToolsSpellCheckAll", u"Spell Check &All...").key("Shift+F7").calls(&Form::ToolsSpellCheckAllClick),
     separator(),
     item("ToolsConvert", u"&Convert Text File Format...").key("Ctrl+F9").waits(W::Validation),
     item("ToolsLowercase", u"Quick &Lowercase Tags").calls(&Form::ToolsLowercaseClick).ready(),
@@ -458,7 +458,7 @@ const ActionRow kInserterOptionsRows[] = {
 const ActionTable kInserterOptions = table("OptionsInserters", u"&Inserters", kInserterOptionsRows);
 
 const ActionRow kOptionsRows[] = {
-    item("OptionsLiveSpell", u"Live Spelling").ticks(F::Flags3, 0x80).waits(W::Spelling),
+    item("OptionsLiveSpell", u"Live Spelling").ticks(F::Flags3, 0x80).calls(&Form::OptionsLiveSpellClick),
     item("OptionsSyntaxHighlighting", u"&Syntax Highlighting").ticks(F::Options40, 0x200000).calls(&Form::OptionsSyntaxHighlightingClick),
     item("OptionsWordWrap", u"&Word Wrap").image("zel-word-wrap").tip(u"Wrap long lines.").ticks(F::Flags40, 0x2).calls(&Form::OptionsWordWrapClick),
     item("OptionsWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).calls(&Form::OptionsWrapAtMarginClick),
@@ -686,7 +686,7 @@ const ActionRow kEditorPopupRows[] = {
     submenu("EditorPopupGotoBookmark", u"&Go to Bookmark", kGotoBookmark),
     separator(),
     linked("EditorPopupValidate", u"&Validate", "ValidateBigBtn"),
-    item("EditorPopupSpellCheck", u"S&pell Check").tip(u"Spell check selected text.").waits(W::Spelling),
+    item("EditorPopupSpellCheck", u"S&pell Check").tip(u"Spell check selected text.").calls(&Form::EditorPopupSpellCheckClick),
     item("TBXItem5", u"&Go to Line/Char...").image("go-jump").calls(&Form::EditGoToLineClick),
     separator(),
     item("EditorPopupIndent", u"&Indent").image("format-indent-more").waits(W::Editing),

@@ -1,7 +1,9 @@
-// The Options menu's handlers of the main window: each hands the window to
-// its command in editor/options.
+// The Options menu's and the spelling commands' handlers of the main
+// window: each hands the window to its command in editor/options or
+// editor/spell.
 #include "editor/options/OptionsMenuCommands.h"
 #include "editor/options/TEditorOptionsForm.h"
+#include "editor/spell/SpellCheckCommands.h"
 #include "editor/window/TZELQEForm.h"
 
 void TZELQEForm::OptionsWordWrapClick()
@@ -87,4 +89,27 @@ void TZELQEForm::OptionsEditorOptionsClick()
 void TZELQEForm::ShowEditorOptions(int flags)
 {
     ::ShowEditorOptions(this, flags);
+}
+
+void TZELQEForm::ToolsSpellCheckClick()
+{
+    if (startupComplete())
+        SpellCheck(*this, SpellOneDocument);
+}
+
+void TZELQEForm::ToolsSpellCheckAllClick()
+{
+    if (startupComplete())
+        SpellCheck(*this, SpellAllDocuments);
+}
+
+void TZELQEForm::EditorPopupSpellCheckClick()
+{
+    if (startupComplete())
+        SpellCheck(*this, SpellOneDocument | SpellSelection);
+}
+
+void TZELQEForm::OptionsLiveSpellClick()
+{
+    ::OptionsLiveSpellClick(*this);
 }

@@ -12,6 +12,7 @@
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/schemes/SchemeCollections.h"
+#include "editor/spell/LiveSpelling.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/update/UpdateCheck.h"
@@ -216,6 +217,7 @@ TZELQEForm::TZELQEForm()
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetUpSchemes(this);
+    SetUpLiveSpelling(*this);
     SetSplashStatus(u"Initializing other properties...", 0);
     restoreSearchOptions();
 

@@ -146,6 +146,11 @@ public:
     void SettingsHTMLConfigLoad1Click();
     void LinksWCAG10Click();
     void OptionsEditorOptionsClick();
+    // Spelling (editor/spell).
+    void ToolsSpellCheckClick();
+    void ToolsSpellCheckAllClick();
+    void EditorPopupSpellCheckClick();
+    void OptionsLiveSpellClick();
     // Flag 1: on the File Types page.
     void ShowEditorOptions(int flags);
     void FileNewFromTemplatePopup();

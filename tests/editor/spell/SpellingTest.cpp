@@ -1,0 +1,193 @@
+// Spelling: the words looked at, the check over a document in a window
+// with the user's choices scripted, live squiggles and the added words.
+#include "editor/dialogs/Presenter.h"
+#include "editor/spell/LiveSpelling.h"
+#include "editor/spell/SpellCheckCommands.h"
+#include "editor/spell/SpellService.h"
+#include "editor/spell/SpellWordParser.h"
+#include "editor/spell/TSpellCheckDialog.h"
+#include "editor/settings/interfaceclass.h"
+#include "editor/window/DocumentTabsSeam.h"
+#include "tests/editor/window/WindowTestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <deque>
+#include <filesystem>
+
+namespace {
+
+std::vector<std::u16string> wordsOf(std::u16string_view text, bool html = true, bool inTag = false)
+{
+    std::vector<std::u16string> out;
+    for (const SpellWord &w : FindSpellWords(text, html, SpellParseState{inTag}))
+        out.emplace_back(text.substr(size_t(w.start), size_t(w.length)));
+    return out;
+}
+
+TEST(SpellWordParser, LeavesOutMarkupAddressesAndWordsWithDigits)
+{
+    using W = std::vector<std::u16string>;
+    struct Case {
+        const char16_t *text;
+        W words;
+        bool html = true;
+        bool inTag = false;
+    };
+    const Case cases[] = {
+        {u"Teh cat <blockquote cite=\"http://x.org\">", W{u"Teh", u"cat"}},
+        {u"a&nbsp;word &amp; more&#160;", W{u"a", u"word", u"more"}},
+        {u"don't 'quoted' abc123 snake_case", W{u"don't", u"quoted"}},
+        {u"see www.example.org or mail@example.org or https://x.org/path", W{u"see", u"or", u"or"}},
+        {u"<!-- a comment --> after", W{u"after"}},
+        {u"<script>var wrnog = 1;</script><STYLE type=\"text/css\">p { colr: red }</STYLE>done", W{u"done"}},
+        {u"class=\"x\">visible", W{u"visible"}, true, true},
+        {u"<b>plain</b> text", W{u"b", u"plain", u"b", u"text"}, false},
+        {u"unclosed <tag without end", W{u"unclosed"}},
+        {u"", W{}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(wordsOf(c.text, c.html, c.inTag), c.words) << std::string(QString::fromUtf16(c.text).toUtf8());
+}
+
+class SpellPresenter : public EditorPresenter {
+public:
+    explicit SpellPresenter(DialogService &dialogs) : dialogs_(dialogs) {}
+    DialogAnswer show(const DialogRequest &request) override { return dialogs_.show(request); }
+    bool askFile(const FileRequest &, std::u16string &) override { return false; }
+    bool askPrint(const PrintRequest &) override { return false; }
+    int runForm(QDialog *form) override
+    {
+        auto *d = static_cast<TSpellCheckDialog *>(form);
+        QStringList suggestions;
+        for (int i = 0; i < d->SuggestionsList->count(); ++i)
+            suggestions << d->SuggestionsList->item(i)->text();
+        stops.push_back({d->ContextLabel->text(), suggestions, d->ChangeToEdit->text()});
+        if (choices.empty())
+            return TSpellCheckDialog::Cancel;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+
+    struct Stop {
+        QString context;
+        QStringList suggestions;
+        QString offered;
+    };
+    std::vector<Stop> stops;
+    std::deque<int> choices;
+
+private:
+    DialogService &dialogs_;
+};
+
+class SpellingTest : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        previous = installPresenter(&presenter);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        installPresenter(previous);
+        WindowFixture::TearDown();
+    }
+    // A window showing an HTML file of that text.
+    QsciScintilla &documentWith(const std::string &text)
+    {
+        readyForm();
+        const std::filesystem::path path = user.root() / "page.html";
+        writeFileText(path, text);
+        EXPECT_EQ(AddNewFileTab(*form, path.u16string().c_str(), 0, 0), 0);
+        QApplication::processEvents();
+        QsciScintilla *view = form->CurrentEditView ? form->CurrentEditView : form->LMDEdit1;
+        view->setFocus();
+        return *view;
+    }
+    bool squiggled(QsciScintilla &view, const char *word)
+    {
+        const int at = view.text().indexOf(QLatin1String(word));
+        EXPECT_GE(at, 0) << word;
+        const long position = view.text().left(at).toUtf8().size();
+        return view.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, kSpellingIndicator, position) != 0;
+    }
+
+    SpellPresenter presenter{dialogs};
+    EditorPresenter *previous = nullptr;
+};
+
+TEST_F(SpellingTest, F7StopsOnlyAtTheMisspelledWordOfTheProse)
+{
+    QsciScintilla &view = documentWith("Teh cat <blockquote cite=\"http://x.org\">\n");
+    presenter.choices = {TSpellCheckDialog::Change};
+    form->action("ToolsSpellCheck")->trigger();
+    ASSERT_EQ(presenter.stops.size(), 1u);
+    EXPECT_TRUE(presenter.stops[0].suggestions.contains(QStringLiteral("The")));
+    EXPECT_TRUE(presenter.stops[0].context.contains(QStringLiteral("Teh")));
+    ASSERT_FALSE(dialogs.requests().empty());
+    EXPECT_EQ(dialogs.requests().back().text, u"The spell check is complete.");
+    EXPECT_TRUE(view.text().startsWith(presenter.stops[0].offered + QStringLiteral(" cat <blockquote")));
+}
+
+TEST_F(SpellingTest, AnEmptyDocumentIsRefused)
+{
+    documentWith("  \n\n");
+    form->action("ToolsSpellCheck")->trigger();
+    EXPECT_TRUE(presenter.stops.empty());
+    ASSERT_FALSE(dialogs.requests().empty());
+    EXPECT_EQ(dialogs.requests().back().instruction, u"Can't spell check an empty document.");
+    EXPECT_EQ(dialogs.requests().back().title, u"ZEL Tagwarden: Cannot Spell Check");
+}
+
+TEST_F(SpellingTest, ChangeAllAndIgnoreAllCoverTheLaterOnes)
+{
+    QsciScintilla &view = documentWith("<p>wrnog one wrnog two teh three teh</p>\n");
+    presenter.choices = {TSpellCheckDialog::ChangeAll, TSpellCheckDialog::IgnoreAll};
+    form->action("ToolsSpellCheck")->trigger();
+    EXPECT_EQ(presenter.stops.size(), 2u);
+    const QString fixed = presenter.stops[0].offered;
+    EXPECT_EQ(view.text().count(fixed + QLatin1Char(' ')), 2) << view.text().toStdString();
+    EXPECT_EQ(view.text().count(QStringLiteral("teh")), 2);
+}
+
+TEST_F(SpellingTest, LiveSpellingSquigglesProseButNotTags)
+{
+    ui().flags3 |= 0x80;
+    QsciScintilla &view = documentWith("<blockquote cite=\"http://x.org\">\n<p>typed</p>\n</blockquote>\n");
+    view.setCursorPosition(1, 3);
+    view.insert(QStringLiteral("wrnog "));
+    LiveSpelling *live = liveSpellingOf(view);
+    ASSERT_NE(live, nullptr);
+    live->recheck();
+    EXPECT_TRUE(squiggled(view, "wrnog"));
+    EXPECT_FALSE(squiggled(view, "blockquote"));
+    EXPECT_FALSE(squiggled(view, "typed"));
+
+    form->action("OptionsLiveSpell")->trigger();
+    EXPECT_FALSE(ui().flags3 & 0x80);
+    EXPECT_FALSE(squiggled(view, "wrnog"));
+}
+
+TEST_F(SpellingTest, AnAddedWordIsKnownAfterARestart)
+{
+    {
+        SpellService spelling;
+        ASSERT_TRUE(spelling.ensureLoaded());
+        EXPECT_FALSE(spelling.isCorrect(QStringLiteral("Tagwardenish")));
+        EXPECT_TRUE(spelling.addWord(QStringLiteral("Tagwardenish")));
+        EXPECT_TRUE(spelling.isCorrect(QStringLiteral("Tagwardenish")));
+        EXPECT_FALSE(spelling.addWord(QStringLiteral("two\nlines")));
+    }
+    SpellService again;
+    EXPECT_TRUE(again.isCorrect(QStringLiteral("Tagwardenish")));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(again.addedWordsFile().toStdString())));
+}
+
+}
