@@ -54,9 +54,11 @@ LiveSpelling::LiveSpelling(QsciScintilla &view, SpellService &spelling)
     view.setIndicatorForegroundColor(QColor(0xE0, 0, 0), kSpellingIndicator);
     connect(&view, &QsciScintilla::textChanged, this, [this] { schedule(); });
     connect(view.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { schedule(); });
-    // Another document shown, or the view scrolled or resized.
+    // Scrolled, or another document shown. The squiggles themselves change
+    // the content too: only a new document counts then.
     connect(&view, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & (QsciScintillaBase::SC_UPDATE_CONTENT | QsciScintillaBase::SC_UPDATE_V_SCROLL))
+        if ((updated & QsciScintillaBase::SC_UPDATE_V_SCROLL) ||
+            ((updated & QsciScintillaBase::SC_UPDATE_CONTENT) && DocumentIdentityOf(&view_) != checkedDocument_))
             schedule();
     });
 }
@@ -80,6 +82,8 @@ bool LiveSpelling::enabled() const
 
 void LiveSpelling::recheck()
 {
+    timer_->stop();
+    checkedDocument_ = DocumentIdentityOf(&view_);
     view_.SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, kSpellingIndicator);
     const long all = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     if (!enabled() || !spelling_.ensureLoaded()) {

@@ -30,6 +30,8 @@ private:
     QsciScintilla &view_;
     SpellService &spelling_;
     QTimer *timer_;
+    // The Scintilla document last checked.
+    void *checkedDocument_ = nullptr;
 };
 
 // The view's live spelling; null for none.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <deque>
 #include <filesystem>
@@ -188,6 +189,26 @@ TEST_F(SpellingTest, AnAddedWordIsKnownAfterARestart)
     SpellService again;
     EXPECT_TRUE(again.isCorrect(QStringLiteral("Tagwardenish")));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(again.addedWordsFile().toStdString())));
+}
+
+}
+
+namespace {
+
+TEST_F(SpellingTest, SquigglesDoNotStartAnotherCheck)
+{
+    ui().flags3 |= 0x80;
+    QsciScintilla &view = documentWith("<p>wrnog</p>\n");
+    LiveSpelling *live = liveSpellingOf(view);
+    ASSERT_NE(live, nullptr);
+    live->recheck();
+    ASSERT_TRUE(squiggled(view, "wrnog"));
+    auto *timer = live->findChild<QTimer *>();
+    ASSERT_NE(timer, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(timer->isActive());
+    view.insert(QStringLiteral("x"));
+    EXPECT_TRUE(timer->isActive());
 }
 
 }
