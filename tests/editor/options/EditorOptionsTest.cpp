@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <filesystem>
+
 namespace {
 
 class EditorOptionsTest : public WindowFixture {
@@ -140,6 +142,37 @@ TEST_F(EditorOptionsTest, FileTypeRowsAreEditedAtOnce)
     ASSERT_EQ(dialogs.count(), 1u);
     EXPECT_EQ(dialogs.requests()[0].text, u"Please select a row to edit.");
     EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: Select Row");
+}
+
+}
+
+#include "editor/window/DocumentTabsSeam.h"
+
+namespace {
+
+TEST_F(EditorOptionsTest, ANameWithoutExtensionOpensAsTheChosenTypeWithoutTheQuestion)
+{
+    TEditorOptionsForm &d = dialog();
+    const std::filesystem::path readme = user.root() / "README";
+    const std::filesystem::path script = user.root() / "tool.py";
+    writeFileText(readme, "int main() {}\n");
+    writeFileText(script, "print('hi')\n");
+    auto asked = [this] {
+        for (const DialogRequest &r : dialogs.requests())
+            if (r.title == u"ZEL Tagwarden: Open in Editor?")
+                return true;
+        return false;
+    };
+    dialogs.clear();
+    AddNewFileTab(*form, readme.u16string().c_str(), 0, 0);
+    EXPECT_TRUE(asked()) << "an unknown type asks first";
+    choose(d, u"File Types");
+    d.NoExtensionFileTypeComboBox->setCurrentIndex(d.NoExtensionFileTypeComboBox->findText(QStringLiteral("C++")));
+    d.ApplyChanges();
+    dialogs.clear();
+    EXPECT_EQ(AddNewFileTab(*form, readme.u16string().c_str(), 0, 0), 0);
+    EXPECT_EQ(AddNewFileTab(*form, script.u16string().c_str(), 0, 0), 0);
+    EXPECT_FALSE(asked());
 }
 
 }
