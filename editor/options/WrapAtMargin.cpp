@@ -14,10 +14,10 @@ constexpr unsigned long kMargins = 5;
 
 class MarginFollower : public QObject {
 public:
-    MarginFollower(QsciScintilla &view) : QObject(&view), view_(view)
+    MarginFollower(QsciScintilla &view) : QObject(&view), view_(view), viewport_(view.viewport())
     {
         setObjectName(QStringLiteral("zelWrapAtMargin"));
-        view.viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
     }
     void set(bool on, int columns)
     {
@@ -29,7 +29,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == view_.viewport() && event->type() == QEvent::Resize)
+        // The view is not asked: events also come while it is being
+        // destroyed.
+        if (watched == viewport_ && event->type() == QEvent::Resize)
             follow();
         return false;
     }
@@ -43,13 +45,14 @@ private:
             long left = view_.SendScintilla(QsciScintillaBase::SCI_GETMARGINLEFT);
             for (unsigned long margin = 0; margin < kMargins; ++margin)
                 left += view_.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, margin);
-            const long width = view_.viewport()->width();
+            const long width = viewport_->width();
             right = std::max(0L, width - left - column * columns_);
         }
         view_.SendScintilla(QsciScintillaBase::SCI_SETMARGINRIGHT, 0UL, right);
     }
 
     QsciScintilla &view_;
+    QWidget *viewport_;
     bool on_ = false;
     int columns_ = 80;
 };
