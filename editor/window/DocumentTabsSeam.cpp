@@ -18,6 +18,7 @@
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
 #include "editor/view/EditDocument.h"
+#include "editor/validate/ValidationCommands.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
 #include "editor/window/TZELQEForm.h"
@@ -82,9 +83,11 @@ public:
         tabinfoclass::UpdateTabCaption(tabs_->tabList(), &document, document.owningList, flags);
     }
     int showResultsSummary() override { return ShowResultsSummary(*tabs_); }
-    // The message of the selected row goes to the pane with the results
-    // window's own handlers.
-    void resultsSelectionChanged(int) override {}
+    void resultsSelectionChanged(int flags) override
+    {
+        if (ValidationCommands *commands = ValidationCommandsOf(form_))
+            commands->ResultsSelectionChanged(nullptr, unsigned(flags));
+    }
     void showFixedNotice(unsigned flags) override { form_.ShowFixedNotice(flags); }
     void documentModifiedChanged(fileinfoclass &document) override
     {

@@ -10,6 +10,11 @@
 #include "editor/program/volatileclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
+#include "editor/edit/EditCommands.h"
+#include "editor/search/SearchCommands.h"
+#include "editor/tags/ElementNames.h"
+#include "editor/tags/TagsMenuCommands.h"
+#include "editor/validate/ValidationCommands.h"
 #include "editor/view/CaretOperations.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/GoToLine.h"
@@ -218,6 +223,12 @@ TZELQEForm::TZELQEForm()
         ResultsPanel->resize(ResultsPanel->width(), program->interfaceSettings->horzSplit1Position);
     MessagePanelSPX->setWindowTitle(QStringLiteral("Message Window"));
     buildBookmarkItems();
+    if (program)
+        InitElementNames(program->state->endTagNames);
+    BindValidationCommands(*this);
+    BindEditCommands(*this);
+    BindSearchCommands(*this);
+    BindTagsMenuCommands(*this);
 
     if (program && (program->interfaceSettings->flags40 & 0x4000))
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -658,6 +669,7 @@ void TZELQEForm::RebuildValidateDropDown()
         BuildValidateMenu();
     if (ValidateAllMessageItem)
         ValidateAllMessageItem->setChecked(program && (program->interfaceSettings->flags4 & 0x800000));
+    menus_->exposeShortcuts(*dropDown);
 }
 
 void TZELQEForm::BuildValidateMenu()
@@ -1333,11 +1345,12 @@ void TZELQEForm::LMDEditStatusChanged(QsciScintilla *view, unsigned change)
     UpdateModifiedIndicator(*this, change & (CaretModeIndicator | CaretPlaceIndicator));
 }
 
-void TZELQEForm::LMDEdit1AfterCommand(QsciScintilla *, int character)
+void TZELQEForm::LMDEdit1AfterCommand(QsciScintilla *view, int character)
 {
-    // Completing end tags as they are typed is the editing commands' part;
-    // they look at the character typed before.
+    const int before = lastTypedCharacter;
     lastTypedCharacter = character;
+    if (EditCommands *commands = EditCommandsOf(*this))
+        commands->AfterCharacterTyped(view, character, before);
 }
 
 void TZELQEForm::OnDocumentChanged(EditDocument *document)
