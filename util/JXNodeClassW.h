@@ -101,7 +101,8 @@ private:
 
 class JXNodeClassW {
 public:
-    enum Kind : int32_t { KindEmpty = 0, KindText = 1, KindLines = 2, KindElement = 3 };
+    // KindDiscarded: text the tree reader read over; its parent drops it.
+    enum Kind : int32_t { KindEmpty = 0, KindText = 1, KindLines = 2, KindElement = 3, KindDiscarded = 4 };
     // Text flags of a text node.
     enum : int32_t {
         TextMarkup = 2,          // markup declaration or comment
@@ -174,6 +175,41 @@ public:
     int GetTextContent(StrStoreExW &target, unsigned options) const;
     void MinimizeMemory();
 
+    // Reading a node tree from text (JXNodeTreeReader.cpp): elements with
+    // attributes, text, comments, CDATA sections, a leading XML declaration
+    // and character references. Each answers 0 a node was read, 1 an end tag
+    // is ahead (nothing read), 2 the text is used up, or a negative LoadResult;
+    // the errors are in the node's error store, newest first.
+    enum : unsigned {
+        LoadStartOfText = 1, // start at line 1 and skip a declaration
+        LoadAsChildren = 2,  // every node of the text as children of this one
+        LoadDiscardText = 4, // text between elements is not kept, at any depth
+    };
+    enum LoadResult : int {
+        LoadChildFailed = -2,
+        LoadBadEndTag = -3,
+        LoadOpenDeclaration = -4,
+        LoadNoChild = -5,
+        LoadEndOfText = -6,
+        LoadMissingEquals = -7,
+        LoadOpenComment = -8,
+        LoadOpenCdata = -9,
+        LoadTooDeep = -10,
+        LoadCannotRead = -100,
+    };
+    // Elements nested deeper than this fail the load: a crafted file must not
+    // run the reader out of stack.
+    static constexpr int kMaxLoadDepth = 256;
+    int LoadNodeTree(FileStoreW &text, unsigned flags);
+    int LoadNodeTreeAsChildren(FileStoreW &text, unsigned flags);
+    // The file in its detected encoding, read with LoadStartOfText added.
+    int LoadFromFile(const char16_t *fileName, unsigned flags);
+    void SetError(int number, const char16_t *text);
+    // Adds the other store's error in front of this node's.
+    void AddErrorFrom(const ErrorStoreW &other);
+    // Null when the node has no error store.
+    ErrorStoreW *errorStore() const;
+
     int32_t getKind() const { return int32_t(kind_); }
     int32_t getTextFlags() const { return textFlags_; }
     bool isElement() const { return kind_ == KindElement; }
@@ -197,6 +233,12 @@ private:
     enum Own : uint8_t { OwnNone, OwnName, OwnText };
 
     void destroyOwned();
+    int loadNode(FileStoreW &text, unsigned flags, int depth);
+    int loadElementContent(FileStoreW &text, unsigned flags, int depth);
+    void loadEndTag(FileStoreW &text);
+    // Appends a node made apart from the tree (not in an arena).
+    void adoptChild(std::unique_ptr<JXNodeClassW> child);
+    void dropErrors();
     bool nameEquals(const char16_t *name, bool ignoreCase) const;
     bool hasOwnContent(unsigned option) const;
     void appendAttributeEntry(const StrStoreExW &from, unsigned copyFlags, const char16_t *value, unsigned flags,
