@@ -11,6 +11,7 @@
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/edit/EditCommands.h"
+#include "editor/inserters/InserterToolbars.h"
 #include "editor/search/SearchCommands.h"
 #include "editor/tags/ElementNames.h"
 #include "editor/tags/TagsMenuCommands.h"
@@ -229,6 +230,7 @@ TZELQEForm::TZELQEForm()
     BindEditCommands(*this);
     BindSearchCommands(*this);
     BindTagsMenuCommands(*this);
+    BindInserterToolbars(*this)->ShowInserters(InsertersFillPaths | InsertersFollowBits | InsertersNoPositions);
 
     if (program && (program->interfaceSettings->flags40 & 0x4000))
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -830,7 +832,8 @@ void TZELQEForm::ApplicationEvents1Idle()
     }
     UpdateInterface(0x800);
     DocumentIdleSteps(*this);
-    // The inserters' menus and the long-line warning follow their features.
+    if (InserterToolbars *inserters = InserterToolbarsOf(*this))
+        inserters->ShowInserters(InsertersFollowBits);
 
     static std::minstd_rand dice(std::random_device{}());
     if (dice() % 100 == 0)
@@ -1165,7 +1168,8 @@ void TZELQEForm::ViewMenusDynamicHelpClick()
 void TZELQEForm::ViewUserInserterClick()
 {
     ui().textInserterFlags ^= 0x2000;
-    // Showing and hiding the inserters is their own part.
+    if (InserterToolbars *inserters = InserterToolbarsOf(*this))
+        inserters->ShowInserters(InsertersFollowBits);
     activateWindow();
 }
 
