@@ -100,4 +100,15 @@ TEST_F(SearchWithScript, ACancelInTheFirstDocumentKeepsTheLastResults)
     EXPECT_EQ(text(), u"cat\n");
 }
 
+TEST_F(Search, CtrlMOnAnOuterDivGoesToItsEndTag)
+{
+    openPage("divs.html", "<div class=\"outer\">\n<div>a</div>\n<div>b</div>\n</div>\n");
+    caretAt(0, 2);
+    QTest::keyClick(&view(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(status(), QStringLiteral("Found possible matching end tag - </div> - skipped 1 contained \"div\" element."));
+    EXPECT_EQ(caretLine(), 3);
+    QTest::keyClick(&view(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(caretLine(), 0);
+}
+
 }

@@ -6,6 +6,8 @@
 #include "editor/tags/TagInsertion.h"
 #include "editor/tags/TagsMenuCommands.h"
 #include "platform/LocalTime.h"
+
+#include <QRegularExpression>
 #include "tests/editor/edit/CommandsTestSupport.h"
 
 namespace {
@@ -144,6 +146,16 @@ TEST(ElementNames, TheListFindsNamesIgnoringCaseAndHoldsNoEmptyElements)
     EXPECT_EQ(FindElementName(list, nullptr), nullptr);
     InitElementNames(list);
     EXPECT_EQ(list.getCount(), 111u);
+}
+
+TEST_F(TagsMenu, CtrlDInsertsTheTimeThenTheDate)
+{
+    openPage("page.html", kPage);
+    caretAt(3, 0);
+    QTest::keyClick(&view(), Qt::Key_D, Qt::ControlModifier);
+    const QString line = view().text(3);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}.* .*\\d{4}<p>Hello")).match(line).hasMatch())
+        << line.toStdString();
 }
 
 }
