@@ -274,7 +274,7 @@ void ValidationCommands::ValidateAllDocuments(unsigned flags)
         tabs->SelectTab(nullptr, remembered, nullptr, 0);
     if (prgclass *program = Program(); program && program->state->engineBound())
         Engine().ZELSetInteger3(ZELPROGRESSWINDOWHIDE, 1);
-    ShowResultsSummary(*tabs);
+    ::ShowResultsSummary(*tabs);
     if (!summary)
         return;
     JXTDInfo info;
@@ -318,6 +318,12 @@ int ValidationCommands::GoToNextMessage(unsigned flags)
     if (!(flags & NextNavigationOnly))
         focusEditor();
     return 0;
+}
+
+void ValidationCommands::ShowResultsSummary()
+{
+    if (DocumentTabs *tabs = MainDocumentTabs())
+        ::ShowResultsSummary(*tabs);
 }
 
 void ValidationCommands::ViewNextMessageClick()

@@ -41,6 +41,8 @@ public:
     void ValidateAllDocuments(unsigned flags);
     // 1 when it validated instead, 2 for an empty list, else 0.
     int GoToNextMessage(unsigned flags);
+    // The current document's counts in the status bar.
+    void ShowResultsSummary();
     void ViewNextMessageClick();
     void ViewPreviousMessageClick();
 

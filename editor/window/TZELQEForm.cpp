@@ -1334,9 +1334,10 @@ void TZELQEForm::LMDEditEnter(QsciScintilla *view)
     if (view != CurrentEditView) {
         lastTypedCharacter = 0;
         CurrentEditView = view;
+        if (ValidationCommands *commands = ValidationCommandsOf(*this))
+            commands->ShowResultsSummary();
     }
-    // The results summary and selecting the view's tab again are the
-    // results' and the documents' parts.
+    // Selecting the view's tab again is the documents' part.
     ShowCaretIndicators(*this, CaretModeIndicator | CaretPlaceIndicator);
     UpdateModifiedIndicator(*this, 80);
 }

@@ -5,6 +5,7 @@
 #include "editor/inserters/InserterToolbars.h"
 #include "editor/inserters/inserterclass.h"
 #include "editor/inserters/ticlass.h"
+#include "editor/tabs/ValidationCommand.h"
 #include "tests/editor/edit/CommandsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "util/ErrorStoreW.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-std::u16string text(const StrStoreW &s)
+std::u16string textOf(const StrStoreW &s)
 {
     return std::u16string(textView(s));
 }
@@ -56,18 +57,18 @@ TEST_F(InserterFiles, AttributesTakeTheirDefaults)
                        "</zeltaginserterconfiguration>\n");
     ASSERT_EQ(LoadInserterConfiguration(items, path.c_str(), nullptr), 0);
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(text(items[0]->caption), u"<b>|</b>");
-    EXPECT_EQ(text(items[0]->hint), u"<b></b>");
+    EXPECT_EQ(textOf(items[0]->caption), u"<b>|</b>");
+    EXPECT_EQ(textOf(items[0]->hint), u"<b></b>");
     EXPECT_FALSE(items[0]->submenu);
     EXPECT_EQ(items[1]->flags, 18);
     EXPECT_EQ(items[1]->command, -2);
     EXPECT_EQ(items[1]->image, 0);
-    EXPECT_EQ(text(*items[1]->submenu), u"A->B");
-    EXPECT_EQ(text(*items[1]->shiftPrependText), u"<br>");
-    EXPECT_EQ(text(items[2]->caption), u"-");
-    EXPECT_EQ(text(items[2]->hint), u"");
+    EXPECT_EQ(textOf(*items[1]->submenu), u"A->B");
+    EXPECT_EQ(textOf(*items[1]->shiftPrependText), u"<br>");
+    EXPECT_EQ(textOf(items[2]->caption), u"-");
+    EXPECT_EQ(textOf(items[2]->hint), u"");
     EXPECT_EQ(items[3]->flags, INT32_MIN);
-    EXPECT_EQ(text(items[3]->caption), u"abc");
+    EXPECT_EQ(textOf(items[3]->caption), u"abc");
 }
 
 TEST(ShippedInserterFiles, EachLoadsWithoutError)
@@ -162,6 +163,40 @@ TEST_F(InserterToolbar, AFileThatFailsIsToldOnceTheConfigurationExists)
     EXPECT_NE(told[0].text.find(u"Make sure that the file exists and that it is in the correct format."),
               std::u16string::npos);
     EXPECT_FALSE(ui().textInserterFlags & 1);
+}
+
+// Each snippet of the Tag inserter's sections, blocks, text, media and
+// forms, with "x" typed where the caret goes, in a page: the page passes.
+TEST_F(InserterToolbar, TheTagSnippetsMakeAValidPage)
+{
+    InserterItems items;
+    const std::u16string tags = (std::filesystem::path(ZEL_DATA_FOLDER) / "taginsertercfg.txt").u16string();
+    ASSERT_EQ(LoadInserterConfiguration(items, tags.c_str(), nullptr), 0);
+    std::u16string body;
+    int snippets = 0;
+    for (const auto &item : items) {
+        const std::u16string menu = textOf(item->menu);
+        if (item->command || (item->flags & InserterSeparator) ||
+            !(menu == u"Sections" || menu == u"Blocks" || menu == u"Text" || menu == u"Media" || menu == u"Forms"))
+            continue;
+        std::u16string snippet = textOf(item->insertText);
+        for (char16_t &c : snippet)
+            if (c == u'\r')
+                c = u'\n';
+        if (const size_t at = snippet.find(u'|'); at != std::u16string::npos)
+            snippet.replace(at, 1, snippet.compare(0, 5, u"<time") == 0 ? u"2026-12-29" : u"x");
+        if (snippet.compare(0, 11, u"<figcaption") == 0)
+            snippet = u"<figure>" + snippet + u"</figure>";
+        body += snippet + u"\n";
+        ++snippets;
+    }
+    EXPECT_GT(snippets, 30);
+    const std::u16string page = u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                u"<title>Snippets</title>\n</head>\n<body>\n" + body + u"</body>\n</html>\n";
+    openPage("snippets.html", QString::fromStdU16String(page).toStdString());
+    ValidateIt(documentTabs(), nullptr, ValidateCurrentDocument, -1);
+    ASSERT_GE(current()->resultHandle, 0);
+    EXPECT_EQ(current()->GetInteger(1), 0) << QString::fromStdU16String(page).toStdString();
 }
 
 }
