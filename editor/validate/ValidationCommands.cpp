@@ -15,6 +15,8 @@
 #include "editor/settings/interfaceclass.h"
 #include "editor/tabs/DocumentTabs.h"
 #include "editor/tabs/ValidationCommand.h"
+#include "editor/view/EditDocument.h"
+#include "editor/view/LineColouring.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/TZELQEForm.h"
 #include "platform/DialogService.h"
@@ -170,6 +172,14 @@ ValidationCommands::ValidationCommands(TZELQEForm &form) : QObject(&form), form_
         if (ready())
             RevalidateLastDocument();
     });
+
+    // The lines that carry a message take its kind's colours.
+    form.lineColouring().markerKind = [](const QsciScintilla *view, int line) {
+        const EditDocument *edit = EditDocumentOf(view);
+        const auto *document = edit ? static_cast<const fileinfoclass *>(edit->tag) : nullptr;
+        return document ? document->GetLineMarkerKind(line) : 0;
+    };
+    form.UpdateInterface(0x80);
 
     QTreeWidget *list = form.ResultsListView;
     // A header click is the messages' own sort; the view never sorts.

@@ -6,6 +6,7 @@
 #include "editor/results/ResultsList.h"
 #include "editor/results/msginfoclass.h"
 #include "editor/validate/ValidationCommands.h"
+#include "editor/view/LineColouring.h"
 #include "tests/editor/edit/CommandsTestSupport.h"
 
 #include <QClipboard>
@@ -65,6 +66,8 @@ TEST_F(Validation, F6ShowsTheRowsAndWalksToTheirLines)
     EXPECT_TRUE(pane.endsWith(QStringLiteral("---")));
     EXPECT_TRUE(status().contains(QStringLiteral("2 errors"))) << status().toStdString();
     EXPECT_EQ(current()->GetLineMarkerKind(3), 1);
+    // Line 7 carries its error's colour (line 4 flashes first).
+    EXPECT_TRUE(w.LMDEdit1->SendScintilla(QsciScintillaBase::SCI_MARKERGET, 6L) & (1u << ErrorLineMarker));
     saveArtifact(w, "zel-results-after-f6.png");
 
     // A click on the row of line 7 goes there.
