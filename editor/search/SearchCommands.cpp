@@ -40,9 +40,15 @@ using Sci = QsciScintillaBase;
 SearchCommands::SearchCommands(TZELQEForm &form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("SearchCommands"));
-    options_.args.caseSensitive = form.searchOptions[0] & 0x1;
-    options_.args.regularExpressions = form.searchOptions[0] & 0x2;
-    options_.args.wholeWords = form.searchOptions[0] & 0x4;
+    // The four search settings the settings keep: the options, the
+    // direction, the start switch and nothing yet.
+    const uint8_t kept = form.searchOptions[0];
+    options_.args.caseSensitive = kept & 0x1;
+    options_.args.regularExpressions = kept & 0x2;
+    options_.args.wholeWords = kept & 0x4;
+    options_.args.substitution = kept & 0x8;
+    options_.args.confirmReplace = kept & 0x10;
+    options_.args.backward = form.searchOptions[1] != 0;
     auto bind = [this, &form](const char *name, void (SearchCommands::*handler)(), bool whenReady) {
         if (QAction *a = form.action(name))
             connect(a, &QAction::triggered, this, [this, handler, whenReady] {
@@ -64,6 +70,15 @@ SearchCommands::SearchCommands(TZELQEForm &form) : QObject(&form), form_(form)
         connect(options, &QMenu::aboutToShow, this, &SearchCommands::SearchReplaceIInAllOptionsPopup);
 }
 
+void SearchCommands::keepOptions()
+{
+    const SearchArgs &a = options_.args;
+    form_.searchOptions[0] = uint8_t((a.caseSensitive ? 0x1 : 0) | (a.regularExpressions ? 0x2 : 0) |
+                                     (a.wholeWords ? 0x4 : 0) | (a.substitution ? 0x8 : 0) |
+                                     (a.confirmReplace ? 0x10 : 0));
+    form_.searchOptions[1] = a.backward ? 1 : 0;
+}
+
 void SearchCommands::CopySearchArgumentsToOtherView(QsciScintilla *view)
 {
     QsciScintilla *other = view == form_.LMDEdit1 ? form_.LMDEdit2 : form_.LMDEdit1;
@@ -81,6 +96,7 @@ void SearchCommands::SearchFindClick()
     if (!view)
         return;
     const int result = searchDialogRunner().run(&form_, *view, false, QStringLiteral("Find Text"), options_);
+    keepOptions();
     if (result == 1)
         form_.ShowSearchNotFound(options_.args.search.c_str(), 1);
     if (result != 2) {
@@ -95,6 +111,7 @@ void SearchCommands::SearchReplaceClick()
     if (!view || !CheckViewWritable(form_, view, 0))
         return;
     const int result = searchDialogRunner().run(&form_, *view, true, QStringLiteral("Replace Text"), options_);
+    keepOptions();
     if (result == 1) {
         form_.ShowSearchNotFound(options_.args.search.c_str(), 1);
         return;

@@ -43,6 +43,10 @@ private:
         int state = 0;
     };
 
+    // The options go back to the window's four search settings, which the
+    // exit keeps.
+    void keepOptions();
+
     TZELQEForm &form_;
     SearchOptionsRecord options_;
     std::map<const QsciScintilla *, ViewSearch> views_;

@@ -121,6 +121,11 @@ ValidationCommands::ValidationCommands(TZELQEForm &form) : QObject(&form), form_
     bind("ResultsListRefresh", &ValidationCommands::ResultsListRefreshClick);
     bind("ResultsListClear", &ValidationCommands::ResultsListClearClick);
     bind("ViewRefreshMainWindow", &ValidationCommands::ViewRefreshMainWindowClick);
+    if (QAction *options = form.action("OptionsValidatorEngineOptions2"))
+        connect(options, &QAction::triggered, this, [this] {
+            if (ready())
+                OpenValidatorOptions(&form_, 0);
+        });
     if (QAction *copy = form.action("ResultsPopupCopyToClipboard"))
         connect(copy, &QAction::triggered, this, [this] { CopyResults(2); });
 
