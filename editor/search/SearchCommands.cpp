@@ -300,7 +300,12 @@ void SearchCommands::EditorPopupEncloseInCustomElementClick()
 
 SearchCommands *BindSearchCommands(TZELQEForm &form)
 {
-    if (auto *bound = form.findChild<SearchCommands *>(QStringLiteral("SearchCommands"), Qt::FindDirectChildrenOnly))
+    if (auto *bound = SearchCommandsOf(form))
         return bound;
     return new SearchCommands(form);
+}
+
+SearchCommands *SearchCommandsOf(TZELQEForm &form)
+{
+    return form.findChild<SearchCommands *>(QStringLiteral("SearchCommands"), Qt::FindDirectChildrenOnly);
 }

@@ -55,3 +55,4 @@ private:
 };
 
 SearchCommands *BindSearchCommands(TZELQEForm &form);
+SearchCommands *SearchCommandsOf(TZELQEForm &form);

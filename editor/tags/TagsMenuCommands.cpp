@@ -282,10 +282,15 @@ void TagsMenuCommands::TagsDateTimeSetFormatClick()
 
 TagsMenuCommands *BindTagsMenuCommands(TZELQEForm &form)
 {
-    if (auto *bound = form.findChild<TagsMenuCommands *>(QStringLiteral("TagsMenuCommands"), Qt::FindDirectChildrenOnly))
+    if (auto *bound = TagsMenuCommandsOf(form))
         return bound;
     auto *commands = new TagsMenuCommands(form);
     // Ctrl+B and Ctrl+I go where the settings put them.
     form.UpdateInterface(0x40000);
     return commands;
+}
+
+TagsMenuCommands *TagsMenuCommandsOf(TZELQEForm &form)
+{
+    return form.findChild<TagsMenuCommands *>(QStringLiteral("TagsMenuCommands"), Qt::FindDirectChildrenOnly);
 }

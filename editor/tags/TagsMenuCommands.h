@@ -52,3 +52,4 @@ private:
 };
 
 TagsMenuCommands *BindTagsMenuCommands(TZELQEForm &form);
+TagsMenuCommands *TagsMenuCommandsOf(TZELQEForm &form);

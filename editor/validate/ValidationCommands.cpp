@@ -187,6 +187,8 @@ ValidationCommands::ValidationCommands(TZELQEForm &form) : QObject(&form), form_
     form.UpdateInterface(0x80);
 
     QTreeWidget *list = form.ResultsListView;
+    list_ = list;
+    notice_ = form.MessagesPanel;
     // A header click is the messages' own sort; the view never sorts.
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(true);
@@ -488,8 +490,8 @@ void ValidationCommands::OnDropFiles(const QStringList &names)
 
 bool ValidationCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    QTreeWidget *list = form_.ResultsListView;
-    if (watched == list) {
+    if (watched == list_) {
+        QTreeWidget *list = list_;
         if (event->type() == QEvent::FocusIn) {
             // Clicking the row that was selected selects it again.
             list->clearSelection();
@@ -506,7 +508,7 @@ bool ValidationCommands::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == form_.MessagesPanel) {
+    if (watched == notice_) {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             ToolsValidateClick();

@@ -13,11 +13,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <string>
 
 class QAction;
+class QLabel;
 class QTimer;
 class QTreeWidget;
 class TZELQEForm;
@@ -77,6 +79,10 @@ private:
     QTreeWidget *messagesList();
 
     TZELQEForm &form_;
+    // What the event filter watches, told apart without the window (whose
+    // events go on while it is taken down).
+    QPointer<QTreeWidget> list_;
+    QPointer<QLabel> notice_;
     QTimer *selectionTimer_ = nullptr;
     const msginfoclass *handedOver_ = nullptr;
 };

@@ -265,6 +265,13 @@ TZELQEForm::~TZELQEForm()
     for (QObject *component : findChildren<QObject *>())
         disconnect(component, nullptr, this, nullptr);
     hooks_.reset();
+    // The commands on documents go first: nothing the components tell on
+    // their way out reaches them.
+    delete InserterToolbarsOf(*this);
+    delete TagsMenuCommandsOf(*this);
+    delete SearchCommandsOf(*this);
+    delete EditCommandsOf(*this);
+    delete ValidationCommandsOf(*this);
     CurrentEditView = nullptr;
     delete EditorMainMenuSPX;
     EditorMainMenuSPX = nullptr;
