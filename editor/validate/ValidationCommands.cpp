@@ -178,12 +178,8 @@ ValidationCommands::ValidationCommands(TZELQEForm &form) : QObject(&form), form_
             RevalidateLastDocument();
     });
 
-    // The lines that carry a message take its kind's colours.
-    form.lineColouring().markerKind = [](const QsciScintilla *view, int line) {
-        const EditDocument *edit = EditDocumentOf(view);
-        const auto *document = edit ? static_cast<const fileinfoclass *>(edit->tag) : nullptr;
-        return document ? document->GetLineMarkerKind(line) : 0;
-    };
+    // Message line highlighting as the options set it: the lines that carry
+    // a message take its kind's colours.
     form.UpdateInterface(0x80);
 
     QTreeWidget *list = form.ResultsListView;
