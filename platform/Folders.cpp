@@ -111,15 +111,27 @@ std::u16string userRuntimeFolder()
     return privateTempFolder(systemTempFolder());
 }
 
-std::u16string userDataHome()
+// An XDG base folder: the variable when it holds an absolute path, else
+// the fallback below the home folder.
+static std::u16string xdgFolder(const char *variable, const char *belowHome)
 {
-    std::string data = envValue("XDG_DATA_HOME");
-    if (!data.empty() && data[0] == '/')
-        return withoutTrailingSlash(data);
+    std::string set = envValue(variable);
+    if (!set.empty() && set[0] == '/')
+        return withoutTrailingSlash(set);
     std::string home = homeFolder();
     if (home.empty())
         return {};
-    return withoutTrailingSlash(home + "/.local/share");
+    return withoutTrailingSlash(home + belowHome);
+}
+
+std::u16string userDataHome()
+{
+    return xdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::u16string userConfigHome()
+{
+    return xdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::u16string installDataFolder(const std::u16string &moduleFolder)

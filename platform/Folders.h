@@ -27,6 +27,8 @@ std::u16string privateTempFolder(const std::u16string &base);
 std::u16string userRuntimeFolder();
 // The per-user application data folder: $XDG_DATA_HOME, else ~/.local/share.
 std::u16string userDataHome();
+// The per-user configuration folder: $XDG_CONFIG_HOME, else ~/.config.
+std::u16string userConfigHome();
 // The installed data beside a module folder: <folder>/../share/zel-tagwarden
 // when that folder exists (the install prefix, or the build tree's own data
 // folder), else empty.

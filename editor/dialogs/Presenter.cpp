@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -109,6 +111,26 @@ private:
     std::ifstream in_;
 };
 
+// An open dialog that also takes one name typed in that is not on disk: the
+// editor offers to create that file.
+class OpenOrSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString missingName;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == QFileDialog::AcceptOpen && files.size() == 1 && !QFileInfo::exists(files[0]) &&
+            QFileInfo(files[0]).dir().exists()) {
+            missingName = files[0];
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 class QtPresenter : public EditorPresenter {
 public:
     DialogAnswer show(const DialogRequest &request) override { return service_.show(request); }
@@ -123,6 +145,42 @@ public:
         if (chosen.isEmpty())
             return false;
         path = chosen.toStdU16String();
+        return true;
+    }
+
+    bool askFiles(const FileRequest &request, std::vector<std::u16string> &paths, int &filterIndex) override
+    {
+        OpenOrSaveDialog dialog(request.owner, QString::fromStdU16String(request.title));
+        const QStringList filters = QString::fromStdU16String(request.filter).split(QStringLiteral(";;"));
+        dialog.setNameFilters(filters);
+        if (request.filterIndex > 0 && request.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[request.filterIndex - 1]);
+        const QFileInfo start(QString::fromStdU16String(request.fileName));
+        if (!request.fileName.empty()) {
+            if (start.isDir()) {
+                dialog.setDirectory(start.filePath());
+            } else {
+                dialog.setDirectory(start.absolutePath());
+                dialog.selectFile(start.fileName());
+            }
+        }
+        if (request.save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            // The editor asks its own overwrite question.
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            dialog.setFileMode(QFileDialog::AnyFile);
+        } else {
+            dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        const QStringList chosen = dialog.missingName.isEmpty() ? dialog.selectedFiles() : QStringList{dialog.missingName};
+        if (chosen.isEmpty())
+            return false;
+        paths.clear();
+        for (const QString &file : chosen)
+            paths.push_back(file.toStdU16String());
+        filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
         return true;
     }
 
@@ -277,6 +335,16 @@ private:
     WindowAnswerer answerer_;
 };
 
+}
+
+bool EditorPresenter::askFiles(const FileRequest &request, std::vector<std::u16string> &paths, int &filterIndex)
+{
+    std::u16string path;
+    if (!askFile(request, path))
+        return false;
+    paths.assign(1, path);
+    filterIndex = request.filterIndex;
+    return true;
 }
 
 EditorPresenter &presenter()

@@ -19,6 +19,7 @@
 #include "platform/DialogService.h"
 
 #include <string>
+#include <vector>
 
 class QDialog;
 class QPrinter;
@@ -32,6 +33,11 @@ struct FileRequest {
     std::u16string filter;
     // The name the dialog starts with (its folder is shown).
     std::u16string fileName;
+    // The filter shown first, counted from 1 (0: the first); askFiles
+    // answers the one in use when confirmed.
+    int filterIndex = 0;
+    // Open: more than one file may be chosen.
+    bool multiple = false;
 };
 
 struct PrintRequest {
@@ -47,6 +53,10 @@ class EditorPresenter : public DialogService {
 public:
     // The chosen path; false when cancelled (path unchanged).
     virtual bool askFile(const FileRequest &request, std::u16string &path) = 0;
+    // The chosen paths (one unless request.multiple) and the filter in use
+    // (from 1); false when cancelled. An open dialog also lets a name
+    // through that is not on disk, for the editor to offer to create it.
+    virtual bool askFiles(const FileRequest &request, std::vector<std::u16string> &paths, int &filterIndex);
     // True when the user went on to print (or accepted the page set-up).
     virtual bool askPrint(const PrintRequest &request) = 0;
     // Runs a modal form; its result (QDialog::Accepted, Rejected or done's).

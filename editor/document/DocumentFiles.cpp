@@ -14,6 +14,7 @@
 #include "editor/view/LineColouring.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
+#include "platform/Utf.h"
 #include "util/EditorFiles.h"
 #include "util/FileStoreW.h"
 #include "util/JXTDInfo.h"
@@ -25,7 +26,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -184,10 +187,35 @@ int fileinfoclass::Reload()
     if (hasFile)
         result = LoadFromFile(path.getString(), 1) == 0 ? 1 : -1;
     else if (webData && webData->WebRequestUrl.getStringLength())
-        // Fetching from the web is not there yet: the page cannot be had.
-        result = -2;
+        result = reloadFromWeb();
     if (result >= 0)
         ClearMessages(1 | 2);
+    return result;
+}
+
+int fileinfoclass::reloadFromWeb()
+{
+    prgclass *program = Program();
+    if (!fetchWebPage || !program || !program->state->tempFolder.getStringLength())
+        return -2;
+    // A name of its own: a second reload or download never shares it.
+    std::string pattern =
+        utf16ToUtf8(std::u16string(textView(program->state->tempFolder))) + "/ZELReloadFromWeb-XXXXXX.txt";
+    const int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0)
+        return -2;
+    ::close(fd);
+    const std::u16string target = utf8ToUtf16(pattern);
+    webData->WebLocalFile.setString(target.c_str());
+    webData->WebMode = 4;
+    int result = -2;
+    if (fetchWebPage(*webData) == 0 && webData->WebResult >= 0) {
+        currentCodePage = webData->GetCodePage(currentCodePage);
+        UpdateLoadedCodePage();
+        if (LoadFromFile(target.c_str(), 1) == 0)
+            result = 2;
+    }
+    std::remove(pattern.c_str());
     return result;
 }
 

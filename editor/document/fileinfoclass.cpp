@@ -141,6 +141,8 @@ int fileinfoclass::CopyStateFrom(fileinfoclass *source, int flags)
     loadedCodePage = source->loadedCodePage;
     loadedByteOrderMark = source->loadedByteOrderMark;
     saveCopyPath = source->saveCopyPath;
+    copyCodePage = source->copyCodePage;
+    copyByteOrderMark = source->copyByteOrderMark;
     text_->edit().colourScheme = source->text_->edit().colourScheme;
     text_->edit().syntaxScheme = source->text_->edit().syntaxScheme;
     path = source->path;

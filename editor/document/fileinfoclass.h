@@ -88,7 +88,12 @@ public:
     int LoadFromFile(const char16_t *path, int flags);
     int SaveToFile(const char16_t *path, int codePage, bool usePreamble, int flags);
     int Save();
+    // 1 reloaded from the file, 2 fetched again from the web, -1 or -2
+    // failed, 0 nothing to reload.
     int Reload();
+    // Fetches a web document's address into its local file and waits; the
+    // web fetch installs it. 0 when fetched.
+    static inline int (*fetchWebPage)(fileinfoextraclass &request) = nullptr;
     int SetFileTime(const char16_t *path);
     int CheckFileTimeChanged(int flags);
     void SetDefaultCodePage(int codePage);
@@ -126,6 +131,10 @@ public:
     StrStoreW nameBuffer;
     StrStoreW extraBuffer;
     StrStoreW saveCopyPath;
+    // What Save Copy/Backup writes with; -1 until chosen or until the first
+    // save gives the document's own.
+    int copyCodePage = -1;
+    bool copyByteOrderMark = false;
     int loadedCodePage = -1;
     bool loadedByteOrderMark = false;
     int hasFile = 0;
@@ -159,6 +168,7 @@ public:
     QPointer<QTreeWidget> resultsList;
 
 private:
+    int reloadFromWeb();
     // The text first: the messages, whose markers are in it, go before it.
     std::unique_ptr<DocumentText> text_;
     std::unique_ptr<MessageList> messages_;

@@ -3,12 +3,18 @@
 #include "editor/engine/EngineExports.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
+#include "editor/web/TUpdateCheckForm.h"
+#include "editor/web/WebHttpClient.h"
 #include "util/CharsetNames.h"
 #include "util/NetworkConfigClassW.h"
 
 fileinfoextraclass::fileinfoextraclass() : WebRequestAgent(DefaultUserAgent(1)) {}
 
-fileinfoextraclass::~fileinfoextraclass() = default;
+fileinfoextraclass::~fileinfoextraclass()
+{
+    if (WebProgressWindow && WebProgressWindow->ProgressRequest == this)
+        WebProgressWindow->ProgressRequest = nullptr;
+}
 
 fileinfoextraclass::fileinfoextraclass(const fileinfoextraclass &other)
 {
@@ -34,6 +40,8 @@ void fileinfoextraclass::Assign(const fileinfoextraclass &other)
     WebRequestFlags = other.WebRequestFlags;
     WebMode = other.WebMode;
     WebResult = other.WebResult;
+    WebHttpClient.reset();
+    WebProgressWindow = nullptr;
 }
 
 const char16_t *fileinfoextraclass::GetString(unsigned flags) const

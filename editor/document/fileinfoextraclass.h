@@ -4,13 +4,19 @@
 // redirect, and the response's content type, charset and header lines.
 // Made by whoever starts a fetch; owned by the document that shows the page
 // (fileinfoclass) or, while a fetch for a new document runs, by the fetch.
-// Fetching itself is the web fetch's; until it is there no fetch starts.
+// Fetching itself is the web fetch's (editor/web).
 #pragma once
 
 #include "util/FileStoreW.h"
 #include "util/StrStoreW.h"
 
+#include <QPointer>
+
 #include <cstdint>
+#include <memory>
+
+class TUpdateCheckForm;
+class WebHttpClient;
 
 class fileinfoextraclass {
 public:
@@ -56,4 +62,8 @@ public:
     FileStoreW WebResponseHeaders;
     StrStoreW WebContentType;
     StrStoreW WebMimeType;
+    // The progress window of the running or last fetch (not owned).
+    QPointer<TUpdateCheckForm> WebProgressWindow;
+    // The client of the running fetch; a new fetch frees the old one.
+    std::unique_ptr<::WebHttpClient> WebHttpClient;
 };

@@ -1,5 +1,7 @@
 #include "editor/program/ProgramHooks.h"
 
+#include "editor/files/FileAssociations.h"
+
 namespace {
 
 ProgramHooks *installed = nullptr;
@@ -8,7 +10,10 @@ ProgramHooks *installed = nullptr;
 
 ProgramHooks::~ProgramHooks() = default;
 
-void ProgramHooks::removeFileAssociations(QWidget *, int) {}
+void ProgramHooks::removeFileAssociations(QWidget *window, int options)
+{
+    RemoveFileAssociations(window, options & 1);
+}
 void ProgramHooks::afterMainWindowBuilt(QWidget *, bool) {}
 bool ProgramHooks::closeAllDocuments(int)
 {

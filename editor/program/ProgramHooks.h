@@ -19,7 +19,8 @@ public:
     virtual ~ProgramHooks();
 
     // Start-up.
-    // Removing the file associations for "-x"; the answer is not used.
+    // Removing the file associations for "-x" (options bit 0: tell the
+    // outcome); the answer is not used. The default removes them.
     virtual void removeFileAssociations(QWidget *window, int options);
     // After the main window exists: caption, menu ticks, results images,
     // hidden features, dropped files, the Getting Started timer.

@@ -4,6 +4,9 @@
 #include "editor/document/DocumentText.h"
 #include "editor/document/ProgramState.h"
 #include "editor/document/fileinfoclass.h"
+#include "editor/files/FileCommands.h"
+#include "editor/files/FileDialogFilters.h"
+#include "editor/files/RecentLists.h"
 #include "editor/program/MainWindowLink.h"
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
@@ -15,6 +18,7 @@
 #include "editor/tabs/TabsWindow.h"
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
+#include "platform/CodePageConverter.h"
 #include "platform/DialogService.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/QtWindowHandle.h"
@@ -29,6 +33,7 @@
 #include <QTabBar>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,26 +46,6 @@ std::u16string captionOf(fileinfoclass &document)
     StrStoreW caption;
     document.GetCaption(caption, 1);
     return std::u16string(textView(caption));
-}
-
-// The settings' filters ("Web Files (*.htm;*.html)|*.htm;*.html|...") as Qt
-// writes them ("Web Files (*.htm *.html);;...").
-std::u16string qtFilter(const StrStoreW &filterText)
-{
-    const QStringList parts = QString::fromUtf16(filterText.getString()).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString name = parts[i];
-        const qsizetype open = name.lastIndexOf(QLatin1Char('('));
-        if (open > 0)
-            name = name.left(open).trimmed();
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
-    }
-    if (filters.isEmpty())
-        filters << QStringLiteral("All Files (*)");
-    return filters.join(QStringLiteral(";;")).toStdU16String();
 }
 
 std::u16string folderOf(const std::u16string &path)
@@ -88,6 +73,8 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
     if (!document)
         return ReportFunctionError(-1, u"SaveFileTab", u"ficptr is NULL, bad index?");
     interfaceclass &ui = *program->interfaceSettings;
+    if (options & (SaveCopy | SaveWithEncoding))
+        options |= SaveAskName;
     if (folder && *folder)
         ui.lastSaveFileFolder.setString(folder);
     if (GetTabIndexOfDocument(tabControl, document) < 0)
@@ -110,13 +97,27 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
                                u"Overwrite changes on disk?", &info) != 100)
                 return 1;
         }
-        if (!document->hasFile || (options & SaveAskName)) {
+        if (options & SaveWriteCopy) {
+            const std::u16string copy(textView(document->saveCopyPath));
+            if (document->SaveToFile(copy.c_str(), document->copyCodePage, document->copyByteOrderMark, 0x2) == 0) {
+                const int codePage = document->copyCodePage;
+                const char16_t *description = codePage > 0 ? codePageDescription(codePage) : nullptr;
+                ShowStatus(u"Saved copy to \"" + copy + u"\"" +
+                               (description ? u" [" + std::u16string(description) + u"]" : std::u16string()) + u".",
+                           StatusGreen);
+            } else {
+                result = -6;
+                ShowStatus(u"Error saving copy to \"" + copy + u"\".", StatusRed | StatusBeep);
+            }
+        } else if (!document->hasFile || (options & SaveAskName)) {
             tabs_.SelectTab(tabControl, document, nullptr, 0);
+            const bool copy = options & SaveCopy;
             FileRequest request;
             request.save = true;
             request.owner = tabs_.window().window();
-            request.title = u"Save As";
-            request.filter = qtFilter(ui.filterText);
+            request.title = copy ? u"Save Copy/Backup As" : u"Save As";
+            request.filter = QtFileFilter(ui.filterText);
+            request.filterIndex = ui.defaultFilterIndex;
             if (document->hasFile) {
                 StrStoreW name;
                 PathProcessorW::getFileName(name, document->path.getString(), false);
@@ -128,11 +129,14 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
                     request.fileName += u'/';
             }
             for (;;) {
-                std::u16string chosen;
-                if (!presenter().askFile(request, chosen)) {
+                std::vector<std::u16string> names;
+                int filterIndex = request.filterIndex;
+                if (!presenter().askFiles(request, names, filterIndex)) {
                     result = 1;
                     break;
                 }
+                ui.defaultFilterIndex = request.filterIndex = filterIndex;
+                std::u16string chosen = names.empty() ? std::u16string() : names.front();
                 if (chosen.empty())
                     continue;
                 StrStoreW extension;
@@ -141,13 +145,14 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
                     chosen += u"." + std::u16string(textView(program->options->defaultFileExtension));
                 QTabBar *openIn = nullptr;
                 fileinfoclass *open = tabs_.opener().FindOpenFile(chosen.c_str(), &openIn);
-                if (open && open != document) {
+                if (open && (open != document || copy)) {
                     JXTDInfo info;
                     info.SetFooterInfo(u"Please choose another filename or first close the open document with the "
                                        u"same filename.",
                                        0);
                     const std::u16string text =
-                        u"Cannot save as \"" + chosen + u"\" because that document is open in the editor.";
+                        std::u16string(copy ? u"Cannot save copy/backup as \"" : u"Cannot save as \"") + chosen +
+                        u"\" because that document is open in the editor.";
                     if (ShowTaskDialog(owner, text.c_str(), u"ZEL Tagwarden: Cannot Save", MB_OKCANCEL | MB_ICONERROR,
                                        u"Can't save document.", &info) == IDCANCEL) {
                         result = 1;
@@ -172,23 +177,31 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
                         continue;
                     }
                 }
+                if (copy) {
+                    document->saveCopyPath.setString(chosen.c_str());
+                    result = SaveFileTab(tabControl, document,
+                                         (options & ~(SaveAskName | SaveCopy | SaveWithEncoding)) | SaveWriteCopy |
+                                             SaveNoDiskCheck,
+                                         nullptr);
+                    break;
+                }
                 document->path.setString(chosen.c_str());
                 document->hasFile = 1;
                 tabs_.SetFileSaved(document);
                 ui.lastSaveFileFolder.setString(folderOf(chosen).c_str());
-                result = SaveFileTab(tabControl, document, (options & ~SaveAskName) | SaveNoDiskCheck, nullptr);
-                if (result >= 0) {
-                    int at = -1;
-                    ui.recentFiles.addStringEx2(chosen.c_str(), SAS_PTR_TEXT, &at,
-                                                SAS_REMOVE_DUPLICATES | SAS_CASE_SENSITIVE);
-                    if (at >= 0)
-                        ui.recentFiles.setData(unsigned(at), 0, document->currentCodePage);
-                }
+                result = SaveFileTab(tabControl, document, (options & ~(SaveAskName | SaveWithEncoding)) | SaveNoDiskCheck,
+                                     nullptr);
+                if (result >= 0)
+                    AddToRecentLists(chosen.c_str(), document->currentCodePage);
                 document->AssignScheme();
                 break;
             }
         } else {
             if (document->Save() == 0) {
+                if (document->copyCodePage < 0) {
+                    document->copyCodePage = document->currentCodePage;
+                    document->copyByteOrderMark = document->currentByteOrderMark;
+                }
                 tabs_.SetFileSaved(document);
                 document->SetStateFlag(PlaceholderState, false);
                 StrStoreW name, encoding;
@@ -212,6 +225,8 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
             }
         }
     }
+    if (options & (SaveCopy | SaveWriteCopy))
+        return result;
     if (tabinfoclass::UpdateTabCaption(tabs_.tabList(), document, document->owningList ? document->owningList
                                                                                         : tabs_.documents(),
                                        0) < 0)
@@ -279,6 +294,7 @@ int DocumentSaving::CheckFilesChangedOnDisk(int mode, int *state)
     if (found == 1) {
         document->SetFileTime(document->path.getString());
         bool reload = state && (*state & 1);
+        bool reloadOthers = false;
         if (!reload) {
             prgclass *program = Program();
             const int action = program ? program->options->docChangeAction : 1;
@@ -295,12 +311,16 @@ int DocumentSaving::CheckFilesChangedOnDisk(int mode, int *state)
                 if (answer == 102 && state)
                     *state |= 1;
                 reload = answer == 100 || answer == 102;
+                reloadOthers = answer == 102 && (mode & 4);
             } else {
                 reload = true;
             }
         }
         if (reload)
             ReloadDocument(document, 0);
+        // Reload All: the other changed documents too, this one counted.
+        if (reloadOthers)
+            ReloadAllDocuments(tabs_, 1 | 2);
     } else if (found == 2) {
         JXTDInfo info;
         const std::u16string text = u"Warning! Document " + captionOf(*document) +

@@ -16,6 +16,12 @@ enum : int {
     SaveIfModified = 2,
     SaveNoDiskCheck = 4,
     SaveSkipReadOnly = 8,
+    // The name and encoding chosen are the copy's (asks a name).
+    SaveCopy = 16,
+    // Writes the copy path in the copy encoding.
+    SaveWriteCopy = 32,
+    // The file encoding dialog instead of the save dialog (asks a name).
+    SaveWithEncoding = 64,
 };
 
 // Close-all options.

@@ -2,6 +2,7 @@
 
 #include "editor/document/DocumentText.h"
 #include "editor/document/FileTypeTable.h"
+#include "editor/files/RecentLists.h"
 #include "editor/document/ProgramState.h"
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"
@@ -39,6 +40,8 @@ namespace {
 
 constexpr uint32_t kValidateOnOpen = 0x2;
 
+WebDownloadStarter webDownloadStarter = nullptr;
+
 
 
 bool containsNoCase(std::u16string_view text, std::u16string_view part)
@@ -70,6 +73,11 @@ int recentIndexOf(const StringArrayStoreW &list, const char16_t *name)
     return -1;
 }
 
+}
+
+void setWebDownloadStarter(WebDownloadStarter starter)
+{
+    webDownloadStarter = starter;
 }
 
 std::u16string NewDownloadTarget()
@@ -133,16 +141,17 @@ int TabOpener::openFromWeb(AddNewFileTabParmClass &parameters)
     // Each download gets a file of its own, so that two addresses opened
     // at once neither overwrite nor delete each other's page.
     const std::u16string target = NewDownloadTarget();
-    std::unique_ptr<fileinfoextraclass> owned;
-    fileinfoextraclass *web = parameters.webSource;
-    if (!(parameters.openFlags & OpenWebDataSource) || !web) {
-        try {
-            owned = std::make_unique<fileinfoextraclass>();
-        } catch (const std::bad_alloc &) {
-            return -1;
+    std::unique_ptr<fileinfoextraclass> web;
+    try {
+        // The caller keeps its own request: the download takes a copy.
+        if ((parameters.openFlags & OpenWebDataSource) && parameters.webSource)
+            web = std::make_unique<fileinfoextraclass>(*parameters.webSource);
+        else {
+            web = std::make_unique<fileinfoextraclass>();
+            web->WebRequestUrl.setString(parameters.source);
         }
-        owned->WebRequestUrl.setString(parameters.source);
-        web = owned.get();
+    } catch (const std::bad_alloc &) {
+        return -1;
     }
     web->WebLocalFile.setString(target.c_str());
     web->WebMode = 2;
@@ -151,14 +160,15 @@ int TabOpener::openFromWeb(AddNewFileTabParmClass &parameters)
     record->openFlags = 0x080F;
     record->ownedName = std::make_unique<StrStoreW>(target.c_str());
     web->WebTabParameters = record.get();
-    // Fetching from the web is not part of this build yet: the download
-    // cannot start, and its file goes with the request.
-    web->WebTabParameters = nullptr;
+    if (!target.empty() && webDownloadStarter && webDownloadStarter(web) == 0) {
+        record.release();
+        web.release();
+        return 0;
+    }
+    if (web)
+        web->WebTabParameters = nullptr;
     if (!target.empty())
         std::remove(nativePath(target).c_str());
-    ShowStatus(u"Cannot open \"" + std::u16string(textView(web->WebRequestUrl)) +
-               u"\": opening documents from the web is not available in this build.",
-           StatusRed);
     return -9;
 }
 
@@ -190,15 +200,8 @@ int TabOpener::loadWithRetries(fileinfoclass &document, AddNewFileTabParmClass &
                 document.SetFileTime(name);
                 tabs_.SetFileSaved(&document);
                 document.AssignScheme();
-                if (!(flags & OpenNotRecent) && program) {
-                    StringArrayStoreW &recent = program->interfaceSettings->recentFiles;
-                    int at = -1;
-                    recent.addStringEx2(name, SAS_PTR_TEXT, &at, SAS_REMOVE_DUPLICATES | SAS_CASE_SENSITIVE);
-                    if (at >= 0) {
-                        recent.setData(unsigned(at), 0, document.currentCodePage);
-                        recent.setData(unsigned(at), 1, document.currentByteOrderMark ? 1 : 0);
-                    }
-                }
+                if (!(flags & OpenNotRecent))
+                    AddToRecentLists(name, document.currentCodePage, document.currentByteOrderMark ? 1 : 0);
                 document.GetCaption(caption, 1);
                 statusText = u"Opened " + std::u16string(textView(caption));
             }

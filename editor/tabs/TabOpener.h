@@ -86,6 +86,12 @@ private:
     DocumentTabs &tabs_;
 };
 
+// Starts the download of a request for a tab (mode 2, its tab record in
+// WebTabParameters); 0 when it started, and the download then owns the
+// request. The web fetch installs it; without one no download starts.
+using WebDownloadStarter = int (*)(std::unique_ptr<fileinfoextraclass> &request);
+void setWebDownloadStarter(WebDownloadStarter starter);
+
 // A new file of the user's private temporary folder for one download
 // ("ZELAddNewHTTP-XXXXXX.txt"); empty when none could be made.
 std::u16string NewDownloadTarget();

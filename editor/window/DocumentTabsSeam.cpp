@@ -4,6 +4,7 @@
 #include "editor/document/DocumentText.h"
 #include "editor/document/DocumentValidation.h"
 #include "editor/document/fileinfoclass.h"
+#include "editor/files/FileAssociations.h"
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
@@ -17,8 +18,10 @@
 #include "editor/tabs/TabsWindow.h"
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
-#include "editor/view/EditDocument.h"
+#include "editor/tips/StartupTips.h"
+#include "editor/update/UpdateCheck.h"
 #include "editor/validate/ValidationCommands.h"
+#include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
 #include "editor/window/TZELQEForm.h"
@@ -135,6 +138,11 @@ public:
 
     // CommandHandlers.
     QWidget *mainWindow() override { return &form_; }
+    void checkForUpdates(int options) override
+    {
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->CheckForUpdates(nullptr, options);
+    }
     void openDocument(const StrStoreW &name) override
     {
         AddNewFileTabParmClass parameters;
@@ -143,6 +151,14 @@ public:
         tabs_->opener().AddNewFileTab(parameters);
     }
     void checkFilesChangedOnDisk(int mode) override { tabs_->saving().CheckFilesChangedOnDisk(mode, nullptr); }
+    void showNotice(uint32_t tipFlag) override { ShowNotice(tipFlag); }
+    void addFileAssociations() override { AddFileAssociations(&form_, true, false); }
+    void removeFileAssociations() override
+    {
+        RemoveFileAssociations(&form_, false);
+        RestoreSourceViewer(&form_, 1);
+    }
+    void showStartupTips() override { ShowStartupTips(false); }
 
     // The line count of the current document at the last idle.
     const void *idleDocument = nullptr;
@@ -178,13 +194,6 @@ void SetUpDocumentTabs(TZELQEForm &form)
         const auto *document = shown ? static_cast<const fileinfoclass *>(shown->tag) : nullptr;
         return document ? document->GetLineMarkerKind(line) : 0;
     };
-    // A double-clicked row leads to its message's place in the text.
-    QObject::connect(form.ResultsListView, &QTreeWidget::itemDoubleClicked, &form, [&form](QTreeWidgetItem *row) {
-        auto *document = const_cast<fileinfoclass *>(
-            static_cast<const fileinfoclass *>(ResultsListDocument(*form.ResultsListView)));
-        if (msginfoclass *message = MessageOfRow(row); document && message)
-            GoToMessageLine(document, message, 0);
-    });
 }
 
 std::optional<TabDocument> SelectedTabDocument(TZELQEForm &, QTabBar *tabControl)

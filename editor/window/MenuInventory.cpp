@@ -26,48 +26,48 @@ constexpr ActionTable emptyTable(const char *name, const char16_t *caption, void
 
 // File.
 const ActionTable kNewFromTemplate = emptyTable("FileNewFromTemplate", u"New from &Template", &Form::FileNewFromTemplatePopup);
-const ActionTable kRecentFiles = emptyTable("FileRecentFiles", u"Open Recent &File");
-const ActionTable kOpenFromRecentFolder = emptyTable("FileOpenFromRecentFolder", u"Open from Recent Fol&der...");
-const ActionTable kSaveAsToRecentFolder = emptyTable("FileSaveAsToRecentFolder", u"Save As to Recent Folder...");
+const ActionTable kRecentFiles = emptyTable("FileRecentFiles", u"Open Recent &File", &Form::FileRecentFilesPopup);
+const ActionTable kOpenFromRecentFolder = emptyTable("FileOpenFromRecentFolder", u"Open from Recent Fol&der...", &Form::FileOpenFromRecentFolderPopup);
+const ActionTable kSaveAsToRecentFolder = emptyTable("FileSaveAsToRecentFolder", u"Save As to Recent Folder...", &Form::FileSaveAsToRecentFolderPopup);
 
 const ActionRow kPrintOptionsRows[] = {
-    item("FilePrintHiddenText", u"Print &Hidden/Folded Text").toggleButton().waits(W::Printing),
-    item("FilePrintLineNumbers", u"Print &Line Numbers").toggleButton().waits(W::Printing),
-    item("FilePrintSpecialChars", u"Print &Special Symbols").toggleButton().waits(W::Printing),
+    item("FilePrintHiddenText", u"Print &Hidden/Folded Text").toggleButton().calls(&Form::FilePrintHiddenTextClick),
+    item("FilePrintLineNumbers", u"Print &Line Numbers").toggleButton().calls(&Form::FilePrintLineNumbersClick),
+    item("FilePrintSpecialChars", u"Print &Special Symbols").toggleButton().calls(&Form::FilePrintSpecialCharsClick),
     separator(),
-    item("FilePageSetup", u"&Page Setup...").waits(W::Printing),
-    item("FilePrinterSetup", u"P&rinter Setup...").waits(W::Printing),
+    item("FilePageSetup", u"&Page Setup...").calls(&Form::FilePageSetupClick),
+    item("FilePrinterSetup", u"P&rinter Setup...").calls(&Form::FilePrinterSetupClick),
 };
-const ActionTable kPrintOptions = table("FilePrintOptionsSubmenu", u"Print &Options", kPrintOptionsRows);
+const ActionTable kPrintOptions = table("FilePrintOptionsSubmenu", u"Print &Options", kPrintOptionsRows, &Form::FilePrintOptionsSubmenuPopup);
 
 const ActionRow kFileRows[] = {
     item("FileNew", u"&New").key("Ctrl+N").image("document-new").tip(u"Create a new blank document.").calls(&TZELQEForm::FileNewClick),
     submenu("FileNewFromTemplate", u"New from &Template", kNewFromTemplate).image("document-new"),
-    item("FileOpen", u"&Open...").key("Ctrl+O").image("document-open").tip(u"Open one or more documents.").waits(W::FileCommands),
+    item("FileOpen", u"&Open...").key("Ctrl+O").image("document-open").tip(u"Open one or more documents.").calls(&Form::FileOpenClick).ready(),
     item("FileOpenWithEncoding", u"Open with Encodin&g...").waits(W::EncodingDialog),
     submenu("FileRecentFiles", u"Open Recent &File", kRecentFiles).image("document-open-recent"),
     submenu("FileOpenFromRecentFolder", u"Open from Recent Fol&der...", kOpenFromRecentFolder),
     item("FileOpenFromTheWeb", u"Open from the We&b...").image("web-browser").tip(u"Open a document from the web.").waits(W::OpenFromTheWeb),
     separator(),
     item("FileReload", u"&Reload").image("view-refresh").tip(u"Reload the current document from disk.").calls(&TZELQEForm::FileReloadClick),
-    item("FileReloadAll", u"R&eload All").tip(u"Reload all open documents from disk.").waits(W::FileCommands),
+    item("FileReloadAll", u"R&eload All").tip(u"Reload all open documents from disk.").calls(&Form::FileReloadAllClick).ready(),
     separator(),
-    item("FileSave", u"&Save").key("Ctrl+S").image("document-save").tip(u"Save the current document.").waits(W::FileCommands),
+    item("FileSave", u"&Save").key("Ctrl+S").image("document-save").tip(u"Save the current document.").calls(&Form::FileSaveClick).ready(),
     item("FileSaveWithEncoding", u"Save with Encoding...").waits(W::EncodingDialog),
-    item("FileSaveAs", u"Save &As...").image("document-save-as").waits(W::FileCommands),
+    item("FileSaveAs", u"Save &As...").image("document-save-as").calls(&Form::FileSaveAsClick).ready(),
     submenu("FileSaveAsToRecentFolder", u"Save As to Recent Folder...", kSaveAsToRecentFolder),
-    item("FileSaveAll", u"Sa&ve All").image("zel-document-save-all").tip(u"Save all modified documents.").waits(W::FileCommands),
-    item("FileSaveCopy", u"Save Cop&y/Backup...").waits(W::FileCommands),
+    item("FileSaveAll", u"Sa&ve All").image("zel-document-save-all").tip(u"Save all modified documents.").calls(&Form::FileSaveAllClick).ready(),
+    item("FileSaveCopy", u"Save Cop&y/Backup...").calls(&Form::FileSaveCopyClick).ready(),
     separator(),
     item("FileClose", u"&Close").image("document-close").tip(u"Close the current document.").calls(&TZELQEForm::FileCloseClick),
-    item("FileCloseComplete", u"Close Co&mplete").waits(W::FileCommands),
-    item("FileCloseAll", u"C&lose All").waits(W::FileCommands),
+    item("FileCloseComplete", u"Close Co&mplete").calls(&Form::FileCloseCompleteClick).ready(),
+    item("FileCloseAll", u"C&lose All").calls(&Form::FileCloseAllClick).ready(),
     separator(),
-    item("FileCopyPathToClipboard", u"Copy File &Path to Clipboard").waits(W::FileCommands),
-    item("FileOpenFileLocation", u"Open File Locat&ion").image("folder-open").waits(W::FileCommands),
+    item("FileCopyPathToClipboard", u"Copy File &Path to Clipboard").calls(&Form::FileCopyPathToClipboardClick).ready(),
+    item("FileOpenFileLocation", u"Open File Locat&ion").image("folder-open").calls(&Form::FileOpenFileLocationClick).ready(),
     separator(),
-    item("FilePrint", u"&Print...").key("Ctrl+P").image("document-print").tip(u"Print the current document.").waits(W::Printing),
-    item("FilePrintPreview", u"Print Previe&w").image("document-print-preview").waits(W::Printing),
+    item("FilePrint", u"&Print...").key("Ctrl+P").image("document-print").tip(u"Print the current document.").calls(&Form::FilePrintClick),
+    item("FilePrintPreview", u"Print Previe&w").image("document-print-preview").calls(&Form::FilePrintPreviewClick),
     submenu("FilePrintOptionsSubmenu", u"Print &Options", kPrintOptions),
     separator(),
     item("FileExit", u"E&xit").image("application-exit").tip(u"Exit ZEL Tagwarden.").calls(&Form::FileExitClick),
@@ -405,11 +405,11 @@ const ActionRow kToolsRows[] = {
     item("ToolsSpellCheckAll", u"Spell Check &All...").key("Shift+F7").waits(W::Spelling),
     separator(),
     item("ToolsConvert", u"&Convert Text File Format...").key("Ctrl+F9").waits(W::Validation),
-    item("ToolsLowercase", u"Quick &Lowercase Tags").waits(W::TextTools),
+    item("ToolsLowercase", u"Quick &Lowercase Tags").calls(&Form::ToolsLowercaseClick).ready(),
     item("ToolsQuote", u"Quick &Quote Attribute Values").waits(W::OptionsCommands),
-    item("ToolsStrip", u"Quick &Remove Tags/Extract Text").waits(W::TextTools),
-    item("ToolsUppercase", u"Quick &Uppercase Tags").waits(W::TextTools),
-    item("ToolsTemplate", u"&Template").waits(W::TextTools),
+    item("ToolsStrip", u"Quick &Remove Tags/Extract Text").calls(&Form::ToolsStripClick).ready(),
+    item("ToolsUppercase", u"Quick &Uppercase Tags").calls(&Form::ToolsUppercaseClick).ready(),
+    item("ToolsTemplate", u"&Template").calls(&Form::ToolsTemplateClick).ready(),
     separator(),
     item("EditWithUltraEdit", u"Edit with UEStudio/&UltraEdit").waits(W::HelpAndTools),
     item("ToolsHelp", u"&Help with Tools").image("help-contents").waits(W::HelpAndTools),
@@ -509,7 +509,7 @@ const ActionRow kHelpRows[] = {
     item("HelpAboutZEL", u"&About ZEL Tagwarden").image("help-about").waits(W::HelpAndTools),
 };
 
-const ActionTable kFile = table("MainFileSubmenu", u"&File", kFileRows);
+const ActionTable kFile = table("MainFileSubmenu", u"&File", kFileRows, &Form::MainFileSubmenuPopup);
 const ActionTable kEdit = table("Edit1", u"&Edit", kEditRows);
 const ActionTable kSearch = table("Search1", u"&Search", kSearchRows);
 const ActionTable kView = table("MainViewSubmenu", u"Vie&w", kViewRows, &Form::MainViewSubmenuPopup);
@@ -691,9 +691,9 @@ const ActionRow kEditorPopupRows[] = {
     item("EditorPopupIndent", u"&Indent").image("format-indent-more").waits(W::Editing),
     item("EditorPopupUnindent", u"&Unindent").image("format-indent-less").waits(W::Editing),
     separator(),
-    item("EditorPopupOpenFile", u"&Open File").waits(W::FileCommands),
+    item("EditorPopupOpenFile", u"&Open File").calls(&Form::EditorPopupOpenFileClick).ready(),
     item("EditorPopupReload", u"&Reload").calls(&TZELQEForm::FileReloadClick),
-    item("EditorPopupSave", u"&Save").waits(W::FileCommands),
+    item("EditorPopupSave", u"&Save").calls(&Form::FileSaveClick).ready(),
     item("EditorPopupClose", u"&Close").calls(&TZELQEForm::FileCloseClick),
 };
 const ActionTable kEditorPopup = table("EditorPopupMenu", u"Editor", kEditorPopupRows);
@@ -705,7 +705,7 @@ const ActionRow kGenericPopupRows[] = {
     separator(),
     item("GenericMemoPopupSelectAll", u"Select &All").calls(&Form::EditSelectAllClick).ready(),
     separator(),
-    item("GenericMemoPopupPrint", u"&Print...").waits(W::Printing),
+    item("GenericMemoPopupPrint", u"&Print...").calls(&Form::FilePrintClick),
 };
 const ActionTable kGenericPopup = table("GenericEditViewPopup", u"View", kGenericPopupRows, &Form::GenericEditViewPopupPopup);
 

@@ -1,7 +1,10 @@
 #include "editor/window/TZELQEForm.h"
 
+#include "editor/dragdrop/TDragDropForm.h"
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
+#include "editor/help/DynamicHelp.h"
+#include "editor/help/HelpCommands.h"
 #include "editor/program/ExitSequence.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/TSplashForm.h"
@@ -15,11 +18,13 @@
 #include "editor/search/SearchCommands.h"
 #include "editor/tags/ElementNames.h"
 #include "editor/tags/TagsMenuCommands.h"
+#include "editor/update/UpdateCheck.h"
 #include "editor/validate/ValidationCommands.h"
 #include "editor/view/CaretOperations.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/GoToLine.h"
 #include "editor/view/LineColouring.h"
+#include "editor/web/WebCommands.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/IdleSteps.h"
 #include "editor/window/MenuBuilder.h"
@@ -209,6 +214,10 @@ TZELQEForm::TZELQEForm()
         });
     SetUpTabControls(*this);
     SetUpDocumentTabs(*this);
+    SetUpWebCommands(*this);
+    SetUpUpdateCheck(*this);
+    SetUpDropWindow(*this);
+    SetUpHelpCommands(*this);
 
     SetSplashStatus(u"Initializing syntax parsers...", 0);
     SetSplashStatus(u"Initializing other properties...", 0);
@@ -783,9 +792,14 @@ void TZELQEForm::ApplicationEvents1Idle()
     switch (idle_->advance()) {
     case IdleSteps::LoadConfiguration: LoadConfigurationAtStart(); break;
     case IdleSteps::AttachImages: AttachSystemImageList(); break;
-    // The automatic update check and its question are the update check's.
     case IdleSteps::AutomaticUpdateCheck:
-    case IdleSteps::UpdateQuestion: break;
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->StartAutomaticUpdateCheck();
+        break;
+    case IdleSteps::UpdateQuestion:
+        if (UpdateChecker *checker = WindowUpdateChecker())
+            checker->RequestUpdateCheck();
+        break;
     default: break;
     }
     RunQueuedCommands(*this);
@@ -887,10 +901,15 @@ void TZELQEForm::CompleteStartup()
         dynamicHelpItem_->setShortcut(QKeySequence(QStringLiteral("F1")));
         // A menu bar shows an item's picture instead of its caption: the item
         // keeps its caption only.
-        // Opening the help page of the context is the dynamic help's part.
+        connect(dynamicHelpItem_, &QAction::triggered, this, [] {
+            if (DynamicHelp *help = WindowDynamicHelp())
+                help->OpenDynamicHelp();
+        });
         EditorMainMenuSPX->addAction(dynamicHelpItem_);
     }
     dynamicHelpItem_->setVisible(program->interfaceSettings->flags5 & 0x1000);
+    if (DynamicHelp *help = WindowDynamicHelp())
+        help->UpdateDynamicHelp();
 
     if (program->options->optionFlags & 0x400000) {
         StringArrayStoreW files{-1};
@@ -1166,10 +1185,10 @@ void TZELQEForm::ViewToolbarsNoneClick()
 void TZELQEForm::ViewMenusDynamicHelpClick()
 {
     ui().flags5 ^= 0x1000;
-    // Its timer and context are the dynamic help's; the item follows the
-    // setting.
     if (dynamicHelpItem_)
         dynamicHelpItem_->setVisible(ui().flags5 & 0x1000);
+    if (DynamicHelp *help = WindowDynamicHelp())
+        help->UpdateDynamicHelp();
 }
 
 void TZELQEForm::ViewUserInserterClick()

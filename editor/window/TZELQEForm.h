@@ -130,6 +130,35 @@ public:
     void ViewUserInserterClick();
     void OptionsSyntaxHighlightingClick();
     void FileNewFromTemplatePopup();
+    // The File menu's file commands, recent lists, templates and printing,
+    // and the text tools (editor/files, editor/print, editor/tools).
+    void FileOpenClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void FileSaveCopyClick();
+    void FileSaveAllClick();
+    void FileCloseAllClick();
+    void FileCloseCompleteClick();
+    void FileReloadAllClick();
+    void EditorPopupOpenFileClick();
+    void FileCopyPathToClipboardClick();
+    void FileOpenFileLocationClick();
+    void MainFileSubmenuPopup();
+    void FileRecentFilesPopup();
+    void FileOpenFromRecentFolderPopup();
+    void FileSaveAsToRecentFolderPopup();
+    void FilePrintClick();
+    void FilePrintPreviewClick();
+    void FilePageSetupClick();
+    void FilePrinterSetupClick();
+    void FilePrintLineNumbersClick();
+    void FilePrintHiddenTextClick();
+    void FilePrintSpecialCharsClick();
+    void FilePrintOptionsSubmenuPopup();
+    void ToolsLowercaseClick();
+    void ToolsUppercaseClick();
+    void ToolsStripClick();
+    void ToolsTemplateClick();
     void MainViewSubmenuPopup();
     void ViewEditorSubmenuPopup();
     void Tools1Popup();
@@ -172,8 +201,7 @@ public:
     void setFlag(FlagBit bit, bool on);
     bool startupComplete() const;
 
-    // Where the drag-and-drop window comes from (its own feature); none
-    // until that is there.
+    // Where the drag-and-drop window comes from (SetUpDropWindow sets it).
     std::function<QWidget *()> makeDropWindow;
 
     // Components.

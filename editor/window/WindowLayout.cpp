@@ -1,5 +1,6 @@
 #include "editor/window/WindowLayout.h"
 
+#include "editor/files/TemplatesMenu.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
@@ -253,33 +254,7 @@ void WindowLayout::buildTemplatesMenu()
     if (!program || !menu || program->state->hasRunState(InterfaceUpdateBit))
         return;
     program->state->runStateFlags |= InterfaceUpdateBit;
-    menu->clear();
-    QAction *blank = menu->addAction(QStringLiteral("Blank Document"));
-    blank->setObjectName(QStringLiteral("FileNewBlankDocument"));
-    if (QAction *fileNew = form_.action("FileNew")) {
-        blank->setIcon(fileNew->icon());
-        blank->setStatusTip(fileNew->statusTip());
-        QObject::connect(blank, &QAction::triggered, fileNew, &QAction::trigger);
-    }
-    menu->addSeparator();
-    // The templates of the user's folder (tag 1), then the program's (tag 0);
-    // choosing one is the templates' own command.
-    const StrStoreW *folders[] = {&program->state->userTemplatesFolder, &program->state->programTemplatesFolder};
-    for (int i = 0; i < 2; ++i) {
-        const QDir folder(QString::fromUtf16(folders[i]->getString()));
-        const QStringList names = folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-        for (const QString &name : names) {
-            QAction *entry = menu->addAction(QFileInfo(name).completeBaseName());
-            entry->setData(i == 0 ? 1 : 0);
-            entry->setStatusTip(folder.filePath(name));
-        }
-        if (!names.isEmpty())
-            menu->addSeparator();
-    }
-    QAction *refresh = menu->addAction(MenuBuilder::icon("view-refresh"), QStringLiteral("Refresh"));
-    refresh->setStatusTip(QStringLiteral("Refresh new document templates to update for newly added templates."));
-    QAction *help = menu->addAction(MenuBuilder::icon("help-contents"), QStringLiteral("Quick Help"));
-    help->setStatusTip(QStringLiteral("Help about editing and adding new document templates."));
+    FillTemplatesMenu(*menu, form_.action("FileNew"));
 }
 
 int WindowLayout::UpdateInterface(int flags)

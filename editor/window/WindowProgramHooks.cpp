@@ -1,7 +1,10 @@
 #include "editor/window/WindowProgramHooks.h"
 
+#include "editor/files/RecentLists.h"
+#include "editor/print/DocumentPrinting.h"
 #include "editor/program/prgclass.h"
 #include "editor/settings/interfaceclass.h"
+#include "editor/tips/StartupTips.h"
 #include "editor/view/LineColouring.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/TZELQEForm.h"
@@ -9,7 +12,11 @@
 
 #include <QMainWindow>
 
-WindowProgramHooks::WindowProgramHooks(TZELQEForm &form) : form_(form), previous_(installProgramHooks(this)) {}
+WindowProgramHooks::WindowProgramHooks(TZELQEForm &form) : form_(form), previous_(installProgramHooks(this))
+{
+    LoadRecentLists();
+    InstallEditorTipHooks();
+}
 
 WindowProgramHooks::~WindowProgramHooks()
 {
@@ -24,6 +31,21 @@ void WindowProgramHooks::afterMainWindowBuilt(QWidget *, bool firstRun)
     // Dropped files are taken once the validation commands open them.
     if (firstRun)
         form_.startGettingStartedTimer();
+}
+
+void WindowProgramHooks::writeRecentLists()
+{
+    SaveRecentLists();
+}
+
+void WindowProgramHooks::savePrinterOptions()
+{
+    SavePrinterOptions(form_);
+}
+
+void WindowProgramHooks::writeOpenFiles(const StringArrayStoreW &files)
+{
+    SaveLastOpenFiles(files);
 }
 
 bool WindowProgramHooks::closeAllDocuments(int options)

@@ -23,6 +23,9 @@ public:
     void detachViews() override;
     void destroyTools() override;
     void keepPanelFontAndPosition() override;
+    void writeRecentLists() override;
+    void savePrinterOptions() override;
+    void writeOpenFiles(const StringArrayStoreW &files) override;
 
 private:
     TZELQEForm &form_;

@@ -10,12 +10,21 @@
 
 #include <QString>
 
+namespace QKeychain {
+class Job;
+}
+
 class KeychainSecretStore : public SecretStore {
 public:
     explicit KeychainSecretStore(QString service);
     bool remove(const std::u16string &key) override;
+    SecretResult read(const std::u16string &key, std::u16string &secret) override;
+    SecretResult write(const std::u16string &key, const std::u16string &secret) override;
 
 private:
+    // Runs the job and waits for its answer; false when none came in time.
+    bool wait(QKeychain::Job &job);
+
     QString service_;
     bool unanswered_ = false;
 };

@@ -39,6 +39,16 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 zel_test_binary(editor_window_tests editor/window zeleditor Qt6::Test)
 add_dependencies(editor_window_tests ${ZEL_FAKE_ENGINES})
 target_compile_definitions(editor_window_tests PRIVATE ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines")
+# The web fetch and the update check against servers of our own on
+# 127.0.0.1, the drop window and help, with the fake engines.
+foreach(folder web update dragdrop help)
+  zel_test_binary(editor_${folder}_tests editor/${folder} zeleditor Qt6::Test)
+  add_dependencies(editor_${folder}_tests ${ZEL_FAKE_ENGINES})
+  target_compile_definitions(editor_${folder}_tests PRIVATE
+    ZEL_FAKE_ENGINES="${CMAKE_CURRENT_BINARY_DIR}/fake-engines"
+    ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts"
+    ZEL_WEB_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/editor/web/fixtures")
+endforeach()
 zel_test_binary(editor_dialogs_tests editor/dialogs zeleditor)
 zel_test_binary(editor_program_tests editor/program zeleditor)
 zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
@@ -47,7 +57,12 @@ zel_test_binary(editor_view_tests editor/view zeleditor Qt6::Test)
 zel_test_binary(editor_document_tests editor/document zeleditor Qt6::Test)
 zel_test_binary(editor_results_tests editor/results zeleditor)
 zel_test_binary(editor_tabs_tests editor/tabs zeleditor Qt6::Test)
-foreach(binary editor_document_tests editor_results_tests editor_tabs_tests)
+zel_test_binary(editor_files_tests editor/files zeleditor Qt6::Test)
+zel_test_binary(editor_tools_tests editor/tools zeleditor Qt6::Test)
+zel_test_binary(editor_print_tests editor/print zeleditor Qt6::Test)
+zel_test_binary(editor_tips_tests editor/tips zeleditor Qt6::Test)
+foreach(binary editor_document_tests editor_results_tests editor_tabs_tests editor_files_tests editor_tools_tests
+    editor_print_tests editor_tips_tests editor_help_tests)
   if(TARGET ${binary} AND TARGET zelvalidator)
     add_dependencies(${binary} zelvalidator default_configuration)
     target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")

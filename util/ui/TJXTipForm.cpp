@@ -19,6 +19,7 @@
 namespace {
 
 TJXTipForm *currentTipForm = nullptr;
+TipFormHooks tipHooks;
 
 QFont verdana(int pixels)
 {
@@ -106,6 +107,7 @@ TJXTipForm::TJXTipForm(QWidget *owner) : QDialog(owner)
     connect(OKBtn, &QPushButton::clicked, this, &TJXTipForm::OKBtnClick);
 
     RestoreFormPosition(tipFormPosition(), this);
+    currentTipForm = this;
 }
 
 TJXTipForm::~TJXTipForm()
@@ -200,6 +202,8 @@ void TJXTipForm::SaveTipState()
     SaveFormPosition(tipFormPosition(), this, ownerForm ? 1 : 0);
     if (listMode())
         showAtStartup = NotAgainCheckBox->isChecked() ? 1 : 0;
+    if (tipHooks.stateSaved)
+        tipHooks.stateSaved(*this);
 }
 
 void TJXTipForm::NextTipButtonClick()
@@ -228,6 +232,11 @@ void TJXTipForm::done(int result)
     QDialog::done(result);
 }
 
+void setTipFormHooks(const TipFormHooks &hooks)
+{
+    tipHooks = hooks;
+}
+
 TJXTipForm *JXTipForm()
 {
     return currentTipForm;
@@ -235,7 +244,7 @@ TJXTipForm *JXTipForm()
 
 void ShowTips(QWidget *ownerForm, const char16_t *text, uint32_t *flagWord, unsigned options, uint32_t mask)
 {
-    if (!flagWord || (!(options & 1) && !(*flagWord & mask)))
+    if (!flagWord || (!(options & 1) && (!(*flagWord & mask) || (tipHooks.mayShow && !tipHooks.mayShow()))))
         return;
     // Off the GUI thread the window is not touched, only the service asked.
     if (!QtDialogService::canShowDialogs()) {

@@ -25,7 +25,8 @@ class StrStoreExW;
 
 class TJXTipForm : public QDialog {
 public:
-    // owner: the window the tip belongs to, null for the application.
+    // owner: the window the tip belongs to, null for the application. The
+    // new window is the current one (JXTipForm()).
     explicit TJXTipForm(QWidget *owner = nullptr);
     ~TJXTipForm() override;
 
@@ -77,6 +78,16 @@ private:
 
 // The current tip window; null when there is none.
 TJXTipForm *JXTipForm();
+
+// What a program adds to the tip window: whether a hint whose bit is set
+// may show yet (the editor waits until its main window is ready), and what
+// it keeps of the window's state when it closes (its own settings). Null
+// members add nothing. Process-wide; set once at start-up.
+struct TipFormHooks {
+    bool (*mayShow)() = nullptr;
+    void (*stateSaved)(TJXTipForm &form) = nullptr;
+};
+void setTipFormHooks(const TipFormHooks &hooks);
 
 // Shows a hint unless none of the mask bits is set in *flagWord (options
 // bit 1 shows it anyway). Bit 2 shows it modally, as always with an owner

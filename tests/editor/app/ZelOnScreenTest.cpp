@@ -131,7 +131,7 @@ TEST(ZelOnScreen, AFreshUsersWindowIsPicturedAtIdleAndThenTakesNoTime)
 
     zel.terminate();
     EXPECT_EQ(zel.wait(), 0) << zel.errors();
-    EXPECT_EQ(zel.errors().find("dialog:"), std::string::npos) << zel.errors();
+    EXPECT_EQ(zeltest::dialogsBesideTips(zel.errors()), "") << zel.errors();
 }
 
 // A page with stray end tags on lines 4 and 7, validated as it opens: the

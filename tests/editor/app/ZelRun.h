@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -100,6 +101,18 @@ private:
     pid_t pid_ = -1;
     int exitCode_ = -2;
 };
+
+// The dialogs the run asked, one per line, but the start-up tips a fresh
+// user is shown.
+inline std::string dialogsBesideTips(const std::string &errors)
+{
+    std::string found;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("dialog:", 0) == 0 && line.rfind("dialog: Tip #", 0) != 0)
+            found += line + "\n";
+    return found;
+}
 
 // Waits until the file holds the text (a minute at most).
 inline bool eventuallyHolds(const fs::path &file, const std::string &text)

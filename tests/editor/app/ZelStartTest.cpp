@@ -69,7 +69,7 @@ TEST(ZelStart, AFreshUserGetsTheDefaultsAndTheRunIsCountedAtClose)
     zel.terminate();
     EXPECT_EQ(zel.wait(), 0);
     EXPECT_EQ(iniValue(readFileText(user.registryFile()), kEditorSection, "ProgramRuns"), "1");
-    EXPECT_EQ(zel.errors().find("dialog:"), std::string::npos) << zel.errors();
+    EXPECT_EQ(zeltest::dialogsBesideTips(zel.errors()), "") << zel.errors();
 }
 
 TEST(ZelStart, AnOptionsFileBesideTheProgramKeepsEverythingThere)

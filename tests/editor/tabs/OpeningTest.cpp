@@ -1,10 +1,14 @@
 // What opening a document asks and refuses: temporary copies, files of no
 // known type, files that cannot be read (Try Again), and web addresses,
-// which this build cannot fetch; each download gets a file of its own.
+// fetched from a server of our own; each download gets a file of its own.
+#include "editor/document/fileinfoclass.h"
+#include "editor/document/fileinfoextraclass.h"
 #include "editor/tabs/TabOpener.h"
 #include "tests/editor/tabs/TabsTestSupport.h"
+#include "tests/editor/web/LocalHttpServer.h"
 
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -64,12 +68,16 @@ TEST_F(Opening, AFileThatCannotBeReadOffersTryAgain)
     EXPECT_EQ(state().documents.getCount(), 1u);
 }
 
-TEST_F(Opening, AWebAddressIsNotFetchedInThisBuildAndEachDownloadHasItsOwnFile)
+TEST_F(Opening, AWebAddressOpensItsPageInATabAndEachDownloadHasItsOwnFile)
 {
     startEditor();
-    EXPECT_EQ(open("http://www.example.com/page.html", OpenFromWeb), -9);
-    EXPECT_TRUE(form->StatusTextStatusBarLabel->text().contains(QStringLiteral("not available")));
-    EXPECT_EQ(captions(), QStringList{"[Untitled]"});
+    LocalHttpServer web;
+    web.page("/page.html", "<p>web</p>");
+    const QString address = web.base() + QStringLiteral("/page.html");
+    EXPECT_EQ(open(address.toStdU16String(), OpenFromWeb), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() && current()->IsWebDocument(); }, 5000));
+    EXPECT_EQ(QString::fromUtf16(current()->webData->WebRequestUrl.getString()), address);
+    EXPECT_EQ(captions(), QStringList{"page.html"});
     const std::u16string first = NewDownloadTarget(), second = NewDownloadTarget();
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, second);

@@ -1,0 +1,153 @@
+// The drop window and the default tool: the window as it is made, a drop
+// without an action, validated files with their captions, a tool that
+// fails on one of several files, and the tool chooser's selection.
+#include "editor/dragdrop/TDragDropForm.h"
+#include "editor/dragdrop/TDragDropToolForm.h"
+#include "editor/engine/EngineExports.h"
+#include "editor/settings/toolsclass.h"
+#include "tests/editor/window/WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+#include <fstream>
+#include <vector>
+
+namespace {
+
+std::vector<QString> captionsAtRun;
+int runsLeftBeforeFailure = -1;
+
+int32_t recordRun(intptr_t, int32_t, int32_t job, int32_t)
+{
+    captionsAtRun.push_back(ZELQEForm() ? ZELQEForm()->windowTitle() : QString());
+    if (runsLeftBeforeFailure >= 0 && runsLeftBeforeFailure-- == 0)
+        return -1;
+    return job + 1000;
+}
+
+class DropWindow : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        captionsAtRun.clear();
+        runsLeftBeforeFailure = -1;
+    }
+    TDragDropForm &dropWindow()
+    {
+        ui().flags40 |= 0x1000;
+        readyForm();
+        Engine().ZELRunJob = recordRun;
+        auto *window = dynamic_cast<TDragDropForm *>(form->DragDropForm);
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    QStringList files(std::initializer_list<const char *> names)
+    {
+        QStringList out;
+        for (const char *name : names) {
+            const auto path = user.root() / name;
+            std::ofstream(path) << "<p>x</p>\n";
+            out << QString::fromStdString(path.string());
+        }
+        return out;
+    }
+    std::string titles() const
+    {
+        std::string all;
+        for (const DialogRequest &r : dialogs.requests())
+            all += utf16ToUtf8(r.title) + " | " + utf16ToUtf8(r.instruction) + "\n";
+        return all;
+    }
+    // The drop window's own messages (a failed engine call tells its own
+    // too).
+    std::vector<DialogRequest> toolMessages() const
+    {
+        std::vector<DialogRequest> out;
+        for (const DialogRequest &r : dialogs.requests())
+            if (r.title == u"ZEL Tagwarden: Error Using Tool On Dropped File")
+                out.push_back(r);
+        return out;
+    }
+    void actions(uint32_t bits) { options().optionFlags = (options().optionFlags & ~3u) | bits; }
+};
+
+TEST_F(DropWindow, IsASmallFramelessToolWindowOnTop)
+{
+    TDragDropForm &w = dropWindow();
+    EXPECT_EQ(w.size(), QSize(88, 31));
+    EXPECT_TRUE(w.windowFlags() & Qt::Tool);
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(w.isVisible());
+    form->action("DragDropViewDragDropWindow")->trigger();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(DropWindow, ADropWithoutAnActionProcessesNothing)
+{
+    TDragDropForm &w = dropWindow();
+    actions(0);
+    w.ProcessDroppedFiles(files({"a.html"}));
+    ASSERT_EQ(dialogs.count(), 1u) << titles();
+    EXPECT_EQ(dialogs.requests()[0].instruction, u"Need to specify drag and drop action.");
+    EXPECT_TRUE(captionsAtRun.empty());
+}
+
+TEST_F(DropWindow, ValidatedFilesShowTheirPlaceInTheCaption)
+{
+    TDragDropForm &w = dropWindow();
+    actions(1);
+    const QString before = form->windowTitle();
+    w.ProcessDroppedFiles(files({"a.html", "b.html"}));
+    EXPECT_EQ(captionsAtRun, (std::vector<QString>{QStringLiteral("[1<>2] a.html"), QStringLiteral("[2<>2] b.html")}));
+    EXPECT_EQ(form->windowTitle(), before);
+}
+
+TEST_F(DropWindow, NoAfterAToolFailureLeavesTheRestUntouched)
+{
+    TDragDropForm &w = dropWindow();
+    actions(2);
+    program->tools->toolFlags &= ~1u;
+    runsLeftBeforeFailure = 1;
+    // The failed engine call tells its own message first.
+    dialogs.pushButton(IDOK);
+    dialogs.pushButton(IDNO);
+    w.ProcessDroppedFiles(files({"a.html", "b.html", "c.html"}));
+    EXPECT_EQ(captionsAtRun.size(), 2u);
+    const auto messages = toolMessages();
+    ASSERT_EQ(messages.size(), 1u) << titles();
+    EXPECT_EQ(messages[0].instruction, u"Continue processing?");
+}
+
+TEST_F(DropWindow, AToolFailureOnTheLastFileOnlyReports)
+{
+    TDragDropForm &w = dropWindow();
+    actions(2);
+    program->tools->toolFlags &= ~1u;
+    runsLeftBeforeFailure = 0;
+    w.ProcessDroppedFiles(files({"a.html"}));
+    const auto messages = toolMessages();
+    ASSERT_EQ(messages.size(), 1u) << titles();
+    EXPECT_EQ(messages[0].instruction, u"Error using tool.");
+}
+
+TEST_F(DropWindow, TheToolChooserShowsAndStoresTheSelection)
+{
+    readyForm();
+    struct Case {
+        int stored;
+        int checked;
+    };
+    for (const Case c : {Case{11, 2}, Case{5, 5}, Case{6, -1}}) {
+        program->tools->defaultDragAndDropTool = c.stored;
+        TDragDropToolForm chooser(form.get());
+        EXPECT_EQ(chooser.ToolSelectRadioGroup->checkedId(), c.checked) << c.stored;
+        chooser.ApplyToSettings();
+        EXPECT_EQ(program->tools->defaultDragAndDropTool, c.checked < 0 ? -1 : c.stored);
+    }
+}
+
+}

@@ -1,0 +1,81 @@
+// The recent files and folders: newest first, 15 at most, each path once as
+// it is spelled, and the menus built from them.
+#include "editor/files/RecentLists.h"
+#include "editor/settings/interfaceclass.h"
+#include "tests/editor/files/MenuCaptions.h"
+#include "tests/editor/tabs/TabsTestSupport.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+using RecentListsTest = TabsFixture;
+
+TEST_F(RecentListsTest, ASixteenthFileDropsTheOldestAndTheMenuShowsFifteenWithClear)
+{
+    startEditor();
+    for (int i = 1; i <= 16; ++i)
+        AddToRecentLists((u"/site/page" + std::u16string(QString::number(i).toStdU16String()) + u".html").c_str(),
+                         i == 16 ? 1252 : 0);
+    StringArrayStoreW &files = ui().recentFiles;
+    ASSERT_EQ(files.getCount(), 15u);
+    EXPECT_EQ(std::u16string(files.getString(0)), u"/site/page16.html");
+    EXPECT_EQ(std::u16string(files.getString(14)), u"/site/page2.html");
+    EXPECT_EQ(files.getData(0, 0), 1252);
+    EXPECT_EQ(files.getData(1, 0), -1);
+    ASSERT_EQ(ui().recentFolders.getCount(), 1u);
+    EXPECT_EQ(std::u16string(ui().recentFolders.getString(0)), u"/site");
+
+    QMenu menu;
+    BuildRecentFilesMenu(menu, documentTabs());
+    const QStringList captions = captionsOf(menu);
+    ASSERT_EQ(captions.size(), 17);
+    EXPECT_EQ(captions[0], QStringLiteral("/site/page16.html"));
+    EXPECT_EQ(captions[15], QStringLiteral("-"));
+    EXPECT_EQ(captions[16], QStringLiteral("Clear Recent Files List"));
+
+    // Clearing asks first.
+    dialogs.pushButton(IDYES);
+    menu.actions().last()->trigger();
+    EXPECT_EQ(files.getCount(), 0u);
+    BuildRecentFilesMenu(menu, documentTabs());
+    EXPECT_TRUE(menu.actions().isEmpty());
+}
+
+TEST_F(RecentListsTest, PathsThatDifferInCaseAreTwoFilesAndAReopenedOneMovesToTheFront)
+{
+    startEditor();
+    AddToRecentLists(u"/site/page.html", 0);
+    AddToRecentLists(u"/site/Page.html", 0);
+    AddToRecentLists(u"/site/page.html", 0);
+    ASSERT_EQ(ui().recentFiles.getCount(), 2u);
+    EXPECT_EQ(std::u16string(ui().recentFiles.getString(0)), u"/site/page.html");
+    EXPECT_EQ(std::u16string(ui().recentFiles.getString(1)), u"/site/Page.html");
+}
+
+TEST_F(RecentListsTest, FolderMenusAreSortedIgnoringCaseWhileTheListStaysNewestFirst)
+{
+    startEditor();
+    for (const char16_t *path : {u"/b/x.html", u"/A/x.html", u"/c/x.html"})
+        AddToRecentLists(path, 0);
+    QMenu menu;
+    BuildRecentFolderMenu(menu, documentTabs(), false);
+    EXPECT_EQ(captionsOf(menu), (QStringList{"/A", "/b", "/c", "-", "Clear Recent Folders List"}));
+    EXPECT_EQ(menu.actions()[0]->statusTip(), QStringLiteral("Open from folder \"/A\"."));
+    EXPECT_EQ(std::u16string(ui().recentFolders.getString(0)), u"/c");
+    BuildRecentFolderMenu(menu, documentTabs(), true);
+    EXPECT_EQ(menu.actions()[1]->statusTip(), QStringLiteral("Save to folder \"/b\"."));
+}
+
+TEST_F(RecentListsTest, AnOpenedFileIsRememberedWithItsFolder)
+{
+    write("a.html", "<p>a</p>\n");
+    startEditor();
+    ASSERT_EQ(open(file("a.html")), 0);
+    ASSERT_GE(ui().recentFiles.getCount(), 1u);
+    EXPECT_EQ(std::u16string(ui().recentFiles.getString(0)), file("a.html").u16string());
+    EXPECT_EQ(std::u16string(ui().recentFolders.getString(0)), file("").parent_path().u16string());
+}
+
+}

@@ -1,0 +1,272 @@
+// Opening documents from the web against a server of our own on 127.0.0.1:
+// the page in a tab with its response data, the log of the exchange, the
+// failures and their messages, the request's header lines, credentials
+// only for the host asked, a fetch that waits and the window's close.
+#include "editor/document/fileinfoclass.h"
+#include "editor/document/fileinfoextraclass.h"
+#include "editor/tabs/DocumentTabs.h"
+#include "editor/document/DocumentText.h"
+#include "editor/web/TUpdateCheckForm.h"
+#include "editor/web/WebCommands.h"
+#include "editor/web/WebFetch.h"
+#include "tests/editor/web/LocalHttpServer.h"
+#include "tests/editor/window/WindowTestSupport.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+class WebFetch : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        // After the application object: the server runs on its event loop.
+        web.emplace();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        web.reset();
+        WindowFixture::TearDown();
+    }
+    std::unique_ptr<fileinfoextraclass> requestFor(const QString &address)
+    {
+        auto request = std::make_unique<fileinfoextraclass>();
+        request->WebRequestUrl.setString(address.toStdU16String().c_str());
+        return request;
+    }
+    // A fetch that waits, into a file of the test's own.
+    int fetchAndWait(fileinfoextraclass &request)
+    {
+        const std::u16string file = utf8ToUtf16((user.root() / "page.txt").string());
+        request.WebLocalFile.setString(file.c_str());
+        request.WebMode = 4;
+        return OpenUrlIntoDocument(request);
+    }
+    fileinfoclass *webDocument(const QString &address)
+    {
+        DocumentTabs *tabs = MainDocumentTabs();
+        fileinfoclass *current = tabs ? tabs->GetCurrentFile() : nullptr;
+        if (current && current->webData &&
+            QString::fromUtf16(current->webData->WebRequestUrl.getString()) == address)
+            return current;
+        return nullptr;
+    }
+    QString statusText() const { return form->StatusTextStatusBarLabel->text(); }
+    const DialogRequest *lastDialog() const
+    {
+        static std::vector<DialogRequest> seen;
+        seen = dialogs.requests();
+        return seen.empty() ? nullptr : &seen.back();
+    }
+
+    std::optional<LocalHttpServer> web;
+};
+
+TEST_F(WebFetch, APageOpensInATabWithItsResponseData)
+{
+    web->page("/a.html", "<p>caf\xe9</p>");
+    readyForm();
+    const QString address = web->base() + QStringLiteral("/a.html");
+    ASSERT_EQ(StartWebDownload(requestFor(address), u"ZELOpenFromWeb.txt", 1), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return webDocument(address) != nullptr; }, 5000));
+    fileinfoclass *document = webDocument(address);
+    EXPECT_EQ(statusText(), QStringLiteral("Status: 200, Reason: OK, Charset: windows-1252"));
+    EXPECT_EQ(QString::fromUtf16(document->webData->WebMimeType.getString()), QStringLiteral("text/html"));
+    EXPECT_EQ(QString::fromUtf16(document->webData->WebResponseHeaders.getLine(0)), QStringLiteral("HTTP/1.1 200 OK"));
+    EXPECT_NE(document->Text().text().find(u"caf\u00e9"), std::u16string::npos);
+    ASSERT_TRUE(document->webData->WebProgressWindow);
+    const QString log = document->webData->WebProgressWindow->logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Command> GET /a.html HTTP/1.1"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Header> HTTP/1.1 200 OK")));
+    EXPECT_TRUE(log.contains(QStringLiteral("StatusCode   = 200")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Proxy> No proxy being used")));
+    // The download's own file is gone once the tab has the page.
+    EXPECT_FALSE(QFile::exists(QString::fromUtf16(document->webData->WebLocalFile.getString())));
+}
+
+TEST_F(WebFetch, AWebDocumentReloadsFromItsAddress)
+{
+    web->page("/a.html", "first");
+    readyForm();
+    const QString address = web->base() + QStringLiteral("/a.html");
+    ASSERT_EQ(StartWebDownload(requestFor(address), u"ZELOpenFromWeb.txt", 1), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return webDocument(address) != nullptr; }, 5000));
+    web->page("/a.html", "second", "text/html; charset=utf-8");
+    fileinfoclass *document = webDocument(address);
+    EXPECT_EQ(document->Reload(), 2);
+    EXPECT_EQ(document->Text().text(), u"second");
+    EXPECT_EQ(QString::fromUtf16(document->webData->WebCharset.getString()), QStringLiteral("utf-8"));
+    EXPECT_EQ(web->requests.size(), 2);
+}
+
+TEST_F(WebFetch, ARedirectKeepsOnlyTheFinalAnswer)
+{
+    web->route("/old", "HTTP/1.1 302 Found\r\nLocation: /a.html\r\nX-Old: 1\r\nContent-Length: 3\r\n\r\nold");
+    web->page("/a.html", "new");
+    readyForm();
+    const QString address = web->base() + QStringLiteral("/old");
+    ASSERT_EQ(StartWebDownload(requestFor(address), u"ZELOpenFromWeb.txt", 1), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return webDocument(address) != nullptr; }, 5000));
+    fileinfoextraclass &request = *webDocument(address)->webData;
+    EXPECT_TRUE(request.WebRequestFlags & 2);
+    EXPECT_EQ(QString::fromUtf16(request.GetString(64)), web->base() + QStringLiteral("/a.html"));
+    ASSERT_TRUE(request.WebProgressWindow);
+    EXPECT_TRUE(request.WebProgressWindow->logText().contains(QStringLiteral("Location> Changing to: ") +
+                                                             web->base() + QStringLiteral("/a.html")));
+    for (int i = 0; request.WebResponseHeaders.getLine(i); ++i)
+        EXPECT_FALSE(QString::fromUtf16(request.WebResponseHeaders.getLine(i)).startsWith(QStringLiteral("X-Old")));
+    EXPECT_EQ(webDocument(address)->Text().text(), u"new");
+}
+
+TEST_F(WebFetch, FailedAnswersSayWhatToCheck)
+{
+    struct Case {
+        QByteArray status;
+        bool advice;
+        bool explanation;
+    };
+    const Case cases[] = {{"404 Not Found", false, true}, {"500 Internal Server Error", true, false},
+                          {"403 Forbidden", false, false}, {"301 Moved Permanently", true, false}};
+    readyForm();
+    for (const Case &c : cases) {
+        web->route("/x", "HTTP/1.1 " + c.status + "\r\nContent-Length: 0\r\n\r\n");
+        dialogs.clear();
+        auto request = requestFor(web->base() + QStringLiteral("/x"));
+        EXPECT_EQ(fetchAndWait(*request), -1) << c.status.constData();
+        const DialogRequest *shown = lastDialog();
+        ASSERT_NE(shown, nullptr);
+        const QString text = QString::fromStdU16String(shown->text);
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Failed: ") + QString::fromLatin1(c.status))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("You may want to check your network connection")), c.advice);
+        EXPECT_EQ(QString::fromStdU16String(shown->details).contains(QStringLiteral("An HTTP 404 response code")),
+                  c.explanation);
+        EXPECT_EQ(shown->title, u"ZEL Tagwarden: Open From The Web Failed");
+    }
+    // A server that is not there fails too, with the network advice.
+    web->close();
+    dialogs.clear();
+    auto request = requestFor(web->base() + QStringLiteral("/x"));
+    EXPECT_EQ(fetchAndWait(*request), -1);
+    ASSERT_NE(lastDialog(), nullptr);
+    EXPECT_NE(lastDialog()->text.find(u"check your network connection"), std::u16string::npos);
+}
+
+TEST_F(WebFetch, AnAgentOrLanguageNotSpecifiedIsNotSent)
+{
+    web->page("/a.html", "x");
+    readyForm();
+    auto bare = requestFor(web->base() + QStringLiteral("/a.html"));
+    bare->WebRequestAgent.setString(u"");
+    ASSERT_EQ(fetchAndWait(*bare), 0);
+    auto given = requestFor(web->base() + QStringLiteral("/a.html"));
+    given->WebRequestAgent.setString(u"Tester/1.0");
+    given->WebRequestLanguage.setString(u"de");
+    ASSERT_EQ(fetchAndWait(*given), 0);
+    ASSERT_EQ(web->requests.size(), 2);
+    EXPECT_TRUE(headerOf(web->requests[0], "User-Agent").isNull());
+    EXPECT_TRUE(headerOf(web->requests[0], "Accept-Language").isNull());
+    EXPECT_EQ(headerOf(web->requests[1], "User-Agent"), QByteArray("Tester/1.0"));
+    EXPECT_EQ(headerOf(web->requests[1], "Accept-Language"), QByteArray("de"));
+}
+
+TEST_F(WebFetch, CredentialsGoOnlyToTheHostAsked)
+{
+    LocalHttpServer other;
+    other.page("/b.html", "b");
+    web->route("/secret", "HTTP/1.1 302 Found\r\nLocation: " + other.base().toLatin1() +
+                              "/b.html\r\nContent-Length: 0\r\n\r\n");
+    readyForm();
+    const QString address = web->base() + QStringLiteral("/secret");
+    auto request = requestFor(address);
+    request->WebRequestFlags = 1;
+    request->WebRequestUserName.setString(u"ann");
+    request->WebRequestPassword.setString(u"pw");
+    ASSERT_EQ(StartWebDownload(std::move(request), u"ZELOpenFromWeb.txt", 1), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return webDocument(address) != nullptr; }, 5000));
+    ASSERT_EQ(web->requests.size(), 1);
+    ASSERT_EQ(other.requests.size(), 1);
+    EXPECT_EQ(headerOf(web->requests[0], "Authorization"), "Basic " + QByteArray("ann:pw").toBase64());
+    EXPECT_TRUE(headerOf(other.requests[0], "Authorization").isNull());
+    // The log never shows the secret.
+    const fileinfoextraclass &data = *webDocument(address)->webData;
+    ASSERT_TRUE(data.WebProgressWindow);
+    const QString log = data.WebProgressWindow->logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Authorization: Basic (hidden)")));
+    EXPECT_FALSE(log.contains(QString::fromLatin1(QByteArray("ann:pw").toBase64())));
+}
+
+TEST_F(WebFetch, ASecondFetchOfARunningRequestIsRefused)
+{
+    web->silent("/slow");
+    readyForm();
+    auto owned = requestFor(web->base() + QStringLiteral("/slow"));
+    fileinfoextraclass *request = owned.get();
+    ASSERT_EQ(StartWebDownload(std::move(owned), u"ZELOpenFromWeb.txt", 1), 0);
+    EXPECT_EQ(OpenUrlIntoDocument(*request), -4);
+    AbortUrlRequest(*request);
+}
+
+TEST_F(WebFetch, AnHttpsServerWithoutATrustedCertificateIsRefused)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS in this Qt";
+    // A certificate of our own, made for these tests and trusted nowhere.
+    auto read = [](const char *name) {
+        QFile file(QStringLiteral(ZEL_WEB_FIXTURES "/") + QString::fromLatin1(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(read("selfsigned-cert.pem")));
+    tls.setPrivateKey(QSslKey(read("selfsigned-key.pem"), QSsl::Rsa));
+    QSslServer server;
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    int requests = 0;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&requests] { ++requests; });
+    });
+    readyForm();
+    auto request = requestFor(QStringLiteral("https://127.0.0.1:%1/a.html").arg(server.serverPort()));
+    EXPECT_EQ(fetchAndWait(*request), -1);
+    EXPECT_EQ(requests, 0);
+    ASSERT_NE(lastDialog(), nullptr);
+    EXPECT_EQ(lastDialog()->title, u"ZEL Tagwarden: Open From The Web Failed");
+    EXPECT_NE(QString::fromStdU16String(lastDialog()->text).indexOf(QStringLiteral("certificate"), 0, Qt::CaseInsensitive),
+              -1)
+        << utf16ToUtf8(lastDialog()->text);
+}
+
+TEST_F(WebFetch, OnlyWebAddressesAreFetched)
+{
+    readyForm();
+    auto request = requestFor(QStringLiteral("file:///etc/passwd"));
+    EXPECT_EQ(fetchAndWait(*request), -1);
+}
+
+TEST_F(WebFetch, TheWindowClosesOnlyAfterAFetchThatWaits)
+{
+    web->silent("/slow");
+    TZELQEForm &w = readyForm();
+    auto request = requestFor(web->base() + QStringLiteral("/slow"));
+    QTimer::singleShot(100, &w, [&w] { w.close(); });
+    QTimer::singleShot(300, &w, [&request] { AbortUrlRequest(*request); });
+    EXPECT_EQ(fetchAndWait(*request), -1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+}
+
+}
