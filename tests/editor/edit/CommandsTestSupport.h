@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <chrono>
+
 class CommandsFixture : public TabsFixture {
 protected:
     // The window with the page (written under name) open and its view
@@ -25,16 +27,20 @@ protected:
         // The second idle loads the configuration (the Validate menu's items).
         idle();
         // Every status message shows: none is protected by the one before.
-        w.statusMessenger().setClock([] {
-            static int64_t now = 0;
-            return now += 10000;
-        });
+        // The clock goes on from the real one, which stamped the messages of
+        // the opening (a green "Opened ..." stays after start-up).
+        w.statusMessenger().setClock([now = steadyMilliseconds()]() mutable { return now += 10000; });
         w.show();
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         w.LMDEdit1->setFocus();
         settle();
         return w;
+    }
+    static int64_t steadyMilliseconds()
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
     static void settle()
     {
