@@ -1,10 +1,11 @@
 // inserterclass: one text inserter's settings as the program keeps them: its
 // name (the settings prefix), caption, toolbar name, visibility bit, window
-// placement and configuration file. The run-time state owns the five in its
-// inserter list; the menus they load and their toolbars come with the
-// inserters' own window code.
+// placement and configuration file, and the items read from that file. The
+// run-time state owns the five in its inserter list; their toolbars are the
+// main window's (InserterToolbars).
 #pragma once
 
+#include "editor/inserters/ticlass.h"
 #include "util/StrStoreW.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     StrStoreW toolbarName;
     int32_t key;
     StrStoreW defaultFile;
+    // Read from the file when its toolbar is first built; replaced by a
+    // reload.
+    InserterItems items;
 };
 
 bool deleteInserter(void *item);

@@ -5,17 +5,22 @@
 #include "editor/document/fileinfoclass.h"
 #include "editor/engine/EngineExports.h"
 #include "editor/program/MainWindowLink.h"
+#include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/results/ResultsList.h"
 #include "editor/results/msginfoclass.h"
 #include "editor/tabs/DocumentTabs.h"
 #include "editor/tabs/TabsWindow.h"
+#include "platform/DialogService.h"
 #include "platform/Exception.h"
 #include "util/PointerArrayManagerW.h"
 #include "util/StrStoreWView.h"
 #include "util/TextTests.h"
 
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
 #include <QCoreApplication>
 #include <QTreeWidget>
 
@@ -92,13 +97,14 @@ int ValidateIt(DocumentTabs &tabs, fileinfoclass *document, int flags, int valid
         if (IsDocumentBlank(&current->Text())) {
             MainWindowLink *link = MainWindow();
             PointerArrayManagerW *list = tabs.documents();
-            if (link && list && list->getCount() <= 1)
-                // Opening a document from here is the file commands'.
-                link->MessageBoxEx(u"The current document is empty and cannot be validated. Would you like to open a "
-                                   u"document to validate now?",
-                                   u"ZEL Tagwarden: Open Document Now?", nullptr, u"Open a document now?",
-                                   MessageYesNo);
-            else if (link)
+            if (link && list && list->getCount() <= 1) {
+                if (link->MessageBoxEx(u"The current document is empty and cannot be validated. Would you like to "
+                                       u"open a document to validate now?",
+                                       u"ZEL Tagwarden: Open Document Now?", nullptr, u"Open a document now?",
+                                       MessageYesNo) == IDYES)
+                    if (QAction *open = link->window()->findChild<QAction *>(QStringLiteral("FileOpen")))
+                        open->trigger();
+            } else if (link)
                 link->MessageBoxEx(u"Please select a different document, open a document, or create a new document "
                                    u"and try again.",
                                    u"ZEL Tagwarden: Empty Document", nullptr,
@@ -114,6 +120,8 @@ int ValidateIt(DocumentTabs &tabs, fileinfoclass *document, int flags, int valid
             window.showResultsWindow();
         window.showDocumentResults(current, 4);
         selectFirstMessage(window.resultsList(), current->GetInteger(8192) > 0);
+        if (!(flags & ValidateNavigationOnly))
+            SafeSetFocus(window.activeView());
     }
     if (flags & ValidateGivenDocument) {
         if (!document)

@@ -20,6 +20,7 @@
 #include "editor/tabs/tabinfoclass.h"
 #include "editor/tips/StartupTips.h"
 #include "editor/update/UpdateCheck.h"
+#include "editor/validate/ValidationCommands.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
@@ -85,9 +86,11 @@ public:
         tabinfoclass::UpdateTabCaption(tabs_->tabList(), &document, document.owningList, flags);
     }
     int showResultsSummary() override { return ShowResultsSummary(*tabs_); }
-    // The message of the selected row goes to the pane with the results
-    // window's own handlers.
-    void resultsSelectionChanged(int) override {}
+    void resultsSelectionChanged(int flags) override
+    {
+        if (ValidationCommands *commands = ValidationCommandsOf(form_))
+            commands->ResultsSelectionChanged(nullptr, unsigned(flags));
+    }
     void showFixedNotice(unsigned flags) override { form_.ShowFixedNotice(flags); }
     void documentModifiedChanged(fileinfoclass &document) override
     {
@@ -192,13 +195,6 @@ void SetUpDocumentTabs(TZELQEForm &form)
         const auto *document = shown ? static_cast<const fileinfoclass *>(shown->tag) : nullptr;
         return document ? document->GetLineMarkerKind(line) : 0;
     };
-    // A double-clicked row leads to its message's place in the text.
-    QObject::connect(form.ResultsListView, &QTreeWidget::itemDoubleClicked, &form, [&form](QTreeWidgetItem *row) {
-        auto *document = const_cast<fileinfoclass *>(
-            static_cast<const fileinfoclass *>(ResultsListDocument(*form.ResultsListView)));
-        if (msginfoclass *message = MessageOfRow(row); document && message)
-            GoToMessageLine(document, message, 0);
-    });
 }
 
 std::optional<TabDocument> SelectedTabDocument(TZELQEForm &, QTabBar *tabControl)

@@ -202,10 +202,23 @@ void MenuBuilder::finish()
     for (const Pending &p : pending_) {
         QMenu *m = menus_.value(QByteArray(p.menu));
         Q_ASSERT_X(m, "MenuBuilder::finish", p.menu);
-        if (m)
+        if (m) {
             p.action->setMenu(m);
+            exposeShortcuts(*m);
+        }
     }
     pending_.clear();
+}
+
+void MenuBuilder::exposeShortcuts(QMenu &menu)
+{
+    for (QAction *a : menu.actions()) {
+        if (QMenu *sub = a->menu(); sub && sub != &menu)
+            exposeShortcuts(*sub);
+        else if (!a->isSeparator() && !form_.actions().contains(a))
+            // Also a key the settings give it later (Ctrl+B on strong).
+            form_.addAction(a);
+    }
 }
 
 QAction *MenuBuilder::action(const char *name) const

@@ -34,6 +34,10 @@ public:
     QToolBar *buildToolbar(const ActionTable &table, QWidget *parent);
     // Linked rows and drop-downs get their menus once every table is built.
     void finish();
+    // A menu that several items open answers its shortcuts through the last
+    // item linked to it (Qt's menu action moves there, often into a pop-up
+    // that is never on screen): its keys are the window's too.
+    void exposeShortcuts(QMenu &menu);
 
     QAction *action(const char *name) const;
     QMenu *menu(const char *name) const;

@@ -15,7 +15,13 @@
 #include "editor/spell/LiveSpelling.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
+#include "editor/edit/EditCommands.h"
+#include "editor/inserters/InserterToolbars.h"
+#include "editor/search/SearchCommands.h"
+#include "editor/tags/ElementNames.h"
+#include "editor/tags/TagsMenuCommands.h"
 #include "editor/update/UpdateCheck.h"
+#include "editor/validate/ValidationCommands.h"
 #include "editor/view/CaretOperations.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/GoToLine.h"
@@ -231,6 +237,13 @@ TZELQEForm::TZELQEForm()
         ResultsPanel->resize(ResultsPanel->width(), program->interfaceSettings->horzSplit1Position);
     MessagePanelSPX->setWindowTitle(QStringLiteral("Message Window"));
     buildBookmarkItems();
+    if (program)
+        InitElementNames(program->state->endTagNames);
+    BindValidationCommands(*this);
+    BindEditCommands(*this);
+    BindSearchCommands(*this);
+    BindTagsMenuCommands(*this);
+    BindInserterToolbars(*this)->ShowInserters(InsertersFillPaths | InsertersFollowBits | InsertersNoPositions);
 
     if (program && (program->interfaceSettings->flags40 & 0x4000))
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -265,6 +278,13 @@ TZELQEForm::~TZELQEForm()
     for (QObject *component : findChildren<QObject *>())
         disconnect(component, nullptr, this, nullptr);
     hooks_.reset();
+    // The commands on documents go first: nothing the components tell on
+    // their way out reaches them.
+    delete InserterToolbarsOf(*this);
+    delete TagsMenuCommandsOf(*this);
+    delete SearchCommandsOf(*this);
+    delete EditCommandsOf(*this);
+    delete ValidationCommandsOf(*this);
     CurrentEditView = nullptr;
     delete EditorMainMenuSPX;
     EditorMainMenuSPX = nullptr;
@@ -671,6 +691,7 @@ void TZELQEForm::RebuildValidateDropDown()
         BuildValidateMenu();
     if (ValidateAllMessageItem)
         ValidateAllMessageItem->setChecked(program && (program->interfaceSettings->flags4 & 0x800000));
+    menus_->exposeShortcuts(*dropDown);
 }
 
 void TZELQEForm::BuildValidateMenu()
@@ -836,7 +857,8 @@ void TZELQEForm::ApplicationEvents1Idle()
     }
     UpdateInterface(0x800);
     DocumentIdleSteps(*this);
-    // The inserters' menus and the long-line warning follow their features.
+    if (InserterToolbars *inserters = InserterToolbarsOf(*this))
+        inserters->ShowInserters(InsertersFollowBits);
 
     static std::minstd_rand dice(std::random_device{}());
     if (dice() % 100 == 0)
@@ -1176,7 +1198,8 @@ void TZELQEForm::ViewMenusDynamicHelpClick()
 void TZELQEForm::ViewUserInserterClick()
 {
     ui().textInserterFlags ^= 0x2000;
-    // Showing and hiding the inserters is their own part.
+    if (InserterToolbars *inserters = InserterToolbarsOf(*this))
+        inserters->ShowInserters(InsertersFollowBits);
     activateWindow();
 }
 
@@ -1341,9 +1364,10 @@ void TZELQEForm::LMDEditEnter(QsciScintilla *view)
     if (view != CurrentEditView) {
         lastTypedCharacter = 0;
         CurrentEditView = view;
+        if (ValidationCommands *commands = ValidationCommandsOf(*this))
+            commands->ShowResultsSummary();
     }
-    // The results summary and selecting the view's tab again are the
-    // results' and the documents' parts.
+    // Selecting the view's tab again is the documents' part.
     ShowCaretIndicators(*this, CaretModeIndicator | CaretPlaceIndicator);
     UpdateModifiedIndicator(*this, 80);
 }
@@ -1356,11 +1380,12 @@ void TZELQEForm::LMDEditStatusChanged(QsciScintilla *view, unsigned change)
     UpdateModifiedIndicator(*this, change & (CaretModeIndicator | CaretPlaceIndicator));
 }
 
-void TZELQEForm::LMDEdit1AfterCommand(QsciScintilla *, int character)
+void TZELQEForm::LMDEdit1AfterCommand(QsciScintilla *view, int character)
 {
-    // Completing end tags as they are typed is the editing commands' part;
-    // they look at the character typed before.
+    const int before = lastTypedCharacter;
     lastTypedCharacter = character;
+    if (EditCommands *commands = EditCommandsOf(*this))
+        commands->AfterCharacterTyped(view, character, before);
 }
 
 void TZELQEForm::OnDocumentChanged(EditDocument *document)

@@ -79,6 +79,30 @@ foreach(binary editor_document_tests editor_results_tests editor_tabs_tests edit
     target_compile_definitions(${binary} PRIVATE ZEL_ENGINE_LIBRARY="")
   endif()
 endforeach()
+# The window's commands on documents: validating and the results list,
+# editing, searching, the Tags menu; they bind the engine library of this
+# build as the tabs' tests do.
+foreach(folder validate edit search tags)
+  zel_test_binary(editor_${folder}_tests editor/${folder} zeleditor Qt6::Test)
+  if(TARGET editor_${folder}_tests AND TARGET zelvalidator)
+    add_dependencies(editor_${folder}_tests zelvalidator default_configuration)
+    target_compile_definitions(editor_${folder}_tests PRIVATE ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>"
+      ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts")
+  elseif(TARGET editor_${folder}_tests)
+    target_compile_definitions(editor_${folder}_tests PRIVATE ZEL_ENGINE_LIBRARY=""
+      ZEL_TEST_ARTIFACTS="${CMAKE_BINARY_DIR}/test-artifacts")
+  endif()
+endforeach()
+zel_test_binary(editor_inserters_tests editor/inserters zeleditor Qt6::Test)
+if(TARGET editor_inserters_tests)
+  if(TARGET zelvalidator)
+    add_dependencies(editor_inserters_tests zelvalidator default_configuration)
+    target_compile_definitions(editor_inserters_tests PRIVATE ZEL_ENGINE_LIBRARY="$<TARGET_FILE:zelvalidator>")
+  else()
+    target_compile_definitions(editor_inserters_tests PRIVATE ZEL_ENGINE_LIBRARY="")
+  endif()
+  target_compile_definitions(editor_inserters_tests PRIVATE ZEL_DATA_FOLDER="${ZEL_DATA_DIR}")
+endif()
 
 # A test's program folder gets the scheme files the build ships, as an
 # installation has them.

@@ -134,4 +134,46 @@ TEST(ZelOnScreen, AFreshUsersWindowIsPicturedAtIdleAndThenTakesNoTime)
     EXPECT_EQ(zeltest::dialogsBesideTips(zel.errors()), "") << zel.errors();
 }
 
+// A page with stray end tags on lines 4 and 7, validated as it opens: the
+// results window shows its rows with the first error selected, the caret on
+// its line, the message in the message window and the counts in green.
+TEST(ZelOnScreen, APageWithStrayEndTagsIsPicturedWithItsResults)
+{
+    if (!fs::exists(kXvfb))
+        GTEST_SKIP() << "Xvfb is not installed";
+    VirtualScreen screen;
+    ASSERT_TRUE(screen.running());
+    FreshEditorUser user;
+    fs::create_directories(user.registryFile().parent_path());
+    // Validate documents when opened (Flags2V45 bit 0x2) on top of the defaults.
+    std::ofstream(user.registryFile()) << "[HCU_Software\\Bramwick\\ZEL Tagwarden Lite v6\\Editor\\Interface]\n"
+                                       << "Flags2V45=" << (0x3AB70000u | 0x2u) << "\n";
+    const fs::path page = user.root() / "stray.html";
+    std::ofstream(page) << "<!DOCTYPE html>\n<html lang=\"en\"><head><title>Stray</title></head>\n<body>\n"
+                           "<p>One</span> two.</p>\n<p>Three.</p>\n<p>Four.</p>\n<p>Five</span> six.</p>\n"
+                           "</body>\n</html>\n";
+    const std::vector<std::string> platform{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + screen.display(),
+                                            std::string("LSAN_OPTIONS=suppressions=") + ZEL_LSAN_DESKTOP};
+    ZelRun zel(user, ZEL_EDITOR, {page.string()}, user.root(), {}, platform);
+    ASSERT_TRUE(eventuallyHolds(user.registryFile(), "FirstTimeAfterInstallDLLV100=0")) << zel.errors();
+    ASSERT_TRUE(settles(zel.pid(), 60)) << "the editor kept working";
+    const fs::path picture = fs::path(ZEL_TEST_ARTIFACTS) / "zel-stray-end-tags-results.png";
+    fs::create_directories(picture.parent_path());
+    fs::remove(picture);
+    {
+        ZelRun grab(user, ZEL_SCREEN_GRAB, {picture.string()}, user.root(), {}, platform);
+        EXPECT_EQ(grab.wait(), 0) << grab.errors();
+    }
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_EQ(image.size(), QSize(1280, 1024));
+    // The error lines' dark red is on the screen.
+    bool darkRed = false;
+    for (int y = 0; y < image.height() && !darkRed; y += 2)
+        for (int x = 0; x < image.width() && !darkRed; x += 2)
+            darkRed = image.pixel(x, y) == qRgb(0x80, 0, 0);
+    EXPECT_TRUE(darkRed);
+    zel.terminate();
+    EXPECT_EQ(zel.wait(), 0) << zel.errors();
+}
+
 }

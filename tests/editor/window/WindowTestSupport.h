@@ -17,6 +17,9 @@ protected:
     {
         UiProgramFixture::SetUp();
         useFakeEngine("fake_engine_current");
+        // The fake engines copy no inserter files to the user's folder: no
+        // inserter is shown, so that none reports its missing file.
+        ui().textInserterFlags &= ~0x7003u;
     }
     void TearDown() override
     {

@@ -1,0 +1,114 @@
+// Search and replace in the window: Replace All as one undo step with
+// regular expressions and empty matches, and Replace in All Open Documents
+// with a scripted dialog, passing over a read-only document.
+#include "editor/search/FindReplaceDialog.h"
+#include "editor/search/SearchCommands.h"
+#include "editor/search/TextSearch.h"
+#include "tests/editor/edit/CommandsTestSupport.h"
+
+namespace {
+
+using Search = CommandsFixture;
+
+// Answers the dialog with the arguments given, as Replace All.
+class ScriptedSearch : public SearchDialogRunner {
+public:
+    int run(QWidget *, QsciScintilla &view, bool, const QString &caption, SearchOptionsRecord &record) override
+    {
+        captions.push_back(caption);
+        if (cancel)
+            return 2;
+        record.args.search = search;
+        record.args.replace = replace;
+        return PerformSearchAction(view, record, SearchAction::ReplaceAll);
+    }
+    std::u16string search;
+    std::u16string replace;
+    bool cancel = false;
+    QStringList captions;
+};
+
+class SearchWithScript : public Search {
+protected:
+    void SetUp() override
+    {
+        Search::SetUp();
+        previous = setSearchDialogRunner(&script);
+    }
+    void TearDown() override
+    {
+        setSearchDialogRunner(previous);
+        Search::TearDown();
+    }
+    ScriptedSearch script;
+    SearchDialogRunner *previous = nullptr;
+};
+
+TEST_F(Search, ReplaceAllIsOneUndoStepAndStepsPastEmptyMatches)
+{
+    openPage("a.txt", "one two\nthree\n");
+    SearchArgs args;
+    args.search = u"(\\w+)";
+    args.replace = u"[\\1]";
+    args.regularExpressions = true;
+    args.substitution = true;
+    EXPECT_EQ(ReplaceAll(view(), args), 3);
+    EXPECT_EQ(text(), u"[one] [two]\n[three]\n");
+    view().undo();
+    EXPECT_EQ(text(), u"one two\nthree\n");
+    args.search = u"x*";
+    args.replace = u"-";
+    args.substitution = false;
+    const int n = ReplaceAll(view(), args);
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(text().substr(0, 4), u"-o-n");
+}
+
+TEST_F(SearchWithScript, ReplaceInAllOpenDocumentsPassesOverReadOnlyOnes)
+{
+    write("b.txt", "cat cat\n");
+    write("c.txt", "cat\n");
+    TZELQEForm &w = openPage("a.txt", "cat\n");
+    ASSERT_EQ(open(file("b.txt")), 0);
+    ASSERT_EQ(open(file("c.txt")), 0);
+    fileinfoclass *readOnly = GetDocumentOfTab(&tabs(), 2);
+    ASSERT_NE(readOnly, nullptr);
+    readOnly->Text().setReadOnly(true);
+    SelectTabWithIndex(w, &tabs(), 1, 0);
+    ui().flags3 &= ~0x8000u;
+    script.search = u"cat";
+    script.replace = u"dog";
+    SearchCommands &commands = *BindSearchCommands(w);
+    commands.SearchReplaceAllOpenClick();
+    EXPECT_EQ(script.captions, QStringList{"Replace Text"});
+    EXPECT_EQ(GetDocumentOfTab(&tabs(), 0)->Text().text(), u"dog\n");
+    EXPECT_EQ(GetDocumentOfTab(&tabs(), 1)->Text().text(), u"dog dog\n");
+    EXPECT_EQ(readOnly->Text().text(), u"cat\n");
+    EXPECT_EQ(commands.lastReplaceAllResults(), u"3 open documents\n3 visited documents\n2 documents with "
+                                                u"replacements\n1 document with no replacements\n3 total replacements");
+    EXPECT_EQ(current(), GetDocumentOfTab(&tabs(), 1));
+}
+
+TEST_F(SearchWithScript, ACancelInTheFirstDocumentKeepsTheLastResults)
+{
+    TZELQEForm &w = openPage("a.txt", "cat\n");
+    script.cancel = true;
+    SearchCommands &commands = *BindSearchCommands(w);
+    commands.SearchReplaceAllOpenClick();
+    EXPECT_TRUE(commands.lastReplaceAllResults().empty());
+    EXPECT_EQ(status(), QStringLiteral("Replace in all open documents cancelled."));
+    EXPECT_EQ(text(), u"cat\n");
+}
+
+TEST_F(Search, CtrlMOnAnOuterDivGoesToItsEndTag)
+{
+    openPage("divs.html", "<div class=\"outer\">\n<div>a</div>\n<div>b</div>\n</div>\n");
+    caretAt(0, 2);
+    QTest::keyClick(&view(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(status(), QStringLiteral("Found possible matching end tag - </div> - skipped 1 contained \"div\" element."));
+    EXPECT_EQ(caretLine(), 3);
+    QTest::keyClick(&view(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(caretLine(), 0);
+}
+
+}
