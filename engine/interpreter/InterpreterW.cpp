@@ -212,8 +212,11 @@ const compiled::Function *InterpreterW::compiledFunction(int position)
         const InterpreterConfiguration *configuration = programsConfiguration();
         const StrStoreW *own = configuration ? configuration->programText() : nullptr;
         CompiledProgramSet *set = configurationPrograms();
-        // Only the configuration's own functions text is kept with it.
-        if (!set || !own || own->getString() != functionsText.getString())
+        // Only the configuration's own functions text is kept with it (this
+        // interpreter reads a copy of it).
+        const std::u16string_view ownText(own && own->getString() ? own->getString() : u"",
+                                          own && own->getString() ? own->getStringLength() : 0);
+        if (!set || !own || ownText != text)
             set = &ownPrograms_;
         functionsCompiled_ = set->functions(text);
         functionsSet_ = set;
