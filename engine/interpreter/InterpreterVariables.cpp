@@ -424,7 +424,7 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
             return (flags & CALL_QUIET_IF_UNDEFINED) ? 1 : 0;
         Counter calling(callDepth);
         RunBudgetScope running(*this);
-        const compiled::Function *function = compiledFunction(position);
+        const compiled::Function *function = readingText_ ? nullptr : compiledFunction(position);
         if (!function || programReadsFunctions())
             return callFunctionByText(errors, position);
         raise(errors, function->open);

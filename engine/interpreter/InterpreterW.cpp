@@ -143,6 +143,21 @@ void InterpreterW::executeCompiled(const compiled::Program &program, ErrorStoreW
     }
 }
 
+void InterpreterW::executeProgramText(const StrStoreW &program, ErrorStoreW &errors, unsigned type)
+{
+    compiled::Program text(std::u16string(program.getString() ? program.getString() : u"",
+                                          program.getString() ? program.getStringLength() : 0));
+    text.readsText = true;
+    const bool wasReading = readingText_;
+    readingText_ = true;
+    struct Restore {
+        bool &flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{readingText_, wasReading};
+    executeCompiled(text, errors, type);
+}
+
 void InterpreterW::runProgramText(const compiled::Program &program, ErrorStoreW &errors)
 {
     // The program's own copy of its text, under a key of the run's own: the

@@ -155,6 +155,10 @@ public:
     void executeProgram(const StrStoreW &program, ErrorStoreW &errors, const void *programKey, unsigned type);
     void executeProgram(StrStoreExW &cursor, ErrorStoreW &errors, const void *programKey, unsigned type);
     void executeCompiled(const compiled::Program &program, ErrorStoreW &errors, unsigned type);
+    // Runs a program, and the functions it calls, by reading their text, as
+    // a text the compiled form cannot follow is run: what the compiled form
+    // is checked against.
+    void executeProgramText(const StrStoreW &program, ErrorStoreW &errors, unsigned type);
     // The compiled form of a text run by this interpreter (see
     // executeProgram).
     CompiledProgramSet::ProgramPtr compiledFor(const StrStoreW &program, const void *programKey);
@@ -666,6 +670,8 @@ private:
     // The functions text has a part the compiled form cannot follow: its
     // functions are run by reading it.
     bool programReadsFunctions() const;
+    // executeProgramText is running.
+    bool readingText_ = false;
     // A program run by reading its text.
     void runProgramText(const compiled::Program &program, ErrorStoreW &errors);
     const InterpreterConfiguration *programsConfiguration() const;
