@@ -24,8 +24,13 @@ void ConfigurationPrograms::compilePrograms(CfgStoreW &store)
     // that no run treats as a program costs only its compiling.
     CompiledProgramSet &set = *compiled_;
     auto compile = [&](const StrStoreW *text) {
-        if (text && text->getString() && text->getStringLength())
-            set.program(std::u16string_view(text->getString(), text->getStringLength()));
+        if (!text || !text->getString())
+            return;
+        // As a run finds it: up to the text's first zero.
+        std::u16string_view units(text->getString(), text->getStringLength());
+        units = units.substr(0, units.find(u'\0'));
+        if (!units.empty())
+            set.program(units);
     };
     try {
         // The tags' start and end programs, the attributes' and the value

@@ -203,7 +203,9 @@ CompiledProgramSet::ProgramPtr InterpreterW::compiledFor(const StrStoreW &progra
             && found->second.generation == programGeneration_ && found->second.set == configurationSet)
             return found->second.program;
     }
-    const std::u16string_view text(units, length);
+    // A program's text ends at its first zero, as setting a text keeps it.
+    std::u16string_view text(units, length);
+    text = text.substr(0, text.find(u'\0'));
     CompiledProgramSet::ProgramPtr compiledProgram = configurationSet ? configurationSet->find(text) : nullptr;
     if (!compiledProgram)
         compiledProgram = ownPrograms_.program(text);
