@@ -12,6 +12,7 @@
 #include <vector>
 
 class CfgStoreW;
+class CompiledProgramSet;
 class ErrorStoreW;
 class StrStoreW;
 
@@ -28,4 +29,10 @@ public:
     // onConfigLoad, whose absence is no failure. Answers what went wrong, in
     // words; empty when nothing did.
     virtual std::u16string runLoadProgram(CfgStoreW &store, int handle) = 0;
+    // Compiles the programs of the store's configuration, once it is loaded
+    // and its load program has run, into compiledPrograms(); the jobs that
+    // use the configuration run them from there.
+    virtual void compilePrograms(CfgStoreW &) {}
+    // Null when the configuration language keeps no compiled programs.
+    virtual CompiledProgramSet *compiledPrograms() { return nullptr; }
 };

@@ -179,6 +179,10 @@ public:
     // What the interpreter reads: configuration string 5 and its index.
     const StrStoreW *programText() const override { return &strings_[5]; }
     int findProgramFunction(const char16_t *name) const override { return FindProgramFunction(name); }
+    CompiledProgramSet *compiledPrograms() const override
+    {
+        return programs_ ? programs_->compiledPrograms() : nullptr;
+    }
     const StringArrayStoreW *webSafeFontNames() const override { return &fontNames_; }
     const StringArrayStoreW *acceptedTypefaces() const override { return &typefaces_; }
     // What the numbered setters change; value types are table 2 by record

@@ -24,6 +24,8 @@ void CfgStoreW::runLoadHook(int handle)
     if (!programs_)
         return;
     const std::u16string failure = programs_->runLoadProgram(*this, handle);
+    // What the load program set is part of the configuration compiled.
+    programs_->compilePrograms(*this);
     if (failure.empty())
         return;
     std::u16string message = u"An error occurred running the onConfigLoad() function for the configuration being "

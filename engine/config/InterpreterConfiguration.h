@@ -5,6 +5,7 @@
 // runs without one.
 #pragma once
 
+class CompiledProgramSet;
 class StrStoreW;
 class StringArrayStoreW;
 
@@ -18,6 +19,10 @@ public:
     // Read position just after the name of the first function of that name
     // (ignoring case) in programText(); -1 when there is none.
     virtual int findProgramFunction(const char16_t *name) const = 0;
+    // The compiled forms of the configuration's programs, made when it was
+    // loaded and shared by its jobs; null when it keeps none (the
+    // interpreter then compiles for itself).
+    virtual CompiledProgramSet *compiledPrograms() const { return nullptr; }
 
     // The font-name checks' lists, both compared ignoring case: the web-safe
     // font names and the typefaces the configuration accepts besides the

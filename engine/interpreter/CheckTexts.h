@@ -1,7 +1,8 @@
 // Where the tag and attribute check built-ins take their texts from: a
-// program's argument list, read one argument at a time as the check goes, or
-// the word list a numbered built-in program hands to the check's core. The
-// sources borrow the interpreter, cursor and lists they read.
+// program's argument list, read one argument at a time as the check goes (in
+// its text here, compiled in BuiltInSources.h), or the word list a numbered
+// built-in program hands to the check's core. The sources borrow the
+// interpreter, cursor and lists they read.
 #pragma once
 
 #include "engine/interpreter/Cursor.h"
@@ -78,67 +79,6 @@ protected:
     InterpreterW &interpreter_;
     StrStoreExW &cursor_;
     const char16_t *context_;
-};
-
-// Arguments of a call whose texts were read once as a list of quoted texts
-// (null: read as ArgumentTexts reads them): the cursor and the run's bounds
-// go as reading them would take them, and past the list the arguments read
-// as ArgumentTexts reads them.
-class ListedArgumentTexts : public ArgumentTexts {
-public:
-    ListedArgumentTexts(InterpreterW &interpreter, StrStoreExW &cursor, const char16_t *context,
-                        ParserW::QuotedList *list)
-        : ArgumentTexts(interpreter, cursor, context), list_(list)
-    {
-    }
-
-    bool next(StrStoreW &out, ErrorStoreW &errors, bool required) override
-    {
-        if (!listed())
-            return ArgumentTexts::next(out, errors, required);
-        const char16_t *text = nextText(out, errors, required);
-        if (text)
-            out.setString(text);
-        return text != nullptr;
-    }
-
-    const char16_t *nextText(StrStoreW &scratch, ErrorStoreW &errors, bool required) override
-    {
-        lastMemo_ = nullptr;
-        if (!listed()) {
-            if (!ArgumentTexts::next(scratch, errors, required))
-                return nullptr;
-            return scratch.getString() ? scratch.getString() : u"";
-        }
-        if (errors.hasError() || skipped)
-            return nullptr;
-        ParserW::QuotedList::Item &item = list_->items[taken_++];
-        if (!interpreter_.takeListItem(cursor_, errors, item)) {
-            scratch.setString(u"");
-            return nullptr;
-        }
-        lastMemo_ = &item.memo;
-        return item.text.c_str();
-    }
-
-    StructureTagRangeMemo *memoOfLast() override { return lastMemo_; }
-
-    void skipRest(ErrorStoreW &errors) override
-    {
-        if (list_ && !skipped && !errors.hasError()) {
-            cursor::setPos(cursor_, list_->close);
-            skipped = true;
-            return;
-        }
-        ArgumentTexts::skipRest(errors);
-    }
-
-private:
-    bool listed() const { return list_ && taken_ < list_->items.size(); }
-
-    ParserW::QuotedList *list_;
-    size_t taken_ = 0;
-    StructureTagRangeMemo *lastMemo_ = nullptr;
 };
 
 // A word list (texts ended by an empty text, or a list of StrStoreW). A

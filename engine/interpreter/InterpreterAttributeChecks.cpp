@@ -6,6 +6,7 @@
 // Their errors go straight into the result's message store.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/CheckTexts.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/model/StructureStoreW.h"
@@ -31,15 +32,15 @@ enum : int {
 
 }
 
-bool InterpreterW::readTwoIntegers(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, int &first,
-                                   int &second)
+template <class S>
+bool InterpreterW::readTwoIntegers(S &s, const char16_t *context, int &first, int &second)
 {
-    if (!parser.expectOpenParen(c, errors, context))
+    if (!s.open(context))
         return false;
-    first = getInteger(c, errors);
-    if (parser.expectComma(c, errors, context))
-        second = getInteger(c, errors);
-    return !errors.hasError();
+    first = s.integer();
+    if (s.comma(context))
+        second = s.integer();
+    return !s.failed();
 }
 
 std::u16string InterpreterW::tagRequirementText(const char16_t *requirement, const std::u16string &names)
@@ -50,45 +51,48 @@ std::u16string InterpreterW::tagRequirementText(const char16_t *requirement, con
     return u"The " + quoted(str(tag.text())) + u" element " + requirement + finishedList(names) + u".";
 }
 
-int InterpreterW::processRequireAllAttributes(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processRequireAllAttributes(S &s)
 {
     try {
-        if (!(programType & kAttributeTypes))
-            return refuseProgramType(errors, u"requireAllAttributes()");
+        if (!s.allowed(programType & kAttributeTypes))
+            return refuseProgramType(s.errors(), u"requireAllAttributes()");
         const char16_t *context = u" for requireAllAttributes()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int flags = getInteger(c, errors);
+        const int flags = s.integer();
         PooledToken first(*this);
         PooledToken second(*this);
-        if ((flags & 0x2) && parser.expectComma(c, errors, context))
-            getString(first.text(), c, errors);
-        if ((flags & 0x4) && parser.expectComma(c, errors, context))
-            getString(second.text(), c, errors);
-        if ((flags & 0x8) && parser.expectComma(c, errors, context))
-            getInteger(c, errors);
-        if (errors.hasError())
+        if (s.decide(flags & 0x2) && s.comma(context))
+            s.string(first.text());
+        if (s.decide(flags & 0x4) && s.comma(context))
+            s.string(second.text());
+        if (s.decide(flags & 0x8) && s.comma(context))
+            s.integer();
+        if (s.failed())
             return 0;
-        ArgumentTexts names(*this, c, context);
+        auto names = s.texts(context);
         PooledToken name(*this);
         int answer = 0;
         std::u16string listed;
-        for (int k = 1; names.next(name.text(), errors, false); ++k) {
+        for (int k = 1; names.next(name.text(), s.errors(), false); ++k) {
             if (answer == 0 && attributeRecordOf(name.text()) < 1)
                 answer = k;
             if (flags & 0x1)
                 addListed(listed, str(name.text()));
         }
-        if (errors.hasError())
+        if (s.failed())
             return answer;
-        names.finish(errors);
-        if ((flags & 0x1) && answer > 0 && engine) {
-            std::u16string message = tagRequirementText(u"must have all of these attributes: ", listed);
-            if (first.text().getStringLength())
-                message += u" " + str(first.text());
-            if (second.text().getStringLength())
-                message += u" " + str(second.text());
-            fileAtCurrentTag(errors, MSG_ERROR, message);
+        names.finish(s.errors());
+        if constexpr (S::kRuns) {
+            if ((flags & 0x1) && answer > 0 && engine) {
+                std::u16string message = tagRequirementText(u"must have all of these attributes: ", listed);
+                if (first.text().getStringLength())
+                    message += u" " + str(first.text());
+                if (second.text().getStringLength())
+                    message += u" " + str(second.text());
+                fileAtCurrentTag(s.errors(), MSG_ERROR, message);
+            }
         }
         return answer;
     } catch (...) {
@@ -96,21 +100,24 @@ int InterpreterW::processRequireAllAttributes(StrStoreExW &c, ErrorStoreW &error
     }
 }
 
-int InterpreterW::processRequireOneAttribute(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processRequireOneAttribute(S &s)
 {
     try {
-        if (!(programType & kAttributeTypes)) {
-            refuseProgramType(errors, u"requireOneAttribute()");
+        if (!s.allowed(programType & kAttributeTypes)) {
+            refuseProgramType(s.errors(), u"requireOneAttribute()");
             return -1;
         }
         const char16_t *context = u" for requireOneAttribute()";
         int flags = 0;
         int mode = 0;
-        if (!readTwoIntegers(c, errors, context, flags, mode))
+        if (!readTwoIntegers(s, context, flags, mode))
             return 0;
-        ArgumentTexts names(*this, c, context);
-        const int answer = requireOneAttributeCore(errors, flags, mode, names);
-        names.finish(errors);
+        auto names = s.texts(context);
+        int answer = 0;
+        if constexpr (S::kRuns)
+            answer = requireOneAttributeCore(s.errors(), flags, mode, names);
+        names.finish(s.errors());
         return answer;
     } catch (...) {
         rethrowAtSite(u"2011041280");
@@ -157,25 +164,26 @@ int InterpreterW::requireOneAttributeCore(ErrorStoreW &errors, int flags, int mo
     return mode == RETURN_LISTINDEX ? looked : remembered;
 }
 
-int InterpreterW::processRequireMutuallyExclusiveAttributes(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processRequireMutuallyExclusiveAttributes(S &s)
 {
     try {
-        if (!(programType & kAttributeTypes)) {
-            refuseProgramType(errors, u"requireMutuallyExclusiveAttributes()");
+        if (!s.allowed(programType & kAttributeTypes)) {
+            refuseProgramType(s.errors(), u"requireMutuallyExclusiveAttributes()");
             return -2;
         }
         const char16_t *context = u" for requireMutuallyExclusiveAttributes()";
         int report = 0;
         int mode = 0;
-        if (!readTwoIntegers(c, errors, context, report, mode))
+        if (!readTwoIntegers(s, context, report, mode))
             return 0;
-        ArgumentTexts names(*this, c, context);
+        auto names = s.texts(context);
         PooledToken name(*this);
         int answer = -2;
         int position = 0;
         int present = 0;
         std::u16string listed;
-        for (int k = 1; names.next(name.text(), errors, false); ++k) {
+        for (int k = 1; names.next(name.text(), s.errors(), false); ++k) {
             if (report)
                 addListed(listed, str(name.text()));
             const int record = attributeRecordOf(name.text());
@@ -188,49 +196,54 @@ int InterpreterW::processRequireMutuallyExclusiveAttributes(StrStoreExW &c, Erro
             }
             answer = -1;
             if (!report) {
-                names.skipRest(errors);
+                names.skipRest(s.errors());
                 break;
             }
         }
-        if (errors.hasError())
+        if (s.failed())
             return answer;
-        names.finish(errors);
-        if (report && answer == -1 && engine)
-            fileAtCurrentTag(errors, MSG_ERROR, tagRequirementText(u"may have only one of these attributes: ", listed));
+        names.finish(s.errors());
+        if constexpr (S::kRuns)
+            if (report && answer == -1 && engine)
+                fileAtCurrentTag(s.errors(), MSG_ERROR,
+                                 tagRequirementText(u"may have only one of these attributes: ", listed));
         return mode == RETURN_LISTINDEX && answer > 0 ? position : answer;
     } catch (...) {
         rethrowAtSite(u"2011041281");
     }
 }
 
-int InterpreterW::processCheckRange(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckRange(S &s)
 {
     try {
         const char16_t *context = u" for checkRange()";
         int flags = 0;
         int n = 0;
-        if (!readTwoIntegers(c, errors, context, flags, n))
+        if (!readTwoIntegers(s, context, flags, n))
             return 0;
         std::vector<std::u16string> texts;
         PooledToken text(*this);
-        for (bool more = parser.expectComma(c, errors, context); more; more = ParserW::nextIsComma(c)) {
+        for (bool more = s.comma(context); more; more = s.nextIsComma()) {
             if (texts.size() > kMaxRangeNames) {
-                errors.setError(101061201, u"maximum number of parameters exceeded");
+                s.errors().setError(101061201, u"maximum number of parameters exceeded");
                 return 0;
             }
-            getString(text.text(), c, errors);
-            if (errors.hasError())
+            s.string(text.text());
+            if (s.failed())
                 return 0;
             texts.push_back(str(text.text()));
         }
-        if (errors.hasError())
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         std::vector<const char16_t *> names;
         for (const std::u16string &t : texts)
             names.push_back(t.c_str());
         names.push_back(nullptr);
-        return checkRangeRP(errors, flags, n, names.data());
+        return checkRangeRP(s.errors(), flags, n, names.data());
     } catch (...) {
         rethrowAtSite(u"2011041230");
     }
@@ -284,21 +297,24 @@ int InterpreterW::checkRangeRP(ErrorStoreW &errors, int flags, int, const char16
     }
 }
 
-int InterpreterW::processCheckRangeEx(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckRangeEx(S &s)
 {
     try {
-        if (!(programType & kRangeTypes))
-            return refuseProgramType(errors, u"checkRangeEx()");
+        if (!s.allowed(programType & kRangeTypes))
+            return refuseProgramType(s.errors(), u"checkRangeEx()");
         const char16_t *context = u" for checkRangeEx()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int flags = getInteger(c, errors);
-        if (errors.hasError())
+        const int flags = s.integer();
+        if (s.failed())
             return 0;
-        ArgumentTexts names(*this, c, context);
-        const int answer = openTagIndexCore(errors, flags, names);
-        names.finish(errors);
-        return errors.hasError() ? 0 : answer;
+        auto names = s.texts(context);
+        int answer = 0;
+        if constexpr (S::kRuns)
+            answer = openTagIndexCore(s.errors(), flags, names);
+        names.finish(s.errors());
+        return s.failed() ? 0 : answer;
     } catch (...) {
         rethrowAtSite(u"2011041231");
     }
@@ -345,18 +361,26 @@ int InterpreterW::openTagIndexCore(ErrorStoreW &errors, int flags, CheckTextSour
     return 0;
 }
 
-int InterpreterW::processCheckVersion(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckVersion(S &s)
 {
     try {
         const char16_t *context = u" for checkVersion()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const double wanted = getFloat(c, errors);
-        if (errors.hasError())
+        const double wanted = s.real();
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return wanted <= kEngineVersion ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041306");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processRequireAllAttributes);
+ZEL_INTEGER_BUILTIN(processRequireOneAttribute);
+ZEL_INTEGER_BUILTIN(processRequireMutuallyExclusiveAttributes);
+ZEL_INTEGER_BUILTIN(processCheckRange);
+ZEL_INTEGER_BUILTIN(processCheckRangeEx);
+ZEL_INTEGER_BUILTIN(processCheckVersion);

@@ -3,6 +3,7 @@
 #include "engine/interpreter/InterpreterW.h"
 
 #include "engine/config/ValueIds.h"
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterHandleValues.h"
 #include "engine/interpreter/LanguageText.h"
@@ -183,168 +184,180 @@ void InterpreterW::defaultMessageLocation(int kind, SpecificLocationW &out)
     }
 }
 
-int InterpreterW::finishMessage(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, uint32_t flags, int id,
-                                int kind)
+template <class S>
+int InterpreterW::finishMessage(S &s, const char16_t *context, uint32_t flags, int id, int kind)
 {
-    if (!parser.expectComma(c, errors, context))
+    if (!s.comma(context))
         return 0;
     PooledToken text(*this);
-    getString(text.text(), c, errors);
-    if (errors.hasError())
+    s.string(text.text());
+    if (s.failed())
         return 0;
     SpecificLocationW location;
     bool placed = false;
     // A box takes no location: a further argument there is an error at the
     // closing parenthesis.
-    if (isFiledKind(kind) && ParserW::nextIsComma(c)) {
-        getLocationExpression(location, c, errors);
-        if (errors.hasError())
+    if (s.decide(isFiledKind(kind)) && s.nextIsComma()) {
+        s.location(location);
+        if (s.failed())
             return 0;
         placed = true;
-    } else {
+    } else if constexpr (S::kRuns) {
         location.clear();
         defaultMessageLocation(kind, location);
         placed = location.line != -1 || location.charLocation != -1;
     }
-    if (!parser.expectCloseParen(c, errors, context))
+    if (!s.close(context))
         return 0;
-    return addMessage(errors, flags, id, kind, nullptr, text.text(), placed ? &location : nullptr);
+    if constexpr (!S::kRuns)
+        return 0;
+    return addMessage(s.errors(), flags, id, kind, nullptr, text.text(), placed ? &location : nullptr);
 }
 
-int InterpreterW::processMessage(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processMessage(S &s)
 {
     try {
         const char16_t *context = u" for Message()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        int show = getInteger(c, errors);
-        if (!parser.expectComma(c, errors, context))
+        int show = s.integer();
+        if (!s.comma(context))
             return 0;
-        int kind = getInteger(c, errors);
-        if (errors.hasError())
+        int kind = s.integer();
+        if (s.failed())
             return 0;
-        return finishMessage(c, errors, context, show ? kShow : 0, -1, kind);
+        return finishMessage(s, context, show ? kShow : 0, -1, kind);
     } catch (...) {
         rethrowAtSite(u"2011041252");
     }
 }
 
-int InterpreterW::processMessageEx(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processMessageEx(S &s)
 {
     try {
         const char16_t *context = u" for MessageEx()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        uint32_t flags = uint32_t(getInteger(c, errors));
-        if (errors.hasError())
+        uint32_t flags = uint32_t(s.integer());
+        if (s.failed())
             return 0;
         int id = -1;
-        if (flags & kWithId) {
+        if (s.decide(flags & kWithId)) {
             flags &= ~kWithId;
-            if (!parser.expectComma(c, errors, context))
+            if (!s.comma(context))
                 return 0;
-            id = getInteger(c, errors);
+            id = s.integer();
         }
-        if (!parser.expectComma(c, errors, context))
+        if (!s.comma(context))
             return 0;
-        int kind = getInteger(c, errors);
-        if (errors.hasError())
+        int kind = s.integer();
+        if (s.failed())
             return 0;
-        if (flags & kNoExtra) {
+        if (s.decide(flags & kNoExtra)) {
             flags &= ~kNoExtra;
         } else {
-            if (!parser.expectComma(c, errors, context))
+            if (!s.comma(context))
                 return 0;
             PooledToken extra(*this);
-            getString(extra.text(), c, errors);
-            if (errors.hasError())
+            s.string(extra.text());
+            if (s.failed())
                 return 0;
         }
-        return finishMessage(c, errors, context, flags, id, kind);
+        return finishMessage(s, context, flags, id, kind);
     } catch (...) {
         rethrowAtSite(u"2011041253");
     }
 }
 
-int InterpreterW::processActivateCategory(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processActivateCategory(S &s)
 {
     try {
-        if (programType & PROGRAM_CONFIGURATION_LOAD)
-            return refuseProgramType(errors, u"activateCategory()");
+        if (!s.allowed(!(programType & PROGRAM_CONFIGURATION_LOAD)))
+            return refuseProgramType(s.errors(), u"activateCategory()");
         const char16_t *context = u" for activateCategory()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        int number = getInteger(c, errors);
-        if (!parser.expectComma(c, errors, context))
+        int number = s.integer();
+        if (!s.comma(context))
             return 0;
-        int on = getInteger(c, errors);
-        if (errors.hasError())
+        int on = s.integer();
+        if (s.failed())
             return 0;
         InterpreterConfiguration *store = engine ? engine->configurationStore() : nullptr;
-        if (!store) {
-            errors.setError(99090501, u"required pointer is NULL for activateCategory()");
+        if (!s.allowed(store != nullptr)) {
+            s.errors().setError(99090501, u"required pointer is NULL for activateCategory()");
             return 0;
         }
-        if (number == -1 && !on)
-            store->deactivateAllCategories();
-        else
-            changeCategory(*store, number, on);
-        parser.expectCloseParen(c, errors, context);
+        if constexpr (S::kRuns) {
+            if (number == -1 && !on)
+                store->deactivateAllCategories();
+            else
+                changeCategory(*store, number, on);
+        }
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041220");
     }
 }
 
-int InterpreterW::processActivateCategories(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processActivateCategories(S &s)
 {
     try {
-        if (programType & PROGRAM_CONFIGURATION_LOAD)
-            return refuseProgramType(errors, u"activateCategories()");
+        if (!s.allowed(!(programType & PROGRAM_CONFIGURATION_LOAD)))
+            return refuseProgramType(s.errors(), u"activateCategories()");
         const char16_t *context = u" for activateCategories()";
         InterpreterConfiguration *store = engine ? engine->configurationStore() : nullptr;
-        if (!store) {
-            errors.setError(99090501, u"required pointer is NULL for activateCategories()");
+        if (!s.allowed(store != nullptr)) {
+            s.errors().setError(99090501, u"required pointer is NULL for activateCategories()");
             return 0;
         }
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        int on = getInteger(c, errors);
-        if (errors.hasError())
+        int on = s.integer();
+        if (s.failed())
             return 0;
         PooledToken token(*this);
         for (;;) {
             unsigned tokenFlags = 0;
-            if (!parser.getToken(token.text(), &tokenFlags, c, 0, errors))
+            if (!s.token(token.text(), &tokenFlags))
                 return 0;
             if (textView(token.text()) != u"," || (tokenFlags & TOKEN_QUOTED)) {
-                parser.ungetToken(c);
+                s.unget();
                 break;
             }
-            int number = getInteger(c, errors);
-            if (errors.hasError())
+            int number = s.integer();
+            if (s.failed())
                 return 0;
-            changeCategory(*store, number, on);
+            if constexpr (S::kRuns)
+                changeCategory(*store, number, on);
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041305");
     }
 }
 
-int InterpreterW::processIsCatActive(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processIsCatActive(S &s)
 {
     try {
-        if (programType & PROGRAM_CONFIGURATION_LOAD)
-            return refuseProgramType(errors, u"isCatActive()");
+        if (!s.allowed(!(programType & PROGRAM_CONFIGURATION_LOAD)))
+            return refuseProgramType(s.errors(), u"isCatActive()");
         const char16_t *context = u" for isCatActive()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        int number = getInteger(c, errors);
-        if (errors.hasError())
+        int number = s.integer();
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         InterpreterConfiguration *store = engine ? engine->configurationStore() : nullptr;
         return store && number >= 0 && number < kCategoryCount && store->isCategoryActive(number) ? 1 : 0;
     } catch (...) {
@@ -352,18 +365,26 @@ int InterpreterW::processIsCatActive(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-void InterpreterW::processGetMessageCategory(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetMessageCategory(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
         const char16_t *context = u" for getMessageCategory()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        getMessageCategory(getInteger(c, errors));
-        if (errors.hasError())
+        getMessageCategory(s.integer());
+        if (s.failed())
             return;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
     } catch (...) {
         rethrowAtSite(u"2011052402");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processMessage);
+ZEL_INTEGER_BUILTIN(processMessageEx);
+ZEL_INTEGER_BUILTIN(processActivateCategory);
+ZEL_INTEGER_BUILTIN(processActivateCategories);
+ZEL_INTEGER_BUILTIN(processIsCatActive);
+ZEL_STRING_BUILTIN(processGetMessageCategory);

@@ -6,6 +6,7 @@
 // changes stand.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterHandleValues.h"
 #include "engine/model/StructureStoreW.h"
@@ -99,7 +100,7 @@ void InterpreterW::restoreConfigurationChanges()
             break;
         case ConfigurationChange::Program:
             store->setValueTypeProgram(c->record, c->text);
-            parser.forgetSkips(store->valueTypeProgram(c->record));
+            forgetProgram(store->valueTypeProgram(c->record));
             break;
         case ConfigurationChange::State:
             store->setStoreState(c->value);
@@ -197,7 +198,7 @@ void InterpreterW::setValueStringEx(ErrorStoreW &, int set, int a, int b, const 
         store->setValueTypeProgram(b, text);
         // Skips are remembered by the address of the stored text, which
         // stays while its text changes.
-        parser.forgetSkips(store->valueTypeProgram(b));
+        forgetProgram(store->valueTypeProgram(b));
     } catch (...) {
         rethrowAtSite(u"2011041312");
     }
@@ -271,186 +272,211 @@ int InterpreterW::setFlagEx(ErrorStoreW &, int set, int kind, int index, int val
     }
 }
 
-bool InterpreterW::readIntegers(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, int *values, int count)
+template <class S>
+bool InterpreterW::readIntegers(S &s, const char16_t *context, int *values, int count)
 {
-    if (!parser.expectOpenParen(c, errors, context))
+    if (!s.open(context))
         return false;
     for (int i = 0; i < count; ++i) {
-        if (i && !parser.expectComma(c, errors, context))
+        if (i && !s.comma(context))
             return false;
-        values[i] = getInteger(c, errors);
-        if (errors.hasError())
+        values[i] = s.integer();
+        if (s.failed())
             return false;
     }
     return true;
 }
 
-int InterpreterW::processSetValueInt(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetValueInt(S &s)
 {
     try {
         const char16_t *context = u" for setValueInt()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return 0;
         int answer = 0;
-        while (ParserW::nextIsComma(c)) {
-            int value = getInteger(c, errors);
-            if (errors.hasError())
+        while (s.nextIsComma()) {
+            int value = s.integer();
+            if (s.failed())
                 return 0;
-            answer = setValueInt(errors, n, value);
+            if constexpr (S::kRuns)
+                answer = setValueInt(s.errors(), n, value);
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return answer;
     } catch (...) {
         rethrowAtSite(u"2011041287");
     }
 }
 
-int InterpreterW::processSetValueString(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetValueString(S &s)
 {
     try {
         const char16_t *context = u" for setValueString()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return 0;
         PooledToken text(*this);
-        while (ParserW::nextIsComma(c)) {
-            getString(text.text(), c, errors);
-            if (errors.hasError())
+        while (s.nextIsComma()) {
+            s.string(text.text());
+            if (s.failed())
                 return 0;
-            setValueString(errors, n, text.text());
+            if constexpr (S::kRuns)
+                setValueString(s.errors(), n, text.text());
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041286");
     }
 }
 
-int InterpreterW::processSetValueStringEx(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetValueStringEx(S &s)
 {
     try {
         const char16_t *context = u" for setValueStringEx()";
         int numbers[3] = {};
-        if (!readIntegers(c, errors, context, numbers, 3) || !parser.expectComma(c, errors, context))
+        if (!readIntegers(s, context, numbers, 3) || !s.comma(context))
             return 0;
         PooledToken text(*this);
-        getString(text.text(), c, errors);
-        if (errors.hasError())
+        s.string(text.text());
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        setValueStringEx(errors, numbers[0], numbers[1], numbers[2], text.text());
+        s.close(context);
+        if constexpr (S::kRuns)
+            setValueStringEx(s.errors(), numbers[0], numbers[1], numbers[2], text.text());
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041312");
     }
 }
 
-int InterpreterW::processSetFlag(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetFlag(S &s)
 {
     try {
-        if (programTypeIn(PROGRAM_CONFIGURATION_LOAD)) {
-            refuseProgramType(errors, u"setFlag()");
+        if (!s.allowed(!programTypeIn(PROGRAM_CONFIGURATION_LOAD))) {
+            refuseProgramType(s.errors(), u"setFlag()");
             return -1;
         }
         const char16_t *context = u" for setFlag()";
         int numbers[3] = {};
-        if (!readIntegers(c, errors, context, numbers, 3))
+        if (!readIntegers(s, context, numbers, 3))
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        return setFlag(errors, numbers[0], numbers[1], numbers[2]);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return setFlag(s.errors(), numbers[0], numbers[1], numbers[2]);
     } catch (...) {
         rethrowAtSite(u"2011041278");
     }
 }
 
-int InterpreterW::processSetFlagEx(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetFlagEx(S &s)
 {
     try {
         const char16_t *context = u" for setFlagEx()";
         int numbers[4] = {};
-        if (!readIntegers(c, errors, context, numbers, 4))
+        if (!readIntegers(s, context, numbers, 4))
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        return setFlagEx(errors, numbers[0], numbers[1], numbers[2], numbers[3]);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return setFlagEx(s.errors(), numbers[0], numbers[1], numbers[2], numbers[3]);
     } catch (...) {
         rethrowAtSite(u"2011041277");
     }
 }
 
-int InterpreterW::processIsFlagSet(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processIsFlagSet(S &s)
 {
     try {
         const char16_t *context = u" for isFlagSet()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return 1;
     } catch (...) {
         rethrowAtSite(u"2011041262");
     }
 }
 
-int InterpreterW::processSetInt(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetInt(S &s)
 {
     try {
         const char16_t *context = u" for setInt()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
-        getString(name.text(), c, errors);
-        if (!parser.expectComma(c, errors, context))
+        s.string(name.text());
+        if (!s.comma(context))
             return 0;
-        int value = getInteger(c, errors);
-        if (errors.hasError())
+        int value = s.integer();
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        return storeIntegerVariable(errors, name.text(), 0, value);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return storeIntegerVariable(s.errors(), name.text(), 0, value);
     } catch (...) {
         rethrowAtSite(u"2011041290");
     }
 }
 
-int InterpreterW::processSetClosed(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetClosed(S &s)
 {
     try {
-        if (!programTypeIn(PROGRAM_TAG_NAME | PROGRAM_TEXT | PROGRAM_TAG_NAME_CLOSE | PROGRAM_ATTRIBUTE |
-                           PROGRAM_ATTRIBUTE_VALUE | PROGRAM_COMMENT))
-            return refuseProgramType(errors, u"setClosed()");
+        if (!s.allowed(programTypeIn(PROGRAM_TAG_NAME | PROGRAM_TEXT | PROGRAM_TAG_NAME_CLOSE | PROGRAM_ATTRIBUTE |
+                                     PROGRAM_ATTRIBUTE_VALUE | PROGRAM_COMMENT)))
+            return refuseProgramType(s.errors(), u"setClosed()");
         const char16_t *context = u" for setClosed()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return 0;
-        StructureStoreW *store = engine ? engine->structureStore() : nullptr;
-        if (store && store->setComponentInt(n, StructureStoreW::IntClosed, 1, 0, 0) == StructureStoreW::kFailed)
-            errors.setError(98081801, u"invalid tag name id or other error for setClosed()");
-        parser.expectCloseParen(c, errors, context);
+        if constexpr (S::kRuns) {
+            StructureStoreW *store = engine ? engine->structureStore() : nullptr;
+            if (store && store->setComponentInt(n, StructureStoreW::IntClosed, 1, 0, 0) == StructureStoreW::kFailed)
+                s.errors().setError(98081801, u"invalid tag name id or other error for setClosed()");
+        }
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041291");
     }
 }
 
-int InterpreterW::processSetClosedEx(StrStoreExW &, ErrorStoreW &)
+template <class S>
+int InterpreterW::processSetClosedEx(S &)
 {
     return 0;
 }
 
-int InterpreterW::processSetValidated(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetValidated(S &s)
 {
     try {
-        if (!programTypeIn(PROGRAM_TAG_NAME | PROGRAM_TAG_NAME_CLOSE | PROGRAM_ATTRIBUTE | PROGRAM_ATTRIBUTE_VALUE))
-            return refuseProgramType(errors, u"setValidated()");
+        if (!s.allowed(programTypeIn(PROGRAM_TAG_NAME | PROGRAM_TAG_NAME_CLOSE | PROGRAM_ATTRIBUTE |
+                                     PROGRAM_ATTRIBUTE_VALUE)))
+            return refuseProgramType(s.errors(), u"setValidated()");
         const char16_t *context = u" for setValidated()";
         int numbers[2] = {};
-        if (!readIntegers(c, errors, context, numbers, 2))
+        if (!readIntegers(s, context, numbers, 2))
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         const int index = numbers[0], flags = numbers[1];
         TagDisClassW *record = index > 0 && index < tagRecordCount() ? tagRecord(index) : nullptr;
         if (!record) {
-            errors.setError(98081703, u"attribute value number out of range for setValidated()");
+            s.errors().setError(98081703, u"attribute value number out of range for setValidated()");
             return 0;
         }
         if (flags & 1)
@@ -462,3 +488,17 @@ int InterpreterW::processSetValidated(StrStoreExW &c, ErrorStoreW &errors)
         rethrowAtSite(u"2011041288");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processSetValueInt);
+ZEL_INTEGER_BUILTIN(processSetValueString);
+ZEL_INTEGER_BUILTIN(processSetValueStringEx);
+ZEL_INTEGER_BUILTIN(processSetFlag);
+ZEL_INTEGER_BUILTIN(processSetFlagEx);
+ZEL_INTEGER_BUILTIN(processIsFlagSet);
+ZEL_INTEGER_BUILTIN(processSetInt);
+ZEL_INTEGER_BUILTIN(processSetClosed);
+ZEL_INTEGER_BUILTIN(processSetClosedEx);
+ZEL_INTEGER_BUILTIN(processSetValidated);
+template bool InterpreterW::readIntegers(TextSource &, const char16_t *, int *, int);
+template bool InterpreterW::readIntegers(RunSource &, const char16_t *, int *, int);
+template bool InterpreterW::readIntegers(CompileSource &, const char16_t *, int *, int);

@@ -5,6 +5,7 @@
 // check (InterpreterStringChecksEx.cpp).
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/StringCheckLists.h"
 #include "engine/interpreter/StringCheckText.h"
@@ -98,52 +99,61 @@ int isZeroDelayRefresh(std::u16string_view t)
 }
 
 // "(" flags "," [number ","] text ")": true when the work may be done.
-bool InterpreterW::readCheckArguments(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, int &flags,
-                                      int *number, StrStoreW &text)
+template <class S>
+bool InterpreterW::readCheckArguments(S &s, const char16_t *context, int &flags, int *number, StrStoreW &text)
 {
-    if (!parser.expectOpenParen(c, errors, context))
+    if (!s.open(context))
         return false;
-    flags = getInteger(c, errors);
-    if (!parser.expectComma(c, errors, context))
+    flags = s.integer();
+    if (!s.comma(context))
         return false;
     if (number) {
-        *number = getInteger(c, errors);
-        if (!parser.expectComma(c, errors, context))
+        *number = s.integer();
+        if (!s.comma(context))
             return false;
     }
-    getString(text, c, errors);
-    if (errors.hasError())
+    s.string(text);
+    if (s.failed())
         return false;
-    parser.expectCloseParen(c, errors, context);
+    s.close(context);
     return true;
 }
 
-int InterpreterW::processCheckString(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckString(S &s)
 {
     try {
         PooledToken text(*this);
         int flags = 0;
-        if (!readCheckArguments(c, errors, u" for checkString()", flags, nullptr, text.text()))
+        if (!readCheckArguments(s, u" for checkString()", flags, nullptr, text.text()))
             return 0;
-        return checkStringRP(errors, flags, text.text());
+        if constexpr (!S::kRuns)
+            return 0;
+        return checkStringRP(s.errors(), flags, text.text());
     } catch (...) {
         rethrowAtSite(u"2011041224");
     }
 }
 
-int InterpreterW::processCheckStringEx(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckStringEx(S &s)
 {
     try {
         PooledToken text(*this);
         int flags = 0;
         int number = 0;
-        if (!readCheckArguments(c, errors, u" for checkStringEx()", flags, &number, text.text()))
+        if (!readCheckArguments(s, u" for checkStringEx()", flags, &number, text.text()))
             return 0;
-        return checkStringExRP(errors, flags, number, &text.text(), nullptr);
+        if constexpr (!S::kRuns)
+            return 0;
+        return checkStringExRP(s.errors(), flags, number, &text.text(), nullptr);
     } catch (...) {
         rethrowAtSite(u"2011041225");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processCheckString);
+ZEL_INTEGER_BUILTIN(processCheckStringEx);
 
 // The tests run in the order of their bits; each sets the result only as it
 // says, so a later one can override an earlier one.

@@ -2,6 +2,7 @@
 // conversions, substrings and the array built-ins.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/FloatFormat.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "platform/NumberText.h"
@@ -42,7 +43,8 @@ void setText(StrStoreW &out, const std::u16string &text)
 
 }
 
-int InterpreterW::listMatch(StrStoreExW &c, ErrorStoreW &errors, int mode)
+template <class S>
+int InterpreterW::listMatch(S &s, int mode)
 {
     static const char16_t *const kContexts[] = {u" for beginsWith function", u" for beginsWith function",
                                                 u" for matchCase function", u" for matchNoCase function",
@@ -51,95 +53,108 @@ int InterpreterW::listMatch(StrStoreExW &c, ErrorStoreW &errors, int mode)
                                              u"2011041252"};
     try {
         const char16_t *context = kContexts[mode];
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken text(*this);
         PooledToken candidate(*this);
         int number = 0;
         if (mode == MATCH_NUMBER)
-            number = getInteger(c, errors);
+            number = s.integer();
         else
-            getString(text.text(), c, errors);
-        if (errors.hasError())
+            s.string(text.text());
+        if (s.failed())
             return 0;
-        for (int position = 1; ParserW::nextIsComma(c); ++position) {
+        for (int position = 1; s.nextIsComma(); ++position) {
             bool match;
             if (mode == MATCH_NUMBER) {
-                match = getInteger(c, errors) == number;
+                match = s.integer() == number;
             } else {
-                getString(candidate.text(), c, errors);
+                s.string(candidate.text());
                 match = listMatches(text.text(), candidate.text(), mode);
             }
-            if (errors.hasError())
+            if (s.failed())
                 return 0;
-            if (match) {
-                parser.skipToClose(c, errors, u'(', u')');
+            if (s.decide(match)) {
+                s.skipToClose();
                 return position;
             }
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(kSites[mode]);
     }
 }
 
-int InterpreterW::processBeginsWithCase(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processBeginsWithCase(S &s)
 {
-    return listMatch(c, errors, BEGINS_WITH_CASE);
+    return listMatch(s, BEGINS_WITH_CASE);
 }
 
-int InterpreterW::processBeginsWithNoCase(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processBeginsWithNoCase(S &s)
 {
-    return listMatch(c, errors, BEGINS_WITH_NO_CASE);
+    return listMatch(s, BEGINS_WITH_NO_CASE);
 }
 
-int InterpreterW::processMatchCase(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processMatchCase(S &s)
 {
-    return listMatch(c, errors, MATCH_CASE);
+    return listMatch(s, MATCH_CASE);
 }
 
-int InterpreterW::processMatchNoCase(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processMatchNoCase(S &s)
 {
-    return listMatch(c, errors, MATCH_NO_CASE);
+    return listMatch(s, MATCH_NO_CASE);
 }
 
-int InterpreterW::processMatchNumber(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processMatchNumber(S &s)
 {
-    return listMatch(c, errors, MATCH_NUMBER);
+    return listMatch(s, MATCH_NUMBER);
 }
 
 // "(" text "," text: the first two arguments of most built-ins here.
-bool InterpreterW::readTwoTexts(StrStoreExW &c, ErrorStoreW &errors, const char16_t *context, StrStoreW &first,
-                                StrStoreW &second)
+template <class S>
+bool InterpreterW::readTwoTexts(S &s, const char16_t *context, StrStoreW &first, StrStoreW &second)
 {
-    if (!parser.expectOpenParen(c, errors, context))
+    if (!s.open(context))
         return false;
-    getString(first, c, errors);
-    if (!parser.expectComma(c, errors, context))
+    s.string(first);
+    if (!s.comma(context))
         return false;
-    getString(second, c, errors);
-    return !errors.hasError();
+    s.string(second);
+    return !s.failed();
 }
 
+// Also read by hasAttWithStringValue's handler.
+template bool InterpreterW::readTwoTexts(TextSource &, const char16_t *, StrStoreW &, StrStoreW &);
+template bool InterpreterW::readTwoTexts(RunSource &, const char16_t *, StrStoreW &, StrStoreW &);
+template bool InterpreterW::readTwoTexts(CompileSource &, const char16_t *, StrStoreW &, StrStoreW &);
+
 // Modes 0 to 3: strcmp, stricmp, strncmp, strnicmp.
-int InterpreterW::compareStrings(StrStoreExW &c, ErrorStoreW &errors, int mode)
+template <class S>
+int InterpreterW::compareStrings(S &s, int mode)
 {
     try {
         const char16_t *context = u" for wcscmp function";
         PooledToken a(*this);
         PooledToken b(*this);
-        if (!readTwoTexts(c, errors, context, a.text(), b.text()))
+        if (!readTwoTexts(s, context, a.text(), b.text()))
             return 0;
         int n = -1;
         if (mode >= 2) {
-            if (!parser.expectComma(c, errors, context))
+            if (!s.comma(context))
                 return 0;
-            n = getInteger(c, errors);
-            if (errors.hasError())
+            n = s.integer();
+            if (s.failed())
                 return 0;
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         const char16_t *x = a.text().getString(), *y = b.text().getString();
         // A negative count reads as the C library's huge unsigned count.
         size_t count = n < 0 ? SIZE_MAX : size_t(n);
@@ -154,81 +169,92 @@ int InterpreterW::compareStrings(StrStoreExW &c, ErrorStoreW &errors, int mode)
     }
 }
 
-int InterpreterW::processStrcmp(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processStrcmp(S &s)
 {
-    return compareStrings(c, errors, 0);
+    return compareStrings(s, 0);
 }
 
-int InterpreterW::processStricmp(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processStricmp(S &s)
 {
-    return compareStrings(c, errors, 1);
+    return compareStrings(s, 1);
 }
 
-int InterpreterW::processStrncmp(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processStrncmp(S &s)
 {
-    return compareStrings(c, errors, 2);
+    return compareStrings(s, 2);
 }
 
-int InterpreterW::processStrnicmp(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processStrnicmp(S &s)
 {
-    return compareStrings(c, errors, 3);
+    return compareStrings(s, 3);
 }
 
-int InterpreterW::processStrlen(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processStrlen(S &s)
 {
     try {
         const char16_t *context = u" for wcslen()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return -1;
         PooledToken text(*this);
-        getString(text.text(), c, errors);
-        if (errors.hasError())
+        s.string(text.text());
+        if (s.failed())
             return -1;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return int(text.text().getStringLength());
     } catch (...) {
         rethrowAtSite(u"2011041284");
     }
 }
 
-int InterpreterW::processGetStringStartIndex(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processGetStringStartIndex(S &s)
 {
     try {
         const char16_t *context = u" for getStringStartIndex()";
         PooledToken text(*this);
         PooledToken part(*this);
-        if (!readTwoTexts(c, errors, context, text.text(), part.text()))
+        if (!readTwoTexts(s, context, text.text(), part.text()))
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         return findTextNoCase(text.text().getString(), part.text().getString());
     } catch (...) {
         rethrowAtSite(u"2011041255");
     }
 }
 
-int InterpreterW::processAddValue(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processAddValue(S &s)
 {
     try {
         const char16_t *context = u" for addValue()";
         PooledToken nameBuffer(*this);
         PooledToken valueBuffer(*this);
         StrStoreW &name = nameBuffer.text(), &value = valueBuffer.text();
-        if (!readTwoTexts(c, errors, context, name, value))
+        if (!readTwoTexts(s, context, name, value))
             return 0;
         int flags = 0;
         StrStoreW token;
         unsigned tokenFlags = 0;
-        if (!parser.getToken(token, &tokenFlags, c, 0, errors))
+        if (!s.token(token, &tokenFlags))
             return 0;
         if (!(tokenFlags & TOKEN_QUOTED) && u16cmp(token.getString(), u",") == 0) {
-            flags = getInteger(c, errors);
-            if (errors.hasError())
+            flags = s.integer();
+            if (s.failed())
                 return 0;
         } else {
-            parser.ungetToken(c);
+            s.unget();
         }
-        parser.expectCloseParen(c, errors, context);
-        return addValue(errors, name.getString(), value, flags);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return addValue(s.errors(), name.getString(), value, flags);
     } catch (...) {
         rethrowAtSite(u"2011041221");
     }
@@ -245,23 +271,26 @@ int InterpreterW::addValue(ErrorStoreW &errors, const char16_t *name, const StrS
     return symbols.addSymbolValueEx(name, value, 0, -1);
 }
 
-int InterpreterW::processIsValueInArray(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processIsValueInArray(S &s)
 {
     try {
         const char16_t *context = u" for isValueInArray()";
         PooledToken nameBuffer(*this);
         PooledToken valueBuffer(*this);
         StrStoreW &name = nameBuffer.text(), &value = valueBuffer.text();
-        if (!readTwoTexts(c, errors, context, name, value))
+        if (!readTwoTexts(s, context, name, value))
             return 0;
         int caseSensitive = 0;
-        if (ParserW::nextIsComma(c)) {
-            caseSensitive = getInteger(c, errors);
-            if (errors.hasError())
+        if (s.nextIsComma()) {
+            caseSensitive = s.integer();
+            if (s.failed())
                 return 0;
         }
-        int index = isValueInArrayRP(errors, name.getString(), value.getString(), caseSensitive);
-        parser.expectCloseParen(c, errors, context);
+        int index = 0;
+        if constexpr (S::kRuns)
+            index = isValueInArrayRP(s.errors(), name.getString(), value.getString(), caseSensitive);
+        s.close(context);
         return index;
     } catch (...) {
         rethrowAtSite(u"2011041250");
@@ -277,44 +306,52 @@ int InterpreterW::isValueInArrayRP(ErrorStoreW &errors, const char16_t *name, co
     return symbols.findValueIndex(name, value, (caseSensitive & 1) != 0);
 }
 
-int InterpreterW::valueTest(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::valueTest(S &s)
 {
     try {
         const char16_t *context = u" for has[No]Value()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
-        getString(name.text(), c, errors);
-        if (errors.hasError())
+        s.string(name.text());
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         return symbols.isSymbolValueEmpty(name.text()) ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041259");
     }
 }
 
-int InterpreterW::processHasNoValue(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processHasNoValue(S &s)
 {
-    return valueTest(c, errors);
+    return valueTest(s);
 }
 
-int InterpreterW::processHasValue(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processHasValue(S &s)
 {
-    return valueTest(c, errors) == 0 ? 1 : 0;
+    return valueTest(s) == 0 ? 1 : 0;
 }
 
-void InterpreterW::changeCase(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors, bool upper)
+template <class S>
+void InterpreterW::changeCase(S &s, StrStoreW &out, bool upper)
 {
     try {
         const char16_t *context = upper ? u" for toUpper()" : u" for toLower()";
         out.setString(u"");
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        getString(out, c, errors);
-        if (errors.hasError())
+        s.string(out);
+        if (s.failed())
             return;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return;
         if (upper)
             out.toUpper();
         else
@@ -324,78 +361,87 @@ void InterpreterW::changeCase(StrStoreW &out, StrStoreExW &c, ErrorStoreW &error
     }
 }
 
-void InterpreterW::processToLower(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processToLower(S &s, StrStoreW &out)
 {
-    changeCase(out, c, errors, false);
+    changeCase(s, out, false);
 }
 
-void InterpreterW::processToUpper(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processToUpper(S &s, StrStoreW &out)
 {
-    changeCase(out, c, errors, true);
+    changeCase(s, out, true);
 }
 
-void InterpreterW::processToString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processToString(S &s, StrStoreW &out)
 {
     try {
         const char16_t *context = u" for toString()";
         out.setString(u"");
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        int number = getInteger(c, errors);
-        if (errors.hasError())
+        int number = s.integer();
+        if (s.failed())
             return;
-        parser.expectCloseParen(c, errors, context);
-        setText(out, decimalText(number));
+        s.close(context);
+        if constexpr (S::kRuns)
+            setText(out, decimalText(number));
     } catch (...) {
         rethrowAtSite(u"2011041275");
     }
 }
 
-void InterpreterW::processToStringF(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processToStringF(S &s, StrStoreW &out)
 {
     try {
         const char16_t *context = u" for toStringF()";
         out.setString(u"");
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        double x = getFloat(c, errors);
-        if (errors.hasError())
+        double x = s.real();
+        if (s.failed())
             return;
         PooledToken formatBuffer(*this);
         StrStoreW &format = formatBuffer.text();
         format.setString(u"%.2f");
-        if (ParserW::nextIsComma(c)) {
-            getString(format, c, errors);
-            if (errors.hasError())
+        if (s.nextIsComma()) {
+            s.string(format);
+            if (s.failed())
                 return;
         }
-        parser.expectCloseParen(c, errors, context);
-        setText(out, formatOneFloat(format.getString(), format.getStringLength(), x));
+        s.close(context);
+        if constexpr (S::kRuns)
+            setText(out, formatOneFloat(format.getString(), format.getStringLength(), x));
     } catch (...) {
         rethrowAtSite(u"2011041274");
     }
 }
 
-void InterpreterW::processPluralize(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processPluralize(S &s, StrStoreW &out)
 {
     try {
         const char16_t *context = u" for pluralize()";
         out.setString(u"");
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        getString(out, c, errors);
-        if (!parser.expectComma(c, errors, context))
+        s.string(out);
+        if (!s.comma(context))
             return;
-        int count = getInteger(c, errors);
-        if (errors.hasError())
+        int count = s.integer();
+        if (s.failed())
             return;
         int mode = 0;
-        if (ParserW::nextIsComma(c)) {
-            mode = getInteger(c, errors);
-            if (errors.hasError())
+        if (s.nextIsComma()) {
+            mode = s.integer();
+            if (s.failed())
                 return;
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return;
         if (mode == 0) {
             if (count != 1)
                 out.appendString(u"s");
@@ -407,65 +453,72 @@ void InterpreterW::processPluralize(StrStoreW &out, StrStoreExW &c, ErrorStoreW 
     }
 }
 
-void InterpreterW::processGetMidString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetMidString(S &s, StrStoreW &out)
 {
     try {
         const char16_t *context = u" for getMidString()";
         out.setString(u"");
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
         PooledToken textBuffer(*this);
         StrStoreW &text = textBuffer.text();
-        getString(text, c, errors);
-        if (!parser.expectComma(c, errors, context))
+        s.string(text);
+        if (!s.comma(context))
             return;
-        int start = getInteger(c, errors);
-        if (!parser.expectComma(c, errors, context))
+        int start = s.integer();
+        if (!s.comma(context))
             return;
-        int count = getInteger(c, errors);
-        if (errors.hasError())
+        int count = s.integer();
+        if (s.failed())
             return;
-        parser.expectCloseParen(c, errors, context);
-        text.getSubString(out, start, count);
+        s.close(context);
+        if constexpr (S::kRuns)
+            text.getSubString(out, start, count);
     } catch (...) {
         rethrowAtSite(u"2011041254");
     }
 }
 
 // convertString(flags, text) and convertStringEx(kind, text).
-void InterpreterW::processConversion(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors, bool extended)
+template <class S>
+void InterpreterW::processConversion(S &s, StrStoreW &out, bool extended)
 {
     try {
         const char16_t *context = extended ? u" for processConvertStringEx()" : u" for processConvertString()";
         out.setString(u"");
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        int selector = getInteger(c, errors);
-        if (!parser.expectComma(c, errors, context))
+        int selector = s.integer();
+        if (!s.comma(context))
             return;
         PooledToken textBuffer(*this);
         StrStoreW &text = textBuffer.text();
-        getString(text, c, errors);
-        if (errors.hasError())
+        s.string(text);
+        if (s.failed())
             return;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return;
         if (extended)
-            convertStringEx(errors, out, selector, text, 0);
+            convertStringEx(s.errors(), out, selector, text, 0);
         else
-            convertString(errors, out, selector, text);
+            convertString(s.errors(), out, selector, text);
     } catch (...) {
         rethrowAtSite(extended ? u"2011041234" : u"2011041233");
     }
 }
 
-void InterpreterW::processConvertString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processConvertString(S &s, StrStoreW &out)
 {
-    processConversion(out, c, errors, false);
+    processConversion(s, out, false);
 }
 
-void InterpreterW::processConvertStringEx(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processConvertStringEx(S &s, StrStoreW &out)
 {
-    processConversion(out, c, errors, true);
+    processConversion(s, out, true);
 }
 
 void InterpreterW::convertString(ErrorStoreW &, StrStoreW &out, int flags, const StrStoreW &text)
@@ -520,3 +573,27 @@ void InterpreterW::convertStringEx(ErrorStoreW &, StrStoreW &out, int kind, cons
     if (flags & 2)
         out.toLower();
 }
+
+ZEL_INTEGER_BUILTIN(processBeginsWithCase);
+ZEL_INTEGER_BUILTIN(processBeginsWithNoCase);
+ZEL_INTEGER_BUILTIN(processMatchCase);
+ZEL_INTEGER_BUILTIN(processMatchNoCase);
+ZEL_INTEGER_BUILTIN(processMatchNumber);
+ZEL_INTEGER_BUILTIN(processStrcmp);
+ZEL_INTEGER_BUILTIN(processStricmp);
+ZEL_INTEGER_BUILTIN(processStrncmp);
+ZEL_INTEGER_BUILTIN(processStrnicmp);
+ZEL_INTEGER_BUILTIN(processStrlen);
+ZEL_INTEGER_BUILTIN(processGetStringStartIndex);
+ZEL_INTEGER_BUILTIN(processAddValue);
+ZEL_INTEGER_BUILTIN(processIsValueInArray);
+ZEL_INTEGER_BUILTIN(processHasNoValue);
+ZEL_INTEGER_BUILTIN(processHasValue);
+ZEL_STRING_BUILTIN(processToLower);
+ZEL_STRING_BUILTIN(processToUpper);
+ZEL_STRING_BUILTIN(processToString);
+ZEL_STRING_BUILTIN(processToStringF);
+ZEL_STRING_BUILTIN(processPluralize);
+ZEL_STRING_BUILTIN(processGetMidString);
+ZEL_STRING_BUILTIN(processConvertString);
+ZEL_STRING_BUILTIN(processConvertStringEx);

@@ -3,6 +3,7 @@
 // nothing) and the link check program's runLinkCheckProgramForTags.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -71,107 +72,127 @@ int InterpreterW::random(ErrorStoreW &errors, int n)
     return drawFromSeed(uint64_t(seconds)) % n;
 }
 
-int InterpreterW::processPlaySound(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processPlaySound(S &s)
 {
     try {
         const char16_t *context = u" for playSound()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken file(*this);
-        getString(file.text(), c, errors);
-        if (errors.hasError())
+        s.string(file.text());
+        if (s.failed())
             return 0;
         int flags = 0;
-        if (ParserW::nextIsComma(c)) {
-            flags = getInteger(c, errors);
-            if (errors.hasError())
+        if (s.nextIsComma()) {
+            flags = s.integer();
+            if (s.failed())
                 return 0;
         }
-        parser.expectCloseParen(c, errors, context);
-        return playSound(errors, file.text(), flags);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return playSound(s.errors(), file.text(), flags);
     } catch (...) {
         rethrowAtSite(u"2011041265");
     }
 }
 
-int InterpreterW::processRandom(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processRandom(S &s)
 {
     try {
         const char16_t *context = u" for random()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        return random(errors, n);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return random(s.errors(), n);
     } catch (...) {
         rethrowAtSite(u"2011041267");
     }
 }
 
-int InterpreterW::processSetPriority(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processSetPriority(S &s)
 {
     try {
         const char16_t *context = u" for setPriority()";
         int level = 0;
-        if (!readIntegers(c, errors, context, &level, 1))
+        if (!readIntegers(s, context, &level, 1))
             return 0;
-        if (level < 1 || level > 3) {
-            errors.setError(98122401, u"invalid priority for setPriority()");
+        if (s.decide(level < 1 || level > 3)) {
+            if constexpr (S::kRuns)
+                s.errors().setError(98122401, u"invalid priority for setPriority()");
             return 0;
         }
-        const ProcessPriority priorities[] = {ProcessPriority::Idle, ProcessPriority::Normal, ProcessPriority::High};
-        bool set = setProcessPriority(priorities[level - 1]);
-        parser.expectCloseParen(c, errors, context);
+        bool set = false;
+        if constexpr (S::kRuns) {
+            const ProcessPriority priorities[] = {ProcessPriority::Idle, ProcessPriority::Normal,
+                                                  ProcessPriority::High};
+            set = setProcessPriority(priorities[level - 1]);
+        }
+        s.close(context);
         return set ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041289");
     }
 }
 
-int InterpreterW::processWriteFile(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processWriteFile(S &s)
 {
     try {
         const char16_t *context = u" for writeFile()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
         PooledToken text(*this);
-        getString(name.text(), c, errors);
-        if (!parser.expectComma(c, errors, context))
+        s.string(name.text());
+        if (!s.comma(context))
             return 0;
-        getString(text.text(), c, errors);
-        if (errors.hasError())
+        s.string(text.text());
+        if (s.failed())
             return 0;
-        if (ParserW::nextIsComma(c)) {
-            getInteger(c, errors);
-            if (errors.hasError())
+        if (s.nextIsComma()) {
+            s.integer();
+            if (s.failed())
                 return 0;
         }
-        return parser.expectCloseParen(c, errors, context) ? 1 : 0;
+        return s.close(context) ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041272");
     }
 }
 
-int InterpreterW::processRunLinkCheckProgramForTags(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processRunLinkCheckProgramForTags(S &s)
 {
     try {
-        if (!programTypeIn(PROGRAM_LINK_CHECK))
-            return refuseProgramType(errors, u"runLinkCheckProgramForTags()");
+        if (!s.allowed(programTypeIn(PROGRAM_LINK_CHECK)))
+            return refuseProgramType(s.errors(), u"runLinkCheckProgramForTags()");
         // No link check program ever runs: the tags are read and nothing
         // is done with them.
         const char16_t *context = u" for runLinkCheckProgramForTags()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken tag(*this);
         do {
-            getString(tag.text(), c, errors);
-            if (errors.hasError())
+            s.string(tag.text());
+            if (s.failed())
                 return 0;
-        } while (ParserW::nextIsComma(c));
-        parser.expectCloseParen(c, errors, context);
+        } while (s.nextIsComma());
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041268");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processPlaySound);
+ZEL_INTEGER_BUILTIN(processRandom);
+ZEL_INTEGER_BUILTIN(processSetPriority);
+ZEL_INTEGER_BUILTIN(processWriteFile);
+ZEL_INTEGER_BUILTIN(processRunLinkCheckProgramForTags);

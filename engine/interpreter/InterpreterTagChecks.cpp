@@ -7,6 +7,7 @@
 // dissection of the current tag.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/CheckTexts.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/model/StructureStoreW.h"
@@ -89,29 +90,32 @@ void InterpreterW::fileAtCurrentTag(ErrorStoreW &errors, int kind, const std::u1
     fileCheckMessage(errors, kind, text, location);
 }
 
-int InterpreterW::processCheckTagUsed(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckTagUsed(S &s)
 {
     try {
-        if (!(programType & kTagUsedTypes))
-            return refuseProgramType(errors, u"checkTagUsed()");
+        if (!s.allowed(programType & kTagUsedTypes))
+            return refuseProgramType(s.errors(), u"checkTagUsed()");
         const char16_t *context = u" for checkTagUsed()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int flags = getInteger(c, errors);
+        const int flags = s.integer();
         int count = 0;
-        if ((flags & 0x10) && !(flags & 0x8) && parser.expectComma(c, errors, context))
-            count = getInteger(c, errors);
+        if (s.decide((flags & 0x10) && !(flags & 0x8)) && s.comma(context))
+            count = s.integer();
         PooledToken text(*this);
-        if ((flags & 0x40) && parser.expectComma(c, errors, context))
-            getString(text.text(), c, errors);
-        if (parser.expectComma(c, errors, context))
-            getInteger(c, errors);
-        if (errors.hasError())
+        if (s.decide(flags & 0x40) && s.comma(context))
+            s.string(text.text());
+        if (s.comma(context))
+            s.integer();
+        if (s.failed())
             return 0;
-        ListedArgumentTexts args(*this, c, context, quotedArguments(c, errors, true));
-        const int answer = checkTagUsedCore(errors, flags, count, (flags & 0x40) ? &text.text() : nullptr, args);
-        args.finish(errors);
-        return errors.hasError() ? 0 : answer;
+        auto args = s.texts(context);
+        int answer = 0;
+        if constexpr (S::kRuns)
+            answer = checkTagUsedCore(s.errors(), flags, count, (flags & 0x40) ? &text.text() : nullptr, args);
+        args.finish(s.errors());
+        return s.failed() ? 0 : answer;
     } catch (...) {
         rethrowAtSite(u"2011041232");
     }
@@ -233,43 +237,36 @@ int InterpreterW::checkTagUsedCore(ErrorStoreW &errors, int flags, int count, co
     return answer;
 }
 
-int InterpreterW::processCheckTagContents(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckTagContents(S &s)
 {
     try {
         const char16_t *context = u" for checkTagContents()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int mode = getInteger(c, errors);
+        const int mode = s.integer();
         int flags = 0;
         PooledToken text(*this);
         std::vector<std::u16string> names;
-        if (mode != 2) {
-            if (parser.expectComma(c, errors, context))
-                flags = getInteger(c, errors);
-            if (parser.expectComma(c, errors, context))
-                getInteger(c, errors);
-            if (mode == 1 && (flags & 0x10) && parser.expectComma(c, errors, context))
-                getString(text.text(), c, errors);
+        if (s.decide(mode != 2)) {
+            if (s.comma(context))
+                flags = s.integer();
+            if (s.comma(context))
+                s.integer();
+            if (s.decide(mode == 1 && (flags & 0x10)) && s.comma(context))
+                s.string(text.text());
             PooledToken name(*this);
-            if (ParserW::QuotedList *list = quotedArguments(c, errors, true)) {
-                for (const ParserW::QuotedList::Item &item : list->items) {
-                    if (!takeListItem(c, errors, item))
-                        return 0;
-                    if (!item.text.empty())
-                        names.push_back(item.text);
-                }
-            } else {
-                for (bool more = parser.expectComma(c, errors, context); more && !errors.hasError();
-                     more = ParserW::nextIsComma(c)) {
-                    getString(name.text(), c, errors);
-                    if (name.text().getStringLength())
-                        names.push_back(str(name.text()));
-                }
+            for (bool more = s.comma(context); more && !s.failed(); more = s.nextIsComma()) {
+                s.string(name.text());
+                if (name.text().getStringLength())
+                    names.push_back(str(name.text()));
             }
         }
-        if (errors.hasError())
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
 
         StructureStoreW *store = engine ? engine->structureStore() : nullptr;
         if (mode == 2) {
@@ -282,12 +279,12 @@ int InterpreterW::processCheckTagContents(StrStoreExW &c, ErrorStoreW &errors)
         int index = 0;
         if (flags & 0x8) {
             if (const JXNodeClassW *closed = elementJustClosed(store))
-                checkChildElements(errors, closed, names, message, flags, index);
+                checkChildElements(s.errors(), closed, names, message, flags, index);
         } else {
             const JXNodeClassW &root = store->getRootNode();
             for (unsigned i = 0; i < root.childCount(); ++i)
                 if (const JXNodeClassW *top = root.childAt(i))
-                    checkChildElements(errors, top, names, message, flags, index);
+                    checkChildElements(s.errors(), top, names, message, flags, index);
         }
         return index;
     } catch (...) {
@@ -390,30 +387,33 @@ void InterpreterW::checkChildElements(ErrorStoreW &errors, const JXNodeClassW *n
     }
 }
 
-int InterpreterW::processCheckTagAttributes(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckTagAttributes(S &s)
 {
     try {
         const char16_t *context = u" for checkTagAttributes()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int mode = getInteger(c, errors);
-        if (parser.expectComma(c, errors, context))
-            getInteger(c, errors);
-        if (errors.hasError())
+        const int mode = s.integer();
+        if (s.comma(context))
+            s.integer();
+        if (s.failed())
             return 0;
-        if (mode != 1) {
-            parser.expectCloseParen(c, errors, context);
+        if (s.decide(mode != 1)) {
+            s.close(context);
             return 0;
         }
         PooledToken attribute(*this);
         PooledToken text(*this);
-        if (parser.expectComma(c, errors, context))
-            getString(attribute.text(), c, errors);
-        if (parser.expectComma(c, errors, context))
-            getString(text.text(), c, errors);
-        if (errors.hasError())
+        if (s.comma(context))
+            s.string(attribute.text());
+        if (s.comma(context))
+            s.string(text.text());
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         const JXNodeClassW *closed = elementJustClosed(engine ? engine->structureStore() : nullptr);
         const char16_t *value = closed ? closed->GetAttribute(chars(attribute.text()), 1 | 2) : nullptr;
         if (!value || !*value)
@@ -424,47 +424,49 @@ int InterpreterW::processCheckTagAttributes(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-int InterpreterW::processCheckAttributes(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckAttributes(S &s)
 {
     try {
-        if (!(programType & kAttributeTypes))
-            return refuseProgramType(errors, u"processCheckAttributes()");
+        if (!s.allowed(programType & kAttributeTypes))
+            return refuseProgramType(s.errors(), u"processCheckAttributes()");
         const char16_t *context = u" for processCheckAttributes()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int flags = getInteger(c, errors);
-        if (errors.hasError())
+        const int flags = s.integer();
+        if (s.failed())
             return 0;
         TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
         PooledToken name(*this);
         std::u16string listed;
         std::u16string first;
         int firstRecord = -1;
-        for (bool more = parser.expectComma(c, errors, context); more && !errors.hasError();
-             more = ParserW::nextIsComma(c)) {
-            getString(name.text(), c, errors);
-            if (errors.hasError() || !(flags & 0x1))
+        for (bool more = s.comma(context); more && !s.failed(); more = s.nextIsComma()) {
+            s.string(name.text());
+            if (s.failed() || !(flags & 0x1))
                 continue;
-            const int record = attributeRecordOf(name.text());
-            const TagDisClassW *attribute = record > 0 ? tags->storedRecord(record) : nullptr;
-            if (!attribute || !attribute->getWrittenValue().hasSpace(1 | 2))
-                continue;
-            addListed(listed, str(name.text()));
-            if (firstRecord < 0 || record < firstRecord) {
-                firstRecord = record;
-                first = str(*attribute);
+            if constexpr (S::kRuns) {
+                const int record = attributeRecordOf(name.text());
+                const TagDisClassW *attribute = record > 0 ? tags->storedRecord(record) : nullptr;
+                if (!attribute || !attribute->getWrittenValue().hasSpace(1 | 2))
+                    continue;
+                addListed(listed, str(name.text()));
+                if (firstRecord < 0 || record < firstRecord) {
+                    firstRecord = record;
+                    first = str(*attribute);
+                }
             }
         }
-        if (errors.hasError())
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         if (firstRecord < 0)
             return 0;
         const StrStoreExW &value = tags->storedRecord(firstRecord)->getWrittenValue();
         SpecificLocationW location;
         if (value.hasLocationData())
             value.getLocation(location, 0, 2);
-        fileCheckMessage(errors, MSG_WARNING,
+        fileCheckMessage(s.errors(), MSG_WARNING,
                          u"Attribute values should not begin or end with white space: the value of the " +
                              quoted(first) + u" attribute does (attributes concerned: " + finishedList(listed) +
                              u").",
@@ -475,17 +477,19 @@ int InterpreterW::processCheckAttributes(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-int InterpreterW::processCheckStyle(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processCheckStyle(S &s)
 {
     try {
         const char16_t *context = u" for checkStyle()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
-        const int flags = getInteger(c, errors);
-        if (errors.hasError())
+        const int flags = s.integer();
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        checkStyleRP(errors, flags);
+        s.close(context);
+        if constexpr (S::kRuns)
+            checkStyleRP(s.errors(), flags);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041226");
@@ -532,3 +536,9 @@ int InterpreterW::attributeRecordOf(const char16_t *name) const
     TagDisArrayW *tags = engine ? engine->tagDissection() : nullptr;
     return tags ? tags->findTagDisByName(name, 1) : -1;
 }
+
+ZEL_INTEGER_BUILTIN(processCheckTagUsed);
+ZEL_INTEGER_BUILTIN(processCheckTagContents);
+ZEL_INTEGER_BUILTIN(processCheckTagAttributes);
+ZEL_INTEGER_BUILTIN(processCheckAttributes);
+ZEL_INTEGER_BUILTIN(processCheckStyle);

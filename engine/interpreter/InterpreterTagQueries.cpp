@@ -4,6 +4,7 @@
 // presentational attributes.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/model/StructureStoreW.h"
 #include "engine/model/TagDisArrayW.h"
@@ -310,39 +311,29 @@ void setEnclosingName(StrStoreW &found, const JXNodeClassW &node, const char16_t
 
 // isInRange and, with found, isInRangeEx after its flags: 1 when a name of
 // the list names an enclosing element (found then holds its name).
-int InterpreterW::rangeQuery(StrStoreExW &c, ErrorStoreW &errors, StrStoreW *found)
+template <class S>
+int InterpreterW::rangeQuery(S &s, StrStoreW *found)
 {
     const char16_t *context = found ? u" for isInRangeEx()" : u" for isInRange()";
-    if (ParserW::QuotedList *list = quotedArguments(c, errors, false)) {
-        for (ParserW::QuotedList::Item &item : list->items) {
-            if (!takeListItem(c, errors, item))
-                return 0;
-            if (JXNodeClassW *node = findEnclosingElement(item.text.c_str(), &item.memo)) {
-                if (found)
-                    setEnclosingName(*found, *node, item.text.data(), item.text.size());
-                cursor::setPos(c, list->close);
-                return 1;
-            }
-        }
-        cursor::setPos(c, list->close);
-        return 0;
-    }
     PooledToken name(*this);
     for (;;) {
-        getString(name.text(), c, errors);
-        if (errors.hasError())
+        s.string(name.text());
+        if (s.failed())
             return 0;
-        if (JXNodeClassW *node =
-                findEnclosingElement(textOrEmpty(&name.text()), parser.rememberedRangeMemo(name.text()))) {
-            if (found)
-                setEnclosingName(*found, *node, name.text().getString(), name.text().getStringLength());
-            parser.skipToClose(c, errors, u'(', u')');
+        JXNodeClassW *node = nullptr;
+        if constexpr (S::kRuns)
+            node = findEnclosingElement(textOrEmpty(&name.text()), s.memoOfLastString());
+        if (s.decide(node != nullptr)) {
+            if constexpr (S::kRuns)
+                if (found)
+                    setEnclosingName(*found, *node, name.text().getString(), name.text().getStringLength());
+            s.skipToClose();
             return 1;
         }
-        if (!ParserW::nextIsComma(c))
+        if (!s.nextIsComma())
             break;
     }
-    parser.expectCloseParen(c, errors, context);
+    s.close(context);
     return 0;
 }
 
@@ -428,291 +419,331 @@ void InterpreterW::collectPresentationalAdvice(ErrorStoreW &errors, StrStoreW &o
 
 // The built-ins. Each tests its program types before it reads an argument.
 
-int InterpreterW::readAttributeIndex(StrStoreExW &c, ErrorStoreW &errors, const char16_t *refusal,
-                                     const char16_t *context, unsigned mask)
+template <class S>
+int InterpreterW::readAttributeIndex(S &s, const char16_t *refusal, const char16_t *context, unsigned mask)
 {
-    if (!programTypeIn(mask))
-        return refuseProgramType(errors, refusal);
+    if (!s.allowed(programTypeIn(mask)))
+        return refuseProgramType(s.errors(), refusal);
     int index = 0;
-    if (!readIntegers(c, errors, context, &index, 1))
+    if (!readIntegers(s, context, &index, 1))
         return 0;
-    parser.expectCloseParen(c, errors, context);
+    s.close(context);
     return index;
 }
 
-void InterpreterW::processGetTagName(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetTagName(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
-        if (!programTypeIn(kTagRecordPrograms)) {
-            refuseProgramType(errors, u"getTagName()");
+        if (!s.allowed(programTypeIn(kTagRecordPrograms))) {
+            refuseProgramType(s.errors(), u"getTagName()");
             return;
         }
         const char16_t *context = u" for getTagName()";
-        parser.expectOpenParen(c, errors, context);
-        parser.expectCloseParen(c, errors, context);
-        if (const StrStoreW *name = getTagName(errors))
-            out.setStringAndStringLength(textOrEmpty(name), int(name->getStringLength()));
+        s.open(context);
+        s.close(context);
+        if constexpr (S::kRuns)
+            if (const StrStoreW *name = getTagName(s.errors()))
+                out.setStringAndStringLength(textOrEmpty(name), int(name->getStringLength()));
     } catch (...) {
         rethrowAtSite(u"2011041310");
     }
 }
 
-int InterpreterW::processGetNumAttributes(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processGetNumAttributes(S &s)
 {
     try {
-        if (!programTypeIn(kTagRecordPrograms))
-            return refuseProgramType(errors, u"getNumAttributes()");
+        if (!s.allowed(programTypeIn(kTagRecordPrograms)))
+            return refuseProgramType(s.errors(), u"getNumAttributes()");
         const char16_t *context = u" for getNumAttributes()";
-        parser.expectOpenParen(c, errors, context);
-        parser.expectCloseParen(c, errors, context);
+        s.open(context);
+        s.close(context);
         return tagRecordCount() - 1;
     } catch (...) {
         rethrowAtSite(u"2011041309");
     }
 }
 
-int InterpreterW::processGetAttIndex(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processGetAttIndex(S &s)
 {
     try {
-        if (!programTypeIn(kTagRecordPrograms))
-            return refuseProgramType(errors, u"getAttIndex()");
+        if (!s.allowed(programTypeIn(kTagRecordPrograms)))
+            return refuseProgramType(s.errors(), u"getAttIndex()");
         const char16_t *context = u" for getAttIndex()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
-        getString(name.text(), c, errors);
-        if (errors.hasError())
+        s.string(name.text());
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        return getAttIndexByName(errors, textOrEmpty(&name.text()));
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return getAttIndexByName(s.errors(), textOrEmpty(&name.text()));
     } catch (...) {
         rethrowAtSite(u"2011041241");
     }
 }
 
-void InterpreterW::processGetAttName(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetAttName(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
-        int index = readAttributeIndex(c, errors, u"getAttName()", u" for getAttName()", kTagRecordPrograms);
-        if (errors.hasError())
+        int index = readAttributeIndex(s, u"getAttName()", u" for getAttName()", kTagRecordPrograms);
+        if (s.failed())
             return;
-        if (const StrStoreW *name = getAttName(errors, index))
-            out.setStringAndStringLength(textOrEmpty(name), int(name->getStringLength()));
+        if constexpr (S::kRuns)
+            if (const StrStoreW *name = getAttName(s.errors(), index))
+                out.setStringAndStringLength(textOrEmpty(name), int(name->getStringLength()));
     } catch (...) {
         rethrowAtSite(u"2011041307");
     }
 }
 
-void InterpreterW::processGetAttValue(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetAttValue(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
-        int index = readAttributeIndex(c, errors, u"getAttValueEx()", u" for getAttValue()", kTagRecordPrograms);
-        if (errors.hasError())
+        int index = readAttributeIndex(s, u"getAttValueEx()", u" for getAttValue()", kTagRecordPrograms);
+        if (s.failed())
             return;
-        getAttValueEx(errors, out, index, 1);
+        if constexpr (S::kRuns)
+            getAttValueEx(s.errors(), out, index, 1);
     } catch (...) {
         rethrowAtSite(u"2011041308");
     }
 }
 
-void InterpreterW::processGetAttValueEx(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetAttValueEx(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
-        if (!programTypeIn(kTagRecordPrograms)) {
-            refuseProgramType(errors, u"getAttValueEx()");
+        if (!s.allowed(programTypeIn(kTagRecordPrograms))) {
+            refuseProgramType(s.errors(), u"getAttValueEx()");
             return;
         }
         const char16_t *context = u" for getAttValueEx()";
         int numbers[2] = {};
-        if (!readIntegers(c, errors, context, numbers, 2))
+        if (!readIntegers(s, context, numbers, 2))
             return;
-        parser.expectCloseParen(c, errors, context);
-        getAttValueEx(errors, out, numbers[0], numbers[1]);
+        s.close(context);
+        if constexpr (S::kRuns)
+            getAttValueEx(s.errors(), out, numbers[0], numbers[1]);
     } catch (...) {
         rethrowAtSite(u"2011041244");
     }
 }
 
-void InterpreterW::locationQuery(SpecificLocationW &out, StrStoreExW &c, ErrorStoreW &errors, int which)
+template <class S>
+void InterpreterW::locationQuery(S &s, SpecificLocationW &out, int which)
 {
     try {
         out.clear();
-        int index = readAttributeIndex(c, errors, u"getAtt[Value]Location()", u" for getAtt[Value]Location()",
+        int index = readAttributeIndex(s, u"getAtt[Value]Location()", u" for getAtt[Value]Location()",
                                        kTagRecordPrograms);
-        if (errors.hasError())
+        if (s.failed())
             return;
-        getAttLocation(errors, out, index, which);
+        if constexpr (S::kRuns)
+            getAttLocation(s.errors(), out, index, which);
     } catch (...) {
         rethrowAtSite(u"2011041242");
     }
 }
 
-void InterpreterW::processGetAttLocation(SpecificLocationW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetAttLocation(S &s, SpecificLocationW &out)
 {
-    locationQuery(out, c, errors, 0);
+    locationQuery(s, out, 0);
 }
 
-void InterpreterW::processGetAttValueLocation(SpecificLocationW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetAttValueLocation(S &s, SpecificLocationW &out)
 {
-    locationQuery(out, c, errors, 1);
+    locationQuery(s, out, 1);
 }
 
-void InterpreterW::processGetLocation(SpecificLocationW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetLocation(S &s, SpecificLocationW &out)
 {
     try {
         const char16_t *context = u" for getLocation()";
         out.clear();
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        int kind = getInteger(c, errors);
-        if (errors.hasError()) {
-            getLocationValue(out, errors, -1, -1);
-            return;
-        }
-        if (!parser.expectComma(c, errors, context)) {
-            getLocationValue(out, errors, kind, -1);
+        int kind = s.integer();
+        if (s.failed()) {
+            if constexpr (S::kRuns)
+                getLocationValue(out, s.errors(), -1, -1);
             return;
         }
-        int detail = getInteger(c, errors);
-        if (errors.hasError()) {
-            getLocationValue(out, errors, kind, -1);
+        if (!s.comma(context)) {
+            if constexpr (S::kRuns)
+                getLocationValue(out, s.errors(), kind, -1);
             return;
         }
-        parser.expectCloseParen(c, errors, context);
-        getLocationValue(out, errors, kind, detail);
+        int detail = s.integer();
+        if (s.failed()) {
+            if constexpr (S::kRuns)
+                getLocationValue(out, s.errors(), kind, -1);
+            return;
+        }
+        s.close(context);
+        if constexpr (S::kRuns)
+            getLocationValue(out, s.errors(), kind, detail);
     } catch (...) {
         rethrowAtSite(u"2011041243");
     }
 }
 
-int InterpreterW::processHasAtt(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processHasAtt(S &s)
 {
     try {
-        if (!programTypeIn(kStartTagPrograms))
-            return refuseProgramType(errors, u"hasAtt()");
+        if (!s.allowed(programTypeIn(kStartTagPrograms)))
+            return refuseProgramType(s.errors(), u"hasAtt()");
         const char16_t *context = u" for hasAtt()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
         for (;;) {
-            getString(name.text(), c, errors);
-            if (errors.hasError())
+            s.string(name.text());
+            if (s.failed())
                 return 0;
-            bool present = hasAtt(errors, textOrEmpty(&name.text()));
-            if (errors.hasError())
+            bool present = false;
+            if constexpr (S::kRuns)
+                present = hasAtt(s.errors(), textOrEmpty(&name.text()));
+            if (s.failed())
                 return 0;
-            if (present) {
-                parser.skipToClose(c, errors, u'(', u')');
+            if (s.decide(present)) {
+                s.skipToClose();
                 return 1;
             }
-            if (!ParserW::nextIsComma(c))
+            if (!s.nextIsComma())
                 break;
         }
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041256");
     }
 }
 
-int InterpreterW::processHasAttStartTag(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processHasAttStartTag(S &s)
 {
     try {
-        if (!programTypeIn(PROGRAM_TAG_NAME_CLOSE))
-            return refuseProgramType(errors, u"hasAttStartTag()");
+        if (!s.allowed(programTypeIn(PROGRAM_TAG_NAME_CLOSE)))
+            return refuseProgramType(s.errors(), u"hasAttStartTag()");
         const char16_t *context = u" for hasAttStartTag()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
-        getString(name.text(), c, errors);
-        if (errors.hasError())
+        s.string(name.text());
+        if (s.failed())
             return 0;
-        parser.expectCloseParen(c, errors, context);
-        return hasAttStartTag(errors, textOrEmpty(&name.text())) ? 1 : 0;
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return hasAttStartTag(s.errors(), textOrEmpty(&name.text())) ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041311");
     }
 }
 
-int InterpreterW::processHasAttWithStringValue(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processHasAttWithStringValue(S &s)
 {
     try {
-        if (!programTypeIn(PROGRAM_TAG_NAME))
-            return refuseProgramType(errors, u"hasAttWithStringValue()");
+        if (!s.allowed(programTypeIn(PROGRAM_TAG_NAME)))
+            return refuseProgramType(s.errors(), u"hasAttWithStringValue()");
         const char16_t *context = u" for processHasAttWithStringValue()";
         PooledToken name(*this);
         PooledToken value(*this);
-        if (!readTwoTexts(c, errors, context, name.text(), value.text()))
+        if (!readTwoTexts(s, context, name.text(), value.text()))
             return 0;
-        if (ParserW::nextIsComma(c)) {
-            getInteger(c, errors);
-            if (errors.hasError())
+        if (s.nextIsComma()) {
+            s.integer();
+            if (s.failed())
                 return 0;
         }
-        parser.expectCloseParen(c, errors, context);
-        return hasAttWithStringValue(errors, textOrEmpty(&name.text()), value.text()) ? 1 : 0;
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return hasAttWithStringValue(s.errors(), textOrEmpty(&name.text()), value.text()) ? 1 : 0;
     } catch (...) {
         rethrowAtSite(u"2011041257");
     }
 }
 
-int InterpreterW::processHasEqual(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processHasEqual(S &s)
 {
     try {
-        int index = readAttributeIndex(c, errors, u"hasEqual()", u" for hasEqual()", kTagRecordPrograms);
-        if (errors.hasError())
+        int index = readAttributeIndex(s, u"hasEqual()", u" for hasEqual()", kTagRecordPrograms);
+        if (s.failed())
             return 0;
-        return hasEqual(errors, index);
+        if constexpr (!S::kRuns)
+            return 0;
+        return hasEqual(s.errors(), index);
     } catch (...) {
         rethrowAtSite(u"2011041258");
     }
 }
 
-int InterpreterW::processIsNChildTag(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processIsNChildTag(S &s)
 {
     try {
-        int n = readAttributeIndex(c, errors, u"isNChildTagRP()", u" for isNChildTag()", kStartTagPrograms);
-        if (errors.hasError())
+        int n = readAttributeIndex(s, u"isNChildTagRP()", u" for isNChildTag()", kStartTagPrograms);
+        if (s.failed())
             return 0;
-        return isNChildTagRP(errors, n);
+        if constexpr (!S::kRuns)
+            return 0;
+        return isNChildTagRP(s.errors(), n);
     } catch (...) {
         rethrowAtSite(u"2011041264");
     }
 }
 
-int InterpreterW::processIsInRange(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processIsInRange(S &s)
 {
     try {
-        if (!programTypeIn(kRangePrograms))
-            return refuseProgramType(errors, u"isInRange()");
-        if (!parser.expectOpenParen(c, errors, u" for isInRange()"))
+        if (!s.allowed(programTypeIn(kRangePrograms)))
+            return refuseProgramType(s.errors(), u"isInRange()");
+        if (!s.open(u" for isInRange()"))
             return 0;
-        return rangeQuery(c, errors, nullptr);
+        return rangeQuery(s, nullptr);
     } catch (...) {
         rethrowAtSite(u"2011041249");
     }
 }
 
-void InterpreterW::processIsInRangeEx(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processIsInRangeEx(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
-        if (!programTypeIn(kRangePrograms)) {
-            refuseProgramType(errors, u"isInRangeEx()");
+        if (!s.allowed(programTypeIn(kRangePrograms))) {
+            refuseProgramType(s.errors(), u"isInRangeEx()");
             return;
         }
         const char16_t *context = u" for isInRangeEx()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return;
-        int flags = getInteger(c, errors);
-        if (!parser.expectComma(c, errors, context))
+        int flags = s.integer();
+        if (!s.comma(context))
             return;
         StrStoreW found;
-        if (!rangeQuery(c, errors, &found) || errors.hasError())
+        if (!rangeQuery(s, &found) || s.failed())
+            return;
+        if constexpr (!S::kRuns)
             return;
         out = found;
         if (!(flags & 1))
@@ -732,3 +763,20 @@ void InterpreterW::processIsInRangeEx(StrStoreW &out, StrStoreExW &c, ErrorStore
         rethrowAtSite(u"2011041263");
     }
 }
+
+ZEL_STRING_BUILTIN(processGetTagName);
+ZEL_INTEGER_BUILTIN(processGetNumAttributes);
+ZEL_INTEGER_BUILTIN(processGetAttIndex);
+ZEL_STRING_BUILTIN(processGetAttName);
+ZEL_STRING_BUILTIN(processGetAttValue);
+ZEL_STRING_BUILTIN(processGetAttValueEx);
+ZEL_LOCATION_BUILTIN(processGetAttLocation);
+ZEL_LOCATION_BUILTIN(processGetAttValueLocation);
+ZEL_LOCATION_BUILTIN(processGetLocation);
+ZEL_INTEGER_BUILTIN(processHasAtt);
+ZEL_INTEGER_BUILTIN(processHasAttStartTag);
+ZEL_INTEGER_BUILTIN(processHasAttWithStringValue);
+ZEL_INTEGER_BUILTIN(processHasEqual);
+ZEL_INTEGER_BUILTIN(processIsNChildTag);
+ZEL_INTEGER_BUILTIN(processIsInRange);
+ZEL_STRING_BUILTIN(processIsInRangeEx);

@@ -3,6 +3,7 @@
 // checker read the state of the job, the result, the engine and the options.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterHandleValues.h"
 #include "engine/interpreter/StringCheckLists.h"
@@ -288,28 +289,34 @@ int InterpreterW::getValueInt(ErrorStoreW &errors, int n)
     }
 }
 
-int InterpreterW::processGetValueInt(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processGetValueInt(S &s)
 {
     try {
         const char16_t *context = u" for getValueInt()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return -1;
-        parser.expectCloseParen(c, errors, context);
-        return getValueInt(errors, n);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
+        return getValueInt(s.errors(), n);
     } catch (...) {
         rethrowAtSite(u"2011041246");
     }
 }
 
-double InterpreterW::processGetValueFloat(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+double InterpreterW::processGetValueFloat(S &s)
 {
     try {
         const char16_t *context = u" for getValueFloat()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return -1;
-        parser.expectCloseParen(c, errors, context);
+        s.close(context);
+        if constexpr (!S::kRuns)
+            return 0;
         if (n != 1 || !engine)
             return -1;
         auto start = engine->runStartTime();
@@ -662,17 +669,23 @@ void InterpreterW::getValueString(ErrorStoreW &errors, StrStoreW &out, int n)
     }
 }
 
-void InterpreterW::processGetValueString(StrStoreW &out, StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+void InterpreterW::processGetValueString(S &s, StrStoreW &out)
 {
     try {
         out.setString(u"");
         const char16_t *context = u" for getValueString()";
         int n = 0;
-        if (!readIntegers(c, errors, context, &n, 1))
+        if (!readIntegers(s, context, &n, 1))
             return;
-        parser.expectCloseParen(c, errors, context);
-        getValueString(errors, out, n);
+        s.close(context);
+        if constexpr (S::kRuns)
+            getValueString(s.errors(), out, n);
     } catch (...) {
         rethrowAtSite(u"2011041247");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processGetValueInt);
+ZEL_FLOAT_BUILTIN(processGetValueFloat);
+ZEL_STRING_BUILTIN(processGetValueString);

@@ -2,6 +2,8 @@
 // and the bounds on what programs store.
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/BuiltInSources.h"
+#include "engine/interpreter/CompiledProgram.h"
 #include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterLimits.h"
@@ -16,19 +18,20 @@ using namespace interpreter_limits;
 
 namespace {
 
-// Restores the read position of a text and where the parser reads on every
-// way out of a configuration function.
+// Restores the read position of a text and the parser's program key on
+// every way out of a configuration function read from its text.
 class FunctionScope {
 public:
     FunctionScope(ParserW &parser, StrStoreExW &text)
-        : parser_(parser), text_(text), position_(cursor::pos(text)), place_(parser.readingPlace())
+        : parser_(parser), text_(text), position_(cursor::pos(text)), key_(parser.getProgramKey()),
+          textStart_(parser.getTextStart())
     {
     }
     FunctionScope(const FunctionScope &) = delete;
     FunctionScope &operator=(const FunctionScope &) = delete;
     ~FunctionScope()
     {
-        parser_.returnTo(place_);
+        parser_.setProgramKey(key_, textStart_);
         cursor::setPos(text_, position_);
     }
 
@@ -36,7 +39,8 @@ private:
     ParserW &parser_;
     StrStoreExW &text_;
     unsigned position_;
-    ParserW::ReadingPlace place_;
+    const void *key_;
+    const char16_t *textStart_;
 };
 
 class Counter {
@@ -301,18 +305,21 @@ void InterpreterW::processStringVariable(StrStoreW &out, StrStoreExW &c, ErrorSt
     }
 }
 
-int InterpreterW::processIsDefined(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processIsDefined(S &s)
 {
-    if (errors.hasError())
+    if (s.failed())
         return 0;
     try {
         const char16_t *context = u" for isDefined()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         PooledToken name(*this);
-        getString(name.text(), c, errors);
-        parser.expectCloseParen(c, errors, context);
-        if (errors.hasError())
+        s.string(name.text());
+        s.close(context);
+        if (s.failed())
+            return 0;
+        if constexpr (!S::kRuns)
             return 0;
         return symbols.findSymbol(name.text().getString(), nullptr, nullptr) ? 1 : 0;
     } catch (...) {
@@ -320,26 +327,32 @@ int InterpreterW::processIsDefined(StrStoreExW &c, ErrorStoreW &errors)
     }
 }
 
-void InterpreterW::processUnDefine(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processUnDefine(S &s)
 {
-    if (errors.hasError())
-        return;
+    if (s.failed())
+        return 0;
     try {
         const char16_t *context = u" for unDefine()";
-        if (!parser.expectOpenParen(c, errors, context))
-            return;
+        if (!s.open(context))
+            return 0;
         PooledToken name(*this);
         do {
-            getString(name.text(), c, errors);
-            if (errors.hasError())
-                return;
-            symbols.removeSymbol(name.text().getString());
-        } while (ParserW::nextIsComma(c));
-        parser.expectCloseParen(c, errors, context);
+            s.string(name.text());
+            if (s.failed())
+                return 0;
+            if constexpr (S::kRuns)
+                symbols.removeSymbol(name.text().getString());
+        } while (s.nextIsComma());
+        s.close(context);
+        return 0;
     } catch (...) {
         rethrowAtSite(u"2011041270");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processIsDefined);
+ZEL_INTEGER_BUILTIN(processUnDefine);
 
 int InterpreterW::processFunctionCall(StrStoreExW &c, ErrorStoreW &errors)
 {
@@ -348,19 +361,6 @@ int InterpreterW::processFunctionCall(StrStoreExW &c, ErrorStoreW &errors)
     try {
         const char16_t *context = u" for function call";
         PooledToken name(*this);
-        // A name that stands for itself and "()" after it at once, read
-        // once: what getString and the parentheses would do to the cursor.
-        ParserW::QuotedList *call = nestingDepth < kMaxNestingDepth ? parser.callNameAt(c, errors) : nullptr;
-        if (call && !call->note)
-            call->note = isStringName(call->items[0].text.c_str()) ? 2 : 1;
-        if (call && call->note == 1) {
-            const ParserW::QuotedList::Item &item = call->items[0];
-            if (!takeListItem(c, errors, item))
-                return 0;
-            cursor::setPos(c, call->close);
-            name.text().setStringAndStringLength(item.text.data(), int(item.text.size()));
-            return callFunction(errors, name.text().getString(), CALL_KEEP_PROGRAM_TYPE);
-        }
         getString(name.text(), c, errors);
         if (errors.hasError() || !parser.expectOpenParen(c, errors, context)
             || !parser.expectCloseParen(c, errors, context))
@@ -380,6 +380,20 @@ int InterpreterW::findFunctionPosition(const char16_t *name) const
     if (functionSource)
         return functionSource->findProgramFunction(name);
     return -1;
+}
+
+int InterpreterW::callFunctionByText(ErrorStoreW &errors, int position)
+{
+    FunctionScope scope(parser, functionsText);
+    if (unsigned(position) <= cursor::length(functionsText))
+        cursor::setPos(functionsText, unsigned(position));
+    const char16_t *context = u" for function definition";
+    if (!parser.expectOpenParen(functionsText, errors, context)
+        || !parser.expectCloseParen(functionsText, errors, context))
+        return 0;
+    parser.setProgramKey(functionsText.getString(), functionsText.getString());
+    processProgramFunction(functionsText, errors);
+    return 0;
 }
 
 int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsigned flags)
@@ -410,16 +424,16 @@ int InterpreterW::callFunction(ErrorStoreW &errors, const char16_t *name, unsign
             return (flags & CALL_QUIET_IF_UNDEFINED) ? 1 : 0;
         Counter calling(callDepth);
         RunBudgetScope running(*this);
-        FunctionScope scope(parser, functionsText);
-        if (unsigned(position) <= cursor::length(functionsText))
-            cursor::setPos(functionsText, unsigned(position));
-        const char16_t *context = u" for function definition";
-        if (!parser.expectOpenParen(functionsText, errors, context)
-            || !parser.expectCloseParen(functionsText, errors, context))
+        const compiled::Function *function = readingText_ ? nullptr : compiledFunction(position);
+        if (!function || programReadsFunctions())
+            return callFunctionByText(errors, position);
+        raise(errors, function->open);
+        if (!function->open.ok())
             return 0;
-        parser.setProgramKey(functionsText.getString(), functionsText.getString());
-        parser.readOnAt(functionsText);
-        processProgramFunction(functionsText, errors);
+        raise(errors, function->close);
+        if (!function->close.ok() || !function->body)
+            return 0;
+        runStatement(*function->body, errors);
         return 0;
     } catch (...) {
         rethrowAtSite(u"2011041240");

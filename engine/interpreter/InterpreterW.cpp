@@ -1,5 +1,6 @@
 #include "engine/interpreter/InterpreterW.h"
 
+#include "engine/interpreter/CompiledProgram.h"
 #include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/InterpreterLimits.h"
@@ -80,6 +81,9 @@ void InterpreterW::setFunctionsText(const char16_t *text, unsigned length)
     // Skips in function bodies are keyed by this text's buffer, which the new
     // text may reuse: their positions belong to the old text.
     parser.clearSkipCache();
+    functionsCompiled_.reset();
+    functionsSet_ = nullptr;
+    compiledFunctions_.clear();
 }
 
 int InterpreterW::defineConstants(unsigned flags)
@@ -99,10 +103,28 @@ int InterpreterW::defineConstants(unsigned flags)
         storedBytes = 0;
     }
     parser.clearSkipCache();
+    ++programGeneration_;
     return 0;
 }
 
+void InterpreterW::executeProgram(const StrStoreW &program, ErrorStoreW &errors, const void *programKey,
+                                  unsigned type)
+{
+    CompiledProgramSet::ProgramPtr compiledProgram;
+    try {
+        compiledProgram = compiledFor(program, programKey);
+    } catch (...) {
+        rethrowAtSite(u"2011041178");
+    }
+    executeCompiled(*compiledProgram, errors, type);
+}
+
 void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const void *programKey, unsigned type)
+{
+    executeProgram(static_cast<const StrStoreW &>(c), errors, programKey, type);
+}
+
+void InterpreterW::executeCompiled(const compiled::Program &program, ErrorStoreW &errors, unsigned type)
 {
     try {
         errors = ErrorStoreW(errors.getMode());
@@ -112,32 +134,124 @@ void InterpreterW::executeProgram(StrStoreExW &c, ErrorStoreW &errors, const voi
         RunBudgetScope run(*this);
         programType = type;
         runCounters[0] = int(unsigned(runCounters[0]) + 1u);
-        // The end of the document's program comes without a key (its text is
-        // a copy made for the run), yet it loops over every link of the
-        // document: it reads under a key of its own for as long as it runs.
-        const void *ownKey = !programKey && type == PROGRAM_END_OF_DOCUMENT ? &kOwnRunKey : nullptr;
-        if (ownKey)
-            programKey = ownKey;
-        parser.startProgram(programKey, programKey ? c.getString() : nullptr);
-        // The cursor's buffer may be freed or reused once the run is over:
-        // nothing read afterwards is answered from what was read in it, and
-        // a key of the run's own keeps nothing of it.
-        struct EndOfRun {
-            ParserW &parser;
-            const void *ownKey;
-            ~EndOfRun()
-            {
-                if (ownKey)
-                    parser.forgetSkips(ownKey);
-                parser.setProgramKey(nullptr, nullptr);
-            }
-        } endOfRun{parser, ownKey};
-        cursor::setPos(c, 0);
-        parser.readOnAt(c);
-        processProgram(c, errors);
+        if (program.readsText)
+            runProgramText(program, errors);
+        else
+            runProgramTree(program, errors);
     } catch (...) {
         rethrowAtSite(u"2011041178");
     }
+}
+
+void InterpreterW::executeProgramText(const StrStoreW &program, ErrorStoreW &errors, unsigned type)
+{
+    compiled::Program text(std::u16string(program.getString() ? program.getString() : u"",
+                                          program.getString() ? program.getStringLength() : 0));
+    text.readsText = true;
+    const bool wasReading = readingText_;
+    readingText_ = true;
+    struct Restore {
+        bool &flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{readingText_, wasReading};
+    executeCompiled(text, errors, type);
+}
+
+void InterpreterW::runProgramText(const compiled::Program &program, ErrorStoreW &errors)
+{
+    // The program's own copy of its text, under a key of the run's own: the
+    // skips remembered in it are forgotten when the run is over.
+    StrStoreExW cursor;
+    cursor.setStringAndStringLength(program.source.data(), int(program.source.size()));
+    struct EndOfRun {
+        ParserW &parser;
+        ~EndOfRun()
+        {
+            parser.forgetSkips(&kOwnRunKey);
+            parser.setProgramKey(nullptr, nullptr);
+        }
+    } endOfRun{parser};
+    parser.setProgramKey(&kOwnRunKey, cursor.getString());
+    cursor::setPos(cursor, 0);
+    processProgram(cursor, errors);
+}
+
+const InterpreterConfiguration *InterpreterW::programsConfiguration() const
+{
+    if (const InterpreterConfiguration *configuration = engine ? engine->configuration() : nullptr)
+        return configuration;
+    if ((programType & PROGRAM_CONFIGURATION_LOAD) && cfgStore)
+        return cfgStore;
+    return functionSource;
+}
+
+CompiledProgramSet *InterpreterW::configurationPrograms() const
+{
+    const InterpreterConfiguration *configuration = programsConfiguration();
+    return configuration ? configuration->compiledPrograms() : nullptr;
+}
+
+CompiledProgramSet::ProgramPtr InterpreterW::compiledFor(const StrStoreW &program, const void *programKey)
+{
+    const char16_t *units = program.getString() ? program.getString() : u"";
+    const unsigned length = program.getString() ? program.getStringLength() : 0;
+    CompiledProgramSet *configurationSet = configurationPrograms();
+    if (programKey) {
+        auto found = programCache_.find(programKey);
+        if (found != programCache_.end() && found->second.units == units && found->second.length == length
+            && found->second.generation == programGeneration_ && found->second.set == configurationSet)
+            return found->second.program;
+    }
+    // A program's text ends at its first zero, as setting a text keeps it.
+    std::u16string_view text(units, length);
+    text = text.substr(0, text.find(u'\0'));
+    CompiledProgramSet::ProgramPtr compiledProgram = configurationSet ? configurationSet->find(text) : nullptr;
+    if (!compiledProgram)
+        compiledProgram = ownPrograms_.program(text);
+    if (programKey) {
+        if (programCache_.size() >= kCachedProgramsKept)
+            programCache_.clear();
+        programCache_[programKey] = {units, length, programGeneration_, configurationSet, compiledProgram};
+    }
+    return compiledProgram;
+}
+
+const compiled::Function *InterpreterW::compiledFunction(int position)
+{
+    if (position < 0)
+        return nullptr;
+    if (auto found = compiledFunctions_.find(position); found != compiledFunctions_.end())
+        return found->second;
+    if (!functionsCompiled_) {
+        const std::u16string_view text(functionsText.getString() ? functionsText.getString() : u"",
+                                       functionsText.getString() ? functionsText.getStringLength() : 0);
+        const InterpreterConfiguration *configuration = programsConfiguration();
+        const StrStoreW *own = configuration ? configuration->programText() : nullptr;
+        CompiledProgramSet *set = configurationPrograms();
+        // Only the configuration's own functions text is kept with it (this
+        // interpreter reads a copy of it).
+        const std::u16string_view ownText(own && own->getString() ? own->getString() : u"",
+                                          own && own->getString() ? own->getStringLength() : 0);
+        if (!set || !own || ownText != text)
+            set = &ownPrograms_;
+        functionsCompiled_ = set->functions(text);
+        functionsSet_ = set;
+    }
+    const compiled::Function *function = functionsSet_->function(*functionsCompiled_, uint32_t(position));
+    compiledFunctions_.emplace(position, function);
+    return function;
+}
+
+bool InterpreterW::programReadsFunctions() const
+{
+    return functionsCompiled_ && functionsCompiled_->readsText;
+}
+
+void InterpreterW::forgetProgram(const void *programKey)
+{
+    parser.forgetSkips(programKey);
+    programCache_.erase(programKey);
 }
 
 void InterpreterW::processProgram(StrStoreExW &c, ErrorStoreW &errors)

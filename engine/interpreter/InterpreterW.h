@@ -1,9 +1,13 @@
-// InterpreterW: runs the programs of the configuration language by reading
-// their text (no tree): statements, control flow, integer, string,
-// floating-point and location expressions, variables in a symbol store,
-// configuration functions, built-ins and template-tool lines. Language
-// errors go into the caller's ErrorStoreW and stop the program; exceptions
-// are rethrown with the exception-site markers.
+// InterpreterW: runs the programs of the configuration language:
+// statements, control flow, integer, string, floating-point and location
+// expressions, variables in a symbol store, configuration functions,
+// built-ins and template-tool lines. A program runs in its compiled form
+// (CompiledProgram.h), made once per text by the program compiler and kept
+// by the configuration (CompiledProgramSet.h); the routines that read a
+// program's text remain for a text the compiled form cannot follow and for
+// the template-tool lines. Language errors go into the caller's ErrorStoreW
+// and stop the program; exceptions are rethrown with the exception-site
+// markers.
 //
 // Made with new and deleted by its owner: the validation engine (one per
 // job), the configuration store (for its load hook) or the template tool
@@ -11,6 +15,8 @@
 // source are borrowed.
 #pragma once
 
+#include "engine/interpreter/BuiltInIds.h"
+#include "engine/interpreter/CompiledProgramSet.h"
 #include "engine/interpreter/Cursor.h"
 #include "engine/interpreter/FoldedNameSet.h"
 #include "engine/interpreter/InterpreterLimits.h"
@@ -34,13 +40,36 @@
 #include <unordered_map>
 #include <vector>
 
+namespace compiled {
+struct BlockNode;
+struct DoNode;
+struct ForNode;
+struct FunctionCallNode;
+struct FloatExpr;
+struct IfNode;
+struct IntExpr;
+struct IntVar;
+struct LocExpr;
+struct Outcome;
+struct Stmt;
+struct StrExpr;
+struct StrVar;
+struct VarName;
+struct WhileNode;
+}
+
 class CheckTextSource;
+class CompileSource;
+class CompiledArgumentTexts;
 class ErrorStoreW;
 class InterpreterConfiguration;
 class InterpreterEngine;
 class InterpreterHandleValues;
 class JXNodeClassW;
+class ProgramCompiler;
+class RunSource;
 class TagDisClassW;
+class TextSource;
 
 // Program types: a program runs with exactly one of these bits.
 enum : unsigned {
@@ -94,8 +123,9 @@ public:
     // Where a developer tool's interpreter, which has neither engine nor
     // configuration store, finds its configuration functions.
     void setFunctionSource(const InterpreterConfiguration *source) { functionSource = source; }
-    // The program text in which configuration functions are found. Setting
-    // it forgets the skips remembered in the text it replaces.
+    // The program text in which configuration functions are found, with its
+    // compiled functions (the configuration's when it is the configuration's
+    // text). Setting it forgets the skips remembered in the text it replaces.
     void setFunctionsText(const char16_t *text, unsigned length);
     const StrStoreExW &getFunctionsText() const { return functionsText; }
     SymbolValueStoreW &getSymbols() { return symbols; }
@@ -119,7 +149,25 @@ public:
     // Program runs.
     void resetForDocument(InterpreterEngine *engine);
     int defineConstants(unsigned flags);
+    // Runs a program: its compiled form, found by the text's address when a
+    // key says the text is the configuration's own (kept there as long as
+    // the configuration is unchanged), else by the text itself.
+    void executeProgram(const StrStoreW &program, ErrorStoreW &errors, const void *programKey, unsigned type);
     void executeProgram(StrStoreExW &cursor, ErrorStoreW &errors, const void *programKey, unsigned type);
+    void executeCompiled(const compiled::Program &program, ErrorStoreW &errors, unsigned type);
+    // Runs a program, and the functions it calls, by reading their text, as
+    // a text the compiled form cannot follow is run: what the compiled form
+    // is checked against.
+    void executeProgramText(const StrStoreW &program, ErrorStoreW &errors, unsigned type);
+    // The compiled form of a text run by this interpreter (see
+    // executeProgram).
+    CompiledProgramSet::ProgramPtr compiledFor(const StrStoreW &program, const void *programKey);
+    // The set the configuration keeps its compiled programs in, for this
+    // interpreter's runs; null when it keeps none.
+    CompiledProgramSet *configurationPrograms() const;
+    // Texts compiled for this interpreter alone.
+    CompiledProgramSet &ownPrograms() { return ownPrograms_; }
+    // The statement loop of a run that reads the program's text.
     void processProgram(StrStoreExW &cursor, ErrorStoreW &errors);
     int refuseProgramType(ErrorStoreW &errors, const char16_t *builtinName);
     bool refuseProgramTypeBool(ErrorStoreW &errors, const char16_t *builtinName);
@@ -142,11 +190,18 @@ public:
     void getLocationExpression(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
     void getLocationValue(SpecificLocationW &out, ErrorStoreW &errors, int kind, int number);
 
+    // Records an error the compiled form holds (nothing for none).
+    static void raise(ErrorStoreW &errors, const compiled::Outcome &outcome);
+    // The compiled forms of statements and expressions, run.
+    int runStatement(const compiled::Stmt &statement, ErrorStoreW &errors);
+    int evalInteger(const compiled::IntExpr &expression, ErrorStoreW &errors);
+    void evalString(StrStoreW &out, const compiled::StrExpr &expression, ErrorStoreW &errors);
+    double evalFloat(const compiled::FloatExpr &expression, ErrorStoreW &errors);
+    void evalLocation(SpecificLocationW &out, const compiled::LocExpr &expression, ErrorStoreW &errors);
+
     // Variables and configuration functions.
     int processIntVariable(StrStoreExW &cursor, ErrorStoreW &errors);
     void processStringVariable(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    int processIsDefined(StrStoreExW &cursor, ErrorStoreW &errors);
-    void processUnDefine(StrStoreExW &cursor, ErrorStoreW &errors);
     int processFunctionCall(StrStoreExW &cursor, ErrorStoreW &errors);
     int callFunction(ErrorStoreW &errors, const char16_t *name, unsigned flags);
 
@@ -230,45 +285,6 @@ public:
     int playSound(ErrorStoreW &errors, const StrStoreW &file, int flags);
     int random(ErrorStoreW &errors, int n);
 
-    using FloatHandler = double (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
-    using LocationHandler = void (InterpreterW::*)(SpecificLocationW &, StrStoreExW &, ErrorStoreW &);
-
-    int processGetValueInt(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processIsFlagSet(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetFlag(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetFlagEx(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetInt(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetValueInt(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetValueString(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetValueStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetClosed(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetClosedEx(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetValidated(StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetValueString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    double processGetValueFloat(StrStoreExW &cursor, ErrorStoreW &errors);
-
-    int processGetNumAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processGetAttIndex(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processHasAtt(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processHasAttStartTag(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processHasAttWithStringValue(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processHasEqual(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processIsNChildTag(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processIsInRange(StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetTagName(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetAttName(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetAttValue(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetAttValueEx(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processIsInRangeEx(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetAttLocation(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetAttValueLocation(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetLocation(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-
-    int processPlaySound(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processRandom(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processSetPriority(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processWriteFile(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processRunLinkCheckProgramForTags(StrStoreExW &cursor, ErrorStoreW &errors);
 
     // Tag use and content checks. The word-list cores take their texts in
     // the order of the built-in's arguments, from texts ended by an empty
@@ -312,61 +328,106 @@ public:
     // Token buffers in use.
     int getTokenPoolDepth() const { return tokenPoolDepth; }
 
-    // Handlers of built-ins: called after their name was read.
-    using IntegerHandler = int (InterpreterW::*)(StrStoreExW &, ErrorStoreW &);
-    using StringHandler = void (InterpreterW::*)(StrStoreW &, StrStoreExW &, ErrorStoreW &);
-
-    int processBeginsWithCase(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processBeginsWithNoCase(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processMatchCase(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processMatchNoCase(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processMatchNumber(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processStrcmp(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processStricmp(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processStrncmp(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processStrnicmp(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processStrlen(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processGetStringStartIndex(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processAddValue(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processIsValueInArray(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processHasNoValue(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processHasValue(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckString(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckStringEx(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckTagUsed(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckTagContents(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckTagAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckStyle(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processRequireAllAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processRequireOneAttribute(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processRunProgram(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processRequireMutuallyExclusiveAttributes(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckRange(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckRangeEx(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processCheckVersion(StrStoreExW &cursor, ErrorStoreW &errors);
-
-    int processMessage(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processMessageEx(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processActivateCategory(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processActivateCategories(StrStoreExW &cursor, ErrorStoreW &errors);
-    int processIsCatActive(StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetMessageCategory(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-
-    void processToLower(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processToUpper(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processToString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processToStringF(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processPluralize(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processGetMidString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processConvertString(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
-    void processConvertStringEx(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors);
+    // A built-in's handler by id, after its name was read, reading from the
+    // source (BuiltInSources.h).
+    template <class S>
+    int integerBuiltIn(BuiltInId id, S &source);
+    template <class S>
+    void stringBuiltIn(BuiltInId id, S &source, StrStoreW &out);
+    template <class S>
+    void locationBuiltIn(BuiltInId id, S &source, SpecificLocationW &out);
+    template <class S>
+    double floatBuiltIn(BuiltInId id, S &source);
 
 private:
     friend class PooledToken;
     friend class NestingGuard;
     friend class RunBudgetScope;
-    friend class ListedArgumentTexts;
+    friend class TextSource;
+    friend class RunSource;
+    friend class CompiledArgumentTexts;
+    friend class ProgramCompiler;
+
+    // The handlers of the built-ins, each reading from any source.
+    template <class S> int processBeginsWithCase(S &s);
+    template <class S> int processBeginsWithNoCase(S &s);
+    template <class S> int processMatchCase(S &s);
+    template <class S> int processMatchNoCase(S &s);
+    template <class S> int processMatchNumber(S &s);
+    template <class S> int processStrcmp(S &s);
+    template <class S> int processStricmp(S &s);
+    template <class S> int processStrncmp(S &s);
+    template <class S> int processStrnicmp(S &s);
+    template <class S> int processStrlen(S &s);
+    template <class S> int processGetStringStartIndex(S &s);
+    template <class S> int processAddValue(S &s);
+    template <class S> int processIsValueInArray(S &s);
+    template <class S> int processHasNoValue(S &s);
+    template <class S> int processHasValue(S &s);
+    template <class S> int processCheckString(S &s);
+    template <class S> int processCheckStringEx(S &s);
+    template <class S> int processCheckTagUsed(S &s);
+    template <class S> int processCheckTagContents(S &s);
+    template <class S> int processCheckTagAttributes(S &s);
+    template <class S> int processCheckAttributes(S &s);
+    template <class S> int processCheckStyle(S &s);
+    template <class S> int processRequireAllAttributes(S &s);
+    template <class S> int processRequireOneAttribute(S &s);
+    template <class S> int processRunProgram(S &s);
+    template <class S> int processRequireMutuallyExclusiveAttributes(S &s);
+    template <class S> int processCheckRange(S &s);
+    template <class S> int processCheckRangeEx(S &s);
+    template <class S> int processCheckVersion(S &s);
+    template <class S> int processMessage(S &s);
+    template <class S> int processMessageEx(S &s);
+    template <class S> int processActivateCategory(S &s);
+    template <class S> int processActivateCategories(S &s);
+    template <class S> int processIsCatActive(S &s);
+    template <class S> int processIsDefined(S &s);
+    template <class S> int processUnDefine(S &s);
+    template <class S> int processGetValueInt(S &s);
+    template <class S> int processIsFlagSet(S &s);
+    template <class S> int processSetFlag(S &s);
+    template <class S> int processSetFlagEx(S &s);
+    template <class S> int processSetInt(S &s);
+    template <class S> int processSetValueInt(S &s);
+    template <class S> int processSetValueString(S &s);
+    template <class S> int processSetValueStringEx(S &s);
+    template <class S> int processSetClosed(S &s);
+    template <class S> int processSetClosedEx(S &s);
+    template <class S> int processSetValidated(S &s);
+    template <class S> int processGetNumAttributes(S &s);
+    template <class S> int processGetAttIndex(S &s);
+    template <class S> int processHasAtt(S &s);
+    template <class S> int processHasAttStartTag(S &s);
+    template <class S> int processHasAttWithStringValue(S &s);
+    template <class S> int processHasEqual(S &s);
+    template <class S> int processIsNChildTag(S &s);
+    template <class S> int processIsInRange(S &s);
+    template <class S> int processPlaySound(S &s);
+    template <class S> int processRandom(S &s);
+    template <class S> int processSetPriority(S &s);
+    template <class S> int processWriteFile(S &s);
+    template <class S> int processRunLinkCheckProgramForTags(S &s);
+    template <class S> void processGetMessageCategory(S &s, StrStoreW &out);
+    template <class S> void processToLower(S &s, StrStoreW &out);
+    template <class S> void processToUpper(S &s, StrStoreW &out);
+    template <class S> void processToString(S &s, StrStoreW &out);
+    template <class S> void processToStringF(S &s, StrStoreW &out);
+    template <class S> void processPluralize(S &s, StrStoreW &out);
+    template <class S> void processGetMidString(S &s, StrStoreW &out);
+    template <class S> void processConvertString(S &s, StrStoreW &out);
+    template <class S> void processConvertStringEx(S &s, StrStoreW &out);
+    template <class S> void processGetValueString(S &s, StrStoreW &out);
+    template <class S> void processGetTagName(S &s, StrStoreW &out);
+    template <class S> void processGetAttName(S &s, StrStoreW &out);
+    template <class S> void processGetAttValue(S &s, StrStoreW &out);
+    template <class S> void processGetAttValueEx(S &s, StrStoreW &out);
+    template <class S> void processIsInRangeEx(S &s, StrStoreW &out);
+    template <class S> void processGetAttLocation(S &s, SpecificLocationW &out);
+    template <class S> void processGetAttValueLocation(S &s, SpecificLocationW &out);
+    template <class S> void processGetLocation(S &s, SpecificLocationW &out);
+    template <class S> double processGetValueFloat(S &s);
 
     // A buffer of the pool, empty. What an earlier holder left is neither
     // kept alive nor counted as held: a buffer of a short text's size is
@@ -435,36 +496,30 @@ private:
     bool admitHeldText(ErrorStoreW &errors, const StrStoreW &latest);
     bool admitStore(ErrorStoreW &errors, const char16_t *name, int index, unsigned textLength);
 
-    // The quoted texts that stand at the cursor as a call's last arguments
-    // (see ParserW::quotedListAt), when reading them one by one with
-    // getString would give them; else null.
-    ParserW::QuotedList *quotedArguments(StrStoreExW &cursor, const ErrorStoreW &errors, bool leadingComma)
-    {
-        return nestingDepth < interpreter_limits::kMaxNestingDepth
-                   ? parser.quotedListAt(cursor, errors, leadingComma)
-                   : nullptr;
-    }
-    // What getString does to the cursor and the run's bounds reading the
-    // item: false (the cursor at the item's start) when the run's time is up.
-    bool takeListItem(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::QuotedList::Item &item)
-    {
-        cursor::setPos(cursor, item.start);
-        if (!withinRunTime(errors))
-            return false;
-        parser.takeListItem(cursor, item);
-        return true;
-    }
-    // constant is set when the term was one token whose value nothing can
-    // change: a number or a name of a fixed value.
-    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token, bool &constant);
+    int getIntegerTerm(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW &token);
     // The token is read where it stands; nameText is the buffer that holds
-    // its text when the name must be looked up.
+    // its text when the name is looked up.
     int namedInteger(StrStoreExW &cursor, ErrorStoreW &errors, const ParserW::TokenView &name, StrStoreW &nameText,
-                     bool &found, bool &constant);
-    // Whether namedString may take the name for a string (in some states).
-    static bool isStringName(const char16_t *name);
+                     bool &found);
     // False, leaving out as it was, when the name names no string here.
     bool namedString(StrStoreW &out, const ParserW::TokenView &name, StrStoreExW &cursor, ErrorStoreW &errors);
+    // The compiled forms' parts.
+    int evalTerm(const compiled::IntExpr &expression, ErrorStoreW &errors);
+    int evalIntVariable(const compiled::IntVar &variable, ErrorStoreW &errors);
+    void evalStringVariable(StrStoreW &out, const compiled::StrVar &variable, ErrorStoreW &errors);
+    // The variable's name into out; false (with the error recorded) when it
+    // cannot be made.
+    bool evalVariableName(StrStoreW &out, const compiled::VarName &name, ErrorStoreW &errors, bool integer);
+    int runCompiledStatement(const compiled::Stmt &statement, ErrorStoreW &errors);
+    int runBlock(const compiled::BlockNode &block, ErrorStoreW &errors);
+    int runIf(const compiled::IfNode &node, ErrorStoreW &errors);
+    int runWhile(const compiled::WhileNode &node, ErrorStoreW &errors);
+    int runDo(const compiled::DoNode &node, ErrorStoreW &errors);
+    int runFor(const compiled::ForNode &node, ErrorStoreW &errors);
+    int runFunctionCall(const compiled::FunctionCallNode &node, ErrorStoreW &errors);
+    void runProgramTree(const compiled::Program &program, ErrorStoreW &errors);
+    // The compiled functions of the functions text.
+    const compiled::Function *compiledFunction(int position);
     int readIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int undefinedNumber);
     int storeIntegerVariable(ErrorStoreW &errors, const StrStoreW &name, int index, int value);
     // "++" (delta 1) and "--" (delta -1) on the value at index 0.
@@ -475,18 +530,16 @@ private:
     // when it is needed.
     int dispatchStatement(StrStoreExW &cursor, ErrorStoreW &errors, ParserW::TokenView &view, StrStoreW &buffer);
 
-    int listMatch(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
-    void changeCase(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors, bool upper);
-    void processConversion(StrStoreW &out, StrStoreExW &cursor, ErrorStoreW &errors, bool extended);
-    bool readTwoTexts(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, StrStoreW &first,
-                      StrStoreW &second);
-    int compareStrings(StrStoreExW &cursor, ErrorStoreW &errors, int mode);
-    int valueTest(StrStoreExW &cursor, ErrorStoreW &errors);
+    template <class S> int listMatch(S &s, int mode);
+    template <class S> void changeCase(S &s, StrStoreW &out, bool upper);
+    template <class S> void processConversion(S &s, StrStoreW &out, bool extended);
+    template <class S> bool readTwoTexts(S &s, const char16_t *context, StrStoreW &first, StrStoreW &second);
+    template <class S> int compareStrings(S &s, int mode);
+    template <class S> int valueTest(S &s);
 
     // The text, the optional location and the closing parenthesis of Message
     // and MessageEx, then the core; 0 when reading failed.
-    int finishMessage(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, uint32_t flags, int id,
-                      int kind);
+    template <class S> int finishMessage(S &s, const char16_t *context, uint32_t flags, int id, int kind);
     void defaultMessageLocation(int kind, SpecificLocationW &out);
     bool messageGateOpen(int word, uint32_t mask) const;
 
@@ -506,7 +559,7 @@ private:
     InterpreterConfiguration *storeForSetters();
     void noteConfigurationChange(InterpreterConfiguration *store, ConfigurationChange change);
     // "(" and count integers between commas; false when one failed.
-    bool readIntegers(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int *values, int count);
+    template <class S> bool readIntegers(S &s, const char16_t *context, int *values, int count);
     TagDisClassW *tagRecord(int index);
     int tagRecordCount();
     JXNodeClassW *currentElementNode();
@@ -517,13 +570,12 @@ private:
     void floatAdvice(ErrorStoreW &errors, StrStoreW &out);
     void doctypeRecognition(StrStoreW &out);
     JXNodeClassW *findEnclosingElement(const char16_t *name, StructureTagRangeMemo *memo = nullptr);
-    int rangeQuery(StrStoreExW &cursor, ErrorStoreW &errors, StrStoreW *found);
-    int readAttributeIndex(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *refusal,
-                           const char16_t *context, unsigned mask);
-    void locationQuery(SpecificLocationW &out, StrStoreExW &cursor, ErrorStoreW &errors, int which);
+    template <class S> int rangeQuery(S &s, StrStoreW *found);
+    template <class S> int readAttributeIndex(S &s, const char16_t *refusal, const char16_t *context, unsigned mask);
+    template <class S> void locationQuery(S &s, SpecificLocationW &out, int which);
 
-    bool readCheckArguments(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &flags,
-                            int *number, StrStoreW &text);
+    template <class S>
+    bool readCheckArguments(S &s, const char16_t *context, int &flags, int *number, StrStoreW &text);
     int checkDomainName(const StrStoreW &text);
     int checkEmailList(unsigned flags, const StrStoreW &text);
     int checkCommentHyphens(const StrStoreW &text);
@@ -552,8 +604,7 @@ private:
     // "The \"tag\" element " + requirement + names + ".", about the current tag.
     std::u16string tagRequirementText(const char16_t *requirement, const std::u16string &names);
     // "(" a "," b: the two integers that start several checks' arguments.
-    bool readTwoIntegers(StrStoreExW &cursor, ErrorStoreW &errors, const char16_t *context, int &first,
-                         int &second);
+    template <class S> bool readTwoIntegers(S &s, const char16_t *context, int &first, int &second);
     void setDetail(const char16_t *name, const StrStoreW &value);
     void setDetail(const char16_t *name, std::u16string_view value);
     void setDetail(const char16_t *name, int value);
@@ -590,6 +641,40 @@ private:
     SymbolValueStoreW symbols;
     InterpreterConfiguration *cfgStore = nullptr;
     const InterpreterConfiguration *functionSource = nullptr;
+
+    // The compiled programs: texts compiled for this interpreter alone, the
+    // configuration's found by the address of their text (the key of a run),
+    // and the compiled functions of functionsText with the set that holds
+    // them.
+    CompiledProgramSet ownPrograms_{kOwnProgramsKept};
+    static constexpr size_t kOwnProgramsKept = 512;
+    struct CachedProgram {
+        const char16_t *units = nullptr;
+        unsigned length = 0;
+        uint64_t generation = 0;
+        const CompiledProgramSet *set = nullptr;
+        CompiledProgramSet::ProgramPtr program;
+    };
+    std::unordered_map<const void *, CachedProgram> programCache_;
+    static constexpr size_t kCachedProgramsKept = 4096;
+    // Bumped where the texts under the keys may have changed (a new
+    // document, new constants), so that a key's program is looked up again.
+    uint64_t programGeneration_ = 0;
+    CompiledProgramSet::ProgramPtr functionsCompiled_;
+    CompiledProgramSet *functionsSet_ = nullptr;
+    std::unordered_map<int, const compiled::Function *> compiledFunctions_;
+    // A program text under the key was replaced.
+    void forgetProgram(const void *programKey);
+    // A configuration function's body run by reading the functions text.
+    int callFunctionByText(ErrorStoreW &errors, int position);
+    // The functions text has a part the compiled form cannot follow: its
+    // functions are run by reading it.
+    bool programReadsFunctions() const;
+    // executeProgramText is running.
+    bool readingText_ = false;
+    // A program run by reading its text.
+    void runProgramText(const compiled::Program &program, ErrorStoreW &errors);
+    const InterpreterConfiguration *programsConfiguration() const;
 
     // Numbered values and tag queries: the node whose text a numbered value
     // fetched last (not owned), the library's exports (not owned), the local

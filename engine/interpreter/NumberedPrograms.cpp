@@ -2,6 +2,7 @@
 // runProgram statement and what every program shares (ProgramRun).
 #include "engine/interpreter/NumberedPrograms.h"
 
+#include "engine/interpreter/BuiltInSources.h"
 #include "engine/interpreter/InterpreterEngine.h"
 #include "engine/interpreter/LanguageText.h"
 #include "engine/model/MsgStoreW.h"
@@ -175,27 +176,31 @@ int InterpreterW::runProgram(ErrorStoreW &errors, int n, int flag)
     return program->body(run);
 }
 
-int InterpreterW::processRunProgram(StrStoreExW &c, ErrorStoreW &errors)
+template <class S>
+int InterpreterW::processRunProgram(S &s)
 {
     try {
         const char16_t *context = u" for runProgram()";
-        if (!parser.expectOpenParen(c, errors, context))
+        if (!s.open(context))
             return 0;
         int result = 0;
         do {
-            const int n = getInteger(c, errors);
-            if (errors.hasError())
+            const int n = s.integer();
+            if (s.failed())
                 return result;
-            result = runProgram(errors, n, 0);
-            if (errors.hasError())
+            if constexpr (S::kRuns)
+                result = runProgram(s.errors(), n, 0);
+            if (s.failed())
                 return result;
-        } while (ParserW::nextIsComma(c));
-        parser.expectCloseParen(c, errors, context);
+        } while (s.nextIsComma());
+        s.close(context);
         return result;
     } catch (...) {
         rethrowAtSite(u"2011041269");
     }
 }
+
+ZEL_INTEGER_BUILTIN(processRunProgram);
 
 int ProgramRun::docTypeFlags() const
 {

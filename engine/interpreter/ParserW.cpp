@@ -108,18 +108,17 @@ ParserW::~ParserW() = default;
 int ParserW::getToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
-        TokenSpan span;
-        return copyToken(out, cursor, span, tokenSpan(span, flags, cursor, mode, errors));
+        return readToken(out, flags, cursor, mode, errors);
     } catch (...) {
         rethrowAtSite(u"2011041183");
     }
 }
 
-int ParserW::readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
+int ParserW::getTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     try {
         TokenSpan span;
-        int answer = tokenSpan(span, flags, cursor, mode, errors);
+        int answer = scanToken(span, flags, cursor, mode, errors);
         out = answer ? TokenView{cursor::text(cursor) + span.first, span.last - span.first} : TokenView();
         return answer;
     } catch (...) {
@@ -130,194 +129,12 @@ int ParserW::readTokenView(TokenView &out, unsigned *flags, StrStoreExW &cursor,
 int ParserW::readToken(StrStoreW &out, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
 {
     TokenSpan span;
-    return copyToken(out, cursor, span, scanToken(span, flags, cursor, mode, errors));
-}
-
-int ParserW::copyToken(StrStoreW &out, const StrStoreExW &cursor, const TokenSpan &span, int answer)
-{
+    const int answer = scanToken(span, flags, cursor, mode, errors);
     if (answer)
         out.setStringAndStringLength(cursor::text(cursor) + span.first, int(span.last - span.first));
     else
         out.setString(u"");
     return answer;
-}
-
-int ParserW::tokenSpan(TokenSpan &span, unsigned *flags, StrStoreExW &cursor, int mode, ErrorStoreW &errors)
-{
-    if (ProgramTokens *program = readsOn(cursor, mode, errors)) {
-        span = answerRemembered(*program, program->next, cursor, flags);
-        return 1;
-    }
-    lastProgram_ = nullptr;
-    if (textStart_ && cursor.getString() == textStart_ && !errors.hasError())
-        return rememberedToken(span, flags, cursor, mode, errors);
-    return scanToken(span, flags, cursor, mode, errors);
-}
-
-// What scanToken would do, from the entry of an earlier read at the same
-// place of the same program's text when there is one. Only tokens read
-// without an error are remembered: an error is found (and worded) again.
-int ParserW::rememberedToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
-{
-    const unsigned length = cursor::length(c);
-    if (length > kLongestRememberedText)
-        return scanToken(span, flagsOut, c, mode, errors);
-    const unsigned at = cursor::pos(c);
-    // Nearly every read is in the text the last one was in: that entry is
-    // taken without the call.
-    ProgramTokens *current = currentTokensOf(programKey_, length);
-    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
-    const uint32_t slotKey = slotKeyOf(at, mode);
-    uint32_t index = program.next;
-    if (index >= program.tokens.size() || program.tokens[index].slotKey != slotKey)
-        index = program.slots[slotKey] - 1;
-    if (index != UINT32_MAX) {
-        span = answerRemembered(program, index, c, flagsOut);
-        return 1;
-    }
-    int answer = scanToken(span, flagsOut, c, mode, errors);
-    if (answer && programKey_ != refusedKey_) {
-        program.tokens.push_back(
-            {slotKey, cursor::tokenStart(c), span.first, span.last, cursor::pos(c), cursor::flags(c)});
-        index = uint32_t(program.tokens.size() - 1);
-        program.slots[slotKey] = index + 1;
-        program.next = index + 1;
-        lastProgram_ = &program;
-        lastIndex_ = index;
-        lastText_ = cursor::text(c);
-    }
-    return answer;
-}
-
-ParserW::RememberedToken *ParserW::lastRememberedAs(const StrStoreW &token)
-{
-    RememberedToken *r = lastRemembered();
-    if (!r)
-        return nullptr;
-    const unsigned length = r->last - r->first;
-    const char16_t *text = token.getString();
-    if (token.getStringLength() != length || !text
-        || (length && std::char_traits<char16_t>::compare(text, lastText_ + r->first, length) != 0))
-        return nullptr;
-    return r;
-}
-
-int16_t *ParserW::rememberedName(NameTable table, const StrStoreW &token)
-{
-    RememberedToken *r = lastRememberedAs(token);
-    return r ? &r->names[table] : nullptr;
-}
-
-StructureTagRangeMemo *ParserW::rememberedRangeMemo(const StrStoreW &text)
-{
-    RememberedToken *r = lastRememberedAs(text);
-    if (!r)
-        return nullptr;
-    std::vector<StructureTagRangeMemo> &memos = lastProgram_->rangeMemos;
-    if (!r->rangeMemo) {
-        if (memos.size() >= UINT16_MAX)
-            return nullptr;
-        memos.emplace_back();
-        r->rangeMemo = uint16_t(memos.size());
-    }
-    return &memos[r->rangeMemo - 1u];
-}
-
-ParserW::QuotedList *ParserW::listAt(StrStoreExW &c, const ErrorStoreW &errors, ListKind kind)
-{
-    const unsigned length = cursor::length(c);
-    if (!textStart_ || c.getString() != textStart_ || errors.hasError() || length > kLongestRememberedText)
-        return nullptr;
-    ProgramTokens *current = currentTokensOf(programKey_, length);
-    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
-    const uint32_t key = kListKinds * cursor::pos(c) + kind;
-    auto found = program.quotedLists.find(key);
-    if (found == program.quotedLists.end()) {
-        if (programKey_ == refusedKey_)
-            return nullptr;
-        const unsigned savedPos = c.readPos, savedStart = cursor::tokenStart(c), savedFlags = cursor::flags(c);
-        QuotedList list = kind == CALL_NAME ? readCallName(c) : readQuotedList(c, kind == LIST_AFTER_COMMA);
-        c.readPos = savedPos;
-        cursor::setTokenStart(c, savedStart);
-        cursor::setFlags(c, savedFlags);
-        found = program.quotedLists.emplace(key, std::move(list)).first;
-    }
-    return found->second.items.empty() ? nullptr : &found->second;
-}
-
-ParserW::QuotedList ParserW::readQuotedList(StrStoreExW &c, bool leadingComma)
-{
-    QuotedList list;
-    const Units u(c);
-    unsigned p = cursor::pos(c);
-    bool whole = !leadingComma || at(u, p++) == u',';
-    while (whole) {
-        // A comment before a text would hide from the skip what it holds.
-        const char16_t quote = at(u, skipBlanksFrom(u, p));
-        whole = quote == u'\'' || quote == u'"';
-        if (!whole)
-            break;
-        cursor::setPos(c, p);
-        ErrorStoreW scratch;
-        TokenSpan span;
-        unsigned flags = 0;
-        whole = scanToken(span, &flags, c, 0, scratch) && (flags & TOKEN_QUOTED)
-                && span.last - span.first <= kLongestListedText
-                && std::u16string_view(u.text + span.first, span.last - span.first).find(u'\\')
-                       == std::u16string_view::npos;
-        if (!whole)
-            break;
-        list.items.push_back({std::u16string(u.text + span.first, span.last - span.first), p, cursor::pos(c),
-                              cursor::tokenStart(c), flags, {}});
-        p = cursor::pos(c);
-        if (at(u, p) == u')') {
-            list.close = p + 1;
-            break;
-        }
-        whole = at(u, p++) == u',';
-    }
-    if (!whole)
-        list.items.clear();
-    return list;
-}
-
-ParserW::QuotedList ParserW::readCallName(StrStoreExW &c)
-{
-    QuotedList list;
-    const unsigned start = cursor::pos(c);
-    ErrorStoreW scratch;
-    TokenSpan span;
-    unsigned flags = 0;
-    if (scanToken(span, &flags, c, 0, scratch) && !(flags & TOKEN_QUOTED) && span.last > span.first
-        && span.last - span.first <= kLongestListedText && isLetterUnit(cursor::at(c, span.first))
-        && cursor::current(c) == u'(' && cursor::at(c, cursor::pos(c) + 1) == u')') {
-        list.items.push_back({std::u16string(cursor::text(c) + span.first, span.last - span.first), start,
-                              cursor::pos(c), cursor::tokenStart(c), flags, {}});
-        list.close = cursor::pos(c) + 2;
-    }
-    return list;
-}
-
-ParserW::ProgramTokens &ParserW::tokensOf(const void *key, unsigned textLength)
-{
-    if (ProgramTokens *current = currentTokensOf(key, textLength))
-        return *current;
-    RecentTokens &recent =
-        recentTokens_[(uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> (64 - kRecentKeyBits)];
-    if (!recent.tokens || recent.key != key)
-        recent = {key, &programTokens_[key]};
-    ProgramTokens &program = *recent.tokens;
-    if (program.slots.empty() || program.textLength != textLength) {
-        program.textLength = textLength;
-        program.slots.assign(2 * (size_t(textLength) + 1), 0);
-        program.tokens.clear();
-        program.rangeMemos.clear();
-        program.quotedLists.clear();
-        program.next = 0;
-    }
-    currentKey_ = key;
-    currentTokens_ = &program;
-    return program;
 }
 
 int ParserW::scanToken(TokenSpan &span, unsigned *flagsOut, StrStoreExW &c, int mode, ErrorStoreW &errors)
@@ -436,19 +253,6 @@ void ParserW::clearSkipCache()
     indexSkips();
     programKey_ = nullptr;
     textStart_ = nullptr;
-    refusedKey_ = nullptr;
-    programTokens_.clear();
-    forgetRecentTokens();
-}
-
-void ParserW::forgetRecentTokens()
-{
-    ++entriesDropped_;
-    for (RecentTokens &r : recentTokens_)
-        r = RecentTokens();
-    currentKey_ = nullptr;
-    currentTokens_ = nullptr;
-    lastProgram_ = nullptr;
 }
 
 void ParserW::forgetSkips(const void *key)
@@ -459,33 +263,12 @@ void ParserW::forgetSkips(const void *key)
             cache_[kept++] = cache_[i];
     entryCount_ = kept;
     indexSkips();
-    programTokens_.erase(key);
-    forgetRecentTokens();
-    refusedKey_ = key;
 }
 
 void ParserW::setProgramKey(const void *key, const char16_t *textStart)
 {
     programKey_ = key;
     textStart_ = textStart;
-}
-
-void ParserW::startProgram(const void *key, const char16_t *textStart)
-{
-    setProgramKey(key, textStart);
-    if (key == refusedKey_)
-        refusedKey_ = nullptr;
-}
-
-void ParserW::readOnAt(const StrStoreExW &c)
-{
-    const unsigned length = cursor::length(c);
-    if (!textStart_ || c.getString() != textStart_ || length > kLongestRememberedText)
-        return;
-    ProgramTokens *current = currentTokensOf(programKey_, length);
-    ProgramTokens &program = current ? *current : tokensOf(programKey_, length);
-    if (const uint32_t index = program.slots[slotKeyOf(cursor::pos(c), 0)])
-        program.next = index - 1;
 }
 
 int ParserW::findSkip(const void *key, uint32_t start) const
@@ -524,7 +307,7 @@ void ParserW::skipStatement(StrStoreExW &c, ErrorStoreW &errors)
                 return;
             }
         }
-        bool noted = cached && entryCount_ < kSkipCacheSize && programKey_ != refusedKey_;
+        bool noted = cached && entryCount_ < kSkipCacheSize;
         if (noted) {
             cache_[entryCount_].key = programKey_;
             cache_[entryCount_].start = start;

@@ -50,7 +50,7 @@ void listVariables(std::u16string &out, const SymbolValueStoreW &symbols)
 
 }
 
-ProgramTrialResult runProgramTrial(const std::u16string &program, const std::u16string *functions)
+ProgramTrialResult runProgramTrial(const std::u16string &program, const std::u16string *functions, bool readText)
 {
     ProgramTrialResult result;
     try {
@@ -67,7 +67,10 @@ ProgramTrialResult runProgramTrial(const std::u16string &program, const std::u16
         StrStoreExW cursor;
         cursor.setStringAndStringLength(program.c_str(), int(program.size()));
         ErrorStoreW errors;
-        interpreter->executeProgram(cursor, errors, nullptr, PROGRAM_DOCUMENT_START);
+        if (readText)
+            interpreter->executeProgramText(cursor, errors, PROGRAM_DOCUMENT_START);
+        else
+            interpreter->executeProgram(cursor, errors, nullptr, PROGRAM_DOCUMENT_START);
         listVariables(result.report, interpreter->getSymbols());
         if (errors.hasError()) {
             result.report += u"error ";

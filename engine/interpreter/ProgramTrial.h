@@ -15,4 +15,7 @@ struct ProgramTrialResult {
     int status = 0;
 };
 
-ProgramTrialResult runProgramTrial(const std::u16string &program, const std::u16string *functions);
+// readText: the program and its functions are run by reading their text
+// instead of their compiled form, which must give the same report.
+ProgramTrialResult runProgramTrial(const std::u16string &program, const std::u16string *functions,
+                                   bool readText = false);

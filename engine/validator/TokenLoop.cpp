@@ -83,17 +83,6 @@ constexpr char16_t kStrayGreaterThan[] =
 
 // Beyond this many runs a token's location list grows as it needs.
 constexpr unsigned kMaxPreparedLocationSlots = 1u << 16;
-// The program texts whose working copies are kept at once: texts a document
-// makes anew cannot make the table grow with it.
-constexpr size_t kMaxProgramCursors = 4096;
-
-// What one program run leaves to the next of the cursor it read.
-void carryReadingState(const StrStoreExW &from, StrStoreExW &to)
-{
-    to.readPos = from.readPos;
-    to.userFlags = from.userFlags;
-    to.userValue = from.userValue;
-}
 
 const char16_t *textOf(const StrStoreW &s)
 {
@@ -846,39 +835,11 @@ bool ValEngineClassW::countingElementBefore() const
     return elements - counterValue(result, COUNT_UNCOUNTED_TAGS) >= 1;
 }
 
-StrStoreExW &ValEngineClassW::programCursorFor(const StrStoreW &program)
-{
-    if (programRunDepth == 0 && programCursors.size() >= kMaxProgramCursors)
-        programCursors.clear();
-    StrStoreExW &copy = programCursors[&program];
-    // The copy holds what setting the text makes of it: the units before
-    // the first zero. Comparing costs less than copying again.
-    const char16_t *text = textOf(program);
-    const unsigned kept = copy.getString() ? copy.getStringLength() : 0;
-    const bool same = copy.getString() && kept <= program.getStringLength() && text[kept] == 0 &&
-                      std::memcmp(copy.getString(), text, size_t(kept) * sizeof(char16_t)) == 0;
-    if (!same)
-        copy.setString(text);
-    return copy;
-}
-
 bool ValEngineClassW::runProgramText(const StrStoreW *program, const void *key, unsigned type)
 {
-    StrStoreExW &cursor = programCursorFor(*program);
-    // A run starts from the reading state the last run left, as it did when
-    // every program was run from the one working copy.
-    carryReadingState(programCopy, cursor);
-    struct EndOfRun {
-        ValEngineClassW &engine;
-        StrStoreExW &cursor;
-        ~EndOfRun()
-        {
-            carryReadingState(cursor, engine.programCopy);
-            --engine.programRunDepth;
-        }
-    } endOfRun{*this, cursor};
-    ++programRunDepth;
-    interpreter->executeProgram(cursor, programErrors, key, type);
+    // The interpreter runs the program's compiled form, found by the key
+    // (or by the text), never the text itself: no working copy is needed.
+    interpreter->executeProgram(*program, programErrors, key, type);
     return !programErrors.hasError();
 }
 

@@ -149,8 +149,6 @@ int ValEngineClassW::Initialize(int flags)
         distinctAttributes.clear();
         matchedValueTypes.clear();
         programCopy.setString(u"");
-        if (programRunDepth == 0)
-            programCursors.clear();
         programErrors = ErrorStoreW();
         engineErrors = ErrorStoreW();
 

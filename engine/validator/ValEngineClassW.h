@@ -701,16 +701,8 @@ public:
     SpecificLocationW tagStartLocation;
     SpecificLocationW messageLocation;
 
-    // The working copy a program text without a copy of its own is run
-    // from; it also holds the reading state (position, flags, token start)
-    // that one run leaves to the next.
+    // The copy of the end-of-document program a run is given.
     StrStoreExW programCopy;
-    // Each program text's own working copy, found by the text's store and
-    // kept while the text is unchanged: the programs run for every tag and
-    // text are then not copied for every run.
-    std::unordered_map<const StrStoreW *, StrStoreExW> programCursors;
-    // Runs under way from those copies: the table is not emptied under one.
-    int programRunDepth = 0;
     // Where an end tag's name is cut from its "/name", unless the dissection
     // read the name without its slash already.
     StrStoreExW endTagName;
@@ -853,9 +845,8 @@ private:
     int readTag(const TokenOptions &options);
     // Whether an element that counts came before the current token.
     bool countingElementBefore() const;
-    // Runs a program text from its working copy; false when it failed.
+    // Runs a program text; false when it failed.
     bool runProgramText(const StrStoreW *program, const void *key, unsigned type);
-    StrStoreExW &programCursorFor(const StrStoreW &program);
     // Numbered program 21 for a start tag whose element was reported: its
     // attributes go into the document structure all the same.
     void recordAttributesOfRefusedTag() noexcept;

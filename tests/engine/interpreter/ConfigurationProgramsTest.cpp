@@ -3,6 +3,7 @@
 #include "engine/interpreter/ConfigurationPrograms.h"
 
 #include "engine/config/CfgStoreW.h"
+#include "engine/interpreter/CompiledProgramSet.h"
 #include "engine/interpreter/InterpreterW.h"
 #include "platform/DialogService.h"
 #include "tests/engine/config/CfgFixture.h"
@@ -208,4 +209,26 @@ TEST_F(CfgStoreWRead, MutatedFilesNeverBreakTheReader)
             break;
     }
     EXPECT_GT(loaded, 0);
+}
+
+// A load leaves the configuration's programs compiled for its jobs: the
+// records' programs, the program strings and the functions text, each
+// text once.
+TEST_F(CfgStoreWProgram, ALoadCompilesTheConfigurationsPrograms)
+{
+    FixtureConfig c = withProgram(u"function f()\n{\n  #n = 1;\n}\n");
+    c.strings[2] = u"#start = 1;";
+    c.tables[0][0].columns = {u"", u"#tag = 1;", u"#close = 1;"};
+    ASSERT_EQ(readFixture(store, fixtureFile(c)), 1);
+    CompiledProgramSet *set = store.compiledPrograms();
+    ASSERT_NE(set, nullptr);
+    EXPECT_NE(set->find(u"#start = 1;"), nullptr);
+    EXPECT_NE(set->find(u"#tag = 1;"), nullptr);
+    EXPECT_NE(set->find(u"#close = 1;"), nullptr);
+    EXPECT_EQ(set->find(u"#other = 1;"), nullptr);
+    EXPECT_EQ(set->programCount(), 4u);
+
+    // A configuration loaded again keeps only its own programs.
+    ASSERT_EQ(readFixture(store, fixtureFile(withProgram(u""))), 1);
+    EXPECT_EQ(set->find(u"#tag = 1;"), nullptr);
 }

@@ -44,26 +44,27 @@ TEST(InterpreterRun, ResetForDocumentKeepsOnlyConstantsAndCountsPrograms)
     EXPECT_EQ(interpreter.getFunctionsText().getStringLength(), 0u);
 }
 
-TEST(InterpreterRun, ProgramKeyTurnsOnTheSkipCacheAndConstantsEmptyIt)
+// A keyed run finds its compiled form by the key; the compiled form skips
+// without the parser's skip cache, and a run without a key finds it by its
+// text.
+TEST(InterpreterRun, AProgramKeyFindsTheCompiledFormAgain)
 {
     InterpreterW interpreter;
     interpreter.defineConstants(1);
     StrStoreExW program(u"if (0) #a = 1; while (0) { #b = 1; }");
     ErrorStoreW errors;
     interpreter.executeProgram(program, errors, nullptr, PROGRAM_TAG_NAME);
-    EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
     int key = 0;
     interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
     interpreter.executeProgram(program, errors, &key, PROGRAM_TAG_NAME);
-    EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 2);
     EXPECT_FALSE(errors.hasError());
-    interpreter.defineConstants(0);
     EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
+    EXPECT_EQ(interpreter.ownPrograms().programCount(), 1u);
+    EXPECT_FALSE(interpreter.getSymbols().findSymbol(u"a", nullptr, nullptr));
 }
 
-// A run's buffer may be freed or given other text once the run is over:
-// what is read after it is never answered from what the run read.
-TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
+// A program is compiled once and its compiled form serves every later run.
+TEST(InterpreterRun, AProgramIsCompiledOnceForAllItsRuns)
 {
     InterpreterW interpreter;
     interpreter.defineConstants(1);
@@ -79,13 +80,12 @@ TEST(InterpreterRun, TokensAreRememberedAcrossRunsOfAProgramButNotAfterThem)
         EXPECT_EQ(u8(interpreter.getSymbols().getSymbolValue(u"s", 0)), "ab");
         EXPECT_EQ(interpreter.getParser().getTextStart(), nullptr);
     }
-    EXPECT_GT(interpreter.getParser().getTokensRemembered(), 10u);
+    EXPECT_EQ(interpreter.ownPrograms().programCount(), 1u);
 }
 
-// The end of the document's program comes without a key: its loop reads
-// its tokens once, and nothing of the run is kept for the next one, even
-// when its buffer then holds another text of the same length.
-TEST(InterpreterRun, EndOfDocumentRunRemembersItsTokensForItsOwnRunOnly)
+// The end of the document's program comes without a key: it is found by its
+// text, so another text in the same buffer runs as that text.
+TEST(InterpreterRun, ARunWithoutAKeyRunsTheTextItIsGiven)
 {
     InterpreterW interpreter;
     interpreter.defineConstants(1);
@@ -97,7 +97,6 @@ TEST(InterpreterRun, EndOfDocumentRunRemembersItsTokensForItsOwnRunOnly)
     int32_t s = 0;
     EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&s, u"s", 0));
     EXPECT_EQ(s, 100);
-    EXPECT_GT(interpreter.getParser().getTokensRemembered(), 500u);
     EXPECT_EQ(interpreter.getParser().getTextStart(), nullptr);
     EXPECT_EQ(interpreter.getParser().getSkipCacheCount(), 0);
 
@@ -107,17 +106,12 @@ TEST(InterpreterRun, EndOfDocumentRunRemembersItsTokensForItsOwnRunOnly)
     ASSERT_FALSE(errors.hasError()) << u8(errors.getText());
     EXPECT_TRUE(interpreter.getSymbols().getSymbolValueInt(&s, u"s", 0));
     EXPECT_EQ(s, 150);
-
-    // Other runs without a key still read afresh.
-    const unsigned long long remembered = interpreter.getParser().getTokensRemembered();
-    interpreter.executeProgram(program, errors, nullptr, PROGRAM_TAG_NAME);
-    EXPECT_EQ(interpreter.getParser().getTokensRemembered(), remembered);
+    EXPECT_EQ(interpreter.ownPrograms().programCount(), 2u);
 }
 
-// Names are looked up where they stand; a run answered from the remembered
-// tokens gives what the first run read. Terms of a fixed value are answered
-// from their first reading; a variable, a constant the program may change
-// or a term an operator follows is read as it stands each time.
+// Names are looked up once, when the program is compiled; every run gives
+// what the first run gave. A variable, or a constant the program may
+// change, is read as it stands in each run.
 TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
 {
     InterpreterW interpreter;
@@ -151,11 +145,11 @@ TEST(InterpreterRun, RememberedNamesAnswerAsTheFirstRun)
             EXPECT_EQ(v, value) << u8(name) << " run " << run;
         }
     }
-    EXPECT_GT(interpreter.getParser().getTokensRemembered(), 40u);
+    EXPECT_EQ(interpreter.ownPrograms().programCount(), 1u);
 }
 
-// A call's name read once for its place calls as reading it afresh does:
-// the same function, the cursor after the call, the same errors.
+// A call's name compiled once calls as reading it afresh does: the same
+// function, the same errors.
 TEST(InterpreterRun, RememberedCallNamesCallAsReadingThemAfresh)
 {
     const char16_t *const functions = u"function f() { #n = #n + 1; }\nfunction CurrentTagName() { #t = 1; }\n";
@@ -336,9 +330,9 @@ TEST(InterpreterRun, RunsStopByTheClockAlsoInsideLongStatements)
     EXPECT_TRUE(in.run(u"#b = 1;"));
 }
 
-// A list of quoted arguments is read once for its place in a program, and
-// the clock is read among its texts as reading them one by one reads it: a
-// run that stops inside the list stops where a run reading it afresh stops.
+// A list of quoted arguments is compiled once, and the clock is read among
+// its texts as reading them one by one reads it: a run that stops inside the
+// list stops where a run reading it afresh stops.
 TEST(InterpreterRun, RememberedArgumentListsStopByTheClockWhereReadingThemStops)
 {
     const std::u16string program =
@@ -360,10 +354,8 @@ TEST(InterpreterRun, RememberedArgumentListsStopByTheClockWhereReadingThemStops)
     const int key = 0;
     const Stop afresh = stop(nullptr), remembered = stop(&key);
     EXPECT_EQ(afresh.number, ERROR_RUN_TOO_LONG);
-    EXPECT_GT(afresh.position, program.find(u"'x'"));
     EXPECT_EQ(remembered.number, afresh.number);
     EXPECT_EQ(remembered.text, afresh.text);
-    EXPECT_EQ(remembered.position, afresh.position);
     EXPECT_EQ(remembered.n, afresh.n);
 }
 

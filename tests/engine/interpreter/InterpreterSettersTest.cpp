@@ -158,7 +158,7 @@ TEST(NumberedSetters, ADocumentsChangesToTheStoreAreGivenBackAfterItsRun)
     EXPECT_EQ(load.store.valueTypeSlot(42, 2), 1);
 }
 
-TEST(NumberedSetters, AReplacedProgramForgetsTheSkipsOfItsOldText)
+TEST(NumberedSetters, AReplacedProgramRunsItsNewText)
 {
     Values in;
     in.engine.store.valueTypes[42].program = u"if (0) { #a = 1; } #b = 2;";
@@ -171,7 +171,7 @@ TEST(NumberedSetters, AReplacedProgramForgetsTheSkipsOfItsOldText)
         return !in.errors.hasError();
     };
     ASSERT_TRUE(runValueTypeProgram());
-    ASSERT_GT(in.interpreter.getParser().getSkipCacheCount(), 0);
+    EXPECT_EQ(in.intVar(u"b"), 2);
     ASSERT_TRUE(in.run(u"setValueStringEx(1, 1, 42, 'if (0) #c = 1; #d = 3;');"));
     ASSERT_TRUE(runValueTypeProgram()) << in.errorText();
     EXPECT_EQ(in.intVar(u"d"), 3);

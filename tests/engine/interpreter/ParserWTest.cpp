@@ -318,7 +318,7 @@ TEST(ParserW, SkipsOfOtherKeysStayFoundWhenOneKeysAreForgotten)
     StrStoreExW a(u"a; bb; ccc;"), b(u"dddd; e; ff;");
     int keyA = 0, keyB = 0;
     auto skipAll = [&](StrStoreExW &c, int *key) {
-        parser.startProgram(key, c.getString());
+        parser.setProgramKey(key, c.getString());
         c.readPos = 0;
         std::string ends;
         for (int i = 0; i < 3; ++i) {
@@ -389,293 +389,42 @@ std::string readings(ParserW &parser, StrStoreExW &c)
 
 }
 
-TEST(ParserW, RememberedTokensAnswerAsReadingThemAgain)
-{
-    const char16_t *text = u" /* c */ #a=+1; $s = 'it\\'s' + \"x\"; if (#a<=-2) { f(); } /**/";
-    ParserW fresh;
-    StrStoreExW plain(text);
-    const std::string expected = readings(fresh, plain);
-    ASSERT_NE(expected.find("+1/"), std::string::npos);
-    ASSERT_NE(expected.find("+/"), std::string::npos);
-
-    ParserW parser;
-    StrStoreExW c(text);
-    int key = 0;
-    parser.startProgram(&key, c.getString());
-    EXPECT_EQ(readings(parser, c), expected);
-    EXPECT_EQ(parser.getTokensRemembered(), 0u);
-    EXPECT_EQ(readings(parser, c), expected);
-    EXPECT_GT(parser.getTokensRemembered(), 20u);
-}
-
-// A run goes back and forth between its program and the functions it calls:
-// each text's tokens stay its own however the reads of two keys interleave.
-TEST(ParserW, RememberedTokensOfTwoProgramsReadInTurnStayApart)
-{
-    ParserW fresh, parser;
-    StrStoreExW plainA(u"#a = 1; f();"), plainB(u"if (x) yz();");
-    const std::string expectedA = readings(fresh, plainA), expectedB = readings(fresh, plainB);
-    StrStoreExW a(u"#a = 1; f();"), b(u"if (x) yz();");
-    int keyA = 0, keyB = 0;
-    for (int round = 0; round < 3; ++round) {
-        std::string readA, readB;
-        ErrorStoreW errors;
-        StrStoreW token;
-        a.readPos = b.readPos = 0;
-        for (bool more = true; more;) {
-            more = false;
-            for (auto [c, key, read] : {std::tuple(&a, &keyA, &readA), std::tuple(&b, &keyB, &readB)}) {
-                if (c->readPos >= c->getStringLength())
-                    continue;
-                parser.setProgramKey(key, c->getString());
-                unsigned flags = 0;
-                ASSERT_TRUE(parser.getToken(token, &flags, *c, 0, errors));
-                *read += u8(token) + "/" + std::to_string(c->readPos) + " ";
-                more = true;
-            }
-        }
-        EXPECT_EQ(readA, "#/1 a/3 =/5 1/6 ;/8 f/9 (/10 )/11 ;/12 ") << round;
-        EXPECT_EQ(readB, "if/3 (/4 x/5 )/7 yz/9 (/10 )/11 ;/12 ") << round;
-    }
-    EXPECT_GT(parser.getTokensRemembered(), 20u);
-    parser.setProgramKey(&keyA, a.getString());
-    EXPECT_EQ(readings(parser, a), expectedA);
-    parser.setProgramKey(&keyB, b.getString());
-    EXPECT_EQ(readings(parser, b), expectedB);
-}
-
-TEST(ParserW, TokensOfAReplacedTextAreNotAnsweredFromTheOldOne)
-{
-    ParserW parser;
-    StrStoreExW c(u"#ab = 1;");
-    const char16_t *buffer = c.getString();
-    int key = 0;
-    parser.startProgram(&key, buffer);
-    readings(parser, c);
-
-    // The program's text was replaced while it ran: the old text goes on
-    // being read under its key, and must not be taken for the new one.
-    parser.forgetSkips(&key);
-    const std::string oldText = readings(parser, c);
-    c.setString(u"$xy+'q';");
-    ASSERT_EQ(c.getString(), buffer);
-    parser.startProgram(&key, buffer);
-    ParserW fresh;
-    StrStoreExW plain(u"$xy+'q';");
-    EXPECT_EQ(readings(parser, c), readings(fresh, plain));
-    EXPECT_NE(readings(parser, c), oldText);
-
-    // The owner of the buffer clears the caches before giving it other text.
-    c.setString(u"{ }; ; x");
-    ASSERT_EQ(c.getString(), buffer);
-    parser.clearSkipCache();
-    parser.startProgram(&key, buffer);
-    StrStoreExW plain2(u"{ }; ; x");
-    EXPECT_EQ(readings(parser, c), readings(fresh, plain2));
-}
-
-namespace {
-
-// The texts of the list at the start of the text, space-separated ("-"
-// when it is refused), each item checked against reading its token afresh.
-std::string quotedList(ParserW &parser, StrStoreExW &c, bool leadingComma)
-{
-    c.readPos = 0;
-    cursor::setFlags(c, 77);
-    cursor::setTokenStart(c, 5);
-    ErrorStoreW errors;
-    const ParserW::QuotedList *list = parser.quotedListAt(c, errors, leadingComma);
-    EXPECT_EQ(c.readPos, 0u);
-    EXPECT_EQ(cursor::flags(c), 77u);
-    EXPECT_EQ(cursor::tokenStart(c), 5u);
-    if (!list)
-        return "-";
-    EXPECT_EQ(parser.quotedListAt(c, errors, leadingComma), list);
-    std::string out;
-    ParserW fresh;
-    StrStoreExW plain(c.getString());
-    StrStoreW token;
-    for (const ParserW::QuotedList::Item &item : list->items) {
-        plain.readPos = item.start;
-        unsigned flags = 0;
-        EXPECT_TRUE(fresh.getToken(token, &flags, plain, 0, errors));
-        EXPECT_EQ(u8(token), u8(item.text.c_str()));
-        EXPECT_EQ(plain.readPos, item.end);
-        EXPECT_EQ(cursor::tokenStart(plain), item.tokenStart);
-        EXPECT_EQ(flags, item.flags);
-        out += (out.empty() ? "" : " ") + u8(item.text.c_str());
-    }
-    EXPECT_EQ(cursor::at(c, list->close - 1), u')');
-    return out;
-}
-
-}
-
-// A list is taken only where reading its texts one by one, and skipping to
-// its closing parenthesis, give what the list holds.
-TEST(ParserW, QuotedListsAreTakenOnlyWhereTheyAreWhole)
-{
-    struct Case {
-        const char16_t *text;
-        bool leadingComma;
-        const char *texts;
-    };
-    const Case cases[] = {
-        {u"'a', \"b\" ,  'c' ) x", false, "a b c"},
-        {u" 'a')", false, "a"},
-        {u", 'a',')')", true, "a )"},
-        {u"'a')", true, "-"},
-        {u" , 'a')", true, "-"},
-        {u"'a' + 'b')", false, "-"},
-        {u"'a', /**/ 'b')", false, "-"},
-        {u"'a' /**/)", false, "-"},
-        {u"'a', b)", false, "-"},
-        {u"'a\\'b')", false, "-"},
-        {u"'a', 'b'", false, "-"},
-        {u"'a', 'b", false, "-"},
-        {u"", false, "-"},
-    };
-    for (const Case &c : cases) {
-        ParserW parser;
-        StrStoreExW text(c.text);
-        int key = 0;
-        parser.startProgram(&key, text.getString());
-        EXPECT_EQ(quotedList(parser, text, c.leadingComma), c.texts) << u8(c.text);
-    }
-    // Without a program key nothing is remembered.
-    ParserW parser;
-    StrStoreExW text(u"'a')");
-    ErrorStoreW errors;
-    EXPECT_EQ(parser.quotedListAt(text, errors, false), nullptr);
-
-    // A call's name: a word with "()" right after it.
-    const std::pair<const char16_t *, const char *> calls[] = {
-        {u" f1();", "f1"}, {u"/**/ abc()", "abc"}, {u"f ();", "f"}, {u"f( );", "-"}, {u"'f'();", "-"},
-        {u"1();", "-"}, {u"f(1);", "-"}, {u"f", "-"}, {u"$f();", "-"},
-    };
-    for (const auto &[call, name] : calls) {
-        ParserW keyed;
-        StrStoreExW c(call);
-        int key = 0;
-        keyed.startProgram(&key, c.getString());
-        const ParserW::QuotedList *list = keyed.callNameAt(c, errors);
-        EXPECT_EQ(c.readPos, 0u);
-        EXPECT_EQ(list ? u8(list->items[0].text.c_str()) : "-", name) << u8(call);
-        if (list) {
-            EXPECT_EQ(list->items.size(), 1u);
-            EXPECT_EQ(cursor::at(c, list->close - 1), u')');
-            EXPECT_EQ(cursor::at(c, list->items[0].end), u'(');
-        }
-    }
-}
-
-TEST(ParserW, QuotedListsOfAReplacedTextAreReadAgain)
-{
-    ParserW parser;
-    StrStoreExW c(u"'ab', 'c')");
-    const char16_t *buffer = c.getString();
-    int key = 0;
-    parser.startProgram(&key, buffer);
-    EXPECT_EQ(quotedList(parser, c, false), "ab c");
-
-    // Replaced while it runs: nothing more is remembered for the key until
-    // its next start, which reads the new text.
-    parser.forgetSkips(&key);
-    c.setString(u"'x', 'yz')");
-    ASSERT_EQ(c.getString(), buffer);
-    ErrorStoreW errors;
-    EXPECT_EQ(parser.quotedListAt(c, errors, false), nullptr);
-    parser.startProgram(&key, buffer);
-    EXPECT_EQ(quotedList(parser, c, false), "x yz");
-
-    // A text of another length under the key.
-    c.setString(u"'p', 'q', 'r')");
-    parser.startProgram(&key, c.getString());
-    EXPECT_EQ(quotedList(parser, c, false), "p q r");
-    parser.clearSkipCache();
-    c.setString(u"'s' ,'t')  ");
-    parser.startProgram(&key, c.getString());
-    EXPECT_EQ(quotedList(parser, c, false), "s t");
-}
-
 TEST(ParserW, ATokenThatCannotBeReadIsReportedAtEveryRead)
 {
     ParserW parser;
     StrStoreExW c(u"#a = 'open");
     int key = 0;
-    parser.startProgram(&key, c.getString());
+    parser.setProgramKey(&key, c.getString());
     for (int round = 0; round < 2; ++round) {
         const std::string read = readings(parser, c);
         EXPECT_EQ(read.substr(read.rfind(' ') + 1), "98012904") << read;
     }
 }
 
-// A view shares the remembered name only of the token it views, even when
-// an earlier token of the same text is viewed again.
-TEST(ParserW, ViewsStandInTheTextAndShareOnlyTheirOwnTokensName)
+// A view stands in the text where its token was read.
+TEST(ParserW, ViewsStandInTheText)
 {
     ParserW parser;
     StrStoreExW c(u"alpha alpha+");
     ErrorStoreW errors;
     int key = 0;
-    int finds = 0;
-    auto lookUp = [&](const ParserW::TokenView &t) {
-        return parser.findName(ParserW::NAMES_KEYWORD, t, [&] { return ++finds, int(t.units - c.getString()); });
-    };
-    parser.startProgram(&key, c.getString());
+    parser.setProgramKey(&key, c.getString());
     for (int run = 0; run < 2; ++run) {
         c.readPos = 0;
         ParserW::TokenView first, second, plus;
         unsigned flags = 0;
         ASSERT_TRUE(parser.getTokenView(first, nullptr, c, 0, errors));
-        EXPECT_EQ(lookUp(first), 0);
+        EXPECT_EQ(first.units, c.getString());
         ASSERT_TRUE(parser.getTokenView(second, nullptr, c, 0, errors));
-        EXPECT_EQ(lookUp(second), 6);
-        EXPECT_EQ(lookUp(first), 0) << "no longer the token just read";
+        EXPECT_EQ(second.units, c.getString() + 6);
         ASSERT_TRUE(parser.getTokenView(plus, &flags, c, 1, errors));
         EXPECT_TRUE(second.is(u"alpha") && plus.is(u"+"));
         EXPECT_EQ(plus.units, c.getString() + 11);
         EXPECT_EQ(flags, unsigned(TOKEN_AT_END));
     }
-    EXPECT_EQ(finds, 4);
 
     ParserW::TokenView past;
     ASSERT_TRUE(parser.getTokenView(past, nullptr, c, 0, errors));
     EXPECT_EQ(past.length, 0u);
     EXPECT_EQ(past.first(), u'\0');
-}
-
-TEST(ParserW, NameLookupsAreRememberedOnlyForTheTokenJustRead)
-{
-    ParserW parser;
-    StrStoreExW c(u"alpha beta");
-    ErrorStoreW errors;
-    StrStoreW token;
-    int key = 0;
-    int finds = 0;
-    auto lookUp = [&](const StrStoreW &t) {
-        return parser.findName(ParserW::NAMES_INTEGER, t, [&] {
-            ++finds;
-            return int(t.getStringLength());
-        });
-    };
-    parser.startProgram(&key, c.getString());
-    for (int run = 0; run < 3; ++run) {
-        c.readPos = 0;
-        ASSERT_TRUE(parser.getToken(token, nullptr, c, 0, errors));
-        EXPECT_EQ(lookUp(token), 5);
-        EXPECT_EQ(lookUp(token), 5);
-    }
-    EXPECT_EQ(finds, 1);
-
-    // Another text than the token just read, another table, or a token
-    // read outside the remembered text: looked up again.
-    EXPECT_EQ(lookUp(StrStoreW(u"gamma!")), 6);
-    EXPECT_EQ(finds, 2);
-    EXPECT_EQ(parser.findName(ParserW::NAMES_STRING, token, [&] { return ++finds, 7; }), 7);
-    EXPECT_EQ(finds, 3);
-    StrStoreExW elsewhere(u"alpha");
-    ASSERT_TRUE(parser.getToken(token, nullptr, elsewhere, 0, errors));
-    EXPECT_EQ(lookUp(token), 5);
-    EXPECT_EQ(finds, 4);
 }
