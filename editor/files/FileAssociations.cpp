@@ -63,7 +63,8 @@ bool writeLines(const std::string &path, const std::vector<std::string> &lines)
            writeFileReplacing(target.c_str(), text, 0644);
 }
 
-// Quoted as the desktop entry specification asks for an Exec argument.
+// An Exec argument in double quotes, with the four characters a desktop
+// file reads specially inside them escaped by a backslash.
 std::string execArgument(const std::string &path)
 {
     std::string quoted = "\"";
