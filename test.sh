@@ -25,7 +25,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 status=0
-ctest --test-dir "${ZEL_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)" || status=$?
+ctest --test-dir "${ZEL_BUILD_DIR:-build}" --output-on-failure -j "${ZEL_JOBS:-$(nproc)}" || status=$?
 if [ "$(snapshot)" != "$real_before" ]; then
   echo "test.sh: the tests changed the real user's folders: ${real_folders[*]}" >&2
   diff <(echo "$real_before") <(snapshot) >&2 || true

@@ -12,4 +12,4 @@ fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja "${build_type_arg[@]}" ${ZEL_CMAKE_ARGS:-}
 fi
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "${ZEL_JOBS:-$(nproc)}"
