@@ -5,6 +5,7 @@
 #include "editor/document/DocumentText.h"
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"
+#include "editor/encoding/TFileEncodingDlg.h"
 #include "editor/files/FileDialogFilters.h"
 #include "editor/program/MainWindowLink.h"
 #include "editor/program/WindowHelpers.h"
@@ -92,10 +93,7 @@ int OpenFiles(DocumentTabs &tabs, bool encodingItem, const char16_t *folder, int
         return 0;
     prgclass *program = Program();
     interfaceclass &ui = *program->interfaceSettings;
-    // The file encoding dialog is its own feature; until it is there the
-    // open dialog stands in, with the code page asked for.
     const bool withEncoding = (options & OpenFilesWithEncoding) || encodingItem || shiftDown();
-    static_cast<void>(withEncoding);
     if (file && *file) {
         const std::u16string_view path(file);
         const size_t slash = path.rfind(u'/');
@@ -105,7 +103,8 @@ int OpenFiles(DocumentTabs &tabs, bool encodingItem, const char16_t *folder, int
         ui.lastOpenFileFolder.setString(folder);
     }
 
-    FileRequest request;
+    EncodingOpenDialog open;
+    FileRequest &request = open.request;
     request.owner = tabs.window().window();
     request.title = u"Select File or Files to Open";
     request.filter = QtFileFilter(ui.filterText);
@@ -113,16 +112,35 @@ int OpenFiles(DocumentTabs &tabs, bool encodingItem, const char16_t *folder, int
     request.multiple = true;
     if (file && *file) {
         request.fileName = file;
+        open.files = {file};
     } else {
         request.fileName = std::u16string(textView(ui.lastOpenFileFolder));
         if (!request.fileName.empty() && !request.fileName.ends_with(u'/'))
             request.fileName += u'/';
     }
     std::vector<std::u16string> chosen;
-    int filterIndex = request.filterIndex;
-    if (!presenter().askFiles(request, chosen, filterIndex))
-        return 1;
-    ui.defaultFilterIndex = filterIndex;
+    if (withEncoding) {
+        TFileEncodingDlg *dialog = FileEncodingDialog(tabs.window().window());
+        if (!dialog)
+            return 1;
+        dialog->setWindowTitle(QStringLiteral("Open File with Encoding"));
+        std::u16string typed;
+        bool autodetect = false;
+        if (!dialog->ExecuteForOpen(&open, typed, codePage, autodetect))
+            return 1;
+        chosen = open.files;
+        // One file: the path box may have been edited; none picked but a
+        // name typed: that name.
+        if (chosen.size() <= 1 && !typed.empty())
+            chosen = {typed};
+        else if (chosen.size() == 1)
+            chosen.clear();
+    } else {
+        int filterIndex = request.filterIndex;
+        if (!presenter().askFiles(request, chosen, filterIndex))
+            return 1;
+        ui.defaultFilterIndex = filterIndex;
+    }
     if (chosen.empty())
         return 0;
     StrStoreW first(chosen.front().c_str());

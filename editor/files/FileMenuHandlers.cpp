@@ -9,6 +9,7 @@
 #include "editor/window/TZELQEForm.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace {
@@ -20,8 +21,13 @@ void withTabs(Command command)
         command(*tabs);
 }
 
+// Shift with a save command asks for the encoding too. Tested here, for
+// the user's command only: the save's own second pass and Save All must
+// not ask again while the key is held.
 void saveSelected(int options)
 {
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier)
+        options |= SaveWithEncoding;
     withTabs([options](DocumentTabs &tabs) {
         if (tabs.window().ready())
             SaveTabByIndex(tabs, nullptr, -1, options, nullptr);
@@ -35,9 +41,19 @@ void TZELQEForm::FileOpenClick()
     withTabs([](DocumentTabs &tabs) { OpenFiles(tabs, false, nullptr, 0, 0, nullptr); });
 }
 
+void TZELQEForm::FileOpenWithEncodingClick()
+{
+    withTabs([](DocumentTabs &tabs) { OpenFiles(tabs, true, nullptr, 0, 0, nullptr); });
+}
+
 void TZELQEForm::FileSaveClick()
 {
     saveSelected(0);
+}
+
+void TZELQEForm::FileSaveWithEncodingClick()
+{
+    saveSelected(SaveWithEncoding);
 }
 
 void TZELQEForm::FileSaveAsClick()
@@ -110,6 +126,14 @@ void TZELQEForm::FileRecentFilesPopup()
     QMenu *list = menu("FileRecentFiles");
     if (DocumentTabs *tabs = MainDocumentTabs(); tabs && list)
         BuildRecentFilesMenu(*list, *tabs);
+}
+
+void TZELQEForm::FileOpenBtnMenuPopup()
+{
+    // The recent-folder submenu and a separator stay on top.
+    QMenu *list = menu("FileOpenBtnMenu");
+    if (DocumentTabs *tabs = MainDocumentTabs(); tabs && list)
+        BuildRecentFilesMenu(*list, *tabs, 2);
 }
 
 void TZELQEForm::FileOpenFromRecentFolderPopup()

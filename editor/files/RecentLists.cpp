@@ -114,9 +114,14 @@ void AddToRecentLists(const char16_t *path, int codePage, int byteOrderMark)
         addFront(*recentFolders(), folder.getString());
 }
 
-void BuildRecentFilesMenu(QMenu &menu, DocumentTabs &tabs)
+void BuildRecentFilesMenu(QMenu &menu, DocumentTabs &tabs, int keep)
 {
-    menu.clear();
+    const QList<QAction *> items = menu.actions();
+    for (qsizetype i = std::max(keep, 0); i < items.size(); ++i) {
+        menu.removeAction(items[i]);
+        if (items[i]->parent() == &menu)
+            delete items[i];
+    }
     StringArrayStoreW *files = recentFiles();
     if (!files)
         return;

@@ -13,7 +13,9 @@ class StringArrayStoreW;
 // An empty path does nothing. codePage above 0 is kept with the file (the
 // byte-order mark too, when 0 or 1).
 void AddToRecentLists(const char16_t *path, int codePage, int byteOrderMark = -1);
-void BuildRecentFilesMenu(QMenu &menu, DocumentTabs &tabs);
+// The items from position keep on are made anew (the Open button's
+// drop-down keeps its first two).
+void BuildRecentFilesMenu(QMenu &menu, DocumentTabs &tabs, int keep = 0);
 // save: Save As to the folder, else open from it. Sorted ignoring case;
 // the stored order stays newest first.
 void BuildRecentFolderMenu(QMenu &menu, DocumentTabs &tabs, bool save);

@@ -4,6 +4,7 @@
 #include "editor/document/DocumentText.h"
 #include "editor/document/ProgramState.h"
 #include "editor/document/fileinfoclass.h"
+#include "editor/encoding/TFileEncodingDlg.h"
 #include "editor/files/FileCommands.h"
 #include "editor/files/FileDialogFilters.h"
 #include "editor/files/RecentLists.h"
@@ -29,6 +30,7 @@
 #include "util/TaskDialog.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTabBar>
 
@@ -128,15 +130,36 @@ int DocumentSaving::SaveFileTab(QTabBar *tabControl, fileinfoclass *document, in
                 if (!request.fileName.empty() && !request.fileName.ends_with(u'/'))
                     request.fileName += u'/';
             }
+            TFileEncodingDlg *encodingDialog =
+                (options & SaveWithEncoding) ? FileEncodingDialog(tabs_.window().window()) : nullptr;
+            if (encodingDialog)
+                encodingDialog->setWindowTitle(copy ? QStringLiteral("Save Copy/Backup with Encoding")
+                                                    : QStringLiteral("Save File with Encoding"));
             for (;;) {
-                std::vector<std::u16string> names;
-                int filterIndex = request.filterIndex;
-                if (!presenter().askFiles(request, names, filterIndex)) {
-                    result = 1;
-                    break;
+                std::u16string chosen;
+                if (encodingDialog) {
+                    EncodingSaveDialog save{request, request.fileName};
+                    int codePage = copy ? document->copyCodePage : document->currentCodePage;
+                    bool signature = copy ? document->copyByteOrderMark : document->currentByteOrderMark;
+                    encodingDialog->edPath->setReadOnly(false);
+                    encodingDialog->edPath->setText(QString::fromStdU16String(request.fileName));
+                    if (!encodingDialog->ExecuteForSave(&save, codePage, signature)) {
+                        result = 1;
+                        break;
+                    }
+                    (copy ? document->copyCodePage : document->currentCodePage) = codePage;
+                    (copy ? document->copyByteOrderMark : document->currentByteOrderMark) = signature;
+                    chosen = encodingDialog->edPath->text().toStdU16String();
+                } else {
+                    std::vector<std::u16string> names;
+                    int filterIndex = request.filterIndex;
+                    if (!presenter().askFiles(request, names, filterIndex)) {
+                        result = 1;
+                        break;
+                    }
+                    ui.defaultFilterIndex = request.filterIndex = filterIndex;
+                    chosen = names.empty() ? std::u16string() : names.front();
                 }
-                ui.defaultFilterIndex = request.filterIndex = filterIndex;
-                std::u16string chosen = names.empty() ? std::u16string() : names.front();
                 if (chosen.empty())
                     continue;
                 StrStoreW extension;

@@ -44,7 +44,7 @@ const ActionRow kFileRows[] = {
     item("FileNew", u"&New").key("Ctrl+N").image("document-new").tip(u"Create a new blank document.").calls(&TZELQEForm::FileNewClick),
     submenu("FileNewFromTemplate", u"New from &Template", kNewFromTemplate).image("document-new"),
     item("FileOpen", u"&Open...").key("Ctrl+O").image("document-open").tip(u"Open one or more documents.").calls(&Form::FileOpenClick).ready(),
-    item("FileOpenWithEncoding", u"Open with Encodin&g...").waits(W::EncodingDialog),
+    item("FileOpenWithEncoding", u"Open with Encodin&g...").calls(&Form::FileOpenWithEncodingClick).ready(),
     submenu("FileRecentFiles", u"Open Recent &File", kRecentFiles).image("document-open-recent"),
     submenu("FileOpenFromRecentFolder", u"Open from Recent Fol&der...", kOpenFromRecentFolder),
     item("FileOpenFromTheWeb", u"Open from the We&b...").image("web-browser").tip(u"Open a document from the web.").waits(W::OpenFromTheWeb),
@@ -53,7 +53,7 @@ const ActionRow kFileRows[] = {
     item("FileReloadAll", u"R&eload All").tip(u"Reload all open documents from disk.").calls(&Form::FileReloadAllClick).ready(),
     separator(),
     item("FileSave", u"&Save").key("Ctrl+S").image("document-save").tip(u"Save the current document.").calls(&Form::FileSaveClick).ready(),
-    item("FileSaveWithEncoding", u"Save with Encoding...").waits(W::EncodingDialog),
+    item("FileSaveWithEncoding", u"Save with Encoding...").calls(&Form::FileSaveWithEncodingClick).ready(),
     item("FileSaveAs", u"Save &As...").image("document-save-as").calls(&Form::FileSaveAsClick).ready(),
     submenu("FileSaveAsToRecentFolder", u"Save As to Recent Folder...", kSaveAsToRecentFolder),
     item("FileSaveAll", u"Sa&ve All").image("zel-document-save-all").tip(u"Save all modified documents.").calls(&Form::FileSaveAllClick).ready(),
@@ -578,9 +578,15 @@ const ActionRow kHelpDropDownRows[] = {
 };
 const ActionTable kHelpDropDown = table("HelpBtnMenu", u"Help", kHelpDropDownRows);
 
+const ActionRow kOpenDropDownRows[] = {
+    linked("FileOpenBtnRecentFolders", u"Open from Recent Fol&der...", "FileOpenFromRecentFolder"),
+    separator(),
+};
+const ActionTable kOpenDropDown = table("FileOpenBtnMenu", u"Open", kOpenDropDownRows, &Form::FileOpenBtnMenuPopup);
+
 const ActionRow kFileToolbarRows[] = {
     twin("FileNewBtn", "FileNew").withDropDownOf("FileNewFromTemplate"),
-    twin("FileOpenBtn", "FileOpen").withDropDownOf("FileOpenFromRecentFolder"),
+    twin("FileOpenBtn", "FileOpen").withDropDown(&kOpenDropDown),
     twin("FileOpenFromTheWebBtn", "FileOpenFromTheWeb"),
     twin("FileCloseBtn", "FileClose"),
     twin("FileReloadBtn", "FileReload").withDropDown(&kReloadDropDown),

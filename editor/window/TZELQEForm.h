@@ -157,7 +157,9 @@ public:
     // The File menu's file commands, recent lists, templates and printing,
     // and the text tools (editor/files, editor/print, editor/tools).
     void FileOpenClick();
+    void FileOpenWithEncodingClick();
     void FileSaveClick();
+    void FileSaveWithEncodingClick();
     void FileSaveAsClick();
     void FileSaveCopyClick();
     void FileSaveAllClick();
@@ -169,6 +171,7 @@ public:
     void FileOpenFileLocationClick();
     void MainFileSubmenuPopup();
     void FileRecentFilesPopup();
+    void FileOpenBtnMenuPopup();
     void FileOpenFromRecentFolderPopup();
     void FileSaveAsToRecentFolderPopup();
     void FilePrintClick();

@@ -4,6 +4,7 @@
 // commands.
 #include "editor/document/DocumentText.h"
 #include "editor/document/fileinfoextraclass.h"
+#include "editor/encoding/TFileEncodingDlg.h"
 #include "editor/files/FileCommands.h"
 #include "editor/tabs/DocumentSaving.h"
 #include "editor/view/EditDocument.h"
@@ -14,7 +15,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 
 #include <thread>
@@ -229,6 +233,89 @@ TEST_F(FileCommandsTest, ADownloadedPageOpensAsAnUntitledWebDocumentAndItsFileGo
     EXPECT_EQ(OpenWebDocument(documentTabs(), std::make_unique<fileinfoextraclass>(), failed, true), 1);
     EXPECT_EQ(tabs().count(), before);
     EXPECT_FALSE(fs::exists(file("failed.txt")));
+}
+
+}
+
+namespace {
+
+// The file encoding dialog answered by the user: each run picks the path
+// box text and the code page of the next step (0: leave them), or cancels.
+class EncodingUser : public TestPresenter {
+public:
+    using TestPresenter::TestPresenter;
+    struct Step {
+        std::u16string path;
+        int codePage = 0;
+        bool signature = false;
+        bool accept = true;
+    };
+    int runForm(QDialog *form) override
+    {
+        auto *dialog = dynamic_cast<TFileEncodingDlg *>(form);
+        if (!dialog || steps.empty())
+            return QDialog::Rejected;
+        const Step step = steps.front();
+        steps.pop_front();
+        captions.push_back(dialog->windowTitle().toStdU16String());
+        shownPaths.push_back(dialog->edPath->text().toStdU16String());
+        if (!step.path.empty())
+            dialog->edPath->setText(QString::fromStdU16String(step.path));
+        const auto &pages = dialog->codePages();
+        if (const auto at = std::find(pages.begin(), pages.end(), step.codePage); step.codePage && at != pages.end())
+            dialog->cbEncodings->setCurrentIndex(int(at - pages.begin()));
+        dialog->cbPreamble->setChecked(step.signature);
+        return step.accept ? QDialog::Accepted : QDialog::Rejected;
+    }
+    std::deque<Step> steps;
+    std::vector<std::u16string> captions;
+    std::vector<std::u16string> shownPaths;
+};
+
+TEST_F(FileCommandsTest, OpenAndSaveWithEncodingReadAndWriteTheCodePageChosen)
+{
+    // "é" in Windows-1252.
+    write("latin.html", "<p>caf\xe9</p>\n");
+    startEditor();
+    EncodingUser user(dialogs);
+    installPresenter(&user);
+
+    // The path typed into the box is opened in the encoding chosen.
+    user.steps.push_back({file("latin.html").u16string(), 1252});
+    EXPECT_EQ(OpenFiles(documentTabs(), true, nullptr, 0, 0, nullptr), 0);
+    ASSERT_EQ(captions().back(), "latin.html");
+    EXPECT_EQ(current()->currentCodePage, 1252);
+    EXPECT_EQ(current()->Text().host().text(), QString::fromUtf8("<p>caf\xc3\xa9</p>\n"));
+
+    // Saved under another name as UTF-8 with its signature; the box showed
+    // the document's own path first.
+    user.steps.push_back({file("utf8.html").u16string(), 65001, true});
+    EXPECT_EQ(SaveTabByIndex(documentTabs(), nullptr, -1, SaveWithEncoding, nullptr), 0);
+    EXPECT_EQ(readFileText(file("utf8.html")), "\xef\xbb\xbf<p>caf\xc3\xa9</p>\r\n");
+    EXPECT_EQ(readFileText(file("latin.html")), "<p>caf\xe9</p>\n");
+    EXPECT_EQ(std::u16string(textView(current()->path)), file("utf8.html").u16string());
+
+    // A copy in UTF-16LE leaves the document's own encoding alone.
+    user.steps.push_back({file("copy.html").u16string(), 1200, false});
+    EXPECT_EQ(SaveTabByIndex(documentTabs(), nullptr, -1, SaveCopy | SaveWithEncoding, nullptr), 0);
+    EXPECT_EQ(readFileText(file("copy.html")), std::string("<\0p\0>\0c\0a\0f\0\xe9\0<\0/\0p\0>\0\r\0\n\0", 26));
+    EXPECT_EQ(current()->currentCodePage, 65001);
+
+    // Cancelling either dialog opens and writes nothing.
+    const QStringList before = captions();
+    user.steps.push_back({file("latin.html").u16string(), 1252, false, false});
+    EXPECT_EQ(OpenFiles(documentTabs(), true, nullptr, 0, 0, nullptr), 1);
+    user.steps.push_back({file("never.html").u16string(), 65001, false, false});
+    EXPECT_EQ(SaveTabByIndex(documentTabs(), nullptr, -1, SaveWithEncoding, nullptr), 1);
+    EXPECT_FALSE(fs::exists(file("never.html")));
+    EXPECT_EQ(captions(), before);
+
+    EXPECT_EQ(user.captions,
+              (std::vector<std::u16string>{u"Open File with Encoding", u"Save File with Encoding",
+                                           u"Save Copy/Backup with Encoding", u"Open File with Encoding",
+                                           u"Save File with Encoding"}));
+    EXPECT_EQ(user.shownPaths[1], file("latin.html").u16string());
+    installPresenter(&files);
 }
 
 }

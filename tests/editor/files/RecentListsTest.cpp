@@ -1,6 +1,8 @@
 // The recent files and folders: newest first, 15 at most, each path once as
 // it is spelled, and the menus built from them.
 #include "editor/files/RecentLists.h"
+#include "editor/program/ExitSequence.h"
+#include "editor/settings/prgconfigclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "tests/editor/files/MenuCaptions.h"
 #include "tests/editor/tabs/TabsTestSupport.h"
@@ -76,6 +78,62 @@ TEST_F(RecentListsTest, AnOpenedFileIsRememberedWithItsFolder)
     ASSERT_GE(ui().recentFiles.getCount(), 1u);
     EXPECT_EQ(std::u16string(ui().recentFiles.getString(0)), file("a.html").u16string());
     EXPECT_EQ(std::u16string(ui().recentFolders.getString(0)), file("").parent_path().u16string());
+}
+
+}
+
+namespace {
+
+TEST_F(RecentListsTest, TheOpenButtonsDropDownListsTheRecentFilesBelowTheFolderMenu)
+{
+    startEditor();
+    QMenu *dropDown = form->menu("FileOpenBtnMenu");
+    ASSERT_NE(dropDown, nullptr);
+    ASSERT_NE(form->action("FileOpenBtn"), nullptr);
+    EXPECT_EQ(form->action("FileOpenBtn")->menu(), dropDown);
+    form->FileOpenBtnMenuPopup();
+    EXPECT_EQ(captionsOf(*dropDown), (QStringList{"Open from Recent Fol&der...", "-"}));
+
+    AddToRecentLists(u"/site/a.html", 0);
+    AddToRecentLists(u"/site/b&c.html", 0);
+    // Built afresh at each opening, the first two items kept.
+    for (int round = 0; round < 2; ++round) {
+        form->FileOpenBtnMenuPopup();
+        EXPECT_EQ(captionsOf(*dropDown), (QStringList{"Open from Recent Fol&der...", "-", "/site/b&&c.html",
+                                                      "/site/a.html", "-", "Clear Recent Files List"}));
+    }
+    EXPECT_EQ(dropDown->actions()[0]->menu(), form->menu("FileOpenFromRecentFolder"));
+    EXPECT_EQ(dropDown->actions()[3]->statusTip(), QStringLiteral("Open \"/site/a.html\"."));
+}
+
+TEST_F(RecentListsTest, TheDocumentsOpenAtExitAreReopenedAtTheNextStartInTabOrder)
+{
+    write("a.html", "<p>a</p>\n");
+    write("b.html", "<p>b</p>\n");
+    startEditor();
+    options().optionFlags |= 0x400000;
+    ASSERT_EQ(open(file("a.html")), 0);
+    ASSERT_EQ(open(file("b.html")), 0);
+    ASSERT_TRUE(ExitSequence());
+    form.reset();
+
+    makeProgram();
+    useRealEngine();
+    ASSERT_TRUE(options().optionFlags & 0x400000);
+    startEditor();
+    EXPECT_EQ(captions(), (QStringList{"a.html", "b.html"}));
+
+    // Off at exit, nothing is written: the list of the last run stays.
+    options().optionFlags &= ~0x400000u;
+    documentTabs().CloseFileTab(&tabs(), GetDocumentOfTab(&tabs(), 0), 0);
+    ASSERT_EQ(captions(), QStringList{"b.html"});
+    ASSERT_TRUE(ExitSequence());
+    form.reset();
+    makeProgram();
+    useRealEngine();
+    options().optionFlags |= 0x400000;
+    startEditor();
+    EXPECT_EQ(captions(), (QStringList{"a.html", "b.html"}));
 }
 
 }
