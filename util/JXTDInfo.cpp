@@ -37,3 +37,23 @@ void JXTDInfo::SetUnsavedChangesWarning(int kind)
     if (kind == 1)
         SetFooterWarning(u"Changes will be lost if not saved.", 0);
 }
+
+void JXTDInfo::SetInstruction(const char16_t *text)
+{
+    instruction.setString(text ? text : u"");
+}
+
+void JXTDInfo::SetInstructionOnce(const char16_t *text)
+{
+    SetInstruction(text);
+    flags |= JXTD_INSTRUCTION_ONCE;
+}
+
+void JXTDInfo::SetExpandedText(const char16_t *text, int options)
+{
+    details.setString(text ? text : u"");
+    if (options & 1)
+        flags |= JXTD_DETAILS_ONCE;
+    if (options & 2)
+        flags |= JXTD_HYPERLINKS;
+}

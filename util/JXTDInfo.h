@@ -79,6 +79,12 @@ public:
     void SetFooterWarning(const char16_t *text, int options);
     // Kind 1: the warning footer "Changes will be lost if not saved.".
     void SetUnsavedChangesWarning(int kind);
+    // The main instruction, which replaces the dialog call's own when not
+    // empty; the second shows it in the next dialog only.
+    void SetInstruction(const char16_t *text);
+    void SetInstructionOnce(const char16_t *text);
+    // The expandable details. Options: 1 show once, 2 hyperlinks on.
+    void SetExpandedText(const char16_t *text, int options);
 
     // Replaces the instruction argument when not empty.
     StrStoreW instruction;

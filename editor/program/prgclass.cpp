@@ -84,6 +84,7 @@ prgclass::prgclass(const ProgramPlaces &places)
     options = std::make_unique<prgconfigclass>();
     commandPumpLock = std::make_unique<std::mutex>();
     accessControl = std::make_unique<editor::AccessControlW>();
+    accessControl->registry = registry.get();
     interfaceSettings = std::make_unique<interfaceclass>(registry.get(), state.get());
 }
 

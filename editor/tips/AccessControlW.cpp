@@ -1,5 +1,7 @@
 #include "editor/tips/AccessControlW.h"
 
+#include "editor/tips/StartupTips.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -10,6 +12,10 @@ AccessControlW::AccessControlW() : configurationVersion(u"NA")
     std::srand(unsigned(std::time(nullptr)));
 }
 
-AccessControlW::~AccessControlW() = default;
+AccessControlW::~AccessControlW()
+{
+    if (registry)
+        saveACTipFlags(registry);
+}
 
 }

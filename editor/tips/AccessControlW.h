@@ -2,12 +2,13 @@
 // text and a link to the run-time state's network settings for the update
 // check. In a namespace of its own: the utility library has an
 // AccessControlW of its own (the engine's update-check day counter). Owned
-// by the program object; the one-time notice flags it will keep
-// (ACTipFlags) come with the tips.
+// by the program object; it writes the update check's notice flags
+// (ACTipFlags, kept with the tips) once more when it goes.
 #pragma once
 
 #include "util/StrStoreW.h"
 
+class JXRegistryExW;
 class NetworkConfigClassW;
 
 namespace editor {
@@ -21,6 +22,8 @@ public:
     StrStoreW configurationVersion;
     // Not owned; set at the second idle step.
     NetworkConfigClassW *networkSettings = nullptr;
+    // The program's settings store, which outlives this object; not owned.
+    JXRegistryExW *registry = nullptr;
 };
 
 }

@@ -113,12 +113,11 @@ void keepTipState(TJXTipForm &form)
 
 // Runs fn on the settings store rooted at the product key.
 template <class Fn>
-void withProductKey(Fn fn)
+void withProductKey(JXRegistryExW *store, Fn fn)
 {
-    prgclass *program = Program();
-    if (!program || !program->registry)
+    if (!store)
         return;
-    JXRegistryExW &registry = *program->registry;
+    JXRegistryExW &registry = *store;
     registry.Reset(false);
     registry.SetRootKey(HKEY_CURRENT_USER);
     if (registry.OpenKey(kProductKey, true)) {
@@ -126,6 +125,12 @@ void withProductKey(Fn fn)
         registry.CloseKey();
     }
     registry.CloseAndSave();
+}
+
+JXRegistryExW *programRegistry()
+{
+    prgclass *program = Program();
+    return program ? program->registry.get() : nullptr;
 }
 
 }
@@ -176,14 +181,15 @@ void ShowNotice(uint32_t bit)
 
 void loadACTipFlags()
 {
-    withProductKey([](JXRegistryExW &registry) {
+    withProductKey(programRegistry(), [](JXRegistryExW &registry) {
         int32_t value = int32_t(ACTipFlags);
         registry.ReadInteger(u"ACTipFlags", value, JXRegistryExW::WriteDefault);
         ACTipFlags = uint32_t(value);
     });
 }
 
-void saveACTipFlags()
+void saveACTipFlags(JXRegistryExW *registry)
 {
-    withProductKey([](JXRegistryExW &registry) { registry.WriteInteger(u"ACTipFlags", int32_t(ACTipFlags)); });
+    withProductKey(registry ? registry : programRegistry(),
+                   [](JXRegistryExW &store) { store.WriteInteger(u"ACTipFlags", int32_t(ACTipFlags)); });
 }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class JXRegistryExW;
+
 // The built-in tips, ended by an empty text.
 extern const char16_t *const kStartupTips[];
 inline constexpr int kStartupTipCount = 28;
@@ -24,5 +26,7 @@ void ShowNotice(uint32_t bit);
 
 // ACTipFlags under the product key (written as default when missing).
 extern uint32_t ACTipFlags;
+// Through the program's settings store; saving may name another (the
+// program object's own while it is taken down).
 void loadACTipFlags();
-void saveACTipFlags();
+void saveACTipFlags(JXRegistryExW *registry = nullptr);

@@ -8,6 +8,7 @@
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/tips/AccessControlW.h"
+#include "editor/tips/StartupTips.h"
 #include "editor/web/WebAddresses.h"
 #include "editor/web/WebFetch.h"
 #include "editor/web/WebHttpClient.h"
@@ -72,28 +73,6 @@ void prepare(WebHttpClient &client, WebHttpClient::Request &request, const Netwo
     client.setMemoryCap(UpdateChecker::kMaxAnswerBytes);
 }
 
-// The consent notice's flag word, kept with the editor's settings.
-uint32_t readConsentFlags(prgclass &program)
-{
-    JXRegistryExW &registry = *program.registry;
-    registry.SetRootKey(HKEY_CURRENT_USER);
-    int value = -1;
-    if (registry.OpenKeyReadOnly((std::u16string(kProductKey) + u"\\Editor").c_str()))
-        registry.ReadInteger(u"ACTipFlags", value);
-    registry.CloseKey();
-    return uint32_t(value);
-}
-
-void writeConsentFlags(prgclass &program, uint32_t flags)
-{
-    JXRegistryExW &registry = *program.registry;
-    registry.SetRootKey(HKEY_CURRENT_USER);
-    if (registry.OpenKey((std::u16string(kProductKey) + u"\\Editor").c_str(), true))
-        registry.WriteInteger(u"ACTipFlags", int(flags));
-    registry.CloseKey();
-    registry.CloseAndSave();
-}
-
 }
 
 int DayNumber(const QDate &date)
@@ -129,17 +108,9 @@ void HandleUpdateCheckAnswer(QWidget *owner, const QStringList &lines, int)
     intptr_t ownerHandle = windowHandleOf(owner);
     // A server's text never gets links of its own.
     description->flags &= ~JXTD_HYPERLINKS;
-    bool instructionOnce = false;
-    bool expandedOnce = false;
     auto message = [&](const QString &value, const char16_t *title, unsigned style, const char16_t *instruction) {
         const std::u16string text = u16(PlainServerText(value));
-        const int answer = ShowTaskDialog(ownerHandle, text.c_str(), title, style, instruction, description.get());
-        if (instructionOnce)
-            description->instruction.setString(u"");
-        if (expandedOnce)
-            description->details.setString(u"");
-        instructionOnce = expandedOnce = false;
-        return answer;
+        return ShowTaskDialog(ownerHandle, text.c_str(), title, style, instruction, description.get());
     };
     struct Key {
         const char *name;
@@ -209,18 +180,9 @@ void HandleUpdateCheckAnswer(QWidget *owner, const QStringList &lines, int)
         case FooterInfoOnce: description->SetFooterInfo(text.c_str(), 1); break;
         case FooterWarning: description->SetFooterWarning(text.c_str(), 0); break;
         case FooterWarningOnce: description->SetFooterWarning(text.c_str(), 1); break;
-        case Instruction:
-            description->instruction.setString(text.c_str());
-            instructionOnce = false;
-            break;
-        case InstructionOnce:
-            description->instruction.setString(text.c_str());
-            instructionOnce = true;
-            break;
-        case ExpandedOnce:
-            description->details.setString(text.c_str());
-            expandedOnce = true;
-            break;
+        case Instruction: description->SetInstruction(text.c_str()); break;
+        case InstructionOnce: description->SetInstructionOnce(text.c_str()); break;
+        case ExpandedOnce: description->SetExpandedText(text.c_str(), 1); break;
         }
     }
 }
@@ -346,14 +308,14 @@ void UpdateChecker::CheckForUpdates(const char *sender, int flags)
     fullCheckClient_->onDone = [this](int error) { CheckForUpdatesDone(error); };
 
     if (!(word & 0x40)) {
-        uint32_t consent = readConsentFlags(*program);
-        ShowTips(&form_,
+        loadACTipFlags();
+        ShowTips(nullptr,
                  u"The update check feature requires a connection to Bramwick' server in order to receive any update "
                  u"information about the version of ZEL Tagwarden Lite that you are using.\n\nThis computer must be "
                  u"connected to the Internet and the proxy settings (if any) must be correct in order for this "
                  u"feature to work.",
-                 &consent, 0, kConsentTip);
-        writeConsentFlags(*program, consent);
+                 &ACTipFlags, 0x2, kConsentTip);
+        saveACTipFlags();
     }
     if (!fullCheckClient_ || !fullCheckClient_->start(request)) {
         const QString reason = fullCheckClient_ ? fullCheckClient_->errorText() : QString();

@@ -164,10 +164,9 @@ TEST_F(TaskDialogTest, ShowOnceTextsAppearInTheFirstDialogOnly)
 {
     JXTDInfo info;
     info.SetFooterInfo(u"This question is asked only once.", 1);
-    info.details.setString(u"Details");
-    info.flags |= JXTD_DETAILS_ONCE;
-    info.instruction.setString(u"Save document now?");
-    info.flags |= JXTD_INSTRUCTION_ONCE;
+    info.flags &= ~JXTD_HYPERLINKS;
+    info.SetExpandedText(u"Details", 1);
+    info.SetInstructionOnce(u"Save document now?");
 
     ShowTaskDialog(0, u"t", u"Title", MB_YESNO, u"Argument instruction", &info);
     DialogRequest first = last();
@@ -184,6 +183,17 @@ TEST_F(TaskDialogTest, ShowOnceTextsAppearInTheFirstDialogOnly)
     EXPECT_TRUE(second.footer.empty());
     EXPECT_TRUE(second.details.empty());
     EXPECT_EQ(second.instruction, u"Argument instruction");
+    EXPECT_EQ(info.flags & JXTD_HYPERLINKS, 0);
+
+    // A lasting instruction stays; expanded text may turn links on.
+    info.SetInstruction(u"Lasting");
+    info.SetExpandedText(u"More", 2);
+    for (int round = 0; round < 2; ++round) {
+        ShowTaskDialog(0, u"t", u"Title", MB_OK, u"Argument instruction", &info);
+        EXPECT_EQ(last().instruction, u"Lasting");
+        EXPECT_EQ(last().details, u"More");
+    }
+    EXPECT_NE(info.flags & JXTD_HYPERLINKS, 0);
 }
 
 TEST_F(TaskDialogTest, LastingFooterAndOwnDetailCaptionsStay)

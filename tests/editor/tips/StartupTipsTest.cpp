@@ -78,3 +78,32 @@ TEST_F(StartupTipsTest, TheListHoldsTwentyEightTipsAndTheGivenTextsAsTheyStand)
 }
 
 }
+
+namespace {
+
+const std::string kProductSection = "HCU_Software\\Bramwick\\ZEL Tagwarden Lite v6";
+
+TEST_F(StartupTipsTest, TheConsentFlagsLiveUnderTheProductKeyAndAreWrittenAgainWhenTheProgramGoes)
+{
+    // Missing: the value in memory is written as the default.
+    ACTipFlags = 0x7FFFFFFF;
+    loadACTipFlags();
+    EXPECT_EQ(iniValue(registryText(), kProductSection, "ACTipFlags"), "2147483647");
+
+    ACTipFlags = 0x7FFFFFFE;
+    saveACTipFlags();
+    ACTipFlags = 1;
+    loadACTipFlags();
+    EXPECT_EQ(ACTipFlags, 0x7FFFFFFEu);
+
+    // The program object takes its settings store down last: the flags of
+    // this run reach the file, with no program registered any more.
+    ACTipFlags = 0x7FFFFFF0;
+    setProgram(nullptr);
+    program.reset();
+    EXPECT_EQ(iniValue(registryText(), kProductSection, "ACTipFlags"), "2147483632");
+    makeProgram();
+    ACTipFlags = 0x7FFFFFFF;
+}
+
+}

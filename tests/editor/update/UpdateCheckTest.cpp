@@ -30,7 +30,7 @@ protected:
         // The consent notice was seen.
         JXRegistryExW &registry = *program->registry;
         registry.SetRootKey(HKEY_CURRENT_USER);
-        registry.OpenKey((std::u16string(kProductKey) + u"\\Editor").c_str(), true);
+        registry.OpenKey(kProductKey, true);
         registry.WriteInteger(u"ACTipFlags", 0);
         registry.CloseKey();
         openedAddresses.clear();
