@@ -18,6 +18,7 @@
 #include "editor/tabs/TabsWindow.h"
 #include "editor/tabs/ValidationCommand.h"
 #include "editor/tabs/tabinfoclass.h"
+#include "editor/tips/LongLineNotice.h"
 #include "editor/tips/StartupTips.h"
 #include "editor/update/UpdateCheck.h"
 #include "editor/validate/ValidationCommands.h"
@@ -332,7 +333,10 @@ int ShowDocumentMessagesOf(TZELQEForm &form, const void *document, int flags)
 void DocumentIdleSteps(TZELQEForm &form)
 {
     FormDocuments *documents = documentsOf(form);
-    if (!documents || !documents->messagesSheetActive())
+    if (!documents)
+        return;
+    OfferLongLineNotice(documents->tabs().GetCurrentFile());
+    if (!documents->messagesSheetActive())
         return;
     fileinfoclass *document = documents->tabs().GetCurrentFile();
     if (!document)
