@@ -12,6 +12,7 @@
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
 #include "editor/settings/toolsclass.h"
+#include "editor/tools/TextTools.h"
 #include "editor/window/TZELQEForm.h"
 #include "platform/qt/QtWindowHandle.h"
 #include "util/JXTDInfo.h"
@@ -85,22 +86,10 @@ bool resultsGoToFiles()
 
 int RunToolOnFile(QWidget *window, int jobType, const QString &file)
 {
-    volatileclass &state = *program().state;
-    if (!state.engineBound())
-        return -1;
-    const int job = EngineNewJobHandle();
-    if (job < 0)
+    if (!program().state->engineBound())
         return -1;
     const std::u16string name = file.toStdU16String();
-    bool ok = EngineSetInteger(job, ZELJOBTYPE, jobType) >= 0;
-    ok = ok && EngineSetString(job, ZELJOBDOCUMENTNAME, name.c_str()) >= 0;
-    ok = ok && EngineSetString(job, ZELJOBOUTPUTFILE, name.c_str()) >= 0;
-    ok = ok && EngineSetFlag(job, ZELJOBFLAGS, ZELJOBFLAGLOADFILE | ZELJOBFLAGWRITEOUTPUT, true) >= 0;
-    const int result = ok ? EngineRunJob(window, state.ConfigHandle(), job) : -1;
-    if (result >= 0)
-        EngineFreeHandle(result, 0);
-    EngineFreeHandle(job, 0);
-    return result < 0 ? -1 : 0;
+    return RunToolOnDocument(window, jobType, ToolFromDisk | ToolQuiet, name.c_str()) < 0 ? -1 : 0;
 }
 
 int ShowDragDropToolDialog(TZELQEForm &form, int flags)

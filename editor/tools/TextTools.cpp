@@ -153,8 +153,9 @@ int RunToolOnDocument(QWidget *window, int type, int flags, const char16_t *file
     const std::u16string toolName = toolNameOf(type);
     if (!quiet)
         ShowStatus(u"Processing...", StatusGreen);
+    const bool fromDisk = flags & ToolFromDisk;
     fileinfoclass *document = tabs->GetCurrentFile();
-    if (!document)
+    if (!document && !fromDisk)
         return -5;
     QWidget *owner = ownerOf(window);
     if ((type == 12 || type == 13) && !(flags & ToolFromDisk)) {
@@ -206,7 +207,7 @@ int RunToolOnDocument(QWidget *window, int type, int flags, const char16_t *file
     // a complete output becomes the new version.
     if (noOutput(handles.result)) {
         answer = -7;
-    } else if ((flags & ToolReplaceText) && !failed && !unchanged) {
+    } else if ((flags & ToolReplaceText) && document && !failed && !unchanged) {
         if (!outputComplete(handles.result)) {
             answer = -7;
         } else {

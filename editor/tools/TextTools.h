@@ -24,7 +24,8 @@ enum : int {
 enum : int {
     ToolReplaceText = 0x1,
     ToolQuiet = 0x2,
-    // The job reads fileToProcess from disk itself.
+    // The job reads fileToProcess from disk itself and writes the tool's
+    // output back to it; no document is needed.
     ToolFromDisk = 0x4,
 };
 

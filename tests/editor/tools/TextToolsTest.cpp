@@ -64,3 +64,62 @@ TEST_F(TextToolsTest, LowerCasingMakesANewVersionWhoseUndoCopyKeepsTextAndCodePa
 }
 
 }
+
+namespace {
+
+TEST_F(TextToolsTest, ToolsRunOnAnyTextAndOnAFileFromDiskWhichTheyRewrite)
+{
+    startEditor();
+    fileinfoclass *open = current();
+    const std::u16string openText = open->Text().text();
+
+    // Any edit document's text: replaced in one step the control cannot undo.
+    fileinfoclass loose(nullptr);
+    loose.Text().setText(u"<P ID=\"x\">One</P>\r\n<BR>\r\n");
+    ASSERT_EQ(RunJobOnDocumentText(form.get(), loose.Text(), nullptr, ToolLowercase), 0);
+    EXPECT_EQ(loose.Text().text(), u"<p id=\"x\">One</p>\r\n<br>");
+    EXPECT_FALSE(loose.Text().host().isUndoAvailable());
+
+    // A file from disk: read in its own encoding and rewritten; the open
+    // document is never touched.
+    write("disk.html", "<P>caf\xe9</P>\n");
+    const std::u16string disk = file("disk.html").u16string();
+    EXPECT_EQ(RunToolOnDocument(form.get(), ToolLowercase, ToolFromDisk | ToolQuiet, disk.c_str()), 0);
+    EXPECT_EQ(readFileText(file("disk.html")), "<p>caf\xe9</p>\r\n");
+    EXPECT_EQ(current(), open);
+    EXPECT_EQ(current()->Text().text(), openText);
+    // A file that is not there fails, and writes nothing.
+    EXPECT_LT(RunToolOnDocument(form.get(), ToolLowercase, ToolFromDisk | ToolQuiet,
+                                file("missing.html").u16string().c_str()),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(file("missing.html")));
+}
+
+TEST_F(TextToolsTest, CaseToolsKeepTheCaretAndTopLineWhileRemovingTagsDoesNot)
+{
+    std::string page;
+    for (int i = 0; i < 80; ++i)
+        page += "<P>Line " + std::to_string(i) + "</P>\n";
+    write("long.html", page);
+    startEditor();
+    ASSERT_EQ(open(file("long.html")), 0);
+    QsciScintilla *view = form->CurrentEditView;
+    ASSERT_NE(view, nullptr);
+    view->setFirstVisibleLine(30);
+    view->setCursorPosition(40, 5);
+    for (int type : {ToolLowercase, ToolUppercase}) {
+        ASSERT_EQ(RunToolOnDocument(form.get(), type, ToolReplaceText | ToolQuiet), 0) << type;
+        int line = -1, column = -1;
+        view->getCursorPosition(&line, &column);
+        EXPECT_EQ(line, 40) << type;
+        EXPECT_EQ(column, 5) << type;
+        EXPECT_EQ(view->firstVisibleLine(), 30) << type;
+    }
+    ASSERT_EQ(RunToolOnDocument(form.get(), ToolRemoveTags, ToolReplaceText | ToolQuiet), 0);
+    int line = -1, column = -1;
+    view->getCursorPosition(&line, &column);
+    EXPECT_NE(line, 40);
+    EXPECT_EQ(current()->Text().text().find(u"<"), std::u16string::npos);
+}
+
+}
