@@ -925,8 +925,10 @@ void TZELQEForm::CompleteStartup()
             const std::u16string text = u"Reopening " + std::u16string(QString::number(n).toStdU16String()) +
                                         u" last opened " + std::u16string(word.getString()) + u"...";
             ShowStatusMessage(text.c_str(), StatusGreen);
+            // An answer of 2 stops the reopening.
             for (unsigned i = 0; i < n; ++i)
-                AddNewFileTab(*this, files.getString(i), files.getData(i, 0), 0x748);
+                if (AddNewFileTab(*this, files.getString(i), files.getData(i, 0), 0x748) == 2)
+                    break;
             for (QTabBar *tabs : {LMDTabControl1, LMDTabControl2})
                 if (tabs->count())
                     SelectTabWithIndex(*this, tabs, 0, 4);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLabel>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -265,9 +266,12 @@ public:
         if (const auto at = std::find(pages.begin(), pages.end(), step.codePage); step.codePage && at != pages.end())
             dialog->cbEncodings->setCurrentIndex(int(at - pages.begin()));
         dialog->cbPreamble->setChecked(step.signature);
+        if (picture)
+            picture(*dialog);
         return step.accept ? QDialog::Accepted : QDialog::Rejected;
     }
     std::deque<Step> steps;
+    std::function<void(QWidget &)> picture;
     std::vector<std::u16string> captions;
     std::vector<std::u16string> shownPaths;
 };
@@ -279,6 +283,7 @@ TEST_F(FileCommandsTest, OpenAndSaveWithEncodingReadAndWriteTheCodePageChosen)
     startEditor();
     EncodingUser user(dialogs);
     installPresenter(&user);
+    user.picture = [](QWidget &dialog) { keepPicture(dialog, "save-with-encoding.png"); };
 
     // The path typed into the box is opened in the encoding chosen.
     user.steps.push_back({file("latin.html").u16string(), 1252});

@@ -104,6 +104,10 @@ TEST_F(RecentListsTest, TheOpenButtonsDropDownListsTheRecentFilesBelowTheFolderM
     }
     EXPECT_EQ(dropDown->actions()[0]->menu(), form->menu("FileOpenFromRecentFolder"));
     EXPECT_EQ(dropDown->actions()[3]->statusTip(), QStringLiteral("Open \"/site/a.html\"."));
+    keepPicture(*form, "main-window.png");
+    dropDown->popup(form->mapToGlobal(QPoint(20, 60)));
+    keepPicture(*dropDown, "open-drop-down.png");
+    dropDown->hide();
 }
 
 TEST_F(RecentListsTest, TheDocumentsOpenAtExitAreReopenedAtTheNextStartInTabOrder)

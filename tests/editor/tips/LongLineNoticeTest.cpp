@@ -51,6 +51,7 @@ TEST_F(LongLineNoticeTest, ShownOnceForADocumentWithAnOverlongLineAndNeverAfterI
         "line length to parse, please see the 'Editor->Other Editor' options page in the Editor Options.\n\nNOTE: "
         "This limit exists to increase editor performance.");
     EXPECT_EQ(shownText().toStdString(), expected.toStdString());
+    keepPicture(*JXTipForm(), "long-line-notice.png");
     // Not modal: the idle goes on, and does not offer it again.
     delete JXTipForm();
     idle();
