@@ -3,6 +3,7 @@
 #include "editor/files/FileCommands.h"
 #include "editor/files/RecentLists.h"
 
+#include "editor/program/ProgramHooks.h"
 #include "editor/tabs/DocumentSaving.h"
 #include "editor/tabs/DocumentTabs.h"
 #include "editor/tabs/TabsWindow.h"
@@ -77,8 +78,14 @@ void TZELQEForm::FileSaveAllClick()
 void TZELQEForm::FileCloseAllClick()
 {
     withTabs([](DocumentTabs &tabs) {
-        if (tabs.window().ready())
-            tabs.saving().CloseALLFiles(0);
+        if (!tabs.window().ready())
+            return;
+        // The dynamic help would follow documents while they close.
+        ProgramHooks &hooks = programHooks();
+        const bool helpTimer = hooks.dynamicHelpTimerRunning();
+        hooks.setDynamicHelpTimerRunning(false);
+        tabs.saving().CloseALLFiles(0);
+        hooks.setDynamicHelpTimerRunning(helpTimer);
     });
 }
 
