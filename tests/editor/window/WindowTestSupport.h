@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/window/TZELQEForm.h"
+#include "util/ui/TJXTipForm.h"
 #include "tests/editor/UiProgramFixture.h"
 
 #include <QAction>
@@ -23,6 +24,9 @@ protected:
     }
     void TearDown() override
     {
+        // A notice or the tips left open by a test keep pointers into the
+        // settings: close them first, as the editor's exit does.
+        delete JXTipForm();
         form.reset();
         UiProgramFixture::TearDown();
     }
