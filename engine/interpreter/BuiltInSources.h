@@ -98,6 +98,7 @@ public:
     bool next(StrStoreW &out, ErrorStoreW &errors, bool required) override;
     void skipRest(ErrorStoreW &errors) override;
     void finish(ErrorStoreW &errors);
+    StructureTagRangeMemo *memoOfLast() override { return lastMemo_; }
 
 private:
     const compiled::TextList::Boundary &boundary() const { return list_->boundaries[taken_]; }
@@ -105,6 +106,7 @@ private:
     InterpreterW &in_;
     const compiled::TextList *list_;
     size_t taken_ = 0;
+    StructureTagRangeMemo *lastMemo_ = nullptr;
 };
 
 class RunSource {
@@ -164,7 +166,8 @@ public:
             out.setString(u"");
             return;
         }
-        in_.evalString(out, *take(compiled::Op::String).string, errors_);
+        last_ = take(compiled::Op::String).string;
+        in_.evalString(out, *last_, errors_);
     }
     double real()
     {
@@ -185,7 +188,10 @@ public:
         if (!errors_.hasError())
             raise(take(compiled::Op::SkipToClose).outcome);
     }
-    StructureTagRangeMemo *memoOfLastString() { return nullptr; }
+    StructureTagRangeMemo *memoOfLastString()
+    {
+        return last_ && !errors_.hasError() ? in_.literalMemo(last_->memo) : nullptr;
+    }
     CompiledArgumentTexts texts(const char16_t *)
     {
         if (errors_.hasError())
@@ -223,6 +229,8 @@ private:
     uint32_t count_;
     uint32_t at_ = 0;
     ErrorStoreW &errors_;
+    // The string read last, for its memo.
+    const compiled::StrExpr *last_ = nullptr;
 };
 
 // While a program is compiled: the texts a check would read one by one are

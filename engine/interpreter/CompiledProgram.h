@@ -170,7 +170,16 @@ struct StrExpr {
     const StrExpr *inner = nullptr;
     Outcome close;
     const StrExpr *right = nullptr;
+    // A text whose value is always its own (Text without a "+"): the slot
+    // of its tag-range memo (nextMemoSlot), so that a check asking about the
+    // name tag after tag finds its range without hashing it. 0 for none.
+    uint32_t memo = 0;
 };
+
+// Memo slots are numbered across every program of the process, from 1, so
+// that the interpreters keeping the memos never mistake one text for another
+// (a program may be dropped and its place taken by another's).
+uint32_t nextMemoSlot();
 
 enum class FloatOp : uint8_t { Eq, Ne, Lt, Le, Gt, Ge, Add, Sub, Mul, Div };
 

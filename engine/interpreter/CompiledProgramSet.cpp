@@ -5,6 +5,18 @@
 #include "engine/interpreter/ProgramCompiler.h"
 #include "util/StrStoreW.h"
 
+#include <atomic>
+
+uint32_t compiled::nextMemoSlot()
+{
+    static std::atomic<uint32_t> next{1};
+    uint32_t slot = next.fetch_add(1, std::memory_order_relaxed);
+    // After a wrap, 0 still means no slot.
+    while (slot == 0)
+        slot = next.fetch_add(1, std::memory_order_relaxed);
+    return slot;
+}
+
 CompiledProgramSet::CompiledProgramSet(size_t limit) : limit_(limit) {}
 
 CompiledProgramSet::~CompiledProgramSet() = default;

@@ -758,6 +758,7 @@ void InterpreterW::evalLocation(SpecificLocationW &out, const compiled::LocExpr 
 
 bool CompiledArgumentTexts::next(StrStoreW &out, ErrorStoreW &errors, bool required)
 {
+    lastMemo_ = nullptr;
     if (!list_ || errors.hasError() || skipped)
         return false;
     const compiled::TextList::Boundary &b = boundary();
@@ -771,7 +772,10 @@ bool CompiledArgumentTexts::next(StrStoreW &out, ErrorStoreW &errors, bool requi
     }
     in_.evalString(out, *b.item, errors);
     ++taken_;
-    return !errors.hasError();
+    if (errors.hasError())
+        return false;
+    lastMemo_ = in_.literalMemo(b.item->memo);
+    return true;
 }
 
 void CompiledArgumentTexts::skipRest(ErrorStoreW &errors)

@@ -9,6 +9,7 @@
 #include "util/ErrorStoreW.h"
 #include "util/ExceptionSite.h"
 
+#include <algorithm>
 #include <ctime>
 
 using namespace interpreter_limits;
@@ -65,6 +66,10 @@ void InterpreterW::resetForDocument(InterpreterEngine *newEngine)
     attachEngine(newEngine);
     // The node belonged to the previous document's structure.
     contentNode = nullptr;
+    // No program runs between documents: the literal texts' places are free
+    // for the programs of a configuration loaded since.
+    if (literalMemos_)
+        std::fill_n(literalMemos_.get(), kLiteralMemos, LiteralMemo());
     const InterpreterConfiguration *configuration = engine ? engine->configuration() : nullptr;
     const StrStoreW *program = configuration ? configuration->programText() : nullptr;
     setFunctionsText(program ? program->getString() : nullptr, program ? program->getStringLength() : 0);

@@ -316,6 +316,25 @@ public:
         const ConstantNameSlot &slot = constantNameSlots_[constantNameSlotOf(names)];
         return slot.names == names ? slot.memos : rememberConstantNames(names);
     }
+    // The tag-range memo of a compiled literal text's slot (its memo field);
+    // null for 0 or when the slot's place in the table is another's. Kept by
+    // the interpreter, not by the shared program, as jobs on several threads
+    // run the same programs. A place once taken stays its slot's until the
+    // next document, as a check may hold the memos of several texts at once.
+    StructureTagRangeMemo *literalMemo(uint32_t slot)
+    {
+        if (slot == 0)
+            return nullptr;
+        if (!literalMemos_)
+            literalMemos_ = std::make_unique<LiteralMemo[]>(kLiteralMemos);
+        LiteralMemo &held = literalMemos_[slot % kLiteralMemos];
+        if (held.slot != slot) {
+            if (held.slot != 0)
+                return nullptr;
+            held.slot = slot;
+        }
+        return &held.memo;
+    }
     // checkRangeEx's work; its error stands at the engine's current text.
     int openTagIndexRP(int flags, const char16_t *const *names);
 
@@ -631,6 +650,14 @@ private:
         return (reinterpret_cast<uintptr_t>(names) / sizeof(names)) % kConstantNameSlots;
     }
     StructureTagRangeMemo *rememberConstantNames(const char16_t *const *names);
+    struct LiteralMemo {
+        uint32_t slot = 0;
+        StructureTagRangeMemo memo;
+    };
+    // Slots are handed out in order, so that one configuration's literal
+    // texts fall in distinct places as long as it has fewer than this.
+    static constexpr size_t kLiteralMemos = 4096;
+    std::unique_ptr<LiteralMemo[]> literalMemos_;
     std::array<ConstantNameSlot, kConstantNameSlots> constantNameSlots_{};
     // Buffers stay where they are while the pool grows.
     std::vector<std::unique_ptr<StrStoreW>> tokenPool;

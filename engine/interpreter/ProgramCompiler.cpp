@@ -1076,6 +1076,8 @@ const compiled::StrExpr *ProgramCompiler::compileString()
             }
         }
     }
+    if (e->kind == StrExpr::Text && !failed())
+        e->memo = compiled::nextMemoSlot();
     if (failed() || !ParserW::peekPlus(cursor_))
         return e;
     ParserW::TokenView op;
@@ -1090,6 +1092,7 @@ const compiled::StrExpr *ProgramCompiler::compileString()
         return e;
     }
     e->tail = compiled::Tail::Operator;
+    e->memo = 0;
     e->right = compileString();
     return e;
 }
