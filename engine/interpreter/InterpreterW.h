@@ -321,6 +321,9 @@ public:
     // the interpreter, not by the shared program, as jobs on several threads
     // run the same programs. A place once taken stays its slot's until the
     // next document, as a check may hold the memos of several texts at once.
+    // Slots are handed out in order, so that one configuration's literal
+    // texts fall in distinct places as long as it has fewer than this.
+    static constexpr size_t kLiteralMemos = 4096;
     StructureTagRangeMemo *literalMemo(uint32_t slot)
     {
         if (slot == 0)
@@ -654,9 +657,6 @@ private:
         uint32_t slot = 0;
         StructureTagRangeMemo memo;
     };
-    // Slots are handed out in order, so that one configuration's literal
-    // texts fall in distinct places as long as it has fewer than this.
-    static constexpr size_t kLiteralMemos = 4096;
     std::unique_ptr<LiteralMemo[]> literalMemos_;
     std::array<ConstantNameSlot, kConstantNameSlots> constantNameSlots_{};
     // Buffers stay where they are while the pool grows.

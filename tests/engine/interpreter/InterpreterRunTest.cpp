@@ -44,6 +44,26 @@ TEST(InterpreterRun, ResetForDocumentKeepsOnlyConstantsAndCountsPrograms)
     EXPECT_EQ(interpreter.getFunctionsText().getStringLength(), 0u);
 }
 
+// A check may hold the memos of several literal texts at once: a slot never
+// takes the place of another during a document, and a new document frees
+// every place.
+TEST(InterpreterRun, LiteralMemosKeepTheirPlacesUntilTheNextDocument)
+{
+    InterpreterW interpreter;
+    constexpr uint32_t kSlot = 5;
+    constexpr uint32_t kSamePlace = kSlot + InterpreterW::kLiteralMemos;
+    EXPECT_EQ(interpreter.literalMemo(0), nullptr);
+    StructureTagRangeMemo *held = interpreter.literalMemo(kSlot);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(interpreter.literalMemo(kSlot), held);
+    EXPECT_EQ(interpreter.literalMemo(kSamePlace), nullptr);
+    EXPECT_NE(interpreter.literalMemo(kSlot + 1), nullptr);
+
+    interpreter.resetForDocument(nullptr);
+    EXPECT_NE(interpreter.literalMemo(kSamePlace), nullptr);
+    EXPECT_EQ(interpreter.literalMemo(kSlot), nullptr);
+}
+
 // A keyed run finds its compiled form by the key; the compiled form skips
 // without the parser's skip cache, and a run without a key finds it by its
 // text.
