@@ -212,7 +212,7 @@ void AbortUrlRequest(fileinfoextraclass &request)
         request.WebHttpClient->abort();
 }
 
-int OpenUrlIntoDocument(fileinfoextraclass &request)
+int OpenUrlIntoDocument(fileinfoextraclass &request, std::chrono::milliseconds waitLimit)
 {
     if (request.WebHttpClient && request.WebHttpClient->busy()) {
         request.WebResult = -4;
@@ -317,8 +317,9 @@ int OpenUrlIntoDocument(fileinfoextraclass &request)
         QElapsedTimer waited;
         waited.start();
         while (!(request.WebMode & 8)) {
-            if (waited.elapsed() > qint64(kWaitSeconds) * 1000 && request.WebHttpClient) {
-                request.WebHttpClient->abort();
+            if (waited.elapsed() > waitLimit.count() && request.WebHttpClient) {
+                request.WebHttpClient->abort(
+                    QStringLiteral("No complete answer within %1 seconds").arg(double(waitLimit.count()) / 1000));
                 continue;
             }
             QEventLoop loop;

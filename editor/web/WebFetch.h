@@ -7,6 +7,8 @@
 
 #include <QNetworkProxy>
 
+#include <chrono>
+
 class NetworkConfigClassW;
 class fileinfoextraclass;
 
@@ -15,9 +17,10 @@ class fileinfoextraclass;
 // start, -3 no HTTPS in this Qt, -4 a fetch of this request still runs,
 // -5 no progress window). A fetch that started in mode 1 or 2 owns the
 // request from then on and hands it to OpenWebDocument at its end. Mode 4
-// waits, at most kWaitSeconds, with the main window disabled; the main
-// window's closing waits for it.
-int OpenUrlIntoDocument(fileinfoextraclass &request);
+// waits, at most waitLimit (then the request is aborted), with the main
+// window disabled; the main window's closing waits for it.
+inline constexpr std::chrono::milliseconds kWaitLimit{120'000};
+int OpenUrlIntoDocument(fileinfoextraclass &request, std::chrono::milliseconds waitLimit = kWaitLimit);
 // Marks the request aborted and ends its client's request.
 void AbortUrlRequest(fileinfoextraclass &request);
 // The engine configuration's network settings: proxy on, host, port, user
@@ -26,5 +29,3 @@ void AbortUrlRequest(fileinfoextraclass &request);
 int ReadNetworkConfigFromEngine(NetworkConfigClassW *settings, int flags);
 // The proxy the settings ask for (none unless their proxy bit is set).
 QNetworkProxy ProxyOf(const NetworkConfigClassW &settings);
-
-inline constexpr int kWaitSeconds = 120;

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -74,10 +75,10 @@ bool WebHttpClient::start(const Request &request)
     return true;
 }
 
-void WebHttpClient::abort()
+void WebHttpClient::abort(const QString &reason)
 {
     if (busy_)
-        fail(QStringLiteral("Aborted"));
+        fail(reason);
 }
 
 void WebHttpClient::connectTo(const QUrl &url)
@@ -96,6 +97,11 @@ void WebHttpClient::connectTo(const QUrl &url)
     if (secure) {
         auto *ssl = new QSslSocket(this);
         socket_ = ssl;
+        if (!extraAuthorities_.isEmpty()) {
+            QSslConfiguration tls = ssl->sslConfiguration();
+            tls.addCaCertificates(extraAuthorities_);
+            ssl->setSslConfiguration(tls);
+        }
         // Certificate or host name errors end the handshake: nothing is
         // ignored.
         connect(ssl, &QSslSocket::encrypted, this, &WebHttpClient::sendRequest);
@@ -103,7 +109,11 @@ void WebHttpClient::connectTo(const QUrl &url)
         socket_ = new QTcpSocket(this);
         connect(socket_, &QAbstractSocket::connected, this, &WebHttpClient::sendRequest);
     }
-    socket_->setProxy(request_.proxy);
+    // Plain http goes to an HTTP proxy as a request for the whole address;
+    // a tunnel (what the socket would ask the proxy for) is commonly
+    // allowed only to the https port.
+    viaProxy_ = !secure && request_.proxy.type() == QNetworkProxy::HttpProxy;
+    socket_->setProxy(viaProxy_ ? QNetworkProxy(QNetworkProxy::NoProxy) : request_.proxy);
     connect(socket_, &QIODevice::readyRead, this, &WebHttpClient::readSome);
     connect(socket_, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError && stage_ == Stage::Body && remaining_ < 0) {
@@ -132,6 +142,8 @@ void WebHttpClient::connectTo(const QUrl &url)
     idle_->start(idleTimeoutMs_);
     if (secure)
         static_cast<QSslSocket *>(socket_)->connectToHostEncrypted(url.host(), port);
+    else if (viaProxy_)
+        socket_->connectToHost(request_.proxy.hostName(), request_.proxy.port());
     else
         socket_->connectToHost(url.host(), port);
 }
@@ -157,8 +169,12 @@ void WebHttpClient::sendRequest()
     auto add = [&lines](const QByteArray &line, const QByteArray &shown = QByteArray()) {
         lines.emplace_back(line, shown);
     };
-    add("GET " + path + " HTTP/1.1");
+    add("GET " + (viaProxy_ ? "http://" + host + path : path) + " HTTP/1.1");
     add("Host: " + host);
+    if (viaProxy_ && !request_.proxy.user().isEmpty()) {
+        const QByteArray pair = (request_.proxy.user() + QLatin1Char(':') + request_.proxy.password()).toUtf8();
+        add("Proxy-Authorization: Basic " + pair.toBase64(), "Proxy-Authorization: Basic (hidden)");
+    }
     // Header values are one line each: a line break from the user would
     // start a header of its own.
     auto oneLine = [](const QString &text) {

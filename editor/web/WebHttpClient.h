@@ -11,7 +11,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QNetworkProxy>
+#include <QSslCertificate>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -65,8 +67,11 @@ public:
     // https is not available; the request then does not start.
     bool start(const Request &request);
     bool busy() const { return busy_; }
-    // Ends a running request; onDone follows with an error.
-    void abort();
+    // Ends a running request; onDone follows at once with an error whose
+    // text is the reason.
+    void abort(const QString &reason = QStringLiteral("Aborted"));
+    // Authorities trusted for HTTPS beyond the system's (a company's own).
+    void setExtraAuthorities(const QList<QSslCertificate> &certificates) { extraAuthorities_ = certificates; }
 
     int statusCode() const { return status_; }
     const QString &reasonPhrase() const { return reason_; }
@@ -94,9 +99,13 @@ private:
     QAbstractSocket *socket_ = nullptr;
     QTimer *idle_ = nullptr;
     QIODevice *sink_ = nullptr;
+    QList<QSslCertificate> extraAuthorities_;
     qint64 memoryCap_ = -1;
     int idleTimeoutMs_ = 60000;
     bool busy_ = false;
+    // Plain http through an HTTP proxy: the request line names the whole
+    // address and goes to the proxy.
+    bool viaProxy_ = false;
     int redirects_ = 0;
 
     enum class Stage { Headers, Body, Chunks, Done } stage_ = Stage::Headers;

@@ -4,16 +4,23 @@
 // only for the host asked, a fetch that waits and the window's close.
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"
+#include "editor/settings/interfaceclass.h"
 #include "editor/tabs/DocumentTabs.h"
 #include "editor/document/DocumentText.h"
 #include "editor/web/TUpdateCheckForm.h"
 #include "editor/web/WebCommands.h"
 #include "editor/web/WebFetch.h"
+#include "editor/web/WebHttpClient.h"
 #include "tests/editor/web/LocalHttpServer.h"
 #include "tests/editor/window/WindowTestSupport.h"
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QLabel>
+#include <QNetworkProxy>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -21,10 +28,36 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray fixture(const char *name)
+{
+    QFile file(QStringLiteral(ZEL_WEB_FIXTURES "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// A certificate of our own for 127.0.0.1, made for these tests and trusted
+// nowhere unless a test says so.
+QSslCertificate testCertificate()
+{
+    return QSslCertificate(fixture("selfsigned-cert.pem"));
+}
+
+QSslConfiguration testServerTls()
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(testCertificate());
+    tls.setPrivateKey(QSslKey(fixture("selfsigned-key.pem"), QSsl::Rsa));
+    return tls;
+}
 
 class WebFetch : public WindowFixture {
 protected:
@@ -47,12 +80,12 @@ protected:
         return request;
     }
     // A fetch that waits, into a file of the test's own.
-    int fetchAndWait(fileinfoextraclass &request)
+    int fetchAndWait(fileinfoextraclass &request, std::chrono::milliseconds limit = kWaitLimit)
     {
         const std::u16string file = utf8ToUtf16((user.root() / "page.txt").string());
         request.WebLocalFile.setString(file.c_str());
         request.WebMode = 4;
-        return OpenUrlIntoDocument(request);
+        return OpenUrlIntoDocument(request, limit);
     }
     fileinfoclass *webDocument(const QString &address)
     {
@@ -222,17 +255,8 @@ TEST_F(WebFetch, AnHttpsServerWithoutATrustedCertificateIsRefused)
 {
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS in this Qt";
-    // A certificate of our own, made for these tests and trusted nowhere.
-    auto read = [](const char *name) {
-        QFile file(QStringLiteral(ZEL_WEB_FIXTURES "/") + QString::fromLatin1(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        return file.readAll();
-    };
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(read("selfsigned-cert.pem")));
-    tls.setPrivateKey(QSslKey(read("selfsigned-key.pem"), QSsl::Rsa));
     QSslServer server;
-    server.setSslConfiguration(tls);
+    server.setSslConfiguration(testServerTls());
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     int requests = 0;
     QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
@@ -267,6 +291,94 @@ TEST_F(WebFetch, TheWindowClosesOnlyAfterAFetchThatWaits)
     EXPECT_EQ(fetchAndWait(*request), -1);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(WebFetch, HttpsAnswersAreReadButNeverRedirectToHttp)
+{
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS in this Qt";
+    web->page("/a.html", "plain");
+    struct Case {
+        QByteArray answer;
+        bool ok;
+        QString error;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecure", true, QString()},
+        {"HTTP/1.1 302 Found\r\nLocation: " + web->base().toLatin1() + "/a.html\r\nContent-Length: 0\r\n\r\n", false,
+         QStringLiteral("Refused a redirect from https to http")},
+    };
+    for (const Case &c : cases) {
+        QSslServer server;
+        server.setSslConfiguration(testServerTls());
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &c] {
+                    socket->readAll();
+                    socket->write(c.answer);
+                    socket->disconnectFromHost();
+                });
+        });
+        WebHttpClient client;
+        client.setExtraAuthorities({testCertificate()});
+        std::optional<int> error;
+        client.onDone = [&error](int e) { error = e; };
+        WebHttpClient::Request request;
+        request.url = QUrl(QStringLiteral("https://127.0.0.1:%1/a.html").arg(server.serverPort()));
+        ASSERT_TRUE(client.start(request));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 10000)) << c.answer.constData();
+        EXPECT_EQ(*error == 0, c.ok) << client.errorText().toStdString();
+        EXPECT_EQ(client.errorText(), c.error);
+        if (c.ok) {
+            EXPECT_EQ(client.body(), QByteArray("secure"));
+        }
+    }
+    // The http server never heard of the refused redirect.
+    EXPECT_TRUE(web->requests.isEmpty());
+}
+
+TEST_F(WebFetch, AFetchThatWaitsGivesUpAtItsLimit)
+{
+    web->silent("/slow");
+    TZELQEForm &w = readyForm();
+    auto request = requestFor(web->base() + QStringLiteral("/slow"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(fetchAndWait(*request, 300ms), -1);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(request->WebMode & 8);
+    EXPECT_TRUE(w.isEnabled());
+    ASSERT_NE(lastDialog(), nullptr);
+    EXPECT_EQ(lastDialog()->title, u"ZEL Tagwarden: Open From The Web Failed");
+    EXPECT_NE(lastDialog()->text.find(u"No complete answer within 0.3 seconds"), std::u16string::npos)
+        << utf16ToUtf8(lastDialog()->text);
+}
+
+TEST_F(WebFetch, PlainHttpAsksAnHttpProxyForTheWholeAddress)
+{
+    // The server stands in for the proxy: it is asked for the address
+    // itself, never for a tunnel, and is the only one asked.
+    web->route("http://pages.invalid:8080/a.html",
+               "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nproxied");
+    WebHttpClient client;
+    std::optional<int> error;
+    client.onDone = [&error](int e) { error = e; };
+    QStringList sent;
+    client.onCommand = [&sent](const QString &line) { sent << line; };
+    WebHttpClient::Request request;
+    request.url = QUrl(QStringLiteral("http://pages.invalid:8080/a.html"));
+    request.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), web->serverPort(),
+                                  QStringLiteral("ann"), QStringLiteral("pw"));
+    ASSERT_TRUE(client.start(request));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 5000));
+    EXPECT_EQ(*error, 0) << client.errorText().toStdString();
+    EXPECT_EQ(client.body(), QByteArray("proxied"));
+    ASSERT_EQ(web->requests.size(), 1);
+    EXPECT_TRUE(web->requests[0].startsWith("GET http://pages.invalid:8080/a.html HTTP/1.1\r\n"));
+    EXPECT_EQ(headerOf(web->requests[0], "Host"), QByteArray("pages.invalid:8080"));
+    EXPECT_EQ(headerOf(web->requests[0], "Proxy-Authorization"), "Basic " + QByteArray("ann:pw").toBase64());
+    EXPECT_TRUE(sent.contains(QStringLiteral("Proxy-Authorization: Basic (hidden)"))) << sent.join(u'|').toStdString();
 }
 
 }
