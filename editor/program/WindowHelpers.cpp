@@ -104,8 +104,11 @@ bool SetWindowOnTop(QWidget *window, bool on, bool show)
 {
     if (!window)
         return true;
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (show || window->isVisible())
+    // Changing a window's flags hides it: a window on screen is shown again.
+    const bool wasVisible = window->isVisible();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on)
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (show || wasVisible)
         window->show();
     return true;
 }

@@ -87,6 +87,15 @@ protected:
         request.WebMode = 4;
         return OpenUrlIntoDocument(request, limit);
     }
+    // The progress windows on screen.
+    std::vector<TUpdateCheckForm *> shownProgressWindows() const
+    {
+        std::vector<TUpdateCheckForm *> shown;
+        for (QDialog *d : form->findChildren<QDialog *>())
+            if (auto *p = dynamic_cast<TUpdateCheckForm *>(d); p && p->isVisible())
+                shown.push_back(p);
+        return shown;
+    }
     fileinfoclass *webDocument(const QString &address)
     {
         DocumentTabs *tabs = MainDocumentTabs();
@@ -353,6 +362,46 @@ TEST_F(WebFetch, AFetchThatWaitsGivesUpAtItsLimit)
     EXPECT_EQ(lastDialog()->title, u"ZEL Tagwarden: Open From The Web Failed");
     EXPECT_NE(lastDialog()->text.find(u"No complete answer within 0.3 seconds"), std::u16string::npos)
         << utf16ToUtf8(lastDialog()->text);
+}
+
+TEST_F(WebFetch, TheProgressWindowClosesAfterADownloadOnlyWhenAskedAndItWentWell)
+{
+    web->page("/a.html", "fine");
+    struct Case {
+        bool closeWhenDone;
+        bool keepOnTop;
+        const char *path;
+        bool closes;
+    };
+    const Case cases[] = {{true, false, "/a.html", true},
+                          {true, false, "/missing.html", false},
+                          {false, false, "/a.html", false},
+                          {false, true, "/a.html", false}};
+    readyForm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.closeWhenDone ? " closing when done" : " kept") +
+                     (c.keepOnTop ? " on top" : ""));
+        ui().flags4 = c.closeWhenDone ? (ui().flags4 | 0x8) : (ui().flags4 & ~0x8u);
+        ui().flags4 = c.keepOnTop ? (ui().flags4 | 0x200000) : (ui().flags4 & ~0x200000u);
+        dialogs.clear();
+        const QString address = web->base() + QString::fromLatin1(c.path);
+        ASSERT_EQ(StartWebDownload(requestFor(address), u"ZELOpenFromWeb.txt", 1), 0);
+        ASSERT_EQ(shownProgressWindows().size(), 1u);
+        // A window that closes also goes.
+        QPointer<TUpdateCheckForm> progress = shownProgressWindows().front();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !progress || progress->ProgressDone; }, 5000));
+        QApplication::processEvents();
+        EXPECT_EQ(shownProgressWindows().empty(), c.closes);
+        if (!c.closes) {
+            ASSERT_TRUE(progress);
+            EXPECT_TRUE(progress->CloseBtn->isEnabled());
+            EXPECT_FALSE(progress->CancelBtn->isEnabled());
+            EXPECT_TRUE(progress->MainLabel->text().endsWith(QStringLiteral(" DONE")));
+            EXPECT_EQ(progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.keepOnTop);
+            progress->CloseBtnClick();
+        }
+        EXPECT_TRUE(shownProgressWindows().empty());
+    }
 }
 
 TEST_F(WebFetch, PlainHttpAsksAnHttpProxyForTheWholeAddress)
