@@ -82,6 +82,17 @@ bool resultsGoToFiles()
     return handle >= 0 && Engine().ZELGetFlag(handle, ZELCFGGENERALFLAGS40, kResultsToFiles) > 0;
 }
 
+// The main window's items of the drop actions, also on its toolbar, show
+// the actions at once, whichever window changed them.
+void tickDropActions(TZELQEForm &form)
+{
+    for (auto [name, bit] : {std::pair{"DragDropUseValidator", kValidateDropped},
+                             std::pair{"DragDropUseTool", kToolOnDropped}})
+        if (QAction *item = form.action(name))
+            item->setChecked(dropActions() & bit);
+    form.UpdateMenuChecks();
+}
+
 }
 
 int RunToolOnFile(QWidget *window, int jobType, const QString &file)
@@ -153,8 +164,14 @@ TDragDropForm::TDragDropForm(TZELQEForm &form)
         form_.setFlag({FlagWord::Flags40, kDropWindowWanted}, false);
         form_.UpdateDropWindow();
     });
-    connect(tool, &QAction::triggered, this, [] { dropActions() ^= kToolOnDropped; });
-    connect(validator, &QAction::triggered, this, [] { dropActions() ^= kValidateDropped; });
+    connect(tool, &QAction::triggered, this, [this] {
+        dropActions() ^= kToolOnDropped;
+        tickDropActions(form_);
+    });
+    connect(validator, &QAction::triggered, this, [this] {
+        dropActions() ^= kValidateDropped;
+        tickDropActions(form_);
+    });
     connect(options, &QAction::triggered, this, [this] { ShowDragDropToolDialog(form_, 2); });
     connect(engineOptions, &QAction::triggered, this, [this] { OpenValidatorOptions(this, 4); });
 }
@@ -302,12 +319,12 @@ void SetUpDropWindow(TZELQEForm &form)
             QObject::connect(item, &QAction::triggered, &form, handler);
     };
     bind("DragDropUseValidator", [&form] {
-        program().options->optionFlags ^= kValidateDropped;
-        form.UpdateMenuChecks();
+        dropActions() ^= kValidateDropped;
+        tickDropActions(form);
     });
     bind("DragDropUseTool", [&form] {
-        program().options->optionFlags ^= kToolOnDropped;
-        form.UpdateMenuChecks();
+        dropActions() ^= kToolOnDropped;
+        tickDropActions(form);
     });
     bind("DragDropViewDragDropWindow", [&form] {
         program().interfaceSettings->flags40 ^= kDropWindowWanted;
@@ -317,10 +334,7 @@ void SetUpDropWindow(TZELQEForm &form)
     bind("DragDropValidatorEngineOptions", [&form] { OpenValidatorOptions(&form, 4); });
     if (QMenu *menu = form.menu("DragAndDropMenu"))
         QObject::connect(menu, &QMenu::aboutToShow, &form, [&form] {
-            for (auto [name, bit] : {std::pair{"DragDropUseValidator", kValidateDropped},
-                                     std::pair{"DragDropUseTool", kToolOnDropped}})
-                if (QAction *item = form.action(name))
-                    item->setChecked(program().options->optionFlags & bit);
+            tickDropActions(form);
             if (QAction *item = form.action("DragDropViewDragDropWindow"))
                 item->setChecked(program().interfaceSettings->flags40 & kDropWindowWanted);
         });

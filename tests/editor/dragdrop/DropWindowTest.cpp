@@ -8,7 +8,11 @@
 #include "tests/editor/window/WindowTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QMenu>
 
 #include <fstream>
 #include <vector>
@@ -148,6 +152,53 @@ TEST_F(DropWindow, TheToolChooserShowsAndStoresTheSelection)
         chooser.ApplyToSettings();
         EXPECT_EQ(program->tools->defaultDragAndDropTool, c.checked < 0 ? -1 : c.stored);
     }
+}
+
+TEST_F(DropWindow, ItsMenuTogglesTheActionsTheMainWindowShows)
+{
+    TDragDropForm &w = dropWindow();
+    actions(0);
+    QMenu &menu = *w.DragDropPopupMenu;
+    auto item = [&menu](const char *name) { return menu.findChild<QAction *>(QString::fromLatin1(name)); };
+    struct Row {
+        const char *name;
+        const char *caption;
+        const char *key;
+    };
+    const Row rows[] = {{"RevalidateLastDocumentPopup", "&Revalidate Last Document", "F12"},
+                        {"HideDragDropWindowPopup", "&Hide Window", ""},
+                        {"DragDropUseToolPopup", "Use Selected &Tool on Dropped Files", "Ctrl+F1"},
+                        {"DragDropUseValidatorPopup", "Use &Validator on Dropped Files", "Ctrl+F2"},
+                        {"DragDropOptionsPopup", "&Drag and Drop Options...", "Ctrl+F3"},
+                        {"DragDropValidatorEngineOptions", "Validator &Engine Options...", "Ctrl+F4"}};
+    for (const Row &r : rows) {
+        ASSERT_NE(item(r.name), nullptr) << r.name;
+        EXPECT_EQ(item(r.name)->text(), QString::fromLatin1(r.caption));
+        EXPECT_EQ(item(r.name)->shortcut(), QKeySequence(QString::fromLatin1(r.key)));
+    }
+    // Nothing validated by name yet: nothing to revalidate.
+    menu.popup(w.mapToGlobal(QPoint(0, w.height())));
+    QApplication::processEvents();
+    EXPECT_FALSE(item("RevalidateLastDocumentPopup")->isEnabled());
+    QDir().mkpath(QStringLiteral(ZEL_TEST_ARTIFACTS));
+    w.grab().save(QStringLiteral(ZEL_TEST_ARTIFACTS "/drop-window.png"));
+    menu.grab().save(QStringLiteral(ZEL_TEST_ARTIFACTS "/drop-window-menu.png"));
+    menu.hide();
+
+    item("DragDropUseToolPopup")->trigger();
+    EXPECT_EQ(options().optionFlags & 3u, 2u);
+    EXPECT_TRUE(form->action("DragDropUseTool")->isChecked());
+    EXPECT_FALSE(form->action("DragDropUseValidator")->isChecked());
+    item("DragDropUseValidatorPopup")->trigger();
+    item("DragDropUseToolPopup")->trigger();
+    EXPECT_EQ(options().optionFlags & 3u, 1u);
+    EXPECT_FALSE(form->action("DragDropUseTool")->isChecked());
+    EXPECT_TRUE(form->action("DragDropUseValidator")->isChecked());
+
+    TDragDropToolForm chooser(&w);
+    chooser.show();
+    QApplication::processEvents();
+    chooser.grab().save(QStringLiteral(ZEL_TEST_ARTIFACTS "/drop-tool-chooser.png"));
 }
 
 }
