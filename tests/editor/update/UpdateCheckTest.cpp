@@ -5,11 +5,14 @@
 #include "editor/engine/EngineExports.h"
 #include "editor/program/ProductNames.h"
 #include "editor/update/UpdateCheck.h"
+#include "platform/qt/TaskDialogWidget.h"
 #include "util/JXRegistryExW.h"
 #include "tests/editor/web/LocalHttpServer.h"
 #include "tests/editor/web/EngineRecorders.h"
 #include "tests/editor/window/WindowTestSupport.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -158,6 +161,12 @@ TEST_F(UpdateCheck, AFullAnswerShapesItsDialogsAndOpensOnlyWebAddresses)
     EXPECT_EQ(info->footer, u"a\nb");
     EXPECT_FALSE(info->hyperlinks);
     EXPECT_EQ(form->StatusTextStatusBarLabel->text(), QStringLiteral("Update check complete."));
+    // The message as the user's window shows it.
+    TaskDialogWidget shown(*info);
+    shown.show();
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(ZEL_TEST_ARTIFACTS));
+    shown.grab().save(QStringLiteral(ZEL_TEST_ARTIFACTS "/update-check-message.png"));
 }
 
 TEST_F(UpdateCheck, ASecondCheckWhileOneRunsOnlySaysSo)
