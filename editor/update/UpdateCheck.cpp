@@ -82,7 +82,8 @@ int DayNumber(const QDate &date)
 
 QString PlainServerText(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral("<[^<>]*>?"));
+    // A "<" before a blank or a digit starts no tag: it is text.
+    static const QRegularExpression tag(QStringLiteral("<[/!?A-Za-z][^<>]*>?"));
     static const QRegularExpression allowed(QStringLiteral("^</?(b|i|p)>$|^<br\\s*/?>$"),
                                             QRegularExpression::CaseInsensitiveOption);
     QString out;
@@ -98,6 +99,13 @@ QString PlainServerText(const QString &text)
     return out;
 }
 
+QString DialogServerText(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("<br\\s*/?>|</p>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression emphasis(QStringLiteral("</?(b|i|p)>"), QRegularExpression::CaseInsensitiveOption);
+    return PlainServerText(text).replace(breaks, QStringLiteral("\n")).remove(emphasis);
+}
+
 void HandleUpdateCheckAnswer(QWidget *owner, const QStringList &lines, int)
 {
     if (lines.isEmpty())
@@ -109,7 +117,7 @@ void HandleUpdateCheckAnswer(QWidget *owner, const QStringList &lines, int)
     // A server's text never gets links of its own.
     description->flags &= ~JXTD_HYPERLINKS;
     auto message = [&](const QString &value, const char16_t *title, unsigned style, const char16_t *instruction) {
-        const std::u16string text = u16(PlainServerText(value));
+        const std::u16string text = u16(DialogServerText(value));
         return ShowTaskDialog(ownerHandle, text.c_str(), title, style, instruction, description.get());
     };
     struct Key {
@@ -144,7 +152,7 @@ void HandleUpdateCheckAnswer(QWidget *owner, const QStringList &lines, int)
         QString value = line.mid(qsizetype(std::strlen(key->name)));
         if (key->id >= Reset)
             value.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        const std::u16string text = u16(PlainServerText(value));
+        const std::u16string text = u16(DialogServerText(value));
         switch (key->id) {
         case Info:
             message(value, u"ZEL Tagwarden: Update Check Information Message", MB_OK | MB_ICONINFORMATION,

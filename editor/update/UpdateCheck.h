@@ -26,6 +26,9 @@ int DayNumber(const QDate &date = QDate::currentDate());
 // Only the tags b, i, br and p (without attributes) stay; every other tag
 // goes, with its attributes.
 QString PlainServerText(const QString &text);
+// A server's text for a dialog, which shows plain text: PlainServerText
+// with its breaks and paragraph ends as line feeds and no tags left.
+QString DialogServerText(const QString &text);
 // Runs the full check's answer lines with the owner window; the day of the
 // last full check is stored when there is a line.
 void HandleUpdateCheckAnswer(QWidget *owner, const QStringList &lines, int flags);

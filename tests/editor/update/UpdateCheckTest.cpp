@@ -87,6 +87,19 @@ TEST(PlainServerText, KeepsOnlySimpleEmphasisAndBreaks)
     EXPECT_EQ(PlainServerText(QStringLiteral("<b onclick=x>b</b><script>")), QStringLiteral("b</b>"));
 }
 
+TEST(DialogServerText, ShowsBreaksAsLinesAndNoTags)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"a <b>b</b> <I>i</I>", "a b i"},
+        {"one<br>two<BR/>three<br />four", "one\ntwo\nthree\nfour"},
+        {"<p>first</p><p>second</p>", "first\nsecond\n"},
+        {"x<img src=\"file:///etc/passwd\">y<a href='http://e'>z</a>", "xyz"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+    };
+    for (const auto &[given, shown] : cases)
+        EXPECT_EQ(DialogServerText(QString::fromLatin1(given)), QString::fromLatin1(shown)) << given;
+}
+
 TEST_F(UpdateCheck, AQuickNoticeStoresTheDayAndItsDialogIsShownOnce)
 {
     web->route("/php/quickupdatecheck.php", "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n:MSGBOX: ::Hi");
@@ -157,7 +170,7 @@ TEST_F(UpdateCheck, AFullAnswerShapesItsDialogsAndOpensOnlyWebAddresses)
     EXPECT_EQ(openedAddresses[0], u"http://example.org/ok");
     const DialogRequest *info = titled(u"ZEL Tagwarden: Update Check Information Message");
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->text, u"x\\ny <b>bold</b>");
+    EXPECT_EQ(info->text, u"x\\ny bold");
     EXPECT_EQ(info->footer, u"a\nb");
     EXPECT_FALSE(info->hyperlinks);
     EXPECT_EQ(form->StatusTextStatusBarLabel->text(), QStringLiteral("Update check complete."));
