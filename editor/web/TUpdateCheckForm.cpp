@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kCloseWhenDone = 0x8;
@@ -47,8 +49,9 @@ TUpdateCheckForm::TUpdateCheckForm(QWidget *parent) : QDialog(parent)
     AdvProgressBar1->setTextVisible(false);
     ProgressEdit = new QsciScintilla(this);
     ProgressEdit->setObjectName(QStringLiteral("ProgressEdit"));
+    // The view takes a font's size in points only: 13 pixels on this screen.
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(13);
+    mono.setPointSizeF(13.0 * 72.0 / std::max(1, logicalDpiY()));
     ProgressEdit->setFont(mono);
     ProgressEdit->setMarginsFont(mono);
     ProgressEdit->setMarginType(0, QsciScintilla::NumberMargin);

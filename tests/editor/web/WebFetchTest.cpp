@@ -14,7 +14,10 @@
 #include "tests/editor/web/LocalHttpServer.h"
 #include "tests/editor/window/WindowTestSupport.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -398,6 +401,12 @@ TEST_F(WebFetch, TheProgressWindowClosesAfterADownloadOnlyWhenAskedAndItWentWell
             EXPECT_FALSE(progress->CancelBtn->isEnabled());
             EXPECT_TRUE(progress->MainLabel->text().endsWith(QStringLiteral(" DONE")));
             EXPECT_EQ(progress->windowFlags().testFlag(Qt::WindowStaysOnTopHint), c.keepOnTop);
+            // The log is readable: its lines are over 10 pixels high.
+            EXPECT_GT(progress->ProgressEdit->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L), 10);
+            if (!c.keepOnTop && c.closeWhenDone) {
+                QDir().mkpath(QStringLiteral(ZEL_TEST_ARTIFACTS));
+                progress->grab().save(QStringLiteral(ZEL_TEST_ARTIFACTS "/open-progress-failed.png"));
+            }
             progress->CloseBtnClick();
         }
         EXPECT_TRUE(shownProgressWindows().empty());
