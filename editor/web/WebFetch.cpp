@@ -317,10 +317,18 @@ int OpenUrlIntoDocument(fileinfoextraclass &request, std::chrono::milliseconds w
         QElapsedTimer waited;
         waited.start();
         while (!(request.WebMode & 8)) {
-            if (waited.elapsed() > waitLimit.count() && request.WebHttpClient) {
-                request.WebHttpClient->abort(
-                    QStringLiteral("No complete answer within %1 seconds").arg(double(waitLimit.count()) / 1000));
-                continue;
+            if (waited.elapsed() > waitLimit.count()) {
+                if (request.WebHttpClient && request.WebHttpClient->busy()) {
+                    request.WebHttpClient->abort(
+                        QStringLiteral("No complete answer within %1 seconds").arg(double(waitLimit.count()) / 1000));
+                    continue;
+                }
+                // A client gone without its end (the request was reassigned)
+                // never reports: the wait ends without an answer.
+                if (!(request.WebMode & 8)) {
+                    request.WebResult = -1;
+                    break;
+                }
             }
             QEventLoop loop;
             QTimer::singleShot(100, &loop, &QEventLoop::quit);

@@ -365,6 +365,15 @@ TEST_F(WebFetch, AFetchThatWaitsGivesUpAtItsLimit)
     EXPECT_EQ(lastDialog()->title, u"ZEL Tagwarden: Open From The Web Failed");
     EXPECT_NE(lastDialog()->text.find(u"No complete answer within 0.3 seconds"), std::u16string::npos)
         << utf16ToUtf8(lastDialog()->text);
+
+    // A request given other data while it waits loses its client, which
+    // then never reports: the wait still ends at its limit.
+    auto reassigned = requestFor(web->base() + QStringLiteral("/slow"));
+    QTimer::singleShot(100, &w, [&reassigned] { reassigned->Assign(fileinfoextraclass()); });
+    clock.restart();
+    EXPECT_EQ(fetchAndWait(*reassigned, 300ms), -1);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(WebFetch, TheProgressWindowClosesAfterADownloadOnlyWhenAskedAndItWentWell)
