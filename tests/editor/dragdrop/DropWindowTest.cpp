@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QMenu>
+#include <QTest>
 
 #include <fstream>
 #include <vector>
@@ -194,6 +195,16 @@ TEST_F(DropWindow, ItsMenuTogglesTheActionsTheMainWindowShows)
     EXPECT_EQ(options().optionFlags & 3u, 1u);
     EXPECT_FALSE(form->action("DragDropUseTool")->isChecked());
     EXPECT_TRUE(form->action("DragDropUseValidator")->isChecked());
+
+    // A file validated by name can be revalidated, also by a double click.
+    w.ProcessDroppedFiles(files({"a.html"}));
+    menu.popup(w.mapToGlobal(QPoint(0, w.height())));
+    QApplication::processEvents();
+    EXPECT_TRUE(item("RevalidateLastDocumentPopup")->isEnabled());
+    menu.hide();
+    const size_t runs = captionsAtRun.size();
+    QTest::mouseDClick(&w, Qt::LeftButton);
+    EXPECT_EQ(captionsAtRun.size(), runs + 1);
 
     TDragDropToolForm chooser(&w);
     chooser.show();
