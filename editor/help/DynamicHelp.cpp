@@ -74,6 +74,9 @@ void DynamicHelp::UpdateDynamicHelp()
 {
     if (QAction *item = helpItem(form_))
         item->setVisible(on());
+    // One of the two answers F1: two would make the key ambiguous.
+    if (auto *key = form_.findChild<QAction *>(QStringLiteral("DynamicHelpKey")))
+        key->setEnabled(!on());
     if (on()) {
         if (!timer_) {
             timer_ = new QTimer(this);

@@ -905,13 +905,23 @@ void TZELQEForm::CompleteStartup()
         dynamicHelpItem_->setShortcut(QKeySequence(QStringLiteral("F1")));
         // A menu bar shows an item's picture instead of its caption: the item
         // keeps its caption only.
-        connect(dynamicHelpItem_, &QAction::triggered, this, [] {
+        auto open = [] {
             if (DynamicHelp *help = WindowDynamicHelp())
                 help->OpenDynamicHelp();
-        });
+        };
+        connect(dynamicHelpItem_, &QAction::triggered, this, open);
         EditorMainMenuSPX->addAction(dynamicHelpItem_);
+        // A hidden item's key is dead: while the item is hidden the window
+        // answers F1, saying how to turn dynamic help on.
+        auto *key = new QAction(this);
+        key->setObjectName(QStringLiteral("DynamicHelpKey"));
+        key->setShortcut(QKeySequence(QStringLiteral("F1")));
+        connect(key, &QAction::triggered, this, open);
+        addAction(key);
     }
     dynamicHelpItem_->setVisible(program->interfaceSettings->flags5 & 0x1000);
+    if (auto *key = findChild<QAction *>(QStringLiteral("DynamicHelpKey")))
+        key->setEnabled(!dynamicHelpItem_->isVisible());
     if (DynamicHelp *help = WindowDynamicHelp())
         help->UpdateDynamicHelp();
 

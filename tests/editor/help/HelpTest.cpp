@@ -134,14 +134,19 @@ TEST_F(Help, TheItemNamesTheContextWithinTwoSecondsAndF1OpensItsPage)
     form->CurrentEditView->setCursorPosition(0, 12);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item->text() == QStringLiteral("color (F1)"); }, 2000))
         << item->text().toStdString();
-    item->trigger();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->CurrentEditView, Qt::Key_F1);
     ASSERT_EQ(openedAddresses.size(), 1u);
     EXPECT_EQ(QString::fromStdU16String(openedAddresses[0]), HelpPageAddress(1, QStringLiteral("color")));
     form->action("ViewMenusDynamicHelp")->trigger();
     EXPECT_FALSE(item->isVisible());
-    item->trigger();
+    // F1 still answers, with the hidden item's advice.
+    QTest::keyClick(form->CurrentEditView, Qt::Key_F1);
     EXPECT_EQ(form->StatusTextStatusBarLabel->text(),
               QStringLiteral("Dyanmic Help is not on. Choose 'View->Menus->Dynamic Help' to turn it on."));
+    EXPECT_EQ(openedAddresses.size(), 1u);
 }
 
 TEST_F(Help, F1OpensTheContextsPageThroughTheLibrarysOpener)
