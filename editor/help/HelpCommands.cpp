@@ -297,6 +297,7 @@ void SetUpHelpCommands(TZELQEForm &form)
         const char *item = link.item;
         bind(item, [&form, item] { OpenWebAddress(form, LinkAddress(item)); });
     }
+    bind("HelpOnlineChecker", [&form] { OpenWebAddress(form, OnlineCheckerPage()); });
     bind("HelpAboutZEL", [&form] { HelpAboutZELClick(form); });
     bind("CopyProgramInfoToClipboard", [&form] { CopyProgramInfoToClipboardClick(form); });
     for (const char *name : {"ViewExternalViewer", "ViewExternalBtn"})

@@ -5,6 +5,9 @@
 #ifndef ZEL_MAKER_PAGES
 #define ZEL_MAKER_PAGES "https://www.zel-tagwarden.example"
 #endif
+#ifndef ZEL_ONLINE_CHECKER
+#define ZEL_ONLINE_CHECKER "https://online.zel-tagwarden.example/"
+#endif
 #ifndef ZEL_UPDATE_SERVER
 #define ZEL_UPDATE_SERVER "https://update.zel-tagwarden.example"
 #endif
@@ -24,6 +27,11 @@ QString MakerPage(const QString &path)
 {
     const QString site = withoutFinalSlash(QStringLiteral(ZEL_MAKER_PAGES));
     return path.isEmpty() ? site + QLatin1Char('/') : site + path;
+}
+
+QString OnlineCheckerPage()
+{
+    return QStringLiteral(ZEL_ONLINE_CHECKER);
 }
 
 QString UpdateServer()

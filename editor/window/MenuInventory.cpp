@@ -500,6 +500,7 @@ const ActionTable kLinks = table("LinksMenu", u"&Links", kLinksRows);
 const ActionRow kHelpRows[] = {
     item("HelpContents", u"&Help Contents").key("Ctrl+F1").image("help-contents").tip(u"Show the help contents.").waits(W::HelpAndTools),
     item("HelpOnline", u"O&nline Help Contents").waits(W::HelpAndTools),
+    item("HelpOnlineChecker", u"Online Checking &Service").tip(u"Check a page with the online checking service.").waits(W::HelpAndTools),
     item("HelpGettingStarted", u"&Getting Started").waits(W::HelpAndTools),
     item("HelpStartupTips", u"Startup Tips").waits(W::OptionsCommands),
     separator(),

@@ -173,10 +173,12 @@ TEST_F(Help, LinksOpenTheirPages)
     ready();
     form->action("LinksSpecsCSS21")->trigger();
     form->action("LinksReference")->trigger();
-    ASSERT_EQ(openedAddresses.size(), 2u);
+    form->action("HelpOnlineChecker")->trigger();
+    ASSERT_EQ(openedAddresses.size(), 3u);
     EXPECT_EQ(openedAddresses[0], u"https://www.w3.org/TR/CSS21/");
     EXPECT_EQ(QString::fromStdU16String(openedAddresses[1]),
               MakerPage(QStringLiteral("/htmlandcssreference/?source=ZEL+Tagwarden&v=ZELLITE100211")));
+    EXPECT_EQ(QString::fromStdU16String(openedAddresses[2]), OnlineCheckerPage());
 }
 
 TEST_F(Help, UltraEditGetsThePathAsOneArgument)
