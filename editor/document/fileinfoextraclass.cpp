@@ -41,6 +41,9 @@ void fileinfoextraclass::Assign(const fileinfoextraclass &other)
     WebMode = other.WebMode;
     WebResult = other.WebResult;
     WebHttpClient.reset();
+    // The window forgets this request too: it would outlive it otherwise.
+    if (WebProgressWindow && WebProgressWindow->ProgressRequest == this)
+        WebProgressWindow->ProgressRequest = nullptr;
     WebProgressWindow = nullptr;
 }
 
