@@ -4,6 +4,7 @@
 // only for the host asked, a fetch that waits and the window's close.
 #include "editor/document/fileinfoclass.h"
 #include "editor/document/fileinfoextraclass.h"
+#include "editor/engine/EngineExports.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/tabs/DocumentTabs.h"
 #include "editor/document/DocumentText.h"
@@ -60,6 +61,14 @@ QSslConfiguration testServerTls()
     tls.setLocalCertificate(testCertificate());
     tls.setPrivateKey(QSslKey(fixture("selfsigned-key.pem"), QSsl::Rsa));
     return tls;
+}
+
+std::vector<std::pair<int, std::u16string>> passedToJob;
+
+int32_t recordPassed(int32_t, int32_t id, const char16_t *text)
+{
+    passedToJob.emplace_back(id, text ? text : u"");
+    return 0;
 }
 
 class WebFetch : public WindowFixture {
@@ -173,6 +182,16 @@ TEST_F(WebFetch, ARedirectKeepsOnlyTheFinalAnswer)
     for (int i = 0; request.WebResponseHeaders.getLine(i); ++i)
         EXPECT_FALSE(QString::fromUtf16(request.WebResponseHeaders.getLine(i)).startsWith(QStringLiteral("X-Old")));
     EXPECT_EQ(webDocument(address)->Text().text(), u"new");
+    // An engine job gets the final answer's charset, type and header lines.
+    passedToJob.clear();
+    Engine().ZELSetStringW = recordPassed;
+    request.PassToJob(7);
+    ASSERT_GE(passedToJob.size(), 3u);
+    EXPECT_EQ(passedToJob[0], (std::pair<int, std::u16string>{ZELJOBCHARSET, u"windows-1252"}));
+    EXPECT_EQ(passedToJob[1], (std::pair<int, std::u16string>{ZELJOBCONTENTTYPE, u"text/html; charset=windows-1252"}));
+    EXPECT_EQ(passedToJob[2], (std::pair<int, std::u16string>{ZELJOBHTTPHEADER, u"HTTP/1.1 200 OK"}));
+    for (const auto &[id, text] : passedToJob)
+        EXPECT_EQ(text.find(u"X-Old"), std::u16string::npos);
 }
 
 TEST_F(WebFetch, FailedAnswersSayWhatToCheck)
