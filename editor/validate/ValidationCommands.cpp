@@ -1,5 +1,6 @@
 #include "editor/validate/ValidationCommands.h"
 
+#include "editor/dialogs/Presenter.h"
 #include "editor/document/DocumentText.h"
 #include "editor/edit/CountText.h"
 #include "editor/document/DocumentValidation.h"
@@ -7,14 +8,17 @@
 #include "editor/document/fileinfoclass.h"
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
+#include "editor/files/FileDialogFilters.h"
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/results/ResultsList.h"
 #include "editor/results/msginfoclass.h"
 #include "editor/settings/interfaceclass.h"
+#include "editor/settings/toolsclass.h"
 #include "editor/tabs/DocumentTabs.h"
 #include "editor/tabs/ValidationCommand.h"
+#include "editor/tools/TextTools.h"
 #include "editor/view/EditDocument.h"
 #include "editor/view/LineColouring.h"
 #include "editor/window/DocumentTabsSeam.h"
@@ -121,6 +125,7 @@ ValidationCommands::ValidationCommands(TZELQEForm &form) : QObject(&form), form_
     bind("ResultsListRefresh", &ValidationCommands::ResultsListRefreshClick);
     bind("ResultsListClear", &ValidationCommands::ResultsListClearClick);
     bind("ViewRefreshMainWindow", &ValidationCommands::ViewRefreshMainWindowClick);
+    bind("ToolsConvert", &ValidationCommands::ToolsConvertClick);
     if (QAction *options = form.action("OptionsValidatorEngineOptions2"))
         connect(options, &QAction::triggered, this, [this] {
             if (ready())
@@ -460,6 +465,28 @@ void ValidationCommands::ViewRefreshMainWindowClick()
 {
     form_.update();
     form_.repaint();
+}
+
+void ValidationCommands::ToolsConvertClick()
+{
+    prgclass *program = Program();
+    if (!ready() || !program || ProgramExiting())
+        return;
+    interfaceclass &ui = *program->interfaceSettings;
+    FileRequest request;
+    request.owner = &form_;
+    request.title = u"Select File to Convert";
+    request.filter = QtFileFilter(ui.filterText);
+    request.filterIndex = ui.defaultFilterIndex;
+    // The file converted last is offered again, in its folder.
+    request.fileName = std::u16string(textView(program->tools->lastToolFile));
+    std::vector<std::u16string> chosen;
+    int filterIndex = request.filterIndex;
+    if (!presenter().askFiles(request, chosen, filterIndex) || chosen.empty() || chosen.front().empty())
+        return;
+    ui.defaultFilterIndex = filterIndex;
+    // The job converts the file on disk; no open document is touched.
+    RunToolOnDocument(&form_, ToolConvertTextFormat, ToolFromDisk, chosen.front().c_str());
 }
 
 void ValidationCommands::OnDropFiles(const QStringList &names)

@@ -1,6 +1,7 @@
 // ValidationCommands: the main window's validation commands and its results
 // window: Validate (F6, the buttons, the mode items, the notice over the
-// empty list), Validate All with its summary, Revalidate, moving between
+// empty list), Validate All with its summary, Revalidate, the conversion of
+// a text file's format, moving between
 // messages (Alt+Down, Alt+Up, the mouse side buttons), the hand-over of a
 // selected row to the editor through a 750 ms guard timer, the list's
 // clicks, keys, header and pop-up menu, the results window's toggle
@@ -61,6 +62,8 @@ public:
     void ResultsListClearClick();
     void ResultsListViewColumnClick(int column);
     void ViewRefreshMainWindowClick();
+    // Asks for a file on disk and converts its text file format in place.
+    void ToolsConvertClick();
     // The files (local paths) dropped on the window, in the order given.
     void OnDropFiles(const QStringList &names);
 

@@ -27,6 +27,7 @@ public:
     bool askFile(const FileRequest &request, std::u16string &path) override
     {
         asked.push_back(request.title);
+        requests.push_back(request);
         if (paths.empty())
             return false;
         path = paths.front();
@@ -38,6 +39,7 @@ public:
 
     std::deque<std::u16string> paths;
     std::vector<std::u16string> asked;
+    std::vector<FileRequest> requests;
 
 private:
     DialogService &dialogs_;

@@ -179,6 +179,31 @@ TEST_F(Validation, DroppedFilesOpenInTabsAndOnlyTheLastIsSelected)
     EXPECT_EQ(tabs().currentIndex(), 2);
 }
 
+TEST_F(Validation, ConvertTextFileFormatRewritesTheChosenFileOnDiskAndOffersItAgain)
+{
+    TZELQEForm &w = openPage("stray.html", kStray);
+    write("lf.txt", "one\ntwo\n");
+    const std::u16string chosen = file("lf.txt").u16string();
+    const std::u16string before = text();
+    files.paths.push_back(chosen);
+    w.action("ToolsConvert")->trigger();
+    settle();
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].title, u"Select File to Convert");
+    EXPECT_FALSE(files.requests[0].multiple);
+    EXPECT_EQ(readFileText(file("lf.txt")), "one\r\ntwo\r\n");
+    EXPECT_EQ(status(), QStringLiteral("Convert Text File Format Tool processing completed successfully."));
+    // The open document is not the tool's.
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(captions(), QStringList{"stray.html"});
+
+    // The next run starts at the file converted last; a cancel runs nothing.
+    w.action("ToolsConvert")->trigger();
+    settle();
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[1].fileName, chosen);
+}
+
 TEST(DroppedNames, TheWholeNameIsKeptAndItsLastPartShown)
 {
     const std::u16string longName = u"/tmp/" + std::u16string(300, u'a') + u"/page.html";
