@@ -289,24 +289,6 @@ void RefreshSchemesOfDocuments(TZELQEForm &form, int flags)
         form.UpdateInterface(0x4000000);
 }
 
-void ValidateOpenDocuments(TZELQEForm &form)
-{
-    FormDocuments *documents = documentsOf(form);
-    PointerArrayManagerW *list = documentList();
-    if (!documents || !list)
-        return;
-    DocumentTabs &tabs = documents->tabs();
-    fileinfoclass *current = tabs.GetCurrentFile();
-    auto wanted = [](fileinfoclass *document) {
-        return document && document->IsValidatable() && !IsDocumentBlank(&document->Text());
-    };
-    for (unsigned i = 0; i < list->getCount(); ++i)
-        if (auto *document = static_cast<fileinfoclass *>(list->getPointer(i)); document != current && wanted(document))
-            ValidateIt(tabs, document, ValidateGivenDocument, -1);
-    if (wanted(current))
-        ValidateIt(tabs, nullptr, ValidateCurrentDocument, -1);
-}
-
 void CheckFilesChangedOnDisk(TZELQEForm &form, int mode)
 {
     if (FormDocuments *documents = documentsOf(form))

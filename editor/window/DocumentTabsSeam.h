@@ -57,9 +57,6 @@ void UpdateTabControls(TZELQEForm &form);
 // document.
 void UpdateModifiedIndicator(TZELQEForm &form, unsigned flags);
 void RefreshSchemesOfDocuments(TZELQEForm &form, int flags);
-// Validates every open document that has text, the current one last so
-// that its messages and counts are what the window shows.
-void ValidateOpenDocuments(TZELQEForm &form);
 // Looks for open documents changed on disk (mode 4: the window was
 // activated), asking to reload them.
 void CheckFilesChangedOnDisk(TZELQEForm &form, int mode);

@@ -987,7 +987,8 @@ void TZELQEForm::LoadConfigurationAtStart()
     if ((program->options->optionFlags & 0x400000) && (program->interfaceSettings->flags2V45 & 0x2) &&
         CurrentDocument(*this).exists) {
         ShowStatusMessage(u"Validating documents...", StatusGreen);
-        ValidateOpenDocuments(*this);
+        if (ValidationCommands *validation = ValidationCommandsOf(*this))
+            validation->ValidateAllDocuments(1);
     }
 }
 
