@@ -1,5 +1,11 @@
 #include "editor/search/TextSearch.h"
 
+#include "platform/DialogService.h"
+#include "platform/qt/QtWindowHandle.h"
+#include "util/JXTDInfo.h"
+#include "util/StrStoreW.h"
+#include "util/TaskDialog.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QString>
@@ -49,6 +55,35 @@ long replaceTarget(QsciScintilla &view, const SearchArgs &args)
     return view.SendScintilla(Sci::SCI_GETTARGETEND);
 }
 
+// Selects the match and asks about it; the question's own answers when
+// confirm replace is off.
+ReplaceAnswer confirmMatch(QsciScintilla &view, const SearchArgs &args, long start, long end, bool offerRest)
+{
+    if (!args.confirmReplace)
+        return ReplaceAnswer::Replace;
+    view.SendScintilla(Sci::SCI_SETSEL, start, end);
+    view.SendScintilla(Sci::SCI_SCROLLCARET);
+    return AskToReplace(view, args, offerRest);
+}
+
+}
+
+ReplaceAnswer AskToReplace(QsciScintilla &view, const SearchArgs &args, bool offerRest)
+{
+    const std::u16string found = view.selectedText().toStdU16String();
+    const std::u16string text = u"Replace \"" + found + u"\" with \"" + args.replace + u"\"?";
+    JXTDInfo info;
+    if (offerRest)
+        info.AddCustomButton(u"Replace &All");
+    info.defaultButton = IDYES;
+    const int answer = ShowTaskDialog(windowHandleOf(view.window()), text.c_str(), u"ZEL Tagwarden: Confirm Replace",
+                                      MB_YESNOCANCEL | MB_ICONQUESTION, u"Replace this occurrence?", &info);
+    switch (answer) {
+    case IDYES: return ReplaceAnswer::Replace;
+    case IDNO: return ReplaceAnswer::Skip;
+    case 100: return ReplaceAnswer::ReplaceRest;
+    default: return ReplaceAnswer::Stop;
+    }
 }
 
 void SearchOptionsRecord::remember(std::vector<std::u16string> &history, const std::u16string &text)
@@ -82,7 +117,7 @@ bool FindNext(QsciScintilla &view, SearchArgs &args)
     return true;
 }
 
-bool ReplaceNext(QsciScintilla &view, SearchArgs &args)
+bool ReplaceNext(QsciScintilla &view, SearchArgs &args, bool *replacedOut)
 {
     const long selectionStart = view.SendScintilla(Sci::SCI_GETSELECTIONSTART);
     const long selectionEnd = view.SendScintilla(Sci::SCI_GETSELECTIONEND);
@@ -90,12 +125,26 @@ bool ReplaceNext(QsciScintilla &view, SearchArgs &args)
     bool replaced = false;
     if (selectionEnd > selectionStart && searchRange(view, args, selectionStart, selectionEnd, end) == selectionStart &&
         end == selectionEnd) {
-        const long after = replaceTarget(view, args);
-        view.SendScintilla(Sci::SCI_SETSEL, after, after);
-        if (args.backward)
-            view.SendScintilla(Sci::SCI_SETSEL, selectionStart, selectionStart);
-        replaced = true;
+        const ReplaceAnswer answer = confirmMatch(view, args, selectionStart, selectionEnd, false);
+        if (answer == ReplaceAnswer::Stop) {
+            if (replacedOut)
+                *replacedOut = false;
+            return true;
+        }
+        if (answer == ReplaceAnswer::Replace) {
+            const long after = replaceTarget(view, args);
+            view.SendScintilla(Sci::SCI_SETSEL, after, after);
+            if (args.backward)
+                view.SendScintilla(Sci::SCI_SETSEL, selectionStart, selectionStart);
+            replaced = true;
+        } else {
+            // Left alone: the search goes on past it.
+            view.SendScintilla(Sci::SCI_SETSEL, args.backward ? selectionStart : selectionEnd,
+                               args.backward ? selectionStart : selectionEnd);
+        }
     }
+    if (replacedOut)
+        *replacedOut = replaced;
     return FindNext(view, args) || replaced;
 }
 
@@ -105,6 +154,7 @@ int ReplaceAll(QsciScintilla &view, const SearchArgs &args)
         return 0;
     int count = 0;
     long position = 0;
+    bool asking = args.confirmReplace;
     view.SendScintilla(Sci::SCI_BEGINUNDOACTION);
     while (true) {
         const long length = view.SendScintilla(Sci::SCI_GETLENGTH);
@@ -115,8 +165,22 @@ int ReplaceAll(QsciScintilla &view, const SearchArgs &args)
         if (found < 0)
             break;
         const bool empty = end == found;
-        position = replaceTarget(view, args);
-        ++count;
+        ReplaceAnswer answer = ReplaceAnswer::Replace;
+        if (asking) {
+            answer = confirmMatch(view, args, found, end, true);
+            if (answer == ReplaceAnswer::Stop)
+                break;
+            if (answer == ReplaceAnswer::ReplaceRest)
+                asking = false;
+            // The question moved the selection: the target is the match again.
+            searchRange(view, args, found, end, end);
+        }
+        if (answer == ReplaceAnswer::Skip) {
+            position = end;
+        } else {
+            position = replaceTarget(view, args);
+            ++count;
+        }
         // An empty match would be found again at the same place.
         if (empty) {
             if (position >= view.SendScintilla(Sci::SCI_GETLENGTH))
@@ -138,17 +202,9 @@ int PerformSearchAction(QsciScintilla &view, SearchOptionsRecord &record, Search
     switch (action) {
     case SearchAction::Find: return FindNext(view, record.args) ? 0 : 1;
     case SearchAction::Replace: {
-        const long before = view.SendScintilla(Sci::SCI_GETLENGTH);
-        const long start = view.SendScintilla(Sci::SCI_GETSELECTIONSTART);
-        const long end = view.SendScintilla(Sci::SCI_GETSELECTIONEND);
-        long matchEnd = 0;
-        const bool selectionMatches = end > start && searchRange(view, record.args, start, end, matchEnd) == start &&
-                                      matchEnd == end;
-        const bool result = ReplaceNext(view, record.args);
-        record.replacements = selectionMatches && (view.SendScintilla(Sci::SCI_GETLENGTH) != before ||
-                                                   record.args.search != record.args.replace)
-                                  ? 1
-                                  : 0;
+        bool replaced = false;
+        const bool result = ReplaceNext(view, record.args, &replaced);
+        record.replacements = replaced ? 1 : 0;
         return result ? 0 : 1;
     }
     case SearchAction::ReplaceAll:

@@ -4,7 +4,9 @@
 // search arguments each view keeps, and the search itself over Scintilla's
 // target (plain text, whole words, case, or C++11 regular expressions with
 // \1 substitution). Replace All is one undo step and steps past empty
-// matches. Plain data and free functions; the views belong to the window.
+// matches. With confirm replace on, each match is shown selected and the
+// user is asked before it is replaced. Plain data and free functions; the
+// views belong to the window.
 #pragma once
 
 #include <string>
@@ -38,14 +40,25 @@ struct SearchOptionsRecord {
     static void remember(std::vector<std::u16string> &history, const std::u16string &text);
 };
 
+// What the user answers for one match: replace it, leave it, stop the
+// run, or replace it and the rest without asking again.
+enum class ReplaceAnswer { Replace, Skip, Stop, ReplaceRest };
+// Asks about the match selected in the view; offerRest adds the button
+// for all remaining matches.
+ReplaceAnswer AskToReplace(QsciScintilla &view, const SearchArgs &args, bool offerRest);
+
 // Selects the next match after the selection (before it, backward; from
 // the text's start or end with fromStart, which is then cleared). False
 // when there is none (the selection stays).
 bool FindNext(QsciScintilla &view, SearchArgs &args);
-// Replaces the selection when it is a match, then finds the next one;
-// false when no match was there to replace or find.
-bool ReplaceNext(QsciScintilla &view, SearchArgs &args);
+// Replaces the selection when it is a match (asked first with confirm
+// replace: a match left alone is stepped over, a stop ends the step), then
+// finds the next one; false when no match was there to replace or find.
+// replaced, when given, tells whether the selection was replaced.
+bool ReplaceNext(QsciScintilla &view, SearchArgs &args, bool *replaced = nullptr);
 // Every match in the whole text, as one undo step; the number replaced.
+// With confirm replace each is asked about in turn; a stop keeps what was
+// replaced before it.
 int ReplaceAll(QsciScintilla &view, const SearchArgs &args);
 // What the dialog's button asks, with the record's arguments: 0 found or
 // replaced, 1 not found; the record's replacements count is set.

@@ -64,6 +64,66 @@ TEST_F(Search, ReplaceAllIsOneUndoStepAndStepsPastEmptyMatches)
     EXPECT_EQ(text().substr(0, 4), u"-o-n");
 }
 
+TEST_F(Search, ConfirmReplaceAsksAboutEachMatchInTurn)
+{
+    openPage("a.txt", "cat cat cat cat\n");
+    SearchArgs args;
+    args.search = u"cat";
+    args.replace = u"dog";
+    args.confirmReplace = true;
+    const int kAll = 100;
+    struct Case {
+        std::vector<int> answers;
+        int replaced;
+        std::u16string after;
+        size_t asked;
+    };
+    const Case cases[] = {
+        {{IDYES, IDNO, IDYES, IDNO}, 2, u"dog cat dog cat\n", 4},
+        {{IDNO, IDCANCEL}, 0, u"cat cat cat cat\n", 2},
+        {{IDYES, kAll}, 4, u"dog dog dog dog\n", 2},
+        {{IDYES, IDYES, IDCANCEL}, 2, u"dog dog cat cat\n", 3},
+    };
+    for (const Case &c : cases) {
+        view().setText(QStringLiteral("cat cat cat cat\n"));
+        dialogs.clear();
+        for (int answer : c.answers)
+            dialogs.pushButton(answer);
+        EXPECT_EQ(ReplaceAll(view(), args), c.replaced);
+        EXPECT_EQ(text(), c.after);
+        const auto questions = asked(u"ZEL Tagwarden: Confirm Replace");
+        ASSERT_EQ(questions.size(), c.asked);
+        EXPECT_EQ(questions[0].instruction, u"Replace this occurrence?");
+        EXPECT_EQ(questions[0].text, u"Replace \"cat\" with \"dog\"?");
+        // What was replaced before a stop goes back in one undo step.
+        view().undo();
+        EXPECT_EQ(text(), u"cat cat cat cat\n");
+    }
+
+    // One Replace: a match left alone is not counted and the next is found.
+    view().setText(QStringLiteral("cat cat\n"));
+    view().SendScintilla(QsciScintillaBase::SCI_SETSEL, 0L, 3L);
+    SearchOptionsRecord record;
+    record.args = args;
+    dialogs.clear();
+    dialogs.pushButton(IDNO);
+    EXPECT_EQ(PerformSearchAction(view(), record, SearchAction::Replace), 0);
+    EXPECT_EQ(record.replacements, 0);
+    EXPECT_EQ(text(), u"cat cat\n");
+    EXPECT_EQ(view().SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART), 4);
+    dialogs.pushButton(IDYES);
+    EXPECT_EQ(PerformSearchAction(view(), record, SearchAction::Replace), 0);
+    EXPECT_EQ(record.replacements, 1);
+    EXPECT_EQ(text(), u"cat dog\n");
+    // Without the option nothing is asked.
+    record.args.confirmReplace = false;
+    dialogs.clear();
+    view().SendScintilla(QsciScintillaBase::SCI_SETSEL, 0L, 3L);
+    PerformSearchAction(view(), record, SearchAction::Replace);
+    EXPECT_EQ(text(), u"dog dog\n");
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
 TEST_F(SearchWithScript, ReplaceInAllOpenDocumentsPassesOverReadOnlyOnes)
 {
     write("b.txt", "cat cat\n");
