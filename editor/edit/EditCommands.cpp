@@ -31,10 +31,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -275,6 +277,8 @@ EditCommands::EditCommands(TZELQEForm &form) : QObject(&form), form_(form)
         if (view)
             for (int i = 0; i <= 9; ++i)
                 view->markerDefine(QsciScintilla::Bookmark, bookmarkMarker(i));
+    if (form.LMDEdit1)
+        form.LMDEdit1->installEventFilter(this);
 }
 
 void EditCommands::bind(const char *name, std::function<void()> handler)
@@ -476,6 +480,14 @@ void EditCommands::EditHiddenShiftPlusEnterClick()
         view->SendScintilla(Sci::SCI_NEWLINE);
 }
 
+int SmartIndentTarget(const std::vector<int> &earlier, int current, int width, bool in)
+{
+    for (int indent : earlier)
+        if (in ? indent > current : indent < current)
+            return indent;
+    return in ? current + std::max(width, 1) : std::max(0, current - std::max(width, 1));
+}
+
 void EditCommands::indentSelectedLines(bool in)
 {
     QsciScintilla *view = GetFocusedEditView(&form_);
@@ -491,13 +503,43 @@ void EditCommands::indentSelectedLines(bool in)
         // A selection that ends at a line's start leaves that line alone.
         --lineTo;
     }
+    prgclass *program = Program();
+    const bool smart = program && (program->interfaceSettings->flags4 & 0x4000000);
     view->beginUndoAction();
-    for (int line = lineFrom; line <= lineTo; ++line)
-        if (in)
-            view->indent(line);
-        else
-            view->unindent(line);
+    if (smart) {
+        // The block keeps its shape: every line moves by the first line's step.
+        std::vector<int> earlier;
+        for (int line = lineFrom - 1; line >= 0; --line)
+            if (!view->text(line).trimmed().isEmpty())
+                earlier.push_back(view->indentation(line));
+        const int current = view->indentation(lineFrom);
+        const int width = view->indentationWidth() ? view->indentationWidth() : view->tabWidth();
+        const int step = SmartIndentTarget(earlier, current, width, in) - current;
+        for (int line = lineFrom; line <= lineTo; ++line)
+            if (!view->text(line).trimmed().isEmpty() || line == lineFrom)
+                view->setIndentation(line, std::max(0, view->indentation(line) + step));
+    } else {
+        for (int line = lineFrom; line <= lineTo; ++line)
+            if (in)
+                view->indent(line);
+            else
+                view->unindent(line);
+    }
     view->endUndoAction();
+}
+
+bool EditCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched != form_.LMDEdit1)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+    const bool backTab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier);
+    if ((!tab && !backTab) || !form_.LMDEdit1->hasSelectedText() || form_.LMDEdit1->isReadOnly())
+        return false;
+    indentSelectedLines(tab);
+    return true;
 }
 
 void EditCommands::IndentBtnClick()

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QsciScintilla;
@@ -30,6 +31,12 @@ bool CheckViewWritable(TZELQEForm &form, QsciScintilla *&view, unsigned flags);
 std::u16string DocumentLineBreak(const QsciScintilla &view);
 // The view's selected text, in UTF-16.
 std::u16string SelectedText(const QsciScintilla &view);
+// Where smart indent takes a block whose first line is indented by
+// current: in, to the nearest earlier indentation deeper than it; out, to
+// the nearest earlier one shallower; without such a line, one indent step
+// (width) in or out. earlier: the indentations of the non-blank lines
+// above, nearest first.
+int SmartIndentTarget(const std::vector<int> &earlier, int current, int width, bool in);
 
 class EditCommands : public QObject {
 public:
@@ -82,6 +89,8 @@ private:
     void onClipboard(const std::function<void(QLineEdit &)> &lineAction,
                      const std::function<void(QsciScintilla &)> &viewAction, bool paste);
     void indentSelectedLines(bool in);
+    // Tab and Shift+Tab on a selection in the first view move the block.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TZELQEForm &form_;
 };

@@ -42,6 +42,50 @@ TEST_F(EditCommandsInWindow, TypedStartTagsGetTheirEndTags)
     EXPECT_NE(text().find(u"<br><hr/></p>"), std::u16string::npos);
 }
 
+TEST(SmartIndent, TheBlockGoesToTheNearestEarlierIndentationPastItsOwn)
+{
+    struct Case {
+        std::vector<int> earlier;
+        int current;
+        bool in;
+        int target;
+    };
+    const Case cases[] = {
+        {{4, 0}, 0, true, 4},   // under a deeper line: to its indentation
+        {{0, 8}, 0, true, 8},   // the nearest deeper line, past shallower ones
+        {{2, 0}, 2, true, 6},   // none deeper: one step
+        {{}, 0, true, 4},       // the first line: one step
+        {{8, 2, 0}, 6, false, 2},  // out: the nearest shallower line
+        {{8}, 6, false, 2},     // none shallower: one step out
+        {{}, 2, false, 0},      // never below the margin
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SmartIndentTarget(c.earlier, c.current, 4, c.in), c.target)
+            << c.current << (c.in ? " in" : " out");
+}
+
+TEST_F(EditCommandsInWindow, TabOnASelectionMovesTheBlockSmartOrPlain)
+{
+    openPage("list.html", "<ul>\n      <li>a</li>\n<li>b</li>\n<li>c</li>\n</ul>\n");
+    for (bool smart : {true, false}) {
+        if (smart)
+            ui().flags4 |= 0x4000000;
+        else
+            ui().flags4 &= ~0x4000000u;
+        view().setText(QStringLiteral("<ul>\n      <li>a</li>\n<li>b</li>\n<li>c</li>\n</ul>\n"));
+        view().setIndentationWidth(4);
+        view().setSelection(2, 1, 3, 3);
+        QTest::keyClick(&view(), Qt::Key_Tab);
+        const int in = smart ? 6 : 4;
+        EXPECT_EQ(view().indentation(2), in) << smart;
+        EXPECT_EQ(view().indentation(3), in) << smart;
+        EXPECT_EQ(view().indentation(4), 0) << smart;
+        QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(view().indentation(2), 0) << smart;
+        EXPECT_EQ(view().indentation(3), 0) << smart;
+    }
+}
+
 TEST(StartTagNames, OnlyAStartTagWithAPlainNameIsClosed)
 {
     EXPECT_EQ(StartTagNameBefore(u"text <p class=\"x\""), u"p");
