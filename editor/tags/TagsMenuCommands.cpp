@@ -4,6 +4,7 @@
 #include "editor/engine/EngineExports.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
+#include "editor/settings/interfaceclass.h"
 #include "editor/tags/TagInsertion.h"
 #include "editor/window/TZELQEForm.h"
 #include "platform/LocalTime.h"
@@ -11,6 +12,7 @@
 #include "util/DateTimeText.h"
 #include "util/StrStoreW.h"
 #include "util/StrStoreWView.h"
+#include "util/ui/TJXTipForm.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -275,8 +277,16 @@ void TagsMenuCommands::TagsColorClick()
 
 void TagsMenuCommands::TagsDateTimeSetFormatClick()
 {
-    if (!form_.startupComplete())
+    prgclass *program = Program();
+    if (!form_.startupComplete() || !program)
         return;
+    // Shown over the window until closed: the options page follows it.
+    ShowTips(&form_,
+             u"Some of the time and date formats can be changed by changing the default time and date format strings "
+             u"for the template tool. The appropriate options page will open after this tip is closed. See the help "
+             u"for more information about how to change these format picture strings.\n\nSome time and date formats "
+             u"are fixed and cannot be changed, like the formats below the \"Customize\" option.",
+             &program->interfaceSettings->tipFlags, 0, 0x8);
     OpenValidatorOptions(&form_, 8);
 }
 

@@ -6,8 +6,12 @@
 #include "editor/tags/TagInsertion.h"
 #include "editor/tags/TagsMenuCommands.h"
 #include "platform/LocalTime.h"
+#include "util/ui/TJXTipForm.h"
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTimer>
 #include "tests/editor/edit/CommandsTestSupport.h"
 
 namespace {
@@ -146,6 +150,48 @@ TEST(ElementNames, TheListFindsNamesIgnoringCaseAndHoldsNoEmptyElements)
     EXPECT_EQ(FindElementName(list, nullptr), nullptr);
     InitElementNames(list);
     EXPECT_EQ(list.getCount(), 111u);
+}
+
+TEST_F(TagsMenu, CustomizingTheDateFormatsTellsWhereTheyAreFirst)
+{
+    TZELQEForm &w = openPage("page.html", kPage);
+    // Every window that comes up modally is noted and closed: the tip first
+    // (its box ticked the second time), then the engine's options.
+    QStringList shown;
+    QString tipText;
+    bool tickTip = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *tip = dynamic_cast<TJXTipForm *>(dialog)) {
+            shown << QStringLiteral("tip");
+            tipText = tip->TipTextBox->toPlainText();
+            tip->NotAgainCheckBox->setChecked(tickTip);
+        } else {
+            shown << QStringLiteral("other");
+        }
+        dialog->reject();
+    });
+    closer.start(50);
+    w.action("TagsDateTimeSetFormat")->trigger();
+    settle();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.first(), QStringLiteral("tip"));
+    EXPECT_TRUE(tipText.contains(QStringLiteral("The appropriate options page will open after this tip is closed.")))
+        << tipText.toStdString();
+    EXPECT_TRUE(tipText.contains(QStringLiteral("like the formats below the \"Customize\" option."))) << tipText.toStdString();
+    EXPECT_TRUE(ui().tipFlags & 0x8);
+
+    tickTip = true;
+    w.action("TagsDateTimeSetFormat")->trigger();
+    settle();
+    EXPECT_FALSE(ui().tipFlags & 0x8);
+    shown.clear();
+    w.action("TagsDateTimeSetFormat")->trigger();
+    settle();
+    EXPECT_FALSE(shown.contains(QStringLiteral("tip")));
 }
 
 TEST_F(TagsMenu, CtrlDInsertsTheTimeThenTheDate)
