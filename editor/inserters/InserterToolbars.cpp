@@ -72,6 +72,15 @@ QMenu *submenuOf(QWidget &parent, const QString &caption)
 InserterToolbars::InserterToolbars(TZELQEForm &form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("InserterToolbars"));
+    // A floating inserter is a window of its own: it goes with the
+    // application and comes back when the application is active again.
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                ShowInserters(InsertersFollowBits);
+            else
+                hideFloatingToolbars();
+        });
     const struct {
         const char *view;
         const char *edit;
@@ -181,7 +190,8 @@ void InserterToolbars::Update2(inserterclass &inserter, unsigned flags)
         return;
     }
     if (toolbar) {
-        toolbar->show();
+        if (!(toolbar->isFloating() && applicationInactive()))
+            toolbar->show();
         return;
     }
     // Only once the engine's configuration is there: before, the bit stays
@@ -226,6 +236,18 @@ void InserterToolbars::Update2(inserterclass &inserter, unsigned flags)
     if (!(flags & InsertersNoPositions))
         form_.LoadToolbarPositions(0);
     toolbar->show();
+}
+
+bool InserterToolbars::applicationInactive()
+{
+    return QGuiApplication::applicationState() != Qt::ApplicationActive;
+}
+
+void InserterToolbars::hideFloatingToolbars()
+{
+    for (auto &[key, toolbar] : toolbars_)
+        if (toolbar && toolbar->isFloating())
+            toolbar->hide();
 }
 
 void InserterToolbars::showHint(inserterclass &inserter, const QString &hint)

@@ -54,6 +54,9 @@ public:
 private:
     void toggle(unsigned bits, bool all);
     void showHint(inserterclass &inserter, const QString &hint);
+    // Floating toolbars hide while the application is inactive.
+    static bool applicationInactive();
+    void hideFloatingToolbars();
 
     TZELQEForm &form_;
     std::map<int, QPointer<QToolBar>> toolbars_;

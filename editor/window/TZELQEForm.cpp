@@ -1055,9 +1055,10 @@ void TZELQEForm::FormShow()
 
 void TZELQEForm::FormActivate()
 {
-    // The inserters' menus follow their feature.
     if (exitingOrTerminating() || !startupComplete())
         return;
+    if (InserterToolbars *inserters = InserterToolbarsOf(*this))
+        inserters->ShowInserters(InsertersFollowBits);
     CheckFilesChangedOnDisk(*this, 4);
 }
 
