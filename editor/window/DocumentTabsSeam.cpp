@@ -264,6 +264,16 @@ void SelectTabWithIndex(TZELQEForm &form, QTabBar *tabControl, int index, unsign
         documents->tabs().SelectTabWithIndex(tabControl, index, nullptr, int(flags));
 }
 
+void SelectViewTabAgain(TZELQEForm &form, QsciScintilla *view)
+{
+    FormDocuments *documents = documentsOf(form);
+    if (!documents || documents->tabs().switchingTabs)
+        return;
+    DocumentTabs &tabs = documents->tabs();
+    if (QTabBar *tabControl = tabs.tabControlOf(view); tabControl && tabControl->count())
+        tabs.SelectTabWithIndex(tabControl, -1, nullptr, 0);
+}
+
 void UpdateTabControls(TZELQEForm &form)
 {
     if (FormDocuments *documents = documentsOf(form))

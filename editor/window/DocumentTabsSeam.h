@@ -51,6 +51,9 @@ std::optional<bool> ViewHasVisibleText(const QsciScintilla *view);
 // Opens a file into a tab; 0 when it opened (or was open).
 int AddNewFileTab(TZELQEForm &form, const char16_t *fileName, int codePage, unsigned openFlags);
 void SelectTabWithIndex(TZELQEForm &form, QTabBar *tabControl, int index, unsigned flags);
+// Selects the view's own current tab again, so that its document is the
+// current one; nothing while a tab selection is what focused the view.
+void SelectViewTabAgain(TZELQEForm &form, QsciScintilla *view);
 // Gives every tab control without tabs its placeholder document.
 void UpdateTabControls(TZELQEForm &form);
 // The status bar's caret, insert and modified indicators of the current

@@ -1381,7 +1381,7 @@ void TZELQEForm::LMDEditEnter(QsciScintilla *view)
         if (ValidationCommands *commands = ValidationCommandsOf(*this))
             commands->ShowResultsSummary();
     }
-    // Selecting the view's tab again is the documents' part.
+    SelectViewTabAgain(*this, view);
     ShowCaretIndicators(*this, CaretModeIndicator | CaretPlaceIndicator);
     UpdateModifiedIndicator(*this, 80);
 }

@@ -126,6 +126,41 @@ TEST_F(DocumentTabsTest, AMiddleClickOnAModifiedTabAsksAndCancelKeepsIt)
     EXPECT_EQ(asked(u"ZEL Tagwarden: Save Changes?").size(), 2u);
 }
 
+TEST_F(DocumentTabsTest, AViewThatGetsTheFocusShowsItsOwnTabsDocument)
+{
+    for (const char *name : {"a.html", "b.html"})
+        write(name, kPage);
+    startEditor();
+    for (const char *name : {"a.html", "b.html"})
+        ASSERT_EQ(open(file(name)), 0);
+    form->LMDEdit2Panel->show();
+    QApplication::processEvents();
+    QTabBar &second = *form->LMDTabControl2;
+    ASSERT_EQ(second.count(), 2);
+    fileinfoclass *a = GetDocumentOfTab(&second, 0);
+    fileinfoclass *b = GetDocumentOfTab(&second, 1);
+    for (const bool selecting : {true, false}) {
+        // The second bar's tab moved without its view following.
+        fileinfoclass *wanted = EditDocumentOf(form->LMDEdit2) == &a->Edit() ? b : a;
+        {
+            const QSignalBlocker quiet(&second);
+            second.setCurrentIndex(wanted == a ? 0 : 1);
+        }
+        form->CurrentEditView = form->LMDEdit1;
+        documentTabs().switchingTabs = selecting;
+        form->LMDEditEnter(form->LMDEdit2);
+        documentTabs().switchingTabs = false;
+        EXPECT_EQ(form->CurrentEditView, form->LMDEdit2);
+        if (selecting) {
+            // A tab selection is what focused it: it is left to finish.
+            EXPECT_NE(EditDocumentOf(form->LMDEdit2), &wanted->Edit());
+        } else {
+            EXPECT_EQ(EditDocumentOf(form->LMDEdit2), &wanted->Edit());
+            EXPECT_EQ(current(), wanted);
+        }
+    }
+}
+
 TEST_F(DocumentTabsTest, ClosingATabSelectsTheOneInItsPlaceAndTheCommandsWrap)
 {
     for (const char *name : {"1.html", "2.html", "3.html"}) {
