@@ -131,8 +131,10 @@ ValidationCommands::ValidationCommands(TZELQEForm &form) : QObject(&form), form_
             if (ready())
                 OpenValidatorOptions(&form_, 0);
         });
-    if (QAction *copy = form.action("ResultsPopupCopyToClipboard"))
+    if (QAction *copy = form.action("ResultsPopupCopyToClipboardInText"))
         connect(copy, &QAction::triggered, this, [this] { CopyResults(2); });
+    if (QAction *copy = form.action("ResultsPopupCopySelectedToClipboardInText"))
+        connect(copy, &QAction::triggered, this, [this] { CopyResults(8); });
 
     // The results window's toggles and the symbols in the views.
     struct Toggle {

@@ -722,15 +722,21 @@ const ActionRow kStatusBarPopupRows[] = {
 };
 const ActionTable kStatusBarPopup = table("StatusBarPopupMenu", u"Status Bar", kStatusBarPopupRows);
 
+const ActionRow kResultsCopyRows[] = {
+    item("ResultsPopupCopyToClipboardInText", u"In &Text Format").waits(W::Validation),
+    item("ResultsPopupCopySelectedToClipboardInText", u"&Selected Message Only").waits(W::Validation),
+};
+const ActionTable kResultsCopy = table("ResultsPopupCopyToClipboard", u"&Copy Messages to Clipboard", kResultsCopyRows);
+
 const ActionRow kResultsPopupRows[] = {
     linked("ResultsPopupValidateHTML", u"&Validate", "ValidateBigBtn"),
     separator(),
-    item("ResultsListRefresh", u"&Refresh View").waits(W::Validation),
-    item("ResultsListClear", u"&Clear Results").waits(W::Validation),
-    separator(),
-    item("ResultsPopupCopyToClipboard", u"&Copy to Clipboard").waits(W::Validation),
+    submenu("ResultsPopupCopyToClipboard", u"&Copy Messages to Clipboard", kResultsCopy),
     separator(),
     item("HideResultsWindow", u"&Hide Results Window").calls(&Form::HideResultsWindowClick),
+    separator(),
+    item("ResultsListRefresh", u"&Refresh View").waits(W::Validation),
+    item("ResultsListClear", u"&Clear Results").waits(W::Validation),
 };
 const ActionTable kResultsPopup = table("ResultsPopupMenu", u"Results", kResultsPopupRows);
 

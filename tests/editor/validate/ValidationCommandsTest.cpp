@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -160,6 +161,21 @@ TEST_F(Validation, CtrlCInTheListCopiesTheSelectedMessageOnly)
     EXPECT_TRUE(copied.contains(row->text(2))) << copied.toStdString();
     EXPECT_FALSE(copied.contains(rowOfLine(list, QStringLiteral("4"))->text(2)) &&
                  rowOfLine(list, QStringLiteral("4"))->text(2) != row->text(2));
+    const QString other = list.topLevelItem(0)->text(2);
+    ASSERT_NE(other, row->text(2));
+    EXPECT_FALSE(copied.contains(other));
+
+    // The list's pop-up copies the same, or every message.
+    QMenu *copyMenu = w.menu("ResultsPopupCopyToClipboard");
+    ASSERT_NE(copyMenu, nullptr);
+    EXPECT_EQ(copyMenu->title(), QStringLiteral("&Copy Messages to Clipboard"));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    w.action("ResultsPopupCopySelectedToClipboardInText")->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(other));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(row->text(2)));
+    w.action("ResultsPopupCopyToClipboardInText")->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(other));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(row->text(2)));
 }
 
 TEST_F(Validation, DroppedFilesOpenInTabsAndOnlyTheLastIsSelected)
