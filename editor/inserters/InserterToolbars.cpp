@@ -74,13 +74,9 @@ InserterToolbars::InserterToolbars(TZELQEForm &form) : QObject(&form), form_(for
     setObjectName(QStringLiteral("InserterToolbars"));
     // A floating inserter is a window of its own: it goes with the
     // application and comes back when the application is active again.
+    applicationInactive_ = QGuiApplication::applicationState() != Qt::ApplicationActive;
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive)
-                ShowInserters(InsertersFollowBits);
-            else
-                hideFloatingToolbars();
-        });
+        connect(app, &QGuiApplication::applicationStateChanged, this, &InserterToolbars::ApplicationStateChanged);
     const struct {
         const char *view;
         const char *edit;
@@ -190,7 +186,7 @@ void InserterToolbars::Update2(inserterclass &inserter, unsigned flags)
         return;
     }
     if (toolbar) {
-        if (!(toolbar->isFloating() && applicationInactive()))
+        if (!(toolbar->isFloating() && applicationInactive_))
             toolbar->show();
         return;
     }
@@ -238,13 +234,13 @@ void InserterToolbars::Update2(inserterclass &inserter, unsigned flags)
     toolbar->show();
 }
 
-bool InserterToolbars::applicationInactive()
+void InserterToolbars::ApplicationStateChanged(Qt::ApplicationState state)
 {
-    return QGuiApplication::applicationState() != Qt::ApplicationActive;
-}
-
-void InserterToolbars::hideFloatingToolbars()
-{
+    applicationInactive_ = state != Qt::ApplicationActive;
+    if (!applicationInactive_) {
+        ShowInserters(InsertersFollowBits);
+        return;
+    }
     for (auto &[key, toolbar] : toolbars_)
         if (toolbar && toolbar->isFloating())
             toolbar->hide();

@@ -50,16 +50,17 @@ public:
 
     QToolBar *toolbarOf(const inserterclass &inserter) const;
     inserterclass *inserterWithKey(int key) const;
+    // Floating toolbars hide while the application is inactive and come
+    // back with it.
+    void ApplicationStateChanged(Qt::ApplicationState state);
 
 private:
     void toggle(unsigned bits, bool all);
     void showHint(inserterclass &inserter, const QString &hint);
-    // Floating toolbars hide while the application is inactive.
-    static bool applicationInactive();
-    void hideFloatingToolbars();
 
     TZELQEForm &form_;
     std::map<int, QPointer<QToolBar>> toolbars_;
+    bool applicationInactive_ = false;
 };
 
 InserterToolbars *BindInserterToolbars(TZELQEForm &form);

@@ -142,6 +142,36 @@ TEST_F(InserterToolbar, ItemsGoInTheirMenusAndInsertTheirText)
     EXPECT_FALSE(toolbar->isVisible());
 }
 
+TEST_F(InserterToolbar, AFloatingInserterGoesAndComesWithTheApplication)
+{
+    TZELQEForm &w = openPage("x.html", "<p>\n");
+    tagInserter().configFile.setString(write("tags.txt", kItems).c_str());
+    ui().textInserterFlags = 1;
+    InserterToolbars &inserters = *InserterToolbarsOf(w);
+    inserters.InserterCommand(1, 2);
+    QToolBar *toolbar = inserters.toolbarOf(tagInserter());
+    ASSERT_NE(toolbar, nullptr);
+    inserters.ApplicationStateChanged(Qt::ApplicationActive);
+    // Docked, it is part of the window and stays.
+    inserters.ApplicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(toolbar->isVisible());
+    // Floating, it is a window of its own.
+    toolbar->setWindowFlags(Qt::Tool);
+    toolbar->show();
+    ASSERT_TRUE(toolbar->isFloating());
+    inserters.ApplicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(toolbar->isVisible());
+    w.ApplicationEvents1Idle();
+    EXPECT_FALSE(toolbar->isVisible());
+    inserters.ApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(toolbar->isVisible());
+    // Closed by the user, it does not come back with the application.
+    inserters.InserterCommand(1, 16);
+    inserters.ApplicationStateChanged(Qt::ApplicationInactive);
+    inserters.ApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(toolbar->isVisible());
+}
+
 TEST_F(InserterToolbar, AFileThatFailsIsToldOnceTheConfigurationExists)
 {
     TZELQEForm &w = openPage("x.html", "<p>\n");
