@@ -1,7 +1,9 @@
-// Validating from the main window, the least of it until the validation
-// commands are there: the current document (flag 1) or a given one (flag
-// 2) goes to the engine, and for the current document the results window
-// shows its messages with the first error or warning selected.
+// Validating from the main window, for the validation commands, the
+// opening and the reloading of documents: the current document (flag 1)
+// or a given one (flag 2) goes to the engine, and for the current document
+// the results window shows its messages with the first error or warning
+// selected, which takes the caret to its line. Free functions over the
+// tabs' documents; no state.
 #pragma once
 
 class DocumentTabs;
