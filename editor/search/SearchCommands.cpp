@@ -289,11 +289,13 @@ void SearchCommands::EditorPopupEncloseInCustomElementClick()
         u"\"span\" without the quotes.\n",
         u"Tagwarden: Specify Element Name", MB_OKCANCEL | MB_ICONQUESTION,
         u"What element do you want to enclose each line in?", &info);
-    if (answer != IDOK) {
+    const QString entered = QString::fromStdU16String(std::u16string(textView(info.inputText))).trimmed();
+    // No name would make "<>" and "</>" around every line: as a cancel.
+    if (answer != IDOK || entered.isEmpty()) {
         form_.ShowStatusMessage(u"Cancelled.", StatusGreen);
         return;
     }
-    const std::u16string name(textView(info.inputText));
+    const std::u16string name = entered.toStdU16String();
     EncloseSelectedLines(form_, name, 0);
     lastCustomElement_ = name;
 }

@@ -124,6 +124,38 @@ TEST_F(Search, ConfirmReplaceAsksAboutEachMatchInTurn)
     EXPECT_TRUE(dialogs.requests().empty());
 }
 
+TEST_F(Search, EncloseInACustomElementOffersTheNameGivenLast)
+{
+    TZELQEForm &w = openPage("a.html", "one\ntwo\n");
+    struct Case {
+        int button;
+        std::u16string entered;
+        std::u16string offered;
+        std::u16string after;
+        QString status;
+    };
+    const Case cases[] = {
+        {IDOK, u"span", u"", u"<span>one</span>\n<span>two</span>\n", QStringLiteral("2 out of 2 lines enclosed.")},
+        {IDCANCEL, u"div", u"span", u"one\ntwo\n", QStringLiteral("Cancelled.")},
+        // No name is no element: nothing made of "<>" and "</>".
+        {IDOK, u"  ", u"span", u"one\ntwo\n", QStringLiteral("Cancelled.")},
+        {IDOK, u" em ", u"span", u"<em>one</em>\n<em>two</em>\n", QStringLiteral("2 out of 2 lines enclosed.")},
+    };
+    for (const Case &c : cases) {
+        view().setText(QStringLiteral("one\ntwo\n"));
+        view().selectAll();
+        dialogs.clear();
+        dialogs.push({c.button, false, c.entered});
+        w.action("EditorPopupEncloseInCustomElement")->trigger();
+        const auto asked = this->asked(u"Tagwarden: Specify Element Name");
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].instruction, u"What element do you want to enclose each line in?");
+        EXPECT_EQ(asked[0].inputText, c.offered);
+        EXPECT_EQ(text(), c.after);
+        EXPECT_EQ(status(), c.status);
+    }
+}
+
 TEST_F(SearchWithScript, ReplaceInAllOpenDocumentsPassesOverReadOnlyOnes)
 {
     write("b.txt", "cat cat\n");
