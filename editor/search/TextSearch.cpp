@@ -172,8 +172,9 @@ int ReplaceAll(QsciScintilla &view, const SearchArgs &args)
                 break;
             if (answer == ReplaceAnswer::ReplaceRest)
                 asking = false;
-            // The question moved the selection: the target is the match again.
-            searchRange(view, args, found, end, end);
+            // While the question was open other code may have searched:
+            // the match is found again, with what lies after it in sight.
+            searchRange(view, args, found, length, end);
         }
         if (answer == ReplaceAnswer::Skip) {
             position = end;
