@@ -80,7 +80,7 @@ FindReplaceDialog::FindReplaceDialog(QWidget *owner, bool replaceForm, const QSt
     if (replaceForm) {
         replace_ = historyBox(record.replaceHistory, this);
         replace_->setObjectName(QStringLiteral("ReplaceText"));
-        texts->addRow(QStringLiteral("&Replace with:"), replace_);
+        texts->addRow(QStringLiteral("Re&place with:"), replace_);
     }
     layout->addLayout(texts);
 
@@ -96,7 +96,7 @@ FindReplaceDialog::FindReplaceDialog(QWidget *owner, bool replaceForm, const QSt
     caseSensitive_ = check("&Case sensitive", a.caseSensitive);
     wholeWords_ = check("&Whole words only", a.wholeWords);
     regularExpressions_ = check("Regular &expressions", a.regularExpressions);
-    substitution_ = check("Regular expression &substitution (\\1)", a.substitution);
+    substitution_ = check("Regular expression s&ubstitution (\\1)", a.substitution);
     confirm_ = check("Con&firm replace", a.confirmReplace);
     fromStart_ = check("From the &start of the text", a.fromStart);
     confirm_->setVisible(replaceForm);
@@ -104,7 +104,7 @@ FindReplaceDialog::FindReplaceDialog(QWidget *owner, bool replaceForm, const QSt
     layout->addWidget(options);
     auto *direction = new QGroupBox(QStringLiteral("Direction"), this);
     auto *directionLayout = new QVBoxLayout(direction);
-    auto *forward = new QRadioButton(QStringLiteral("&Forward"), direction);
+    auto *forward = new QRadioButton(QStringLiteral("F&orward"), direction);
     backward_ = new QRadioButton(QStringLiteral("&Backward"), direction);
     (a.backward ? backward_ : forward)->setChecked(true);
     directionLayout->addWidget(forward);

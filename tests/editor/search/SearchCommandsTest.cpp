@@ -6,6 +6,9 @@
 #include "editor/search/TextSearch.h"
 #include "tests/editor/edit/CommandsTestSupport.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+
 namespace {
 
 using Search = CommandsFixture;
@@ -43,6 +46,30 @@ protected:
     ScriptedSearch script;
     SearchDialogRunner *previous = nullptr;
 };
+
+TEST_F(Search, EachKeyOfTheDialogReachesOneControl)
+{
+    for (const bool replaceForm : {false, true}) {
+        FindReplaceDialog dialog(nullptr, replaceForm, QStringLiteral("Test"), SearchOptionsRecord{}, QString());
+        QStringList texts;
+        for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+            if (!b->isHidden())
+                texts << b->text();
+        for (QLabel *l : dialog.findChildren<QLabel *>())
+            texts << l->text();
+        QMap<QChar, QString> taken;
+        for (const QString &t : texts) {
+            const qsizetype at = t.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= t.size())
+                continue;
+            const QChar key = t.at(at + 1).toLower();
+            EXPECT_FALSE(taken.contains(key)) << replaceForm << ": \"" << t.toStdString() << "\" and \""
+                                              << taken.value(key).toStdString() << "\"";
+            taken.insert(key, t);
+        }
+        EXPECT_GE(taken.size(), replaceForm ? 12 : 8);
+    }
+}
 
 TEST_F(Search, ReplaceAllIsOneUndoStepAndStepsPastEmptyMatches)
 {
