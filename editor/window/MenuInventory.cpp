@@ -464,7 +464,7 @@ const ActionRow kOptionsRows[] = {
     item("OptionsWrapAtMargin", u"Wrap at Right &Margin Line").ticks(F::Flags40, 0x200000).calls(&Form::OptionsWrapAtMarginClick),
     separator(),
     item("OptionsEditorOptions", u"&Editor Options...").image("preferences-system").calls(&Form::OptionsEditorOptionsClick),
-    item("OptionsSpellChecker", u"S&pelling Options...").waits(W::Spelling),
+    item("OptionsSpellChecker", u"S&pelling Options...").calls(&Form::OptionsSpellCheckerClick),
     submenu("OptionsValidatorEngineOptions", u"&Validator Engine Options", kEngineOptions),
     submenu("OptionsLogging", u"&Logging", kLogging),
     submenu("SettingsHTMLConfig", u"&Configuration", kConfiguration),

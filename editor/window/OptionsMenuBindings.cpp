@@ -4,6 +4,7 @@
 #include "editor/options/OptionsMenuCommands.h"
 #include "editor/options/TEditorOptionsForm.h"
 #include "editor/spell/SpellCheckCommands.h"
+#include "editor/spell/SpellCheckerOptions.h"
 #include "editor/window/TZELQEForm.h"
 
 void TZELQEForm::OptionsWordWrapClick()
@@ -112,4 +113,9 @@ void TZELQEForm::EditorPopupSpellCheckClick()
 void TZELQEForm::OptionsLiveSpellClick()
 {
     ::OptionsLiveSpellClick(*this);
+}
+
+void TZELQEForm::OptionsSpellCheckerClick()
+{
+    ::OptionsSpellCheckerClick(*this);
 }

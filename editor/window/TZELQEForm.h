@@ -151,6 +151,7 @@ public:
     void ToolsSpellCheckAllClick();
     void EditorPopupSpellCheckClick();
     void OptionsLiveSpellClick();
+    void OptionsSpellCheckerClick();
     // Flag 1: on the File Types page.
     void ShowEditorOptions(int flags);
     void FileNewFromTemplatePopup();
