@@ -1,5 +1,6 @@
 // The Options menu's switches in a main window: wrapping, the engine's
-// checks through this build's library, and the log file's commands.
+// checks through this build's library, the log file's commands, and the
+// Help and Tools items that share their part.
 #include "editor/engine/EngineExports.h"
 #include "editor/settings/interfaceclass.h"
 #include "tests/editor/window/WindowTestSupport.h"
@@ -128,3 +129,31 @@ TEST_F(OptionsMenuTest, LoggingIsSwitchedInTheEngine)
 }
 
 }
+
+#include "editor/window/DocumentTabsSeam.h"
+#include "util/ui/TJXTipForm.h"
+
+namespace {
+
+TEST_F(OptionsMenuTest, StartupTipsShowOnRequestAndQuickQuoteQuotesTheValues)
+{
+    readyForm();
+    ui().tipFlags &= ~0x2u;
+    choose("HelpStartupTips");
+    TJXTipForm *tips = JXTipForm();
+    ASSERT_NE(tips, nullptr) << "shown even when the tips are off at start-up";
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_NE(tips->tipList, nullptr);
+    delete tips;
+
+    const std::filesystem::path page = user.root() / "quote.html";
+    writeFileText(page, "<p class=a id=b>x</p>\n");
+    ASSERT_EQ(AddNewFileTab(*form, page.u16string().c_str(), 0, 0), 0);
+    QApplication::processEvents();
+    choose("ToolsQuote");
+    EXPECT_TRUE(form->CurrentEditView->text().startsWith(QStringLiteral("<p class=\"a\" id=\"b\">x</p>")))
+        << form->CurrentEditView->text().toStdString();
+}
+
+}
+
