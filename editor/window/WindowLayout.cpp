@@ -69,8 +69,8 @@ void WindowLayout::applyViewSettings()
         view->setIndentationsUseTabs(has(ui.flags40, 0x20000000));
         view->setAutoIndent(has(ui.flags40, 0x800000));
         view->setCaretLineVisible(has(ui.flags4, 0x100000));
-        // Keeping trailing blanks on Enter (Flags3 0x1) is the editing
-        // commands' part: Scintilla has no such setting.
+        // Keeping trailing blanks on Enter (Flags3 0x1) is looked at as each
+        // line breaks (TrailingBlanks): Scintilla has no such setting.
         view->setWrapMode(has(ui.flags40, 0x2) ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
         ApplyWrapAtMargin(*view, has(ui.flags40, 0x2) && has(ui.flags40, 0x200000), options.rightMargin);
     }
