@@ -157,3 +157,36 @@ TEST_F(OptionsMenuTest, StartupTipsShowOnRequestAndQuickQuoteQuotesTheValues)
 
 }
 
+#include "editor/schemes/FileTypeTable.h"
+#include "editor/schemes/parserclass.h"
+
+namespace {
+
+TEST_F(OptionsMenuTest, TheLayoutGivesTheCurrentDocumentItsSchemeAgain)
+{
+    readyForm();
+    const std::filesystem::path page = user.root() / "scheme.html";
+    writeFileText(page, "<p>x</p>\n");
+    ASSERT_EQ(AddNewFileTab(*form, page.u16string().c_str(), 0, 0), 0);
+    QApplication::processEvents();
+    QsciScintilla &view = *form->CurrentEditView;
+    ASSERT_NE(view.lexer(), nullptr);
+    parserclass *html = FindParser(&FileTypeTable(), 2, 1, nullptr);
+    ASSERT_NE(html, nullptr);
+    struct Restore {
+        parserclass &entry;
+        uint32_t flags;
+        ~Restore() { entry.flags = flags; }
+    } restore{*html, html->flags};
+
+    html->flags &= ~1u;
+    EXPECT_EQ(form->UpdateLayout(0x10), 0);
+    EXPECT_NE(view.lexer(), nullptr) << "0x10 spares the scheme";
+    choose("OptionsWordWrap");
+    EXPECT_EQ(view.lexer(), nullptr) << "highlighting is off for the type now";
+    html->flags |= 1u;
+    choose("OptionsWordWrap");
+    EXPECT_NE(view.lexer(), nullptr);
+}
+
+}
