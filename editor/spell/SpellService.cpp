@@ -88,6 +88,15 @@ QStringList SpellService::suggestions(const QString &word)
         return out;
     for (const std::u16string &s : dictionary_.suggest(word.toStdU16String()))
         out << QString::fromStdU16String(s);
+    // Two letters typed the wrong way round are the commonest slip ("Teh"):
+    // a suggestion of the same letters comes first.
+    auto letters = [](const QString &w) {
+        QString sorted = w.toLower();
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    const QString mine = letters(word);
+    std::stable_partition(out.begin(), out.end(), [&](const QString &s) { return letters(s) == mine; });
     return out;
 }
 

@@ -32,6 +32,7 @@ public:
     bool ensureLoaded();
     bool available() const { return dictionary_.loaded(); }
     bool isCorrect(const QString &word);
+    // The dictionary's, those of the word's own letters first.
     QStringList suggestions(const QString &word);
     void ignoreAll(const QString &word);
     // Passed over without a look in the dictionary: ignored for this run,

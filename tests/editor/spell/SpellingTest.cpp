@@ -154,7 +154,7 @@ TEST_F(SpellingTest, F7StopsOnlyAtTheMisspelledWordOfTheProse)
     presenter.seen = [](QDialog &d) { showPicture(d, "spell-check.png"); };
     form->action("ToolsSpellCheck")->trigger();
     ASSERT_EQ(presenter.stops.size(), 1u);
-    EXPECT_TRUE(presenter.stops[0].suggestions.contains(QStringLiteral("The")));
+    EXPECT_EQ(presenter.stops[0].offered, QStringLiteral("The")) << "the swapped letters put right come first";
     EXPECT_TRUE(presenter.stops[0].context.contains(QStringLiteral("Teh")));
     ASSERT_FALSE(dialogs.requests().empty());
     EXPECT_EQ(dialogs.requests().back().text, u"The spell check is complete.\n\n2 words checked.");
