@@ -169,10 +169,17 @@ int SpellCheck(TZELQEForm &form, int flags)
     }
     SpellService *spelling = SpellServiceOf(&form);
     if (!spelling || !spelling->ensureLoaded()) {
+        // The American dictionary comes with a package; another one was
+        // chosen in the spelling options.
+        const QString dictionary = spelling ? spelling->dictionaryFolder + QLatin1Char('/') + spelling->dictionaryName
+                                            : QStringLiteral("/usr/share/hunspell/en_US");
+        const QString text = QStringLiteral("The spelling dictionary (%1) could not be loaded. ").arg(dictionary) +
+                             (dictionary.endsWith(QLatin1String("/en_US"))
+                                  ? QStringLiteral("Install the package hunspell-en-us to check spelling.")
+                                  : QStringLiteral("Choose another dictionary in the spelling options."));
         JXTDInfo info;
-        form.MessageBoxEx(u"The spelling dictionary (/usr/share/hunspell/en_US) could not be loaded. Install the "
-                          u"package hunspell-en-us to check spelling.",
-                          u"ZEL Tagwarden: Cannot Spell Check", &info, u"No spelling dictionary.", MessageError);
+        form.MessageBoxEx(reinterpret_cast<const char16_t *>(text.utf16()), u"ZEL Tagwarden: Cannot Spell Check",
+                          &info, u"No spelling dictionary.", MessageError);
         return 0;
     }
     const bool selection = (flags & SpellSelection) && view->hasSelectedText();

@@ -344,3 +344,18 @@ TEST_F(SpellingTest, SpellingOptionsSetLiveSpellingAndAreKeptForTheNextRun)
 }
 
 }
+
+namespace {
+
+TEST_F(SpellingTest, AChosenDictionaryThatCannotBeLoadedIsNamedAndNothingIsChecked)
+{
+    documentWith("<p>wrnog</p>\n");
+    SpellServiceOf(form.get())->setDictionaryName(QStringLiteral("xx_XX"));
+    form->action("ToolsSpellCheck")->trigger();
+    EXPECT_TRUE(presenter.stops.empty());
+    ASSERT_FALSE(dialogs.requests().empty());
+    const std::u16string text = dialogs.requests().back().text;
+    EXPECT_NE(text.find(u"/xx_XX) could not be loaded. Choose another dictionary"), std::u16string::npos);
+}
+
+}
