@@ -58,20 +58,32 @@ bool SpellService::ensureLoaded()
     if (tried_)
         return available();
     tried_ = true;
+    readAddedWords();
     const QString base = dictionaryFolder + QLatin1Char('/') + dictionaryName;
     if (!dictionary_.load((base + QStringLiteral(".aff")).toStdString(), (base + QStringLiteral(".dic")).toStdString()))
         return false;
-    QFile file(addedWordsFile());
-    if (file.size() <= kMaxAddedWordsFile && file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            const QString word = QString::fromUtf8(line).trimmed();
-            if (!word.isEmpty() && word.size() <= kMaxWordLength && !added_.contains(word)) {
-                added_ << word;
-                dictionary_.add(word.toStdU16String());
-            }
-        }
-    }
+    for (const QString &word : std::as_const(added_))
+        dictionary_.add(word.toStdU16String());
     return true;
+}
+
+void SpellService::readAddedWords()
+{
+    added_.clear();
+    addedWordsRead_ = true;
+    QFile file(addedWordsFile());
+    if (!file.exists())
+        return;
+    // A list we could not read is never written over with a shorter one.
+    if (file.size() > kMaxAddedWordsFile || !file.open(QIODevice::ReadOnly)) {
+        addedWordsRead_ = false;
+        return;
+    }
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (!word.isEmpty() && word.size() <= kMaxWordLength && !added_.contains(word))
+            added_ << word;
+    }
 }
 
 bool SpellService::isCorrect(const QString &word)
@@ -147,7 +159,7 @@ QStringList SpellService::addedWords()
 bool SpellService::saveAddedWords() const
 {
     const QString path = addedWordsFile();
-    if (path.isEmpty())
+    if (path.isEmpty() || !addedWordsRead_)
         return false;
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     createFolders(reinterpret_cast<const char16_t *>(folder.utf16()));

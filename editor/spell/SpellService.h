@@ -63,12 +63,14 @@ public:
     QString addedWordsFile() const;
 
 private:
+    void readAddedWords();
     bool saveAddedWords() const;
 
     HunspellDictionary dictionary_;
     QSet<QString> ignored_;
     QStringList added_;
     bool tried_ = false;
+    bool addedWordsRead_ = true;
 };
 
 SpellService *SpellServiceOf(QObject *mainWindow);

@@ -359,3 +359,21 @@ TEST_F(SpellingTest, AChosenDictionaryThatCannotBeLoadedIsNamedAndNothingIsCheck
 }
 
 }
+
+namespace {
+
+TEST_F(SpellingTest, AnAddedWordsListThatCannotBeReadIsNotWrittenOver)
+{
+    SpellService spelling;
+    const std::filesystem::path list(spelling.addedWordsFile().toStdString());
+    std::filesystem::create_directories(list.parent_path());
+    writeFileText(list, "Tagwardenish\n");
+    // Far larger than any list of added words.
+    std::filesystem::resize_file(list, 8u << 20);
+    ASSERT_TRUE(spelling.ensureLoaded());
+    EXPECT_FALSE(spelling.addWord(QStringLiteral("Zelword")));
+    EXPECT_TRUE(spelling.isCorrect(QStringLiteral("Zelword"))) << "known for this run all the same";
+    EXPECT_EQ(std::filesystem::file_size(list), 8u << 20);
+}
+
+}
