@@ -257,3 +257,36 @@ TEST_F(EditorOptionsTest, TheAssociationButtonsAddAndRemoveTheEditorsEntryAndSay
 }
 
 }
+
+#include "editor/window/DocumentTabsSeam.h"
+
+namespace {
+
+TEST_F(EditorOptionsTest, TheQueuedCommandOpensOnFileTypesAndThePlainOpeningKeepsTheLastNode)
+{
+    makeForm();
+    form->OptionsEditorOptionsClick();
+    EXPECT_EQ(EditorOptionsForm(form.get()), nullptr) << "nothing before the first idle step";
+
+    form->ApplicationEvents1Idle();
+    QApplication::processEvents();
+    // The header it opened with; then the user goes to another node.
+    auto openedOn = [](auto open, const char16_t *thenNode) {
+        QString header;
+        QtTestApp::whenModal([&header, thenNode](QWidget *modal) {
+            auto *d = dynamic_cast<TEditorOptionsForm *>(modal);
+            ASSERT_NE(d, nullptr);
+            header = d->EOTopLabel->text();
+            choose(*d, thenNode);
+            d->CancelBtn->click();
+        });
+        open();
+        return header;
+    };
+    state().QueueCommand(u"-EditorOptionsOpenFileTypesPage", 0);
+    EXPECT_EQ(openedOn([this] { RunQueuedCommands(*form); }, u"Spell Checking"), QStringLiteral("Files > File Types"));
+    EXPECT_EQ(openedOn([this] { form->OptionsEditorOptionsClick(); }, u"Startup"),
+              QStringLiteral("Editor > Spell Checking"));
+}
+
+}
