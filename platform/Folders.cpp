@@ -157,6 +157,13 @@ bool folderExists(const std::u16string &path)
     return isDirectory(fileNameToBytes(path));
 }
 
+std::u16string userLoginName()
+{
+    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_name)
+        return fileNameToUtf16(entry->pw_name);
+    return fileNameToUtf16(envValue("USER"));
+}
+
 std::vector<std::u16string> filesWithSuffix(const std::u16string &folder, const std::u16string &suffix)
 {
     std::vector<std::u16string> names;

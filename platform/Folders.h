@@ -34,6 +34,9 @@ std::u16string userConfigHome();
 // folder), else empty.
 std::u16string installDataFolder(const std::u16string &moduleFolder);
 
+// The user's login name, empty when the system knows none.
+std::u16string userLoginName();
+
 std::u16string folderOf(const std::u16string &path);
 bool folderExists(const std::u16string &path);
 // Names of the plain files in a folder whose names end with suffix.

@@ -1,10 +1,10 @@
 #include "editor/encoding/TFileEncodingDlg.h"
 
 #include "platform/CodePageConverter.h"
+#include "util/ui/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -93,13 +93,7 @@ TFileEncodingDlg::TFileEncodingDlg(QWidget *owner) : QDialog(owner)
     grid->addWidget(cbPreamble, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    auto *buttons = new QDialogButtonBox(this);
-    OKBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(*this, OKBtn, CancelBtn));
     auto *tipPanel = new QFrame(this);
     tipPanel->setObjectName(QStringLiteral("TipPanel"));
     tipPanel->setFrameShape(QFrame::StyledPanel);
@@ -111,8 +105,6 @@ TFileEncodingDlg::TFileEncodingDlg(QWidget *owner) : QDialog(owner)
     Label3->setWordWrap(true);
     tipLayout->addWidget(Label3);
     layout->addWidget(tipPanel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     connect(cbEncodings, &QComboBox::currentIndexChanged, this, [this](int index) { cbEncodingsChange(index); });
     setMinimumWidth(kMinimumWidth);

@@ -7,6 +7,7 @@
 #include "editor/program/TSplashForm.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
+#include "editor/spell/SpellCheckerOptions.h"
 #include "editor/tips/AccessControlW.h"
 #include "platform/Exception.h"
 #include "platform/FileSystem.h"
@@ -25,13 +26,6 @@
 #include <string>
 
 namespace {
-
-// The spelling service the engine is handed; it keeps nothing and never
-// calls it.
-int32_t editorSpellOptionsCallback(int32_t)
-{
-    return 0;
-}
 
 // Where a library name is looked for: as it stands when it holds a "/",
 // else beside the program, then in ../lib, then where the installation's
@@ -150,7 +144,7 @@ int volatileclass::LoadDLL(QWidget *window)
     }
     if (result == 0) {
         Engine().ZELSetFlag2(ZELGLOBALFLAGS, ZELGLOBALFLAGEDITORBOUND, 1);
-        Engine().ZELSetPointer(ZELSPELLOPTIONSCALLBACK, reinterpret_cast<intptr_t>(&editorSpellOptionsCallback));
+        Engine().ZELSetPointer(ZELSPELLOPTIONSCALLBACK, reinterpret_cast<intptr_t>(&SpellCheckerOptions));
     }
     if (result < 0)
         QuitOnFatalError();

@@ -3,6 +3,7 @@
 #include "editor/dialogs/Presenter.h"
 #include "editor/engine/EngineCalls.h"
 #include "editor/engine/EngineExports.h"
+#include "editor/files/FileAssociations.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
 #include "editor/schemes/FileTypeTable.h"
@@ -12,6 +13,9 @@
 #include "editor/schemes/parserclass.h"
 #include "editor/settings/EditorSettings.h"
 #include "editor/settings/interfaceclass.h"
+#include "editor/spell/LiveSpelling.h"
+#include "editor/spell/SpellCheckerOptions.h"
+#include "editor/spell/SpellService.h"
 #include "editor/view/EditViewSetup.h"
 #include "editor/view/LineColouring.h"
 #include "editor/window/DocumentTabsSeam.h"
@@ -333,7 +337,9 @@ TEditorOptionsForm::TEditorOptionsForm(QWidget *mainWindow) : QDialog(mainWindow
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(VEOButton, &QPushButton::clicked, this, [this] {
+        PushLiveSpelling();
         OpenValidatorOptions(this, 4);
+        PullLiveSpelling();
     });
 
     // The first place: the default size, centred over the main window.
@@ -477,8 +483,7 @@ void TEditorOptionsForm::buildPages()
         l->addWidget(LiveSpellingCheckBox);
         connect(LiveSpellingCheckBox, &QCheckBox::clicked, this, [this] { LiveSpellingCheckBoxClick(); });
         auto *more = button(p, l, "MoreSpellingOptionsButton", u"&More Spelling Options...");
-        // The spelling options dialog comes with the spell checker.
-        more->setEnabled(false);
+        connect(more, &QPushButton::clicked, this, [this] { MoreSpellingOptionsButtonClick(); });
         auto *note = new QLabel(
             QStringLiteral("Press the 'More Spelling Options' button for more spelling options, including language and "
                            "custom dictionary options.\n\nFor spell checking options that affect spell checking in "
@@ -494,9 +499,8 @@ void TEditorOptionsForm::buildPages()
         auto [p, l] = pageOf("FASheet");
         auto *add = button(p, l, "FAAddBtn", u"&Add File Associations");
         auto *remove = button(p, l, "FARemoveBtn", u"&Remove File Associations");
-        // Desktop file associations come with the file association commands.
-        add->setEnabled(false);
-        remove->setEnabled(false);
+        connect(add, &QPushButton::clicked, this, [this] { AddFileAssociations(this, false, true); });
+        connect(remove, &QPushButton::clicked, this, [this] { RemoveFileAssociations(this, true); });
         l->addStretch(1);
     }
     {
@@ -773,11 +777,42 @@ void TEditorOptionsForm::LiveSpellingCheckBoxClick()
 {
     uint32_t &flags3 = EditedInterfaceFlags[Flags3];
     flags3 = LiveSpellingCheckBox->isChecked() ? flags3 | kLiveSpelling : flags3 & ~kLiveSpelling;
+    PushLiveSpelling();
+    PullLiveSpelling();
+}
+
+void TEditorOptionsForm::PushLiveSpelling()
+{
+    auto *form = dynamic_cast<TZELQEForm *>(parentWidget());
+    if (SpellService *spelling = form ? SpellServiceOf(form) : nullptr)
+        spelling->options = (EditedInterfaceFlags[Flags3] & kLiveSpelling) ? spelling->options | SpellOptionLive
+                                                                          : spelling->options & ~SpellOptionLive;
+}
+
+void TEditorOptionsForm::PullLiveSpelling()
+{
+    auto *form = dynamic_cast<TZELQEForm *>(parentWidget());
+    SpellService *spelling = form ? SpellServiceOf(form) : nullptr;
+    uint32_t &flags3 = EditedInterfaceFlags[Flags3];
+    const bool on = spelling ? (spelling->options & SpellOptionLive) != 0 : (flags3 & kLiveSpelling) != 0;
+    flags3 = on ? flags3 | kLiveSpelling : flags3 & ~kLiveSpelling;
     // Live spelling takes effect at once, also when the dialog is cancelled.
     if (prgclass *program = Program()) {
         uint32_t &live = program->interfaceSettings->flags3;
-        live = (live & ~kLiveSpelling) | (flags3 & kLiveSpelling);
+        live = on ? live | kLiveSpelling : live & ~kLiveSpelling;
     }
+    LiveSpellingCheckBox->setChecked(on);
+    if (form) {
+        form->UpdateMenuChecks();
+        RefreshLiveSpelling(*form);
+    }
+}
+
+void TEditorOptionsForm::MoreSpellingOptionsButtonClick()
+{
+    PushLiveSpelling();
+    SpellCheckerOptions(nullptr, SpellServiceOptionsDialog);
+    PullLiveSpelling();
 }
 
 void TEditorOptionsForm::ApplyChanges()

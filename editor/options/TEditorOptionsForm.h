@@ -53,6 +53,11 @@ public:
     void EditRowBtnClick();
     void HelpBtnClick();
     void LiveSpellingCheckBoxClick();
+    // The copy's live spelling into the spell checker's options, and back
+    // into the copy, the live settings and the box.
+    void PushLiveSpelling();
+    void PullLiveSpelling();
+    void MoreSpellingOptionsButtonClick();
     void UpdateFontPreview();
 
     prgconfigclass EditedOptions;

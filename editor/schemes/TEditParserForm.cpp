@@ -2,9 +2,9 @@
 
 #include "editor/dialogs/Presenter.h"
 #include "editor/schemes/parserclass.h"
+#include "util/ui/DialogButtons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,15 +57,7 @@ TEditParserForm::TEditParserForm(QWidget *owner) : QDialog(owner)
     LiveSpellCheckBox->setObjectName(QStringLiteral("LiveSpellCheckBox"));
     LiveSpellCheckBox->hide();
     layout->addWidget(ParserOptionsGroupBox);
-    auto *buttons = new QDialogButtonBox(this);
-    OKBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(*this, OKBtn, CancelBtn));
     setMinimumWidth(kMinimumWidth);
     setMinimumHeight(kMinimumHeight);
     setMaximumHeight(kMaximumHeight);

@@ -49,8 +49,10 @@ void refuse(TZELQEForm &form, int reason)
 }
 
 // Checks the view's text (or its selection); false when the user cancelled.
-bool checkView(TZELQEForm &form, QsciScintilla &view, bool selectionOnly, SpellService &spelling)
+// checked: the words looked at.
+bool checkView(TZELQEForm &form, QsciScintilla &view, bool selectionOnly, SpellService &spelling, int &checked)
 {
+    checked = 0;
     long base = 0;
     QString text;
     if (selectionOnly) {
@@ -72,6 +74,7 @@ bool checkView(TZELQEForm &form, QsciScintilla &view, bool selectionOnly, SpellS
         before += utf8Length(text, counted, w.start - counted);
         counted = w.start;
         const QString word = text.mid(w.start, w.length);
+        ++checked;
         const long position = base + before + delta;
         const long length = word.toUtf8().size();
         auto replace = [&](const QString &with) {
@@ -166,22 +169,35 @@ int SpellCheck(TZELQEForm &form, int flags)
     }
     SpellService *spelling = SpellServiceOf(&form);
     if (!spelling || !spelling->ensureLoaded()) {
+        // The American dictionary comes with a package; another one was
+        // chosen in the spelling options.
+        const QString dictionary = spelling ? spelling->dictionaryFolder + QLatin1Char('/') + spelling->dictionaryName
+                                            : QStringLiteral("/usr/share/hunspell/en_US");
+        const QString text = QStringLiteral("The spelling dictionary (%1) could not be loaded. ").arg(dictionary) +
+                             (dictionary.endsWith(QLatin1String("/en_US"))
+                                  ? QStringLiteral("Install the package hunspell-en-us to check spelling.")
+                                  : QStringLiteral("Choose another dictionary in the spelling options."));
         JXTDInfo info;
-        form.MessageBoxEx(u"The spelling dictionary (/usr/share/hunspell/en_US) could not be loaded. Install the "
-                          u"package hunspell-en-us to check spelling.",
-                          u"ZEL Tagwarden: Cannot Spell Check", &info, u"No spelling dictionary.", MessageError);
+        form.MessageBoxEx(reinterpret_cast<const char16_t *>(text.utf16()), u"ZEL Tagwarden: Cannot Spell Check",
+                          &info, u"No spelling dictionary.", MessageError);
         return 0;
     }
     const bool selection = (flags & SpellSelection) && view->hasSelectedText();
     form.ShowStatusMessage(selection ? u"Beginning spell check for selected text only..."
                                      : u"Beginning smart spell check...",
                            0);
-    const bool completed = checkView(form, *view, selection, *spelling);
+    int checked = 0;
+    const bool completed = checkView(form, *view, selection, *spelling, checked);
     RefreshLiveSpelling(form);
     if (!(flags & SpellNoEndMessage)) {
+        const QString text = QString::fromUtf16(completed ? u"The spell check is complete."
+                                                          : u"The spell check was cancelled.") +
+                             QStringLiteral("\n\n") +
+                             (checked == 1 ? QStringLiteral("1 word checked.")
+                                           : QStringLiteral("%1 words checked.").arg(checked));
         JXTDInfo info;
-        form.MessageBoxEx(completed ? u"The spell check is complete." : u"The spell check was cancelled.",
-                          u"ZEL Tagwarden: Spell Check", &info, nullptr, MessageInformation | MessageNoEcho);
+        form.MessageBoxEx(reinterpret_cast<const char16_t *>(text.utf16()), u"ZEL Tagwarden: Spell Check", &info,
+                          nullptr, MessageInformation | MessageNoEcho);
     }
     // A cancelled check tells the all-documents run to ask.
     return completed ? 0 : 1;
@@ -193,6 +209,9 @@ void OptionsLiveSpellClick(TZELQEForm &form)
     if (!program)
         return;
     program->interfaceSettings->flags3 ^= 0x80;
+    if (SpellService *spelling = SpellServiceOf(&form))
+        spelling->options = (program->interfaceSettings->flags3 & 0x80) ? spelling->options | SpellOptionLive
+                                                                        : spelling->options & ~SpellOptionLive;
     form.UpdateMenuChecks();
     RefreshLiveSpelling(form);
 }

@@ -1,9 +1,12 @@
 // The Options menu's and the spelling commands' handlers of the main
-// window: each hands the window to its command in editor/options or
-// editor/spell.
+// window, with the Help and Tools items that share the Options commands'
+// part: each hands the window to its command.
 #include "editor/options/OptionsMenuCommands.h"
 #include "editor/options/TEditorOptionsForm.h"
 #include "editor/spell/SpellCheckCommands.h"
+#include "editor/spell/SpellCheckerOptions.h"
+#include "editor/tips/StartupTips.h"
+#include "editor/tools/TextTools.h"
 #include "editor/window/TZELQEForm.h"
 
 void TZELQEForm::OptionsWordWrapClick()
@@ -112,4 +115,19 @@ void TZELQEForm::EditorPopupSpellCheckClick()
 void TZELQEForm::OptionsLiveSpellClick()
 {
     ::OptionsLiveSpellClick(*this);
+}
+
+void TZELQEForm::OptionsSpellCheckerClick()
+{
+    ::OptionsSpellCheckerClick(*this);
+}
+
+void TZELQEForm::HelpStartupTipsClick()
+{
+    ShowStartupTips(true);
+}
+
+void TZELQEForm::ToolsQuoteClick()
+{
+    RunToolOnDocument(this, ToolQuote, ToolReplaceText);
 }

@@ -5,6 +5,7 @@
 #include "editor/engine/EngineExports.h"
 #include "editor/help/DynamicHelp.h"
 #include "editor/help/HelpCommands.h"
+#include "editor/options/TrailingBlanks.h"
 #include "editor/program/ExitSequence.h"
 #include "editor/program/ProductNames.h"
 #include "editor/program/TSplashForm.h"
@@ -1398,6 +1399,8 @@ void TZELQEForm::LMDEdit1AfterCommand(QsciScintilla *view, int character)
 {
     const int before = lastTypedCharacter;
     lastTypedCharacter = character;
+    if (view)
+        StripBlanksBeforeBreak(*view, character, ui().flags3 & 0x1);
     if (EditCommands *commands = EditCommandsOf(*this))
         commands->AfterCharacterTyped(view, character, before);
 }

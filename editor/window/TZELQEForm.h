@@ -151,6 +151,9 @@ public:
     void ToolsSpellCheckAllClick();
     void EditorPopupSpellCheckClick();
     void OptionsLiveSpellClick();
+    void OptionsSpellCheckerClick();
+    void HelpStartupTipsClick();
+    void ToolsQuoteClick();
     // Flag 1: on the File Types page.
     void ShowEditorOptions(int flags);
     void FileNewFromTemplatePopup();

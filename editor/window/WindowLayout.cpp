@@ -1,5 +1,6 @@
 #include "editor/window/WindowLayout.h"
 
+#include "editor/document/fileinfoclass.h"
 #include "editor/files/TemplatesMenu.h"
 #include "editor/options/WrapAtMargin.h"
 #include "editor/program/ProductNames.h"
@@ -8,6 +9,7 @@
 #include "editor/program/volatileclass.h"
 #include "editor/settings/interfaceclass.h"
 #include "editor/settings/prgconfigclass.h"
+#include "editor/tabs/DocumentTabs.h"
 #include "editor/window/DocumentTabsSeam.h"
 #include "editor/window/MenuBuilder.h"
 #include "editor/window/TZELQEForm.h"
@@ -69,8 +71,8 @@ void WindowLayout::applyViewSettings()
         view->setIndentationsUseTabs(has(ui.flags40, 0x20000000));
         view->setAutoIndent(has(ui.flags40, 0x800000));
         view->setCaretLineVisible(has(ui.flags4, 0x100000));
-        // Keeping trailing blanks on Enter (Flags3 0x1) is the editing
-        // commands' part: Scintilla has no such setting.
+        // Keeping trailing blanks on Enter (Flags3 0x1) is looked at as each
+        // line breaks (TrailingBlanks): Scintilla has no such setting.
         view->setWrapMode(has(ui.flags40, 0x2) ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
         ApplyWrapAtMargin(*view, has(ui.flags40, 0x2) && has(ui.flags40, 0x200000), options.rightMargin);
     }
@@ -96,8 +98,12 @@ int WindowLayout::UpdateLayout(int flags)
 
     const bool updates = form_.updatesEnabled();
     form_.setUpdatesEnabled(false);
-    // Flag 0x10 spares the current document's scheme; assigning it again is
-    // the documents' part (RefreshSchemesOfDocuments).
+    // The scheme follows settings the layout's callers may have changed;
+    // flag 0x10 spares it.
+    if (!(flags & 0x10))
+        if (DocumentTabs *tabs = MainDocumentTabs())
+            if (fileinfoclass *current = tabs->GetCurrentFile())
+                current->AssignScheme();
     state.layoutReady = false;
     if (!(flags & 1))
         UpdateInterface(0x800);

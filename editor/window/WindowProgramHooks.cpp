@@ -5,6 +5,7 @@
 #include "editor/program/prgclass.h"
 #include "editor/schemes/FileTypeTable.h"
 #include "editor/settings/interfaceclass.h"
+#include "editor/spell/SpellCheckerOptions.h"
 #include "editor/tips/StartupTips.h"
 #include "editor/view/LineColouring.h"
 #include "editor/window/DocumentTabsSeam.h"
@@ -42,6 +43,13 @@ void WindowProgramHooks::writeRecentLists()
 void WindowProgramHooks::savePrinterOptions()
 {
     SavePrinterOptions(form_);
+}
+
+void WindowProgramHooks::saveSpellChecker()
+{
+    // The options are saved whenever they change and the added words when
+    // added; only the word parser is left to free.
+    SpellCheckerOptions(nullptr, SpellServiceFreeParser);
 }
 
 void WindowProgramHooks::writeOpenFiles(const StringArrayStoreW &files)

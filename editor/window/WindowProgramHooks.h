@@ -25,6 +25,7 @@ public:
     void keepPanelFontAndPosition() override;
     void writeRecentLists() override;
     void savePrinterOptions() override;
+    void saveSpellChecker() override;
     void writeOpenFiles(const StringArrayStoreW &files) override;
     bool writeFileTypes(JXRegistryExW &registry) override;
 

@@ -1,6 +1,11 @@
 // The Editor Options dialog over a main window: its tree and pages, the
-// preview, and what OK stores.
+// preview, what OK stores, and the buttons that act at once.
+#include "editor/dialogs/Presenter.h"
 #include "editor/options/TEditorOptionsForm.h"
+#include "editor/spell/SpellService.h"
+#include "editor/spell/TSpellOptionsDialog.h"
+#include "platform/Folders.h"
+#include "platform/Utf.h"
 #include "editor/schemes/FileTypeTable.h"
 #include "editor/schemes/parserclass.h"
 #include "editor/settings/interfaceclass.h"
@@ -173,6 +178,115 @@ TEST_F(EditorOptionsTest, ANameWithoutExtensionOpensAsTheChosenTypeWithoutTheQue
     EXPECT_EQ(AddNewFileTab(*form, readme.u16string().c_str(), 0, 0), 0);
     EXPECT_EQ(AddNewFileTab(*form, script.u16string().c_str(), 0, 0), 0);
     EXPECT_FALSE(asked());
+}
+
+}
+
+namespace {
+
+// Answers the spelling options dialog as the test says; no other form.
+class SpellingOptionsPresenter : public EditorPresenter {
+public:
+    explicit SpellingOptionsPresenter(DialogService &dialogs) : dialogs_(dialogs) {}
+    DialogAnswer show(const DialogRequest &request) override { return dialogs_.show(request); }
+    bool askFile(const FileRequest &, std::u16string &) override { return false; }
+    bool askPrint(const PrintRequest &) override { return false; }
+    int runForm(QDialog *form) override
+    {
+        auto *options = dynamic_cast<TSpellOptionsDialog *>(form);
+        ++shown;
+        if (!options)
+            return QDialog::Rejected;
+        options->LiveSpellingCheckBox->setChecked(turnLiveSpellingOn);
+        return QDialog::Accepted;
+    }
+    bool turnLiveSpellingOn = true;
+    int shown = 0;
+
+private:
+    DialogService &dialogs_;
+};
+
+TEST_F(EditorOptionsTest, MoreSpellingOptionsSetsLiveSpellingAtOnceAlsoWhenTheDialogIsCancelled)
+{
+    SpellingOptionsPresenter answers(dialogs);
+    struct Restore {
+        EditorPresenter *previous;
+        ~Restore() { installPresenter(previous); }
+    } restore{installPresenter(&answers)};
+    ui().flags3 &= ~0x80u;
+    TEditorOptionsForm &d = dialog();
+    choose(d, u"Spell Checking");
+    auto *more = d.findChild<QPushButton *>(QStringLiteral("MoreSpellingOptionsButton"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isEnabled());
+    more->click();
+    EXPECT_EQ(answers.shown, 1);
+    EXPECT_TRUE(d.LiveSpellingCheckBox->isChecked());
+    EXPECT_TRUE(ui().flags3 & 0x80) << "the live setting follows before OK";
+    EXPECT_TRUE(SpellServiceOf(form.get())->options & SpellOptionLive);
+
+    // The box goes into the checker's options and back.
+    d.LiveSpellingCheckBox->click();
+    EXPECT_FALSE(ui().flags3 & 0x80);
+    EXPECT_FALSE(SpellServiceOf(form.get())->options & SpellOptionLive);
+    d.reject();
+    EXPECT_FALSE(ui().flags3 & 0x80);
+}
+
+TEST_F(EditorOptionsTest, TheAssociationButtonsAddAndRemoveTheEditorsEntryAndSaySo)
+{
+    namespace fs = std::filesystem;
+    const fs::path entry = fs::path(utf16ToUtf8(userDataHome())) / "applications" / "zel-tagwarden.desktop";
+    TEditorOptionsForm &d = dialog();
+    choose(d, u"File Associations");
+    auto *add = d.findChild<QPushButton *>(QStringLiteral("FAAddBtn"));
+    auto *remove = d.findChild<QPushButton *>(QStringLiteral("FARemoveBtn"));
+    ASSERT_TRUE(add && remove);
+    EXPECT_TRUE(add->isEnabled() && remove->isEnabled());
+    dialogs.clear();
+    dialogs.pushButton(IDYES);
+    add->click();
+    EXPECT_TRUE(fs::exists(entry));
+    ASSERT_GE(dialogs.count(), 2u) << "asked, then told";
+    dialogs.clear();
+    remove->click();
+    EXPECT_FALSE(fs::exists(entry));
+    ASSERT_EQ(dialogs.count(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].title, u"ZEL Tagwarden: Success");
+}
+
+}
+
+#include "editor/window/DocumentTabsSeam.h"
+
+namespace {
+
+TEST_F(EditorOptionsTest, TheQueuedCommandOpensOnFileTypesAndThePlainOpeningKeepsTheLastNode)
+{
+    makeForm();
+    form->OptionsEditorOptionsClick();
+    EXPECT_EQ(EditorOptionsForm(form.get()), nullptr) << "nothing before the first idle step";
+
+    form->ApplicationEvents1Idle();
+    QApplication::processEvents();
+    // The header it opened with; then the user goes to another node.
+    auto openedOn = [](auto open, const char16_t *thenNode) {
+        QString header;
+        QtTestApp::whenModal([&header, thenNode](QWidget *modal) {
+            auto *d = dynamic_cast<TEditorOptionsForm *>(modal);
+            ASSERT_NE(d, nullptr);
+            header = d->EOTopLabel->text();
+            choose(*d, thenNode);
+            d->CancelBtn->click();
+        });
+        open();
+        return header;
+    };
+    state().QueueCommand(u"-EditorOptionsOpenFileTypesPage", 0);
+    EXPECT_EQ(openedOn([this] { RunQueuedCommands(*form); }, u"Spell Checking"), QStringLiteral("Files > File Types"));
+    EXPECT_EQ(openedOn([this] { form->OptionsEditorOptionsClick(); }, u"Startup"),
+              QStringLiteral("Editor > Spell Checking"));
 }
 
 }

@@ -1,5 +1,6 @@
 // The Options menu's switches in a main window: wrapping, the engine's
-// checks through this build's library, and the log file's commands.
+// checks through this build's library, the log file's commands, and the
+// Help and Tools items that share their part.
 #include "editor/engine/EngineExports.h"
 #include "editor/settings/interfaceclass.h"
 #include "tests/editor/window/WindowTestSupport.h"
@@ -125,6 +126,67 @@ TEST_F(OptionsMenuTest, LoggingIsSwitchedInTheEngine)
     choose("OptionsLoggingEnable");
     EXPECT_EQ(Engine().ZELGetFlag(state().ConfigHandle(), ZELCFGLOGGINGFLAGS40, 8), before ? 0 : 1);
     EXPECT_EQ(ticked("OptionsLoggingEnable"), before == 0);
+}
+
+}
+
+#include "editor/window/DocumentTabsSeam.h"
+#include "util/ui/TJXTipForm.h"
+
+namespace {
+
+TEST_F(OptionsMenuTest, StartupTipsShowOnRequestAndQuickQuoteQuotesTheValues)
+{
+    readyForm();
+    ui().tipFlags &= ~0x2u;
+    choose("HelpStartupTips");
+    TJXTipForm *tips = JXTipForm();
+    ASSERT_NE(tips, nullptr) << "shown even when the tips are off at start-up";
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_NE(tips->tipList, nullptr);
+    delete tips;
+
+    const std::filesystem::path page = user.root() / "quote.html";
+    writeFileText(page, "<p class=a id=b>x</p>\n");
+    ASSERT_EQ(AddNewFileTab(*form, page.u16string().c_str(), 0, 0), 0);
+    QApplication::processEvents();
+    choose("ToolsQuote");
+    EXPECT_TRUE(form->CurrentEditView->text().startsWith(QStringLiteral("<p class=\"a\" id=\"b\">x</p>")))
+        << form->CurrentEditView->text().toStdString();
+}
+
+}
+
+#include "editor/schemes/FileTypeTable.h"
+#include "editor/schemes/parserclass.h"
+
+namespace {
+
+TEST_F(OptionsMenuTest, TheLayoutGivesTheCurrentDocumentItsSchemeAgain)
+{
+    readyForm();
+    const std::filesystem::path page = user.root() / "scheme.html";
+    writeFileText(page, "<p>x</p>\n");
+    ASSERT_EQ(AddNewFileTab(*form, page.u16string().c_str(), 0, 0), 0);
+    QApplication::processEvents();
+    QsciScintilla &view = *form->CurrentEditView;
+    ASSERT_NE(view.lexer(), nullptr);
+    parserclass *html = FindParser(&FileTypeTable(), 2, 1, nullptr);
+    ASSERT_NE(html, nullptr);
+    struct Restore {
+        parserclass &entry;
+        uint32_t flags;
+        ~Restore() { entry.flags = flags; }
+    } restore{*html, html->flags};
+
+    html->flags &= ~1u;
+    EXPECT_EQ(form->UpdateLayout(0x10), 0);
+    EXPECT_NE(view.lexer(), nullptr) << "0x10 spares the scheme";
+    choose("OptionsWordWrap");
+    EXPECT_EQ(view.lexer(), nullptr) << "highlighting is off for the type now";
+    html->flags |= 1u;
+    choose("OptionsWordWrap");
+    EXPECT_NE(view.lexer(), nullptr);
 }
 
 }
