@@ -296,3 +296,6 @@ void SymbolValueClassW::minimizeMemory()
     name_.minimizeMemory();
     values_.minimizeMemory(shrinkValue);
 }
+
+// A page's programs keep tens of thousands of values.
+static_assert(sizeof(SymbolValueClassDataW) <= 24);
