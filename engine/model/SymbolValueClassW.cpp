@@ -2,9 +2,13 @@
 
 #include "platform/NumberText.h"
 #include "platform/TextCase.h"
+#include "platform/U16.h"
+#include "util/EOutOfMemoryError.h"
 #include "util/TextTests.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -21,17 +25,20 @@ void shrinkValue(void *item)
 
 }
 
+SymbolValueClassDataW::~SymbolValueClassDataW()
+{
+    freeUnits();
+}
+
 SymbolValueClassDataW &SymbolValueClassDataW::operator=(const SymbolValueClassDataW &other)
 {
     if (this == &other)
         return *this;
     kind = other.kind;
-    if (kind == KindInteger) {
+    if (kind == KindInteger)
         integer = other.integer;
-    } else if (kind == KindText) {
-        const StrStoreW *source = other.text ? &*other.text : nullptr;
-        setText(source ? source->getString() : u"", source ? int(source->getStringLength()) : 0);
-    }
+    else if (kind == KindText)
+        setUnits(other.units(), other.length_);
     return *this;
 }
 
@@ -44,21 +51,47 @@ SymbolValueClassDataW *SymbolValueClassDataW::clone(const SymbolValueClassDataW 
     return copy.release();
 }
 
+void SymbolValueClassDataW::freeUnits()
+{
+    if (!unitsInline())
+        std::free(heap_);
+    inline_[0] = 0;
+    length_ = 0;
+}
+
+void SymbolValueClassDataW::setUnits(const char16_t *text, unsigned length)
+{
+    if (length < kInlineUnits) {
+        char16_t kept[kInlineUnits] = {};
+        std::memcpy(kept, text, size_t(length) * sizeof(char16_t));
+        freeUnits();
+        std::memcpy(inline_, kept, sizeof kept);
+        length_ = length;
+        return;
+    }
+    auto *block = static_cast<char16_t *>(std::malloc((size_t(length) + 1) * sizeof(char16_t)));
+    if (!block)
+        throw EOutOfMemoryError(u"SymbolValueClassDataW::setText()");
+    std::memcpy(block, text, size_t(length) * sizeof(char16_t));
+    block[length] = 0;
+    freeUnits();
+    heap_ = block;
+    length_ = length;
+}
+
 const char16_t *SymbolValueClassDataW::getText()
 {
     if (kind != KindInteger)
         return nullptr;
     std::u16string digits = decimalText(integer);
-    if (!text)
-        text.emplace();
-    text->setStringAndStringLength(digits.c_str(), int(digits.size()));
-    return text->getString();
+    setUnits(digits.data(), unsigned(digits.size()));
+    return units();
 }
 
 const char16_t *SymbolValueClassDataW::readableText()
 {
     if (kind == KindText)
-        return text ? text->getString() : u"";
+        return units();
     return getText();
 }
 
@@ -66,16 +99,17 @@ int32_t SymbolValueClassDataW::asInteger() const
 {
     if (kind == KindInteger)
         return integer;
-    if (kind == KindText && text)
-        return skipSpaceReadInt(text->getString());
+    if (kind == KindText)
+        return skipSpaceReadInt(units());
     return 0;
 }
 
 void SymbolValueClassDataW::setText(const char16_t *value, int count)
 {
-    if (!text)
-        text.emplace();
-    text->setStringAndStringLength(value ? value : u"", value ? count : 0);
+    if (!value)
+        setUnits(u"", 0);
+    else
+        setUnits(value, count < 0 ? unsigned(u16len(value)) : unsigned(count));
     kind = KindText;
 }
 
@@ -85,11 +119,8 @@ void SymbolValueClassDataW::setInteger(int32_t value)
     kind = KindInteger;
 }
 
-void SymbolValueClassDataW::minimizeMemory()
-{
-    if (text)
-        text->minimizeMemory();
-}
+// The units are always exactly their size.
+void SymbolValueClassDataW::minimizeMemory() {}
 
 SymbolValueClassDataW *SymbolValueClassW::ValuePool::make()
 {
@@ -265,3 +296,6 @@ void SymbolValueClassW::minimizeMemory()
     name_.minimizeMemory();
     values_.minimizeMemory(shrinkValue);
 }
+
+// A page's programs keep tens of thousands of values.
+static_assert(sizeof(SymbolValueClassDataW) <= 24);

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +21,7 @@ public:
     SymbolValueClassDataW() = default;
     SymbolValueClassDataW(const SymbolValueClassDataW &) = delete;
     SymbolValueClassDataW &operator=(const SymbolValueClassDataW &other);
+    ~SymbolValueClassDataW();
 
     // A new value assigned from the given one; null for null.
     static SymbolValueClassDataW *clone(const SymbolValueClassDataW *value);
@@ -38,12 +38,29 @@ public:
     void setText(const char16_t *text, int count = -1);
     void setInteger(int32_t value);
     void minimizeMemory();
+    // The units of a text value (or of an integer's text once asked for).
+    unsigned textLength() const { return length_; }
 
-    // Kept in the value, and no longer than its text: a page's programs keep
-    // a value for nearly every tag.
-    std::optional<StrStoreW_NoPreAlloc> text;
     int32_t integer = 0;
     int32_t kind = KindNone;
+
+private:
+    // A page's programs keep a value for nearly every tag: the units live in
+    // the value while they fit, else in a block exactly their size, and the
+    // value is no more than its text, its integer and its kind.
+    static constexpr unsigned kInlineUnits = 4;
+    bool unitsInline() const { return length_ < kInlineUnits; }
+    const char16_t *units() const { return unitsInline() ? inline_ : heap_; }
+    // Replaces the units; text may point into them.
+    void setUnits(const char16_t *text, unsigned length);
+    void freeUnits();
+
+    union {
+        char16_t inline_[kInlineUnits] = {};
+        // Owned, from malloc: length_ units and a terminator.
+        char16_t *heap_;
+    };
+    uint32_t length_ = 0;
 };
 
 class SymbolValueClassW {

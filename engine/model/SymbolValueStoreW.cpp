@@ -381,7 +381,7 @@ bool SymbolValueStoreW::isSymbolValueEmpty(const StrStoreW &name)
     case SymbolValueClassDataW::KindInteger:
         return value->integer == 0;
     case SymbolValueClassDataW::KindText:
-        return !value->text || value->text->getStringLength() == 0;
+        return value->textLength() == 0;
     default:
         return true;
     }

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -175,6 +176,59 @@ TEST(SymbolValueStoreW, ValuesStayInPlaceAsAListGrowsAndCopiesOwnTheirs)
     EXPECT_EQ(text(copy.getSymbolValue(u"list", 2998)), u"a longer text");
     EXPECT_EQ(copy.addSymbolValueEx(u"list", 7, 0, 5000), 5000);
     EXPECT_EQ(copy.getSymbolValue(u"list", 4999), nullptr);
+}
+
+// A value keeps short texts in place and longer ones in a block of their
+// own: every rewrite, across that limit either way and from the value's own
+// units, must keep the text exact, its length (a zero unit included) and the
+// integer it reads as.
+TEST(SymbolValueClassDataW, KeepsItsTextExactAcrossRewrites)
+{
+    SymbolValueClassDataW value;
+    EXPECT_EQ(value.readableText(), nullptr) << "no value yet";
+    struct Step {
+        std::u16string text;
+        int32_t integer;
+    } steps[] = {{u"", 0},
+                 {u"7", 7},
+                 {u"abc", 0},
+                 {u"abcd", 0},
+                 {u"12 and more units than fit in place", 12},
+                 {u"ab", 0},
+                 {std::u16string(u"x\0y", 3), 0},
+                 {u"", 0},
+                 {u"-42 trailing", -42},
+                 {std::u16string(5000, u'w'), 0}};
+    for (const Step &step : steps) {
+        value.setText(step.text.data(), int(step.text.size()));
+        EXPECT_EQ(value.kind, SymbolValueClassDataW::KindText);
+        EXPECT_EQ(value.textLength(), step.text.size());
+        EXPECT_EQ(std::u16string(value.readableText(), value.textLength()), step.text);
+        EXPECT_EQ(value.readableText()[step.text.size()], u'\0');
+        EXPECT_EQ(value.asInteger(), step.integer) << utf16ToUtf8(step.text);
+    }
+    value.setText(value.readableText() + 2, 3);
+    EXPECT_EQ(std::u16string(value.readableText()), u"www") << "from its own units, into place";
+    value.setText(u"a text long enough for a block", -1);
+    value.setText(value.readableText() + 2, -1);
+    EXPECT_EQ(std::u16string(value.readableText()), u"text long enough for a block") << "from its own block";
+
+    value.setInteger(-1234567);
+    EXPECT_EQ(std::u16string(value.readableText()), u"-1234567");
+    EXPECT_EQ(value.asInteger(), -1234567);
+    value.setInteger(5);
+    EXPECT_EQ(std::u16string(value.getText()), u"5");
+
+    std::unique_ptr<SymbolValueClassDataW> copy(SymbolValueClassDataW::clone(&value));
+    EXPECT_EQ(copy->kind, SymbolValueClassDataW::KindInteger);
+    EXPECT_EQ(copy->integer, 5);
+    value.setText(u"the original's text", -1);
+    *copy = value;
+    value.setText(u"changed", -1);
+    EXPECT_EQ(std::u16string(copy->readableText()), u"the original's text") << "a copy owns its units";
+    value.setText(nullptr, 3);
+    EXPECT_EQ(value.textLength(), 0u);
+    EXPECT_EQ(std::u16string(value.readableText()), u"");
 }
 
 TEST(SymbolValueStoreW, RefusesIndexesThatWouldSizeMemory)
