@@ -130,6 +130,13 @@ private:
     std::vector<int> contracted_;
 };
 
+constexpr DocumentPrinting::PrintFailure kPrintFailure = {u"An error occurred while trying to print the document.",
+                                                          u"ZEL Tagwarden: Printing Error",
+                                                          u"A printing error occurred."};
+constexpr DocumentPrinting::PrintFailure kPreviewFailure = {
+    u"An error occurred while trying to preview the document.", u"ZEL Tagwarden: Previewing Error",
+    u"A previewing error occurred."};
+
 unsigned printFlags()
 {
     prgclass *program = Program();
@@ -275,7 +282,7 @@ void DocumentPrinting::showError(const char16_t *text, const char16_t *title, co
     ShowTaskDialog(windowHandleOf(&window_), message.getString(), title, MB_OK | MB_ICONERROR, instruction, &info);
 }
 
-bool DocumentPrinting::printView(QsciScintilla &view, QPrinter &target, const char16_t *failure)
+bool DocumentPrinting::printView(QsciScintilla &view, QPrinter &target, const PrintFailure &failure)
 {
     auto &printer = static_cast<FooterPrinter &>(target);
     const unsigned flags = printFlags();
@@ -294,12 +301,19 @@ bool DocumentPrinting::printView(QsciScintilla &view, QPrinter &target, const ch
         counter.printRange(&view);
         printer.pageCount = counter.lastPage;
     }
-    const bool printed = printer.printRange(&view) != 0 || printer.printerState() != QPrinter::Error;
+    // A printer that cannot start (an output file that cannot be written,
+    // a queue that refuses the job) leaves the painter inactive, and the
+    // printout would be drawn into nothing while it looked printed.
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        printed = printer.printRange(&view, painter) != 0;
+        printed = painter.end() && printed && printer.printerState() != QPrinter::Error;
+    }
     lastFooters = printer.footers;
     lastPrintHadLineNumbers = flags & PrintLineNumbers;
     if (!printed) {
-        showError(failure, u"ZEL Tagwarden: Printing Error", u"A printing error occurred.",
-                  QStringLiteral("The printer reported an error."));
+        showError(failure.text, failure.title, failure.instruction, QStringLiteral("The printer reported an error."));
         return false;
     }
     return true;
@@ -315,11 +329,11 @@ bool DocumentPrinting::Print(QsciScintilla &view)
     if (!presenter().askPrint(request))
         return false;
     if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty()) {
-        showError(u"An error occurred while trying to print the document.", u"ZEL Tagwarden: Printing Error",
-                  u"A printing error occurred.", QStringLiteral("Invalid (or not set) default system printer"));
+        showError(kPrintFailure.text, kPrintFailure.title, kPrintFailure.instruction,
+                  QStringLiteral("Invalid (or not set) default system printer"));
         return false;
     }
-    return printView(view, printer, u"An error occurred while trying to print the document.");
+    return printView(view, printer, kPrintFailure);
 }
 
 bool DocumentPrinting::Preview(QsciScintilla &view)
@@ -331,7 +345,7 @@ bool DocumentPrinting::Preview(QsciScintilla &view)
     if (program)
         RestoreFormPosition(program->interfaceSettings->printPreviewFormPosition, &dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &view](QPrinter *target) {
-        printView(view, *target, u"An error occurred while trying to preview the document.");
+        printView(view, *target, kPreviewFailure);
     });
     const int result = presenter().runForm(&dialog);
     if (program)

@@ -54,9 +54,16 @@ public:
     std::vector<std::u16string> lastFooters;
     bool lastPrintHadLineNumbers = false;
 
+    // What the user is told when a print or a preview fails.
+    struct PrintFailure {
+        const char16_t *text;
+        const char16_t *title;
+        const char16_t *instruction;
+    };
+
 private:
     // Prints (or previews into) printer; false with a message.
-    bool printView(QsciScintilla &view, QPrinter &printer, const char16_t *failure);
+    bool printView(QsciScintilla &view, QPrinter &printer, const PrintFailure &failure);
     void showError(const char16_t *text, const char16_t *title, const char16_t *instruction, const QString &detail);
 
     QWidget &window_;

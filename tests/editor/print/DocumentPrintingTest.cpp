@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+#include <fstream>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,6 +61,23 @@ TEST_F(DocumentPrintingTest, AnUntitledDocumentPrintsItsTitleInTheFooterAndLineN
     ASSERT_TRUE(printing.Print(view));
     EXPECT_FALSE(printing.lastPrintHadLineNumbers);
     EXPECT_EQ(view.marginWidth(0), widthBefore);
+}
+
+TEST_F(DocumentPrintingTest, APrinterThatCannotStartIsReportedAsAFailureNotAPrintout)
+{
+    startEditor();
+    form->LMDEdit1->setText(QStringLiteral("<p>one</p>\n"));
+    // The output's folder is a plain file, so the printout cannot be written.
+    const fs::path blocker = file("not-a-folder");
+    { std::ofstream(blocker) << "x"; }
+    pdfs.pdf = blocker / "out.pdf";
+    DocumentPrinting &printing = printingOf(*form);
+    EXPECT_FALSE(printing.Print(*form->LMDEdit1));
+    const std::vector<DialogRequest> errors = asked(u"ZEL Tagwarden: Printing Error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].instruction, u"A printing error occurred.");
+    EXPECT_EQ(errors[0].text.rfind(u"An error occurred while trying to print the document.", 0), 0u);
+    EXPECT_EQ(errors[0].icon, DialogRequest::Icon::Error);
 }
 
 TEST_F(DocumentPrintingTest, ALongDocumentCountsItsPages)
