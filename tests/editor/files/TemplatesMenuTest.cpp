@@ -8,11 +8,13 @@
 #include "tests/editor/files/MenuCaptions.h"
 #include "tests/editor/tabs/TabsTestSupport.h"
 #include "util/StrStoreWView.h"
+#include "util/ui/TJXTipForm.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -39,6 +41,31 @@ TEST_F(TemplatesMenuTest, ADashNameIsASeparatorAndEachFileKeepsItsOwnName)
     EXPECT_EQ(opened->Text().host().text().toStdString(), "<p>from page.TXT</p>\n");
     EXPECT_FALSE(opened->hasFile);
     EXPECT_FALSE(opened->IsModified());
+}
+
+TEST_F(TemplatesMenuTest, OnlyAWordTransitionalAfterTheFirstCharacterBringsTheDoctypeNotice)
+{
+    const struct {
+        const char *name;
+        bool shown;
+    } cases[] = {{"Transitional.txt", false}, {"XHTML 1.0 Transitional.txt", true}, {"html 4.01 TRANSITIONAL.txt", true}};
+    for (const auto &c : cases)
+        write("templates/" + std::string(c.name), "<p></p>\n");
+    startEditor();
+    const std::u16string folder = file("templates").u16string();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete JXTipForm();
+        ui().tipFlags |= 0x1000;
+        const std::u16string name = utf8ToUtf16(c.name);
+        NewFromTemplate(folder, {name.substr(0, name.size() - 4), name});
+        ASSERT_EQ(JXTipForm() != nullptr, c.shown);
+        if (c.shown) {
+            EXPECT_TRUE(JXTipForm()->TipTextBox->toPlainText().contains(
+                QStringLiteral("We recommend that new documents not be transitional.")));
+        }
+    }
+    delete JXTipForm();
 }
 
 TEST_F(TemplatesMenuTest, EveryUserGetsTheHtml5PageFirstThenTheStrictOnes)
