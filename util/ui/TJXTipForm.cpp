@@ -149,6 +149,9 @@ void TJXTipForm::InitTips()
             ++tipCount;
         if (currentIndex >= tipCount)
             currentIndex = tipCount - 1;
+        // A damaged stored index would leave the window with no tip at all.
+        if (currentIndex < -1)
+            currentIndex = -1;
         NextTip();
         PreviousTipButton->show();
         NextTipButton->show();

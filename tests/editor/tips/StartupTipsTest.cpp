@@ -52,6 +52,26 @@ TEST_F(StartupTipsTest, EachStartShowsTheTipAfterTheOneShownLast)
     EXPECT_EQ(JXTipForm()->windowTitle(), QStringLiteral("Tip #3 of 28"));
 }
 
+TEST_F(StartupTipsTest, AStoredIndexOutOfRangeStillOpensOnATip)
+{
+    // Past the end counts as the last tip, so the list wraps to the first;
+    // a damaged negative index starts from the beginning.
+    const struct {
+        int stored;
+        const char *caption;
+    } cases[] = {{3, "Tip #5 of 28"}, {27, "Tip #1 of 28"}, {28, "Tip #1 of 28"},
+                 {500, "Tip #1 of 28"}, {-7, "Tip #1 of 28"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        delete JXTipForm();
+        ui().tipCurrentIndex = c.stored;
+        ShowStartupTips(true);
+        ASSERT_NE(JXTipForm(), nullptr);
+        EXPECT_EQ(JXTipForm()->windowTitle(), QString::fromLatin1(c.caption));
+        EXPECT_FALSE(JXTipForm()->TipTextBox->toPlainText().isEmpty());
+    }
+}
+
 TEST_F(StartupTipsTest, ANoticeWaitsForTheMainWindowAndNamesF11ForFullScreen)
 {
     state().mainWindowReady = false;
