@@ -3,7 +3,6 @@
 #include "editor/program/WindowHelpers.h"
 #include "editor/program/prgclass.h"
 #include "editor/program/volatileclass.h"
-#include "editor/schemes/ElementNames.h"
 #include "editor/schemes/FileTypeTable.h"
 #include "editor/schemes/parserclass.h"
 #include "platform/DialogService.h"
@@ -128,7 +127,6 @@ void SetUpSchemes(QWidget *mainWindow)
     prgclass *program = Program();
     if (!program)
         return;
-    InitElementNames(&program->state->endTagNames);
     PointerArrayManagerW &table = program->state->fileTypes;
     // Built once per run: a second window finds the table there.
     if (!table.getCount())

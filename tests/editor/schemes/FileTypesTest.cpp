@@ -1,7 +1,6 @@
 // The file type table: the built-in entries, what the settings store
 // changes in it and what a first run writes there, and the look-ups the
 // documents and the options dialog make.
-#include "editor/schemes/ElementNames.h"
 #include "editor/schemes/FileTypeTable.h"
 #include "editor/schemes/parserclass.h"
 #include "tests/editor/EditorTestSupport.h"
@@ -137,20 +136,6 @@ TEST_F(FileTypesTest, LookUps)
     EXPECT_EQ(GetSchemeNameFromDescription(t, 1, u"C++", 9), nullptr);
     EXPECT_EQ(GetSchemeNameFromDescription(t, 1, nullptr, 18), nullptr);
     EXPECT_EQ(GetSchemeNameFromDescription(t, 2, u"C++", 0), nullptr);
-}
-
-TEST(ElementNames, EndTagNamesHoldNoEmptyElement)
-{
-    PointerArrayManagerW list;
-    InitElementNames(&list);
-    EXPECT_EQ(list.getCount(), 111u);
-    InitElementNames(&list);
-    EXPECT_EQ(list.getCount(), 111u);
-    ASSERT_NE(FindElementName(&list, u"TABLE"), nullptr);
-    EXPECT_EQ(std::u16string(FindElementName(&list, u"TABLE")->name.getString()), u"table");
-    for (const char16_t *empty : {u"br", u"hr", u"img", u"input", u"meta", u"link", u""})
-        EXPECT_EQ(FindElementName(&list, empty), nullptr);
-    EXPECT_EQ(FindElementName(&list, nullptr), nullptr);
 }
 
 }

@@ -146,7 +146,8 @@ TEST(ElementNames, TheListFindsNamesIgnoringCaseAndHoldsNoEmptyElements)
     EXPECT_EQ(list.getCount(), 111u);
     ASSERT_NE(FindElementName(list, u"TABLE"), nullptr);
     EXPECT_EQ(FindElementName(list, u"TABLE")->name.getString(), std::u16string(u"table"));
-    EXPECT_EQ(FindElementName(list, u"br"), nullptr);
+    for (const char16_t *empty : {u"br", u"hr", u"img", u"input", u"meta", u"link", u""})
+        EXPECT_EQ(FindElementName(list, empty), nullptr);
     EXPECT_EQ(FindElementName(list, nullptr), nullptr);
     InitElementNames(list);
     EXPECT_EQ(list.getCount(), 111u);
