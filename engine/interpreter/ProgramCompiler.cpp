@@ -499,10 +499,7 @@ void ProgramCompiler::compileStatement(compiled::Stmt &s)
         s.kind = Stmt::Empty;
         return;
     }
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
 
     ParserW::TokenView view;
     unsigned flags = 0;
@@ -770,10 +767,7 @@ const compiled::IntExpr *ProgramCompiler::compileInteger()
     IntExpr *e = program_.make<IntExpr>();
     if (failed() || !enter())
         return e;
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
 
     if (ParserW::nextIsVariablePrefix(cursor_)) {
         e->kind = IntExpr::Variable;
@@ -892,10 +886,7 @@ const compiled::IntVar *ProgramCompiler::compileIntVariable()
     IntVar *v = program_.make<IntVar>();
     if (failed() || !enter())
         return v;
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
     if (!compileVariableName(v->name, true))
         return v;
     const char16_t next = ParserW::peekChar(cursor_);
@@ -972,10 +963,7 @@ const compiled::StrVar *ProgramCompiler::compileStrVariable()
     StrVar *v = program_.make<StrVar>();
     if (failed() || !enter())
         return v;
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
     if (!compileVariableName(v->name, false))
         return v;
     unsigned flags = 0;
@@ -1039,10 +1027,7 @@ const compiled::StrExpr *ProgramCompiler::compileString()
     StrExpr *e = program_.make<StrExpr>();
     if (failed() || !enter())
         return e;
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
     if (ParserW::nextIsDollar(cursor_)) {
         e->kind = StrExpr::Variable;
         e->variable = compileStrVariable();
@@ -1103,10 +1088,7 @@ const compiled::FloatExpr *ProgramCompiler::compileFloat()
     FloatExpr *e = program_.make<FloatExpr>();
     if (failed() || !enter())
         return e;
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
     ParserW::TokenView token;
     if (!parser_.getTokenView(token, nullptr, cursor_, 0, errors_)) {
         e->kind = FloatExpr::Fails;
@@ -1165,10 +1147,7 @@ const compiled::LocExpr *ProgramCompiler::compileLocation()
     LocExpr *e = program_.make<LocExpr>();
     if (failed() || !enter())
         return e;
-    struct Leave {
-        ProgramCompiler &c;
-        ~Leave() { c.leave(); }
-    } leaving{*this};
+    Leave leaving{*this};
     ParserW::TokenView token;
     if (!parser_.getTokenView(token, nullptr, cursor_, 0, errors_)) {
         e->kind = LocExpr::Fails;

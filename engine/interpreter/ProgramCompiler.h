@@ -113,6 +113,11 @@ private:
     // where a run would be refused.
     bool enter();
     void leave() { --depth_; }
+    // Leaves the level entered, however the compiling of it ends.
+    struct Leave {
+        ProgramCompiler &compiler;
+        ~Leave() { compiler.leave(); }
+    };
 
     compiled::Program &program_;
     StrStoreExW cursor_;
